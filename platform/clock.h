@@ -1,0 +1,40 @@
+#pragma once
+// Clocks of the platform: a 32-bit millisecond clock that wraps, a high-resolution counter,
+// sleeping and the calendar. Tests switch to a manual clock that only moves when told,
+// so every time query, sleep and wait in the game is deterministic.
+#include <cstdint>
+
+namespace pf {
+
+struct LocalTime {
+  int year, month, day, dayOfWeek, hour, minute, second, milliseconds;
+};
+
+uint32_t TimeGetTime();    // milliseconds, wrapping at 2^32
+uint32_t GetTickCount();   // the coarse millisecond clock; the same source here
+// Minimum and maximum timer periods in ms; false when the query fails.
+bool TimeGetDevCaps(uint32_t* periodMin, uint32_t* periodMax);
+void TimeBeginPeriod(uint32_t ms);
+void TimeEndPeriod(uint32_t ms);
+bool QueryPerformanceFrequency(int64_t* ticksPerSecond);
+bool QueryPerformanceCounter(int64_t* ticks);
+void Sleep(uint32_t ms);
+int64_t CalendarSeconds();  // whole seconds since the epoch
+LocalTime GetLocalTime();
+
+// --- manual clock (tests) ---
+struct ManualClockOptions {
+  uint32_t startMs = 100000;          // value of the millisecond clock at the start
+  int64_t calendarSeconds = 1700000000;
+  bool counterAvailable = true;       // false: the performance counter queries fail
+  bool devCapsAvailable = true;       // false: the timer capability query fails
+};
+void UseManualClock(const ManualClockOptions& options);
+void UseRealClock();
+bool IsManualClock();
+// Moves the manual clock forward by the given microseconds (the counter ticks in µs).
+void AdvanceClockMicros(int64_t micros);
+// Moves the manual performance counter alone (the millisecond clock stays).
+void SetManualCounterOffset(int64_t micros);
+
+}  // namespace pf

@@ -1,0 +1,221 @@
+#include "platform/system.h"
+
+#include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/codes.h"
+#include "platform/window.h"
+
+namespace pf {
+namespace {
+
+std::mutex gHookLock;
+MessageBoxHook gMessageBoxHook;
+int gLockFd = -1;
+pid_t gLockOwner = 0;  // the process that took the lock (a forked child only closes it)
+std::atomic<bool> gRaiseRequested{false};
+std::string gProgramFolderOverride;
+
+void OnRaiseSignal(int) { gRaiseRequested.store(true); }
+
+std::string SafeFileName(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '-' || c == '_';
+    out += ok ? static_cast<char>(c) : '_';
+  }
+  if (out.empty() || out[0] == '.') out = "_" + out;
+  return out.substr(0, 200);
+}
+
+// A private folder for our lock files: ours, a real directory, closed to others.
+bool PrivateFolder(const std::string& path) {
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+bool EnvironmentSaysCi() {
+  const char* ci = std::getenv("CI");
+  return ci && *ci;
+}
+
+}  // namespace
+
+bool HasDisplay() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  return std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+         MainWindow() != 0 && !IsHeadless();
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+  std::lock_guard<std::mutex> lock(gHookLock);
+  gMessageBoxHook = std::move(hook);
+}
+
+int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
+  const bool yesNo = (flags & 0xF) == mb::YesNo;
+  {
+    std::lock_guard<std::mutex> lock(gHookLock);
+    if (gMessageBoxHook) {
+      std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+      return gMessageBoxHook(text, caption, flags);
+    }
+  }
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  if (!HasDisplay() || EnvironmentSaysCi()) {
+    if (yesNo) std::fprintf(stderr, "[%s] no one to ask: answered No\n", caption.c_str());
+    return yesNo ? mb::AnswerNo : mb::AnswerOk;
+  }
+  SDL_MessageBoxButtonData okButton{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, mb::AnswerOk, "OK"};
+  SDL_MessageBoxButtonData yesNoButtons[2] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, mb::AnswerYes, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, mb::AnswerNo, "No"}};
+  SDL_MessageBoxData data{};
+  data.flags = SDL_MESSAGEBOX_WARNING;
+  data.title = caption.c_str();
+  data.message = text.c_str();
+  data.numbuttons = yesNo ? 2 : 1;
+  data.buttons = yesNo ? yesNoButtons : &okButton;
+  int answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
+  if (SDL_ShowMessageBox(&data, &answer) != 0) answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
+  // Presses made while the box was open belong to the box, not to the game; releases are
+  // kept so that no key stays down.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_KEYDOWN);
+  SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+  return answer;
+}
+
+std::string InstanceLockFolder() {
+  if (const char* dir = std::getenv("SHOOTER_LOCK_DIR"); dir && *dir) {
+    std::string d = dir;
+    return PrivateFolder(d) || access(d.c_str(), W_OK) == 0 ? d : std::string();
+  }
+  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return dir;
+  std::string d = "/tmp/shooter-" + std::to_string(getuid());
+  return PrivateFolder(d) ? d : std::string();
+}
+
+InstanceLock AcquireInstanceLock(const std::string& name) {
+  ReleaseInstanceLock();
+  std::string folder = InstanceLockFolder();
+  if (folder.empty()) {
+    std::fprintf(stderr, "instance lock: no private folder; running without the lock\n");
+    return InstanceLock::First;
+  }
+  std::string path = folder + "/" + SafeFileName(name) + ".lock";
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    std::fprintf(stderr, "instance lock: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+    return InstanceLock::First;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Another copy holds it: ask that copy to come to the front.
+    char buf[32] = {};
+    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+    close(fd);
+    if (n > 0) {
+      long pid = std::strtol(buf, nullptr, 10);
+      if (pid > 1 && pid != getpid()) kill(static_cast<pid_t>(pid), SIGUSR1);
+    }
+    return InstanceLock::Other;
+  }
+  struct sigaction sa{};
+  sa.sa_handler = OnRaiseSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGUSR1, &sa, nullptr);
+  std::string pid = std::to_string(getpid()) + "\n";
+  if (ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // The pid only helps a second copy find us; the lock holds without it.
+  }
+  gLockFd = fd;
+  gLockOwner = getpid();
+  return InstanceLock::First;
+}
+
+void ReleaseInstanceLock() {
+  if (gLockFd >= 0) {
+    // A forked child shares the parent's open lock: it closes its copy without unlocking.
+    if (gLockOwner == getpid()) flock(gLockFd, LOCK_UN);
+    close(gLockFd);
+    gLockFd = -1;
+  }
+}
+
+bool TakeRaiseRequest() { return gRaiseRequested.exchange(false); }
+
+std::string ProgramFolder() {
+  if (!gProgramFolderOverride.empty()) return gProgramFolderOverride;
+  std::vector<char> buf(4096);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "./";
+  std::string path(buf.data(), static_cast<size_t>(n));
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+void SetProgramFolderOverride(const std::string& folder) {
+  gProgramFolderOverride = folder;
+  if (!gProgramFolderOverride.empty() && gProgramFolderOverride.back() != '/')
+    gProgramFolderOverride += '/';
+}
+
+std::optional<std::string> FindFile(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  struct stat st;
+  if (stat(p.c_str(), &st) == 0) return p;
+  // Walk the components, matching each without regard to letter case.
+  std::string current = p.size() && p[0] == '/' ? "/" : "";
+  size_t pos = current.size();
+  while (pos <= p.size()) {
+    size_t next = p.find('/', pos);
+    if (next == std::string::npos) next = p.size();
+    std::string part = p.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty() || part == ".") continue;
+    std::string base = current.empty() ? "." : current;
+    std::string candidate = current + part;
+    if (part != ".." && stat(candidate.c_str(), &st) != 0) {
+      DIR* dir = opendir(base.c_str());
+      if (!dir) return std::nullopt;
+      std::string found;
+      while (dirent* e = readdir(dir)) {
+        if (strcasecmp(e->d_name, part.c_str()) == 0) {
+          found = e->d_name;
+          break;
+        }
+      }
+      closedir(dir);
+      if (found.empty()) return std::nullopt;
+      candidate = current + found;
+    }
+    current = candidate;
+    if (pos <= p.size()) current += "/";
+  }
+  if (stat(current.c_str(), &st) != 0) return std::nullopt;
+  return current;
+}
+
+}  // namespace pf

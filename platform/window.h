@@ -1,0 +1,81 @@
+#pragma once
+// The one window of the program and its message queue. SDL events become the messages the
+// game's window procedure expects (move, close, activation, keys with repeats, system keys,
+// mouse moves and buttons with double-clicks); other threads may post messages too.
+// In headless mode (tests, or SHOOTER_HEADLESS=1) no SDL window exists and messages come
+// only from PostMessage.
+#include <cstdint>
+#include <string>
+
+namespace pf {
+
+using WindowHandle = uintptr_t;  // 0: no window
+using WindowProcFn = intptr_t (*)(WindowHandle window, uint32_t message, uintptr_t wParam,
+                                  intptr_t lParam);
+
+struct Message {
+  WindowHandle window = 0;
+  uint32_t message = 0;
+  uintptr_t wParam = 0;
+  intptr_t lParam = 0;
+};
+
+struct WindowConfig {
+  std::string title;
+  int clientWidth = 800;
+  int clientHeight = 480;
+  bool fullScreen = false;
+  bool topmost = false;
+  bool hidden = false;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+void SetHeadless(bool headless);
+bool IsHeadless();
+
+// Creates and shows the window; its first messages are a move and an activation, queued for
+// the message loop. Returns 0 on failure.
+WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc);
+// Sends the destroy message to the window procedure and closes the window.
+void DestroyMainWindow();
+WindowHandle MainWindow();
+void MinimizeMainWindow();
+// Brings the window to the front (used when a second copy of the program starts).
+void RaiseMainWindow();
+// Desktop size in pixels (800 x 600 when headless).
+void GetDesktopSize(int* width, int* height);
+
+// Queue.
+bool PeekMessage(Message* out, bool remove);
+intptr_t DispatchMessage(const Message& message);
+intptr_t DefWindowProc(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+void PostQuitMessage(int code);
+// Blocks until a message waits (returns at once under the manual clock).
+void WaitMessage();
+// Waits up to ms for a message; true when one waits. Under the manual clock the clock moves
+// forward by the wait instead of blocking.
+bool WaitMessageTimeout(uint32_t ms);
+// Empties the queue and the key state (tests).
+void ResetMessageQueue();
+
+// Key state as of the messages taken from the queue so far: 0xFF80 (negative) while down.
+int16_t GetKeyState(int virtualKey);
+
+// Cursor.
+int ShowCursor(bool show);  // returns the display count, as the platform call does
+void SetCursorHidden();     // hide the cursor for the current mouse move (full screen)
+bool GetCursorPos(int* x, int* y);  // in screen (desktop) pixels
+void ClipCursor(const Rect* rect);  // null frees it
+void SetCursorPos(int x, int y);
+
+// Present: copies a 16-bit RGB565 picture to the window (1:1 in a window, scaled to the
+// screen's height in full screen). Mouse positions are mapped back to picture pixels.
+void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height);
+// Waits for the next vertical blank (the display's refresh, or a 60 Hz clock).
+void WaitVerticalBlank();
+
+}  // namespace pf

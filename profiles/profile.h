@@ -1,0 +1,24 @@
+#pragma once
+// The display profile: everything that differs between the 800 x 480 windowed program and
+// the 800 x 600 full-screen one. One constant record per program, chosen once at start-up.
+
+struct DisplayProfile {
+  const char* programName;
+  int screenWidth;
+  int screenHeight;
+  int fullScreen;          // 1 full screen, 0 window
+  int setsWindowBlock;     // 1: the windowed program stores its window settings after Init
+  int windowFlags;         // stored by the windowed program (run while inactive, normal z-order)
+  int playfieldTop;        // 0, or 60 on the 800 x 600 screen
+  int clipLeft, clipTop, clipRight, clipBottom;  // the playfield
+};
+
+extern const DisplayProfile kWideProfile;
+extern const DisplayProfile kStdProfile;
+
+// The profile in force; kWideProfile until one is selected.
+const DisplayProfile& Profile();
+void SelectProfile(const DisplayProfile& profile);
+
+// The window title, shared by both programs (and so is the single-instance lock).
+extern const char kGameTitle[];

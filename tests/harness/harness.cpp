@@ -1,0 +1,111 @@
+#include "tests/harness/harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/draw/draw.h"
+#include "engine/system/random.h"
+#include "engine/system/system.h"
+#include "engine/timer/timer.h"
+#include "game/app.h"
+#include "platform/codes.h"
+#include "platform/system.h"
+#include "profiles/profile.h"
+
+namespace harness {
+
+namespace {
+intptr_t Point(int x, int y) {
+  return static_cast<intptr_t>((static_cast<uint32_t>(x) & 0xFFFF) |
+                               ((static_cast<uint32_t>(y) & 0xFFFF) << 16));
+}
+}  // namespace
+
+Harness::Harness() { Init(Options{}); }
+Harness::Harness(const Options& options) { Init(options); }
+
+void Harness::Init(const Options& options) {
+  pf::SetHeadless(true);
+  pf::UseManualClock(options.clock);
+  pf::ResetMessageQueue();
+  pf::SetMessageBoxHook([this](const std::string& text, const std::string& caption, uint32_t flags) {
+    boxes_.push_back(BoxRecord{text, caption, flags});
+    if (answer_ != 0) return answer_;
+    return (flags & 0xF) == pf::mb::YesNo ? pf::mb::AnswerNo : pf::mb::AnswerOk;
+  });
+  // A lock folder of this test's own, so tests running side by side never share a lock.
+  lockDir_ = (std::filesystem::temp_directory_path() /
+              ("shooter-test-" + std::to_string(getpid())))
+                 .string();
+  setenv("SHOOTER_LOCK_DIR", lockDir_.c_str(), 1);
+  SelectProfile(options.profile ? *options.profile : kWideProfile);
+  gvSystem::Init();
+  gEndDone = 0;
+  gEngineError = 0;
+  gTransitionLevel = 0;
+  gScrollViewOn = 0;
+  gTextInputMode = 0;
+  gvTimer::SetFrameRate(60);
+  gvTimer::SetWaitMode(1);
+  SeedRand(static_cast<uint32_t>(pf::CalendarSeconds()));
+}
+
+Harness::~Harness() {
+  if (pf::MainWindow()) pf::DestroyMainWindow();
+  pf::ReleaseInstanceLock();
+  pf::ResetMessageQueue();
+  pf::SetMessageBoxHook(nullptr);
+  pf::UseRealClock();
+  std::error_code ec;
+  std::filesystem::remove_all(lockDir_, ec);
+}
+
+bool Harness::StartUp() { return ::StartUp(""); }
+
+void Harness::AdvanceMs(uint32_t ms) { pf::AdvanceClockMicros(static_cast<int64_t>(ms) * 1000); }
+void Harness::AdvanceMicros(int64_t micros) { pf::AdvanceClockMicros(micros); }
+
+void Harness::Post(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  pf::PostMessage(pf::MainWindow() ? pf::MainWindow() : 1, message, wParam, lParam);
+}
+
+void Harness::KeyDown(int key) { Post(pf::msg::KeyDown, static_cast<uintptr_t>(key), 1); }
+void Harness::KeyRepeat(int key) {
+  Post(pf::msg::KeyDown, static_cast<uintptr_t>(key), 1 | (intptr_t{1} << 30));
+}
+void Harness::KeyUp(int key) {
+  Post(pf::msg::KeyUp, static_cast<uintptr_t>(key), 1 | (intptr_t{3} << 30));
+}
+void Harness::SysKeyDown(int key) { Post(pf::msg::SysKeyDown, static_cast<uintptr_t>(key), 1); }
+void Harness::MouseMove(int x, int y) { Post(pf::msg::MouseMove, 0, Point(x, y)); }
+void Harness::LeftDown() { Post(pf::msg::LButtonDown); }
+void Harness::LeftUp() { Post(pf::msg::LButtonUp); }
+void Harness::LeftDoubleClick() { Post(pf::msg::LButtonDblClk); }
+void Harness::RightDown() { Post(pf::msg::RButtonDown); }
+void Harness::RightUp() { Post(pf::msg::RButtonUp); }
+
+bool Harness::Pump() {
+  pf::Message m;
+  while (!quit_ && pf::PeekMessage(&m, true)) {
+    if (m.message == pf::msg::Quit) {
+      quit_ = true;
+      break;
+    }
+    pf::DispatchMessage(m);
+  }
+  return !quit_;
+}
+
+bool Harness::RunFrame(uint32_t limitMs) {
+  const int64_t limit = static_cast<int64_t>(limitMs) * 1000;
+  for (int64_t spent = 0; spent <= limit; spent += kPassStepMicros) {
+    if (!Pump()) return false;
+    if (IdlePass()) return true;
+    pf::AdvanceClockMicros(kPassStepMicros);
+  }
+  return false;
+}
+
+}  // namespace harness

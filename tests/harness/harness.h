@@ -1,0 +1,79 @@
+#pragma once
+// The headless test harness: a manual clock behind every time query, a fixed calendar time
+// for the random seeds, injected window messages and recorders. One Harness per test; it
+// puts the engine in its start-up state and the platform in headless mode.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/window.h"
+
+struct DisplayProfile;
+
+namespace harness {
+
+struct BoxRecord {
+  std::string text;
+  std::string caption;
+  uint32_t flags;
+};
+
+struct Options {
+  const DisplayProfile* profile = nullptr;  // kWideProfile when null
+  pf::ManualClockOptions clock;
+};
+
+class Harness {
+ public:
+  Harness();
+  explicit Harness(const Options& options);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Runs the program's start-up (window, seeding, ...) as the entry point does.
+  bool StartUp();
+
+  // Time.
+  void AdvanceMs(uint32_t ms);
+  void AdvanceMicros(int64_t micros);
+
+  // Input, queued as the window would queue it.
+  void Post(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+  void KeyDown(int virtualKey);
+  void KeyRepeat(int virtualKey);
+  void KeyUp(int virtualKey);
+  void SysKeyDown(int virtualKey);
+  void MouseMove(int x, int y);
+  void LeftDown();
+  void LeftUp();
+  void LeftDoubleClick();
+  void RightDown();
+  void RightUp();
+
+  // Dispatches every waiting message, as the message loop does before an idle pass.
+  // False once the quit message has been taken.
+  bool Pump();
+  // Dispatches waiting messages, then runs idle passes, moving the clock forward between
+  // them, until a scene frame has run. False when none ran within limitMs of clock time or
+  // the program quit.
+  bool RunFrame(uint32_t limitMs = 2000);
+  bool Quit() const { return quit_; }
+
+  // Message boxes shown so far; the next answers to give (default: Ok / No).
+  const std::vector<BoxRecord>& Boxes() const { return boxes_; }
+  void AnswerBoxesWith(int answer) { answer_ = answer; }
+
+  // The fine step by which RunFrame moves the clock between idle passes.
+  static constexpr int64_t kPassStepMicros = 100;
+
+ private:
+  void Init(const Options& options);
+  std::vector<BoxRecord> boxes_;
+  int answer_ = 0;
+  bool quit_ = false;
+  std::string lockDir_;
+};
+
+}  // namespace harness

@@ -1,0 +1,112 @@
+// The single-instance lock across processes, and the real programs refusing a second copy.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/system/system.h"
+#include "platform/system.h"
+#include "profiles/profile.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+using harness::Harness;
+
+// Runs fn in a child process and returns its exit code.
+template <typename Fn>
+int InChild(Fn fn) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(fn());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool WaitForRaise() {
+  for (int i = 0; i < 200; ++i) {
+    if (pf::TakeRaiseRequest()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(InstanceLock, SecondProcessIsTurnedAwayAndRaisesTheFirst) {
+  Harness h;
+  ASSERT_EQ(gvSystem::CheckInstance(kGameTitle), 1);
+  int code = InChild([] { return gvSystem::CheckInstance(kGameTitle) == 0 ? 0 : 1; });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(WaitForRaise());
+
+  // Another title is another lock.
+  EXPECT_EQ(InChild([] { return gvSystem::CheckInstance("Other title") == 1 ? 0 : 1; }), 0);
+
+  // Released by the first: the next copy runs.
+  pf::ReleaseInstanceLock();
+  EXPECT_EQ(InChild([] { return gvSystem::CheckInstance(kGameTitle) == 1 ? 0 : 1; }), 0);
+}
+
+TEST(InstanceLock, ReleasedWhenTheHolderDies) {
+  Harness h;
+  // The child takes the lock and dies without releasing it.
+  EXPECT_EQ(InChild([] { return gvSystem::CheckInstance(kGameTitle) == 1 ? 0 : 1; }), 0);
+  EXPECT_EQ(gvSystem::CheckInstance(kGameTitle), 1);
+}
+
+TEST(InstanceLock, NamesAreMadeSafeAsFileNames) {
+  Harness h;
+  ASSERT_EQ(pf::AcquireInstanceLock("../../etc/x:GvMutex"), pf::InstanceLock::First);
+  std::string folder = pf::InstanceLockFolder();
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    EXPECT_EQ(e.path().parent_path(), std::filesystem::path(folder));
+    EXPECT_EQ(e.path().filename().string().find('/'), std::string::npos);
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
+  const std::string bin = std::string(SHOOTER_BINARY_DIR) + "/shooter_wide";
+  ASSERT_TRUE(std::filesystem::exists(bin)) << bin;
+  std::string dir = (std::filesystem::temp_directory_path() /
+                     ("shooter-second-" + std::to_string(getpid())))
+                        .string();
+  std::filesystem::create_directories(dir);
+  setenv("SHOOTER_LOCK_DIR", dir.c_str(), 1);
+  setenv("SHOOTER_HEADLESS", "1", 1);
+  pid_t first = fork();
+  if (first == 0) {
+    execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Wait until the first copy holds the lock.
+  bool held = false;
+  for (int i = 0; i < 400 && !held; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    held = InChild([] { return pf::AcquireInstanceLock(std::string(kGameTitle) + ":GvMutex") ==
+                                       pf::InstanceLock::Other
+                                   ? 0
+                                   : 1; }) == 0;
+  }
+  ASSERT_TRUE(held);
+  auto start = std::chrono::steady_clock::now();
+  int code = InChild([&] {
+    execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
+    return 127;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  kill(first, SIGTERM);
+  int status = 0;
+  waitpid(first, &status, 0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
