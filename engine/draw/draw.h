@@ -1,15 +1,108 @@
 #pragma once
 // gvDraw: the screen, its picture objects, blits, effects, transitions and present.
+#include <cstdint>
 
-extern int gScreenWidth;          // size of the screen and the back buffer
+#include "platform/surface.h"
+#include "platform/window.h"
+
+// Number of a picture object: 0 to 3 the engine's own, 4 to 499 handed out by the loaders.
+using EngineObjectId = int;
+constexpr int kDrawObjectCount = 500;
+constexpr int kFirstLoadedObject = 4;
+
+// One picture object.
+struct DrawObject {
+  pf::Surface* surface = nullptr;  // none when the record is free
+  char name[32] = {};              // empty: free; "*": made by CreateObject
+  int source = 0;                  // 0 a picture file, 1 an image pack entry
+  int memoryType = 2;              // memory type used when the picture is reloaded
+  int colorKey = 0;                // 0x00BBGGRR, or -1: the colour of the top-left pixel
+  uint16_t width = 0;
+  uint16_t height = 0;
+};
+
+// --- screen ---
+extern pf::Display* gDirectDraw;      // the display driver; none before Screen, after Release
+extern pf::Surface* gPrimarySurface;  // the visible surface
+extern pf::Surface* gBackBuffer;      // every frame is drawn here
+extern int gScreenWidth;              // size of the screen and the back buffer
 extern int gScreenHeight;
-extern int gDefaultScreenWidth;   // the size the program asks for
+extern int gDefaultScreenWidth;       // the size Screen takes for width -1
 extern int gDefaultScreenHeight;
+extern int gScreenDepth;              // bits per pixel of the screen
+extern int gFallbackDepth1;           // depths tried when the full-screen mode cannot be set
+extern int gFallbackDepth2;
+extern int gHardwareDevice;
+extern int gCanStretch;               // copies can stretch
+extern pf::Rect gScreenRect;          // (0, 0, width, height): the source of the present
+
+// Pixel format of the back buffer.
+extern int gRedMask, gGreenMask, gBlueMask;
+extern uint16_t gRedShift, gGreenShift, gBlueShift;
+extern int gRedMax, gGreenMax, gBlueMax;
+extern uint16_t gRedShift5, gGreenShift5, gBlueShift5;
+extern int gHalfMask;    // every channel without its top bit
+extern int gHalfMask2;   // the same for two pixels in one 32-bit word
+extern int gColorMask;   // the brightest white
+
+// Lookup tables of the software effects.
+extern int gSineTable[450];                    // trunc(360 sin i°); entry a + 90 is the cosine
+extern uint8_t gPixelRgb[65536][3];            // 5-bit red, green, blue of a pixel value
+extern uint16_t gFadeTable[3][32][32][32];     // [c][k][a][b]: a fading out, b fading in
+extern uint16_t gAddTable[3][32][32][32];      // [c][k][a][b]: min(max(a - k, 0) + b, 31)
+extern uint16_t gSubTable[3][32][32];          // [c][a][b]: max(a - b, 0)
+extern uint16_t gGreyTable[94];                // n / 3
+extern uint8_t gRandomBytes[10000];            // random values modulo 3
+
+// --- picture objects ---
+extern DrawObject gDrawObjects[kDrawObjectCount];
+extern int gDefaultKey;   // colour key of objects made from now on (0x00BBGGRR)
+extern int gNoKeyMode;    // 1: objects take the colour of their top-left pixel as key
+
+// --- present and transitions ---
 extern int gVSyncOn;              // present waits for the vertical blank
 extern int gTransitionLevel;      // steps left of a running screen transition, 0 when none
 extern int gScrollViewOn;         // the scroll view is on
+extern EngineObjectId gScrollViewImage;
+extern EngineObjectId gScrollViewTile;
 
 class gvDraw {
  public:
+  // Screen set-up.
+  static int Screen(int width, int height, int memoryType);
+  static void SetDepth(int depth, int fallback1, int fallback2);
+  static void Release();
+
+  // Picture objects.
+  static EngineObjectId LoadObject(const char* name, int memoryType);
+  static EngineObjectId CreateObject(int width, int height, int memoryType);
+  static int SwapObject(const char* name, EngineObjectId object, int memoryType);
+  static void ReleaseObject(EngineObjectId object);
+  static void Restore();
+  static void SetDefaultKey(int color);
+  static void NoDefaultKey();
+  static void SetKey(EngineObjectId object, int color);
+  static void KeyFromCorner(EngineObjectId object);
+  static void CopyKey(EngineObjectId destination, EngineObjectId source);
+
+  // Present.
   static void SetVSync(int on);
 };
+
+namespace draw_internal {
+// The display is open: the last gvDraw::Screen succeeded and no Release followed.
+bool ScreenReady();
+// The surface of a picture object, or null when the number is out of range or the record
+// holds no surface.
+pf::Surface* ObjectSurface(EngineObjectId object);
+// Gives a surface its colour key: a colour 0x00BBGGRR, or -1 for its top-left pixel.
+void ApplyColorKey(pf::Surface* surface, int color);
+// Surface memory for a loader's memory type.
+pf::SurfaceMemory LoaderMemory(int memoryType);
+// Clears records 4 to 499 (start-up) or every record with a surface (release).
+void ClearLoadedRecords();
+void ReleaseAllObjects();
+// Stores an engine object made by the screen set-up.
+void SetEngineObject(EngineObjectId object, pf::Surface* surface, const char* name, int width,
+                     int height);
+}  // namespace draw_internal

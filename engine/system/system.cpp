@@ -139,6 +139,7 @@ int gvSystem::End() {
   if (gEndDone) return 1;
   gEndDone = 1;
   FreeCursor();
+  gvDraw::Release();
   if (gInstanceMutex) {
     pf::ReleaseInstanceLock();
     gInstanceMutex = 0;

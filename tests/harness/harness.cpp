@@ -53,6 +53,7 @@ void Harness::Init(const Options& options) {
 }
 
 Harness::~Harness() {
+  gvDraw::Release();
   if (pf::MainWindow()) pf::DestroyMainWindow();
   pf::ReleaseInstanceLock();
   pf::ResetMessageQueue();
@@ -106,6 +107,28 @@ bool Harness::RunFrame(uint32_t limitMs) {
     pf::AdvanceClockMicros(kPassStepMicros);
   }
   return false;
+}
+
+namespace {
+uint16_t* BackBufferAt(int x, int y) {
+  if (!gBackBuffer || x < 0 || y < 0 || x >= pf::SurfaceWidth(gBackBuffer) ||
+      y >= pf::SurfaceHeight(gBackBuffer))
+    return nullptr;
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  if (pf::LockSurface(gBackBuffer, &pixels, &pitch) != pf::kSurfaceOk) return nullptr;
+  pf::UnlockSurface(gBackBuffer);
+  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch) + x;
+}
+}  // namespace
+
+uint16_t BackBufferPixel(int x, int y) {
+  uint16_t* p = BackBufferAt(x, y);
+  return p ? *p : 0;
+}
+
+void SetBackBufferPixel(int x, int y, uint16_t value) {
+  if (uint16_t* p = BackBufferAt(x, y)) *p = value;
 }
 
 }  // namespace harness

@@ -76,4 +76,9 @@ class Harness {
   std::string lockDir_;
 };
 
+// The back buffer's pixel at (x, y); 0 when there is no back buffer or the point lies outside.
+uint16_t BackBufferPixel(int x, int y);
+// Sets the back buffer's pixel at (x, y) (nothing when it lies outside).
+void SetBackBufferPixel(int x, int y, uint16_t value);
+
 }  // namespace harness
