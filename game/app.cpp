@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/draw/draw.h"
+#include "engine/midi/midi.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/midi.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "profiles/profile.h"
@@ -252,6 +254,15 @@ intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam,
         }
       }
       return 0;
+    case MciNotify:
+      // The music reached its end: restart it if the device says it has stopped (notices
+      // of plays cut short by a stop or a new piece are ignored).
+      if (wParam == pf::kMciNotifySuccessful && gMidiOpen) {
+        std::string mode;
+        pf::MciSendString("status midi mode", &mode, 0);
+        if (mode.compare(0, 2, "st") == 0) gvMidi::OnNotify();
+      }
+      break;
     default:
       break;
   }

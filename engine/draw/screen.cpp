@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/draw/draw.h"
+#include "engine/midi/midi.h"
+#include "engine/sound/sound.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 
@@ -130,6 +132,7 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   }
   gScreenWidth = width;
   gScreenHeight = height;
+  SetClip(0, 0, width, height);
 
   // One display driver exists here; it is not a hardware device.
   gHardwareDevice = 0;
@@ -211,6 +214,9 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   gPresentRect = pf::Rect{gWindowX, gWindowY, gWindowX + width, gWindowY + height};
 
   gScreenReady = true;
+  gvSound::Init();
+  gvSound::ResetObjects();
+  gvMidi::Init();
   gvSystem::Reset();
 
   if (gCursorClipEnabled) gvSystem::LockCursor();

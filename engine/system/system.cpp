@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/draw/draw.h"
+#include "engine/sound/sound.h"
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
@@ -139,6 +140,7 @@ int gvSystem::End() {
   if (gEndDone) return 1;
   gEndDone = 1;
   FreeCursor();
+  gvSound::Release();
   gvDraw::Release();
   if (gInstanceMutex) {
     pf::ReleaseInstanceLock();
@@ -151,6 +153,7 @@ int gvSystem::End() {
 
 int gvSystem::Error(const std::string& place, const std::string& message) {
   std::string text = place + " : " + message;
+  gvSound::Beep();
   pf::MessageBox(text, "エラー発生", pf::mb::SystemModal | pf::mb::IconWarning);
   gEngineError = 1;
   return 0;

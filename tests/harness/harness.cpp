@@ -6,11 +6,14 @@
 #include <filesystem>
 
 #include "engine/draw/draw.h"
+#include "engine/sound/sound.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "game/app.h"
+#include "platform/audio.h"
 #include "platform/codes.h"
+#include "platform/midi.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
 
@@ -35,6 +38,19 @@ void Harness::Init(const Options& options) {
     if (answer_ != 0) return answer_;
     return (flags & 0xF) == pf::mb::YesNo ? pf::mb::AnswerNo : pf::mb::AnswerOk;
   });
+  pf::SetAudioMode(pf::AudioMode::Offline);
+  pf::SetAudioEventHook([this](const pf::AudioEvent& e) {
+    if (e.kind == pf::AudioEvent::Beep) ++beeps_;
+    if (e.kind != pf::AudioEvent::Play) return;
+    SoundPlayRecord record{-1, -1, e.looping};
+    for (int i = 0; i < kSoundObjectCount && record.object < 0; ++i) {
+      for (int j = 0; j < gSoundObjects[i].mixCount; ++j) {
+        if (gSoundObjects[i].copies[j].buffer == e.buffer) record = SoundPlayRecord{i, j, e.looping};
+      }
+    }
+    soundPlays_.push_back(record);
+  });
+  pf::SetMciCommandHook([this](const std::string& command) { midiCommands_.push_back(command); });
   // A lock folder of this test's own, so tests running side by side never share a lock.
   lockDir_ = (std::filesystem::temp_directory_path() /
               ("shooter-test-" + std::to_string(getpid())))
@@ -58,6 +74,9 @@ Harness::~Harness() {
   pf::ReleaseInstanceLock();
   pf::ResetMessageQueue();
   pf::SetMessageBoxHook(nullptr);
+  pf::SetAudioEventHook(nullptr);
+  pf::SetMciCommandHook(nullptr);
+  pf::CloseAudio();
   pf::UseRealClock();
   std::error_code ec;
   std::filesystem::remove_all(lockDir_, ec);
@@ -129,6 +148,12 @@ uint16_t BackBufferPixel(int x, int y) {
 
 void SetBackBufferPixel(int x, int y, uint16_t value) {
   if (uint16_t* p = BackBufferAt(x, y)) *p = value;
+}
+
+std::vector<int16_t> RenderAudio(int frames) {
+  std::vector<int16_t> out(static_cast<size_t>(frames > 0 ? frames : 0) * 2);
+  if (frames > 0) pf::RenderAudio(out.data(), frames);
+  return out;
 }
 
 }  // namespace harness

@@ -19,6 +19,13 @@ struct BoxRecord {
   uint32_t flags;
 };
 
+// One start of a sound object's duplicate buffer (object -1 when the buffer is no object's).
+struct SoundPlayRecord {
+  int object;
+  int copy;
+  bool looping;
+};
+
 struct Options {
   const DisplayProfile* profile = nullptr;  // kWideProfile when null
   pf::ManualClockOptions clock;
@@ -65,6 +72,13 @@ class Harness {
   const std::vector<BoxRecord>& Boxes() const { return boxes_; }
   void AnswerBoxesWith(int answer) { answer_ = answer; }
 
+  // Sound: starts of sound buffers, system beeps and MIDI commands (an open written out as its
+  // command text), in the order they happened. Sound runs offline: nothing is heard, and
+  // RenderAudio below plays it.
+  const std::vector<SoundPlayRecord>& SoundPlays() const { return soundPlays_; }
+  int Beeps() const { return beeps_; }
+  const std::vector<std::string>& MidiCommands() const { return midiCommands_; }
+
   // The fine step by which RunFrame moves the clock between idle passes.
   static constexpr int64_t kPassStepMicros = 100;
 
@@ -74,11 +88,18 @@ class Harness {
   int answer_ = 0;
   bool quit_ = false;
   std::string lockDir_;
+  std::vector<SoundPlayRecord> soundPlays_;
+  int beeps_ = 0;
+  std::vector<std::string> midiCommands_;
 };
 
 // The back buffer's pixel at (x, y); 0 when there is no back buffer or the point lies outside.
 uint16_t BackBufferPixel(int x, int y);
 // Sets the back buffer's pixel at (x, y) (nothing when it lies outside).
 void SetBackBufferPixel(int x, int y, uint16_t value);
+
+// Runs the sound output for the given frames (effects and music, 44.1 kHz) and returns the
+// interleaved stereo samples; the music's position and end notices advance with it.
+std::vector<int16_t> RenderAudio(int frames);
 
 }  // namespace harness

@@ -1,0 +1,279 @@
+#include "platform/midi.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_internal.h"
+#include "platform/codes.h"
+#include "platform/midi_file.h"
+#include "platform/system.h"
+
+namespace pf {
+namespace {
+
+constexpr size_t kMaxMidiFileBytes = 16u << 20;
+constexpr const char* kDefaultSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                              "/usr/share/sounds/sf2/default-GM.sf2"};
+
+// The one sequence open at a time. Everything here is guarded by audio::StateLock().
+struct Sequence {
+  std::string alias;
+  uint32_t deviceId = 0;
+  MidiSong song;
+  size_t next = 0;        // index of the next event to send
+  int64_t position = 0;   // in output frames
+  bool playing = false;
+  bool notifyPending = false;
+  WindowHandle notifyWindow = 0;
+};
+
+std::unique_ptr<Sequence> gSequence;
+uint32_t gNextDeviceId = 1;
+fluid_settings_t* gSettings = nullptr;
+fluid_synth_t* gSynth = nullptr;
+bool gSynthTried = false;  // main thread only
+
+std::mutex gHookLock;
+MciCommandHook gCommandHook;
+
+void Record(const std::string& command) {
+  MciCommandHook hook;
+  {
+    std::lock_guard<std::mutex> lock(gHookLock);
+    hook = gCommandHook;
+  }
+  if (hook) hook(command);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void SendEvent(const MidiEvent& e) {
+  if (!gSynth) return;
+  int ch = e.status & 0x0F;
+  switch (e.status & 0xF0) {
+    case 0x80: fluid_synth_noteoff(gSynth, ch, e.data1); break;
+    case 0x90:
+      if (e.data2 == 0) {
+        fluid_synth_noteoff(gSynth, ch, e.data1);
+      } else {
+        fluid_synth_noteon(gSynth, ch, e.data1, e.data2);
+      }
+      break;
+    case 0xA0: fluid_synth_key_pressure(gSynth, ch, e.data1, e.data2); break;
+    case 0xB0: fluid_synth_cc(gSynth, ch, e.data1, e.data2); break;
+    case 0xC0: fluid_synth_program_change(gSynth, ch, e.data1); break;
+    case 0xD0: fluid_synth_channel_pressure(gSynth, ch, e.data1); break;
+    case 0xE0: fluid_synth_pitch_bend(gSynth, ch, e.data1 | (e.data2 << 7)); break;
+    default: break;
+  }
+}
+
+void NotesOff() {
+  if (gSynth) fluid_synth_all_notes_off(gSynth, -1);
+}
+
+// Ends a waiting notify with the given code.
+void EndNotify(Sequence& s, uintptr_t code, std::vector<audio::PendingPost>* posts) {
+  if (!s.notifyPending) return;
+  s.notifyPending = false;
+  if (s.notifyWindow != 0) posts->push_back({s.notifyWindow, msg::MciNotify, code, static_cast<intptr_t>(s.deviceId)});
+}
+
+void CreateSynth() {
+  if (gSynthTried) return;
+  gSynthTried = true;
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  fluid_settings_t* settings = new_fluid_settings();
+  if (!settings) return;
+  fluid_settings_setnum(settings, "synth.sample-rate", kAudioRate);
+  fluid_settings_setnum(settings, "synth.gain", kMusicGain);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  if (!synth) {
+    delete_fluid_settings(settings);
+    return;
+  }
+  std::vector<std::string> fonts;
+  if (const char* env = std::getenv("SHOOTER_SOUNDFONT"); env && *env) fonts.emplace_back(env);
+  for (const char* f : kDefaultSoundFonts) fonts.emplace_back(f);
+  bool loaded = false;
+  for (const std::string& f : fonts) {
+    if (FindFile(f) && fluid_synth_sfload(synth, f.c_str(), 1) != FLUID_FAILED) {
+      loaded = true;
+      break;
+    }
+  }
+  if (!loaded) {
+    std::fprintf(stderr, "music: no General MIDI soundfont found; music stays silent\n");
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(audio::StateLock());
+  gSettings = settings;
+  gSynth = synth;
+}
+
+bool ReadSong(const std::string& path, MidiSong* song) {
+  std::optional<std::string> found = FindFile(path);
+  if (!found) return false;
+  std::ifstream in(*found, std::ios::binary);
+  if (!in) return false;
+  std::vector<uint8_t> bytes;
+  char chunk[65536];
+  while (in) {
+    in.read(chunk, sizeof chunk);
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+    if (bytes.size() > kMaxMidiFileBytes) return false;
+  }
+  return ParseMidiFile(bytes.data(), bytes.size(), song);
+}
+
+}  // namespace
+
+namespace audio {
+
+void MidiRenderLocked(float* left, float* right, int frames, std::vector<PendingPost>* posts) {
+  if (!gSynth && !gSequence) return;
+  constexpr int kChunk = 1024;
+  float synthLeft[kChunk], synthRight[kChunk];
+  int done = 0;
+  while (done < frames) {
+    int64_t n = std::min(frames - done, kChunk);
+    Sequence* s = gSequence.get();
+    if (s && s->playing) {
+      const std::vector<MidiEvent>& ev = s->song.events;
+      while (s->next < ev.size() && ev[s->next].frame <= s->position) SendEvent(ev[s->next++]);
+      if (s->position >= s->song.totalFrames) {
+        // The piece has reached its last tick: the device stops and tells the window.
+        s->playing = false;
+        NotesOff();
+        EndNotify(*s, kMciNotifySuccessful, posts);
+        continue;
+      }
+      int64_t until = s->song.totalFrames;
+      if (s->next < ev.size()) until = std::min(until, ev[s->next].frame);
+      n = std::min(n, until - s->position);
+    }
+    if (gSynth) {
+      fluid_synth_write_float(gSynth, static_cast<int>(n), synthLeft, 0, 1, synthRight, 0, 1);
+      for (int64_t k = 0; k < n; ++k) {
+        left[done + k] += synthLeft[k];
+        right[done + k] += synthRight[k];
+      }
+    }
+    if (s && s->playing) s->position += n;
+    done += static_cast<int>(n);
+  }
+}
+
+void MidiShutdown() {
+  fluid_synth_t* synth;
+  fluid_settings_t* settings;
+  {
+    std::lock_guard<std::mutex> lock(StateLock());
+    gSequence.reset();
+    synth = gSynth;
+    settings = gSettings;
+    gSynth = nullptr;
+    gSettings = nullptr;
+  }
+  if (synth) delete_fluid_synth(synth);
+  if (settings) delete_fluid_settings(settings);
+  gSynthTried = false;
+}
+
+}  // namespace audio
+
+int MciOpen(const std::string& path, const std::string& type, const std::string& alias) {
+  Record("open \"" + path + "\" type " + type + " alias " + alias);
+  if (Lower(type) != "sequencer") return kMciErrorBadType;
+  if (alias.empty()) return kMciErrorUnknownCommand;
+  {
+    std::lock_guard<std::mutex> lock(audio::StateLock());
+    if (gSequence) return kMciErrorAliasInUse;
+  }
+  auto s = std::make_unique<Sequence>();
+  if (!ReadSong(path, &s->song)) return kMciErrorBadFile;
+  if (audio::EnsureOutput()) CreateSynth();
+  s->alias = Lower(alias);
+  std::lock_guard<std::mutex> lock(audio::StateLock());
+  if (gSequence) return kMciErrorAliasInUse;
+  s->deviceId = gNextDeviceId++;
+  gSequence = std::move(s);
+  return 0;
+}
+
+int MciSendString(const std::string& command, std::string* answer, WindowHandle callback) {
+  Record(command);
+  if (answer) answer->clear();
+  std::istringstream in(Lower(command));
+  std::vector<std::string> words{std::istream_iterator<std::string>(in),
+                                 std::istream_iterator<std::string>()};
+  if (words.size() < 2) return kMciErrorUnknownCommand;
+  const std::string& verb = words[0];
+  std::vector<std::string> rest(words.begin() + 2, words.end());
+  WindowHandle window = callback != 0 ? callback : MainWindow();
+
+  std::vector<audio::PendingPost> posts;
+  int result = 0;
+  {
+    std::lock_guard<std::mutex> lock(audio::StateLock());
+    Sequence* s = gSequence.get();
+    if (!s || s->alias != words[1]) return kMciErrorNoDevice;
+    if (verb == "play" && (rest.empty() || rest == std::vector<std::string>{"notify"})) {
+      EndNotify(*s, kMciNotifySuperseded, &posts);
+      s->playing = true;
+      if (!rest.empty()) {
+        s->notifyPending = true;
+        s->notifyWindow = window;
+      }
+    } else if (verb == "stop" && rest.empty()) {
+      EndNotify(*s, kMciNotifyAborted, &posts);
+      if (s->playing) NotesOff();
+      s->playing = false;
+    } else if (verb == "seek" && rest == std::vector<std::string>{"to", "start"}) {
+      EndNotify(*s, kMciNotifyAborted, &posts);
+      s->playing = false;
+      s->position = 0;
+      s->next = 0;
+      NotesOff();
+      if (gSynth) {
+        for (int ch = 0; ch < 16; ++ch) fluid_synth_cc(gSynth, ch, 121, 0);  // reset controllers
+      }
+    } else if (verb == "status" && rest == std::vector<std::string>{"mode"}) {
+      if (answer) *answer = s->playing ? "playing" : "stopped";
+    } else if (verb == "close" && rest.empty()) {
+      EndNotify(*s, kMciNotifyAborted, &posts);
+      if (s->playing) NotesOff();
+      gSequence.reset();
+    } else {
+      result = kMciErrorUnknownCommand;
+    }
+  }
+  audio::PostPending(posts);
+  return result;
+}
+
+void SetMciCommandHook(MciCommandHook hook) {
+  std::lock_guard<std::mutex> lock(gHookLock);
+  gCommandHook = std::move(hook);
+}
+
+}  // namespace pf
