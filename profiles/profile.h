@@ -11,6 +11,7 @@ struct DisplayProfile {
   int windowFlags;         // stored by the windowed program (run while inactive, normal z-order)
   int playfieldTop;        // 0, or 60 on the 800 x 600 screen
   int clipLeft, clipTop, clipRight, clipBottom;  // the playfield
+  int shipStartY;          // a new game puts a key-steered ship at y 210, or 240 at 800 x 600
 };
 
 extern const DisplayProfile kWideProfile;

@@ -1,0 +1,3 @@
+#include "collision/targets.h"
+
+EnemySlot gInertTargets[3] = {};

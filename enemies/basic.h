@@ -1,0 +1,47 @@
+#pragma once
+// The basic enemy families: small enemies that enter on their own from pools of 2, 3 or 5
+// records, with their lasers, aimed shots and straight shots. Enemy slot i fires weapon
+// slot i (laser group i).
+#include "enemies/records.h"
+
+// Enemy pools.
+extern EnemySlot gZak1Straight[3];
+extern EnemySlot gZak2Riser[3];
+extern EnemySlot gZak3Riser[3];
+extern EnemySlot gZak7UpperLane[5];
+extern EnemySlot gZak7LowerLane[5];
+extern EnemySlot gZak1Homing[3];
+extern EnemySlot gZak2Homing[3];
+extern EnemySlot gZak3EdgeTurret[3];
+extern EnemySlot gZak8Flyer[3];
+extern EnemySlot gEdgeDiverLeft[2];
+extern EnemySlot gEdgeDiverRight[2];
+
+// The same pools under the names the hit target list gives them.
+inline constexpr auto& gZak1StraightPool = gZak1Straight;
+inline constexpr auto& gZak2RiserPool = gZak2Riser;
+inline constexpr auto& gZak3RiserPool = gZak3Riser;
+inline constexpr auto& gZak7UpperLanePool = gZak7UpperLane;
+inline constexpr auto& gZak7LowerLanePool = gZak7LowerLane;
+inline constexpr auto& gZak1HomingPool = gZak1Homing;
+inline constexpr auto& gZak2HomingPool = gZak2Homing;
+inline constexpr auto& gZak3EdgeTurretPool = gZak3EdgeTurret;
+inline constexpr auto& gZak8FlyerPool = gZak8Flyer;
+inline constexpr auto& gEdgeDiverLeftPool = gEdgeDiverLeft;
+inline constexpr auto& gEdgeDiverRightPool = gEdgeDiverRight;
+
+// Segmented lasers: one group of six segments per enemy slot.
+extern BulletSlot gZak1StraightLaserPool[3][6];
+extern BulletSlot gZak1HomingLaserPool[3][6];
+
+// Aimed shots.
+extern AimedBulletSlot gZak7UpperLaneAimedShotPool[5];
+extern AimedBulletSlot gZak7LowerLaneAimedShotPool[5];
+extern AimedBulletSlot gZak1HomingAimedShotPool[3];
+extern AimedBulletSlot gZak2HomingAimedShotPool[3];
+extern AimedBulletSlot gZak3EdgeTurretAimedShotPool[3];
+
+// Straight shots of Zak8Flyer.
+extern BulletSlot gZak8FlyerShotLeftPool[3];
+extern BulletSlot gZak8FlyerShotLeftDownPool[3];
+extern BulletSlot gZak8FlyerShotLeftUpPool[3];

@@ -1,0 +1,51 @@
+#include "extra_stages/bosses/bombs.h"
+
+BulletSlot gBoss4Bomb2APool[2] = {};
+BulletSlot gBoss4Bomb2BPool[2] = {};
+BulletSlot gBoss4Bomb2CPool[2] = {};
+BulletSlot gBoss4Bomb3APool[3] = {};
+BulletSlot gBoss4Bomb3BPool[3] = {};
+BulletSlot gBoss4Bomb3CPool[3] = {};
+BulletSlot gBoss4Bomb3DPool[3] = {};
+BulletSlot gBoss4Bomb3EPool[3] = {};
+BulletSlot gBoss4Bomb4Pool[4] = {};
+
+BulletSlot gBoss5Bomb2APool[2] = {};
+BulletSlot gBoss5Bomb2BPool[2] = {};
+BulletSlot gBoss5Bomb2CPool[2] = {};
+BulletSlot gBoss5Bomb3APool[3] = {};
+BulletSlot gBoss5Bomb3BPool[3] = {};
+BulletSlot gBoss5Bomb3CPool[3] = {};
+BulletSlot gBoss5Bomb3DPool[3] = {};
+BulletSlot gBoss5Bomb3EPool[3] = {};
+BulletSlot gBoss5Bomb4Pool[4] = {};
+
+BulletSlot gBoss6Bomb2APool[2] = {};
+BulletSlot gBoss6Bomb2BPool[2] = {};
+BulletSlot gBoss6Bomb2CPool[2] = {};
+BulletSlot gBoss6Bomb3APool[3] = {};
+BulletSlot gBoss6Bomb3BPool[3] = {};
+BulletSlot gBoss6Bomb3CPool[3] = {};
+BulletSlot gBoss6Bomb3DPool[3] = {};
+BulletSlot gBoss6Bomb3EPool[3] = {};
+BulletSlot gBoss6Bomb4Pool[4] = {};
+
+BulletSlot gBoss7Bomb2APool[2] = {};
+BulletSlot gBoss7Bomb2BPool[2] = {};
+BulletSlot gBoss7Bomb2CPool[2] = {};
+BulletSlot gBoss7Bomb3APool[3] = {};
+BulletSlot gBoss7Bomb3BPool[3] = {};
+BulletSlot gBoss7Bomb3CPool[3] = {};
+BulletSlot gBoss7Bomb3DPool[3] = {};
+BulletSlot gBoss7Bomb3EPool[3] = {};
+BulletSlot gBoss7Bomb4Pool[4] = {};
+
+BulletSlot gBoss8Bomb2APool[2] = {};
+BulletSlot gBoss8Bomb2BPool[2] = {};
+BulletSlot gBoss8Bomb2CPool[2] = {};
+BulletSlot gBoss8Bomb3APool[3] = {};
+BulletSlot gBoss8Bomb3BPool[3] = {};
+BulletSlot gBoss8Bomb3CPool[3] = {};
+BulletSlot gBoss8Bomb3DPool[3] = {};
+BulletSlot gBoss8Bomb3EPool[3] = {};
+BulletSlot gBoss8Bomb4Pool[4] = {};

@@ -1,0 +1,9 @@
+#pragma once
+// The phase-path families of the extra stages: the two top corner curves (formations of
+// five) and the single gunship with its six-bullet fan.
+#include "enemies/records.h"
+
+extern WaveEnemySlot gCornerCurveTopLeftPool[5];
+extern WaveEnemySlot gCornerCurveTopRightPool[5];
+extern HeavyEnemySlot gZak50Gunship;  // uses no hit points
+extern BulletSlot gZak50GunshipFanDrop6Pool[6];

@@ -1,0 +1,5 @@
+#include "game/bomb.h"
+
+BombShot gBombShots[80] = {};
+int gBombActive = 0;
+int gBombFrame = 0;

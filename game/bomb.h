@@ -1,0 +1,14 @@
+#pragma once
+// The player's bomb: its 80 shots and the state of a running bomb.
+#include <cstdint>
+
+// One bomb shot; a parked shot lies at x -500, y 500.
+struct BombShot {
+  int32_t x, y;    // top-left corner of the 80 x 80 shot
+  int32_t speed;   // pixels per frame, 16 once fired
+  int32_t active;
+  float angle;     // direction of flight, radians
+};
+extern BombShot gBombShots[80];
+extern int gBombActive;  // a bomb is running
+extern int gBombFrame;  // frames of the running bomb, 1 to 48

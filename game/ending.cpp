@@ -1,0 +1,3 @@
+#include "game/ending.h"
+
+ParadeSlot gParadeSlots[8] = {};

@@ -1,0 +1,4 @@
+#include "game/power_up.h"
+
+PowerUpItem gPowerUp = {};
+int gPowerUpCount = 0;
