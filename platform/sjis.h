@@ -1,0 +1,35 @@
+#pragma once
+// Shift-JIS (code page 932) strings. Inside the engine every string stays in Shift-JIS bytes;
+// they become Unicode only where a font needs glyphs. Lead bytes follow code page 932:
+// 0x81 to 0x9F and 0xE0 to 0xFC.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+constexpr bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Bytes of the character that starts at text[0], given the bytes left in the string: 2 for a
+// lead byte with a byte after it, else 1 (0 when nothing is left). A lead byte followed by the
+// terminating NUL, or by the end of the string, counts as one byte on its own.
+inline int CharLength(const char* text, size_t remaining) {
+  if (remaining == 0) return 0;
+  if (IsLeadByte(static_cast<unsigned char>(text[0])) && remaining >= 2 && text[1] != '\0') {
+    return 2;
+  }
+  return 1;
+}
+
+// Unicode code point of one Shift-JIS character (one or two bytes). Bytes without a mapping
+// give U+30FB ("・"), the mark a missing character is shown with.
+uint32_t CharToCodePoint(const char* text, int length);
+
+// Whole-string conversions; bytes without a mapping become "?".
+std::string SjisToUtf8(std::string_view sjis);
+std::string Utf8ToSjis(std::string_view utf8);
+
+}  // namespace pf
