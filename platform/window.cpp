@@ -31,7 +31,9 @@ struct WindowState {
   WindowProcFn proc = nullptr;
   WindowHandle handle = 0;
   bool fullScreen = false;
-  bool vsync = false;
+  bool vsync = false;                // the display refreshes at 60 Hz and the renderer can sync
+  bool rendererVsync = false;        // the renderer's present waits for the refresh now
+  bool syncNextPresent = false;      // a vertical-blank wait asked the next present to sync
   int cursorCount = 0;               // ShowCursor display count
   int cursorX = 0, cursorY = 0;      // headless cursor position
   uint32_t lastBlankUs = 0;
@@ -251,11 +253,15 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
     if (gWin.renderer) {
-      SDL_RendererInfo info;
+      SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(gWin.renderer, &info) == 0)
         gWin.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       SDL_DisplayMode mode;
       if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate != 60) gWin.vsync = false;
+      // Presents sync only when the game waits for the vertical blank (see PresentPixels).
+      gWin.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      if (gWin.rendererVsync && !gWin.vsync && SDL_RenderSetVSync(gWin.renderer, 0) == 0)
+        gWin.rendererVsync = false;
       SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
       SDL_RenderClear(gWin.renderer);
       SDL_RenderPresent(gWin.renderer);
@@ -452,6 +458,12 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     gWin.frameW = width;
     gWin.frameH = height;
   }
+  // The refresh is waited for only when the game asked for the vertical blank before this
+  // present; otherwise the picture goes out at once.
+  const bool sync = gWin.vsync && gWin.syncNextPresent;
+  gWin.syncNextPresent = false;
+  if (sync != gWin.rendererVsync && SDL_RenderSetVSync(gWin.renderer, sync ? 1 : 0) == 0)
+    gWin.rendererVsync = sync;
   SDL_UpdateTexture(gWin.frame, nullptr, pixels, pitchBytes);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
@@ -504,7 +516,10 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
 }
 
 void WaitVerticalBlank() {
-  if (gWin.vsync && !IsManualClock()) return;  // the present itself waits for the refresh
+  if (gWin.vsync && !IsManualClock()) {
+    gWin.syncNextPresent = true;  // the present itself waits for the refresh
+    return;
+  }
   // A 60 Hz clock of our own: wait for its next tick.
   int64_t freq = 0, now = 0;
   if (!QueryPerformanceFrequency(&freq) || !QueryPerformanceCounter(&now) || freq <= 0) return;

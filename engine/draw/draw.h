@@ -59,12 +59,30 @@ extern DrawObject gDrawObjects[kDrawObjectCount];
 extern int gDefaultKey;   // colour key of objects made from now on (0x00BBGGRR)
 extern int gNoKeyMode;    // 1: objects take the colour of their top-left pixel as key
 
+// --- clip rectangle: the clipped copies draw where left <= x < right, top <= y < bottom ---
+extern int gClipLeft, gClipTop, gClipRight, gClipBottom;
+
 // --- present and transitions ---
+extern int gTransitionStyle;      // 0 pattern fade, 1 to 12 wipes, others draw nothing
+extern int gTransitionLevel;      // step of a running screen transition, 0 when none
+extern int gTransitionDir;        // added to the level after each present
+extern int gTransitionSteps;      // steps of a wipe
+extern EngineObjectId gFadePattern;  // ten 64 x 48 frames side by side
 extern int gVSyncOn;              // present waits for the vertical blank
-extern int gTransitionLevel;      // steps left of a running screen transition, 0 when none
+
 extern int gScrollViewOn;         // the scroll view is on
-extern EngineObjectId gScrollViewImage;
-extern EngineObjectId gScrollViewTile;
+extern EngineObjectId gScrollViewImage;  // the long picture
+extern EngineObjectId gScrollViewTile;   // the 64 x 48 tile behind it
+extern float gScrollViewY;        // picture row at the top of the clip rectangle
+extern int gScrollViewLength;     // picture height; 0 = nothing loaded
+extern float gScrollViewTileX, gScrollViewTileY;
+
+extern int gClipWipeState;        // 0 idle, 1 opening, 2 closing, -1 closed
+extern int gClipWipeMode;         // 0 open, otherwise close
+extern int gClipWipeKind;         // 1 to 9
+extern float gClipWipeSpeed;      // pixels per second
+extern int gClipWipeSize;         // band size of kinds 8 and 9
+extern int gClipFullLeft, gClipFullTop, gClipFullRight, gClipFullBottom;
 
 class gvDraw {
  public:
@@ -85,8 +103,68 @@ class gvDraw {
   static void KeyFromCorner(EngineObjectId object);
   static void CopyKey(EngineObjectId destination, EngineObjectId source);
 
-  // Present.
+  // Clipped copies, fills and stretched copies (results: pf::SurfaceResult).
+  static void SetClip(int left, int top, int right, int bottom);
+  static int Blit(int x, int y, EngineObjectId object, int left, int top, int right, int bottom);
+  static int BlitSolid(int x, int y, EngineObjectId object, int left, int top, int right,
+                       int bottom);
+  static int BlitToObject(EngineObjectId destination, int x, int y, EngineObjectId object,
+                          int left, int top, int right, int bottom);
+  static int BlitToObjectSolid(EngineObjectId destination, int x, int y, EngineObjectId object,
+                               int left, int top, int right, int bottom);
+  static int Clear();
+  static int ClearObject(EngineObjectId object);
+  static int FillBlack(int left, int top, int right, int bottom);
+  static void FrameBlack(int left, int top, int right, int bottom);
+  static int ClearWhite();
+  static int FillWhite(int left, int top, int right, int bottom);
+  static int FillColor(int left, int top, int right, int bottom, int color);
+  static int ShadeRect(int left, int top, int right, int bottom, int color);  // 1, or 0
+  static int BlitStretch(int x, int y, EngineObjectId object, int left, int top, int right,
+                         int bottom, int width, int height);
+  static int BlitStretchSolid(int x, int y, EngineObjectId object, int left, int top, int right,
+                              int bottom, int width, int height);
+
+  // Raster effects: a picture drawn line by line.
+  static void BlitWave(int x, int y, int amplitude, int divisor, float speed, EngineObjectId object,
+                       int left, int top, int right, int bottom, int alternate);
+  static void BlitTiles(float xSpeed, float ySpeed, EngineObjectId object, int left, int top,
+                        int right, int bottom);
+  static void BlitWaveScroll(int x, int y, int amplitude, int divisor, float waveSpeed,
+                             float scrollSpeed, EngineObjectId object, int left, int top, int right,
+                             int bottom);
+  static void BlitWaveTiles(int topRow, int bottomRow, int amplitude, int divisor, float waveSpeed,
+                            float scrollSpeed, EngineObjectId object, int left, int top, int right,
+                            int bottom);
+  static void BlitScanlines(int x, int y, int step, EngineObjectId object, int left, int top,
+                            int right, int bottom);
+  static void BlitSkipLines(int x, int y, int n, EngineObjectId object, int left, int top,
+                            int right, int bottom);
+  static void BlitJitter(int x, int y, int amount, EngineObjectId object, int left, int top,
+                         int right, int bottom);
+  static void BlitRoll(int x, int y, int direction, float speed, EngineObjectId object, int left,
+                       int top, int right, int bottom);
+
+  // Software pixel effects on 16-bit pixels: 1 drawn or nothing visible, 0 a lock failed.
+  static int BlitHalf(int x, int y, EngineObjectId object, int left, int top, int right,
+                      int bottom);
+  static int BlitAdd(int x, int y, EngineObjectId object, int left, int top, int right,
+                     int bottom);
+  static int BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
+                        int sourceLeft, int sourceTop, int sourceRight, int sourceBottom);
+
+  // Present, transitions, scroll view and clip wipes.
+  static void Present();
   static void SetVSync(int on);
+  static int CaptureScreen(EngineObjectId object, int left, int top, int right, int bottom);
+  static void FadeIn();
+  static void FadeOut();
+  static EngineObjectId LoadFadePattern(const char* name);
+  static void LoadScrollView(const char* name, const char* tileName, int length);
+  static void ToggleScrollView();
+  static int StartClipWipe(int mode, int kind, float speed, int size);
+  static void CloseClip();
+  static int StepClipWipe();
 };
 
 namespace draw_internal {

@@ -154,4 +154,37 @@ uint16_t ObjectPixel(int object, int x, int y) {
   return SurfacePixel(draw_internal::ObjectSurface(object), x, y);
 }
 
+int MakeObject(int width, int height, const PixelFn& fn) {
+  const int object = gvDraw::CreateObject(width, height, 1);
+  pf::Surface* s = draw_internal::ObjectSurface(object);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) SetSurfacePixel(s, x, y, fn(x, y));
+  return object;
+}
+
+void PaintBackBuffer(const PixelFn& fn) {
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  if (pf::LockSurface(gBackBuffer, &pixels, &pitch) != pf::kSurfaceOk) return;
+  for (int y = 0; y < gScreenHeight; ++y) {
+    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+    for (int x = 0; x < gScreenWidth; ++x) row[x] = fn(x, y);
+  }
+  pf::UnlockSurface(gBackBuffer);
+}
+
+std::vector<uint16_t> BackBufferCopy() {
+  std::vector<uint16_t> out;
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  if (pf::LockSurface(gBackBuffer, &pixels, &pitch) != pf::kSurfaceOk) return out;
+  out.reserve(static_cast<size_t>(gScreenWidth) * gScreenHeight);
+  for (int y = 0; y < gScreenHeight; ++y) {
+    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+    out.insert(out.end(), row, row + gScreenWidth);
+  }
+  pf::UnlockSurface(gBackBuffer);
+  return out;
+}
+
 }  // namespace drawtest

@@ -2,6 +2,7 @@
 // Helpers of the drawing tests: BMP files written by the tests themselves, a folder to hold
 // them, and access to the pixels of surfaces.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,13 @@ uint16_t SurfacePixel(pf::Surface* surface, int x, int y);
 void SetSurfacePixel(pf::Surface* surface, int x, int y, uint16_t value);
 // Pixel of a picture object's surface.
 uint16_t ObjectPixel(int object, int x, int y);
+
+using PixelFn = std::function<uint16_t(int x, int y)>;
+// An object made with CreateObject and filled by fn; its number.
+int MakeObject(int width, int height, const PixelFn& fn);
+// Fills the whole back buffer by fn.
+void PaintBackBuffer(const PixelFn& fn);
+// A copy of the whole back buffer, row after row (width x height values).
+std::vector<uint16_t> BackBufferCopy();
 
 }  // namespace drawtest
