@@ -67,7 +67,7 @@ int WaveShift(float phase, int line, int amplitude, int divisor) {
 }
 
 // Draws source line i of the object at (x, y).
-void Line(int x, int y, EngineObjectId object, int l, int i, int r) {
+void SourceLine(int x, int y, EngineObjectId object, int l, int i, int r) {
   gvDraw::Blit(x, y, object, l, i, r, i + 1);
 }
 
@@ -212,7 +212,7 @@ void gvDraw::BlitWave(int x, int y, int amplitude, int divisor, float speed, Eng
       dx *= gWaveSign;
       gWaveSign = -gWaveSign;
     }
-    Line(x + dx, y + i - t, object, l, i, r);
+    SourceLine(x + dx, y + i - t, object, l, i, r);
   }
   AdvancePhase(gWavePhase, speed);
 }
@@ -239,7 +239,7 @@ void gvDraw::BlitWaveScroll(int x, int y, int amplitude, int divisor, float wave
     const int dx = WaveShift(gWaveScrollPhase, i, amplitude, divisor);
     int row = Trunc(gWaveScrollOffset) + i;
     if (row >= b) row -= h;
-    Line(x + dx, y + i, object, l, row, r);
+    SourceLine(x + dx, y + i, object, l, row, r);
   }
   AdvancePhase(gWaveScrollPhase, waveSpeed);
   AdvanceScroll(gWaveScrollOffset, scrollSpeed, h);
@@ -254,7 +254,7 @@ void gvDraw::BlitWaveTiles(int topRow, int bottomRow, int amplitude, int divisor
     if (row > h - 1) row -= h;
     for (int i = 0; i < gScreenWidth / w + 2; ++i) {
       const int dx = WaveShift(gWaveTilesPhase, k, amplitude, divisor);
-      Line(w * i + dx - amplitude, topRow + k, object, l, t + row, r);
+      SourceLine(w * i + dx - amplitude, topRow + k, object, l, t + row, r);
     }
   }
   AdvancePhase(gWaveTilesPhase, waveSpeed);
@@ -266,18 +266,18 @@ void gvDraw::BlitScanlines(int x, int y, int step, EngineObjectId object, int l,
   if (step < 1) return;
   for (int64_t row = t; row < b; row += step)
     for (int64_t k = row; k < row + step; ++k)
-      Line(x, y + static_cast<int>(k - t), object, l, static_cast<int>(row), r);
+      SourceLine(x, y + static_cast<int>(k - t), object, l, static_cast<int>(row), r);
 }
 
 void gvDraw::BlitSkipLines(int x, int y, int n, EngineObjectId object, int l, int t, int r, int b) {
   if (n > 0) {
     for (int64_t row = int64_t{t} + n; row < b; row += n)
-      Line(x, y + static_cast<int>(row - t), object, l, static_cast<int>(row), r);
+      SourceLine(x, y + static_cast<int>(row - t), object, l, static_cast<int>(row), r);
   } else if (n < 0) {
     const int64_t gap = -int64_t{n};
     int64_t row = t + Rand() % gap + 1;
     while (row < b) {
-      Line(x, y + static_cast<int>(row - t), object, l, static_cast<int>(row), r);
+      SourceLine(x, y + static_cast<int>(row - t), object, l, static_cast<int>(row), r);
       row += Rand() % gap + 1;
     }
   }
@@ -291,7 +291,7 @@ void gvDraw::BlitJitter(int x, int y, int amount, EngineObjectId object, int l, 
   }
   for (int row = t; row < b; ++row) {
     const int64_t shift = Rand() % (2 * int64_t{amount}) - amount;
-    Line(static_cast<int>(x + shift), y + row - t, object, l, row, r);
+    SourceLine(static_cast<int>(x + shift), y + row - t, object, l, row, r);
   }
 }
 
