@@ -55,3 +55,28 @@ extern int gImgVertical5, gImgVertical6, gImgVertical7, gImgVertical8;
 extern int gImgSidePanel;
 extern int gImgPlayerPortrait;
 extern int gImgLaunchBanner1, gImgLaunchBanner2;
+
+// Draw and advance one horizontal strip: stage 1's back layer (also the demo's and the
+// ending's), the back layer of stages 2 and 3 (also the course select's), the front layer of
+// stages 1 and 2, and stage 3's front layer.
+void Back1Scroll();
+void Back2Scroll();
+void Back1UScroll();
+void Back3Scroll();
+
+// Draw and advance the vertical strip of stage 5, 6, 7 or 8.
+void VerticalScroll5();
+void VerticalScroll6();
+void VerticalScroll7();
+void VerticalScroll8();
+
+// Draws and advances the star field; a dot that leaves at the left edge comes back at x 800
+// with a speed of min to min + range - 1 pixels per second.
+void StarFieldUpdate(int range, int min);
+
+// Offered drawing routines that nothing in the game calls.
+void SidePanelsDraw();
+void PlayerPortraitDraw();
+void CaptionZoomDraw();
+void LaunchBannerDraw();
+void ClampAtLeastOne(int value);

@@ -37,7 +37,8 @@ void LeaveAPlayedRun() {
   for (BackgroundTile* strip : {gBack1Tiles, gBack2Tiles, gBack1UTiles, gBack3Tiles}) {
     for (int i = 0; i < kHorizontalTiles; ++i) strip[i] = BackgroundTile{-123.0f + i, 45.0f, 6.0f};
   }
-  for (BackgroundTile* strip : {gVertical5Tiles, gVertical6Tiles, gVertical7Tiles, gVertical8Tiles}) {
+  for (BackgroundTile* strip :
+       {gVertical5Tiles, gVertical6Tiles, gVertical7Tiles, gVertical8Tiles}) {
     for (int i = 0; i < kVerticalTiles; ++i) strip[i] = BackgroundTile{33.0f, -77.0f * i, 55.0f};
   }
   gPlayerAlive = 0;
@@ -137,7 +138,8 @@ TEST(NewGame, LaysOutTheBackgroundStrips) {
   };
   for (const Vertical& v :
        {Vertical{"Vertical5", gVertical5Tiles, 0.0f}, Vertical{"Vertical6", gVertical6Tiles, 0.0f},
-        Vertical{"Vertical7", gVertical7Tiles, 0.0f}, Vertical{"Vertical8", gVertical8Tiles, -500.0f}}) {
+        Vertical{"Vertical7", gVertical7Tiles, 0.0f},
+        Vertical{"Vertical8", gVertical8Tiles, -500.0f}}) {
     for (int i = 0; i < kVerticalTiles - 1; ++i) {
       ASSERT_EQ(v.tiles[i].x, v.x) << v.name << " tile " << i;
       ASSERT_EQ(v.tiles[i].y, 640.0f * i) << v.name << " tile " << i;

@@ -531,7 +531,8 @@ TEST_F(Reset, BossesParkWithFullHitPoints) {
     ExpectBossReset(gBoss3, -500.0f, 1020.0f);
   }
   const std::pair<BossState<>*, float> extra[] = {
-      {&gBoss4, 800.0f}, {&gBoss5, 1000.0f}, {&gBoss6, 1000.0f}, {&gBoss7, 1000.0f}, {&gBoss8, 1220.0f}};
+      {&gBoss4, 800.0f},  {&gBoss5, 1000.0f}, {&gBoss6, 1000.0f},
+      {&gBoss7, 1000.0f}, {&gBoss8, 1220.0f}};
   for (std::size_t i = 0; i < std::size(extra); ++i) {
     SCOPED_TRACE(testing::Message() << "boss " << i + 4);
     ExpectBossReset(*extra[i].first, -500.0f, extra[i].second);
@@ -606,13 +607,18 @@ ResetSnapshot ResetUnder(const DisplayProfile& profile) {
           gBoss1.y};
 }
 
+template <typename Record>
+bool SameBytes(const std::vector<Record>& a, const std::vector<Record>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Record)) == 0;
+}
+
 TEST(ResetProfiles, BothProfilesResetTheSameValues) {
   const ResetSnapshot wide = ResetUnder(kWideProfile);
   const ResetSnapshot std = ResetUnder(kStdProfile);
   ASSERT_EQ(wide.stars.size(), std.stars.size());
-  EXPECT_EQ(std::memcmp(wide.stars.data(), std.stars.data(), wide.stars.size() * sizeof(StarDot)), 0);
-  EXPECT_EQ(std::memcmp(wide.drops.data(), std.drops.data(), wide.drops.size() * sizeof(BulletSlot)), 0);
-  EXPECT_EQ(std::memcmp(wide.flyers.data(), std.flyers.data(), wide.flyers.size() * sizeof(EnemySlot)), 0);
+  EXPECT_TRUE(SameBytes(wide.stars, std.stars));
+  EXPECT_TRUE(SameBytes(wide.drops, std.drops));
+  EXPECT_TRUE(SameBytes(wide.flyers, std.flyers));
   EXPECT_EQ(wide.bossY, std.bossY);
 }
 
