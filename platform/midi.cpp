@@ -35,6 +35,7 @@ struct Sequence {
   size_t next = 0;        // index of the next event to send
   int64_t position = 0;   // in output frames
   bool playing = false;
+  bool heard = false;     // an output renders it; without one the piece never moves
   bool notifyPending = false;
   WindowHandle notifyWindow = 0;
 };
@@ -157,6 +158,7 @@ void MidiRenderLocked(float* left, float* right, int frames, std::vector<Pending
   while (done < frames) {
     int64_t n = std::min(frames - done, kChunk);
     Sequence* s = gSequence.get();
+    if (s && !s->heard) s = nullptr;
     if (s && s->playing) {
       const std::vector<MidiEvent>& ev = s->song.events;
       while (s->next < ev.size() && ev[s->next].frame <= s->position) SendEvent(ev[s->next++]);
@@ -211,7 +213,8 @@ int MciOpen(const std::string& path, const std::string& type, const std::string&
   }
   auto s = std::make_unique<Sequence>();
   if (!ReadSong(path, &s->song)) return kMciErrorBadFile;
-  if (audio::EnsureOutput()) CreateSynth();
+  s->heard = audio::EnsureOutput();
+  if (s->heard) CreateSynth();
   s->alias = Lower(alias);
   std::lock_guard<std::mutex> lock(audio::StateLock());
   if (gSequence) return kMciErrorAliasInUse;

@@ -161,7 +161,7 @@ TEST(ReadWave, MissingFileOrFolderFails) {
 
 // --- the mixer over every sample format ---
 
-using Formats = SoundTest;
+using SoundFormats = SoundTest;
 
 Bytes Le(uint32_t v, int bytes) {
   Bytes b;
@@ -169,7 +169,7 @@ Bytes Le(uint32_t v, int bytes) {
   return b;
 }
 
-TEST_F(Formats, EveryFormatPlaysItsSamples) {
+TEST_F(SoundFormats, EveryFormatPlaysItsSamples) {
   // Two frames of stereo: left +0.5, right -0.25, written in each format.
   uint32_t half = 0, quarter = 0;
   float h = 0.5f, q = -0.25f;
@@ -216,7 +216,7 @@ TEST_F(Formats, EveryFormatPlaysItsSamples) {
   EXPECT_EQ(Boxes(), 0);
 }
 
-TEST_F(Formats, MonoAtAnyRatePlaysOnBothSides) {
+TEST_F(SoundFormats, MonoAtAnyRatePlaysOnBothSides) {
   SoundObjectId id = Load("M.WAV", Wave16(std::vector<int16_t>(1000, 8192), 1, 11025), 1);
   ASSERT_GE(id, 0);
   EXPECT_EQ(gSoundObjects[id].baseFrequency, 11025u);
@@ -230,7 +230,7 @@ TEST_F(Formats, MonoAtAnyRatePlaysOnBothSides) {
   EXPECT_EQ(after[2 * 50], 0);
 }
 
-TEST_F(Formats, UnplayableFormatsAreRefused) {
+TEST_F(SoundFormats, UnplayableFormatsAreRefused) {
   const Bytes none;
   const Bytes extOther = ExtensibleExtra(16, 2);
   const Bytes adpcm(32, 0);
@@ -265,7 +265,7 @@ TEST_F(Formats, UnplayableFormatsAreRefused) {
   EXPECT_EQ(LastBox(), "gvSound::LoadObject : サウンドバッファが生成できません");
 }
 
-TEST_F(Formats, MissingOrDamagedFileIsNotFound) {
+TEST_F(SoundFormats, MissingOrDamagedFileIsNotFound) {
   EXPECT_EQ(gvSound::LoadObject("SOUND/NONE.WAV", 3), -1);
   EXPECT_EQ(LastBox(), "gvSound::LoadObject : WAVEリソースが見つかりません");
   EXPECT_EQ(h_.Boxes().back().caption, "エラー発生");
