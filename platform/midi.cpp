@@ -45,6 +45,10 @@ uint32_t gNextDeviceId = 1;
 fluid_settings_t* gSettings = nullptr;
 fluid_synth_t* gSynth = nullptr;
 bool gSynthTried = false;  // main thread only
+// Frames rendered since the synthesiser last had anything to play; once its reverb has died
+// away it is not run at all.
+int64_t gQuietFrames = 0;
+constexpr int64_t kQuietLimit = 3 * kAudioRate;
 
 std::mutex gHookLock;
 MciCommandHook gCommandHook;
@@ -173,7 +177,12 @@ void MidiRenderLocked(float* left, float* right, int frames, std::vector<Pending
       if (s->next < ev.size()) until = std::min(until, ev[s->next].frame);
       n = std::min(n, until - s->position);
     }
-    if (gSynth) {
+    if (gSynth && ((s && s->playing) || fluid_synth_get_active_voice_count(gSynth) > 0)) {
+      gQuietFrames = 0;
+    } else {
+      gQuietFrames += n;
+    }
+    if (gSynth && gQuietFrames < kQuietLimit) {
       fluid_synth_write_float(gSynth, static_cast<int>(n), synthLeft, 0, 1, synthRight, 0, 1);
       for (int64_t k = 0; k < n; ++k) {
         left[done + k] += synthLeft[k];
@@ -195,6 +204,7 @@ void MidiShutdown() {
     settings = gSettings;
     gSynth = nullptr;
     gSettings = nullptr;
+    gQuietFrames = 0;
   }
   if (synth) delete_fluid_synth(synth);
   if (settings) delete_fluid_settings(settings);
