@@ -12,6 +12,9 @@ struct DisplayProfile {
   int playfieldTop;        // 0, or 60 on the 800 x 600 screen
   int clipLeft, clipTop, clipRight, clipBottom;  // the playfield
   int shipStartY;          // a new game puts a key-steered ship at y 210, or 240 at 800 x 600
+  int shipTopY;            // the ship's top edge stays within [shipTopY, shipBottomY]:
+  int shipBottomY;         // 0 to 420, or 60 to 480 at 800 x 600
+  int powerUpTopY;         // the power-up item enters at y powerUpTopY + 0 to 389
 };
 
 extern const DisplayProfile kWideProfile;
