@@ -134,30 +134,40 @@ Image Debris(const PictureDef& def) {
 }
 
 Image ShipFragments(const PictureDef& def) {
+  // A torn piece of the ship's hull, burning, turned a little further in every frame.
   Rng shape("fragment-shape");
   std::vector<Vec2> piece;
-  const int n = 6;
+  const int n = 11;
   for (int i = 0; i < n; ++i) {
-    const double a = 2 * M_PI * i / n + shape.Range(-0.3, 0.3);
-    const double r = shape.Range(10, 17);
-    piece.push_back({std::cos(a) * r * 1.2, std::sin(a) * r * 0.7});
+    const double a = 2 * M_PI * i / n + shape.Range(-0.15, 0.15);
+    const double r = i % 2 == 0 ? shape.Range(11, 16) : shape.Range(5, 9);
+    piece.push_back({std::cos(a) * r * 1.15, std::sin(a) * r * 0.8});
   }
   return PaintCells(def, 3, [&](Layer& L, int cell) {
     const int col = cell % 8, row = cell / 8;
     const int frame = row == 0 ? col : col + 7;  // the order the death sequence shows them
     const double spin = frame * 2 * M_PI / 15;
-    const double flicker = 0.75 + 0.25 * std::sin(frame * 2.1);
-    const Palette burn{{1, 1, 1}, {0.45, 0.8, 1.0}, {0.1, 0.3, 0.9}};
-    LightOrb(L, 30, 30, 27 * flicker, burn, 0.12, 0.9);
-    const Palette fire{{1, 0.95, 0.75}, {1, 0.55, 0.15}, {0.6, 0.12, 0.02}};
-    LightOrb(L, 30 + 6 * std::cos(spin * 2), 30 + 6 * std::sin(spin * 2), 12, fire, 0.25, flicker);
+    Rng rng(Rng::Hash("fragment-fire") + frame);
+    const double flicker = 0.8 + 0.2 * std::sin(frame * 2.3);
+    const Palette fire{{1, 0.98, 0.85}, {1, 0.6, 0.15}, {0.65, 0.15, 0.02}};
+    LightOrb(L, 30, 30, 25 * flicker, fire, 0.0, 1.0);
+    for (int k = 0; k < 3; ++k) {
+      const double a = rng.Range(0, 2 * M_PI), len = rng.Range(14, 24) * flicker;
+      LightStroke(L, {30, 30}, {30 + std::cos(a) * len, 30 + std::sin(a) * len},
+                  [](double t) { return 8.0 * (1 - t); }, fire, 0.35, 0.95);
+    }
     L.SetTransform(Affine::Rotate(spin).Then(Affine::Translate(30, 30)));
-    L.FillPolygon(piece, AxisShade(Hex(0xc8d0e0), {-10, -10}, {10, 10}));
-    L.FillPolygon({{-12, -2}, {10, -4}, {10, 1}, {-12, 3}}, Solid(Hex(0x2a6cf0)), Blend::kAtop);
-    PanelLine(L, {-6, -9}, {-4, 9});
+    L.FillPolygon(piece, AxisShade(Hex(0xc8d0e0), {-12, -10}, {12, 10}));
+    L.FillPolygon({{-16, -2}, {14, -5}, {14, 0}, {-16, 3}}, Solid(Hex(0x2a6cf0)), Blend::kAtop);
+    PanelLine(L, {-7, -10}, {-4, 10});
+    PanelLine(L, {5, -10}, {7, 10});
+    L.StrokePolyline({piece[3], piece[4], piece[5], piece[6]}, 1.6, Solid(Hex(0xffa040)), Blend::kAtop);
     L.SetTransform(Affine{});
-    L.Glow(30, 30, 6, {1, 1, 1}, 0.9);
-  }, 0.12);
+    for (int k = 0; k < 5; ++k) {
+      const double a = rng.Range(0, 2 * M_PI), d = rng.Range(16, 27);
+      L.FillCircle(30 + std::cos(a) * d, 30 + std::sin(a) * d, 0.9, Solid(Hex(0xfff0a0)));
+    }
+  }, 0.14);
 }
 
 Image BombShot(const PictureDef& def) {
@@ -205,7 +215,7 @@ Image PowerItem(const PictureDef& def, Studio& studio) {
     // The letter in a dark window.
     L.FillRoundRect(20.5, 18.5, 39.5, 41.5, 4, Solid(Hex(0x301010)));
     const Paint letter = Linear({0, 19}, {0, 41}, {{0, Hex(0xffffd0)}, {0.5, Hex(0xffe040)}, {1, Hex(0xff9010)}});
-    DrawTextCentred(L, studio.font, "P", 22, 30.5, 19, letter, Hex(0x602000), 0.0);
+    DrawTextCentred(L, studio.font, "P", 22, 30.5, 19, letter, Hex(0x602000), 0.0, 1.0);
   }, 0.14);
 }
 

@@ -45,7 +45,7 @@ double KeyCap(Layer& L, Lettering& font, const std::string& key, double x, doubl
   L.FillRoundRect(x, y + 2, x + w, y + h + 2, 5, Solid(Hex(0x20242e)));
   L.FillRoundRect(x, y, x + w, y + h, 5, HullShade(Hex(0xc8ccd8), y, y + h));
   L.FillRoundRect(x + 3, y + 2, x + w - 3, y + h - 5, 4, Solid(Hex(0xe8ecf4)));
-  DrawTextCentred(L, font, key, size, x + w / 2, y + (h - size) / 2 - 1.5, Solid(Hex(0x202838)), {}, 0);
+  DrawTextCentred(L, font, key, size, x + w / 2, y + (h - size) / 2 - 1.5, Solid(Hex(0x202838)), {}, 0, 0.4);
   return w;
 }
 
@@ -145,58 +145,79 @@ Image Asteroids(const PictureDef& def) {
 Image Fortress(const PictureDef& def) {
   const int W = def.w;
   return PaintWhole(def, 2, [&](Layer& L) {
-    const Color steel = Hex(0x4c566c), dark = Hex(0x2a303e);
+    const Color steel = Hex(0x4c566c), far = Hex(0x222838);
     Rng rng("back3-structures");
     for (int band = 0; band < 2; ++band) {
       const bool top = band == 0;
       const double edge = top ? 0 : 480;
       const double dir = top ? 1 : -1;
-      // A long girder with modules of different depth every 160 px.
+      auto span = [&](double a, double b) { return std::pair<double, double>{std::min(a, b), std::max(a, b)}; };
+      // Far structures: a skyline of dark blocks with a few lights, wrapping round the tile.
+      double x = rng.Range(0, 30);
+      const double start = x;
+      while (x < start + W) {
+        const double w = rng.Range(18, 56), depth = rng.Range(34, 64);
+        const auto [y0, y1] = span(edge, edge + dir * depth);
+        for (double dx : {0.0, -static_cast<double>(W)}) {
+          L.FillRect(x + dx, y0, x + dx + w, y1, HullShade(far, y0, y1));
+          for (double wx = x + dx + 4; wx < x + dx + w - 4; wx += 7) {
+            if (rng.Chance(0.35)) L.FillRect(wx, edge + dir * (depth - 8) - 1, wx + 3, edge + dir * (depth - 8) + 1, Solid(Hex(0x8090c0)));
+          }
+        }
+        x += w;
+      }
+      // Front modules every 160 pixels, their ends bevelled.
       for (int m = 0; m < 4; ++m) {
-        const double x0 = m * 160.0, depth = 28 + rng.Range(0, 26);
+        const double x0 = m * 160.0;
+        const double depth = m == 2 ? 78 : 30 + rng.Range(0, 18);
         const double yIn = edge + dir * depth;
-        const double y0 = std::min(edge, yIn), y1 = std::max(edge, yIn);
-        L.FillRect(x0 + 4, y0, x0 + 156, y1, HullShade(steel, y0, y1));
-        for (double x = x0 + 20; x < x0 + 150; x += 22) PanelLine(L, {x, y0}, {x, y1}, 1.0, 0.45);
+        Plate(L, {{x0 + 6, edge}, {x0 + 20, yIn}, {x0 + 140, yIn}, {x0 + 154, edge}}, m == 2 ? Scale(steel, 1.1) : steel, 1.2);
+        const auto [g0, g1] = span(edge + dir * 12, yIn - dir * 4);
+        Greebles(L, x0 + 24, g0, x0 + 136, g1, 18, 700u + band * 10 + m);
+        for (double px = x0 + 40; px < x0 + 130; px += 30) PanelLine(L, {px, edge}, {px, yIn}, 1.0, 0.45);
         // Lit windows along the inner edge.
-        for (double x = x0 + 14; x < x0 + 146; x += 10) {
-          L.FillRect(x, yIn - dir * 7 - 1, x + 5, yIn - dir * 7 + 1, Solid(m % 2 == 0 ? Hex(0xffc060) : Hex(0x70e0ff)));
+        for (double wx = x0 + 26; wx < x0 + 134; wx += 9) {
+          L.FillRect(wx, yIn - dir * 8 - 1, wx + 4, yIn - dir * 8 + 1, Solid(m % 2 == 0 ? Hex(0xffc060) : Hex(0x70e0ff)));
         }
         // Hazard stripes on the lip.
-        for (double x = x0 + 6; x < x0 + 154; x += 12) {
-          L.FillPolygon({{x, yIn - dir * 3}, {x + 6, yIn - dir * 3}, {x + 9, yIn}, {x + 3, yIn}}, Solid(Hex(0xd8b020)));
+        for (double hx = x0 + 22; hx < x0 + 136; hx += 12) {
+          L.FillPolygon({{hx, yIn - dir * 3}, {hx + 6, yIn - dir * 3}, {hx + 9, yIn}, {hx + 3, yIn}}, Solid(Hex(0xd8b020)));
         }
-        // A turret or an antenna on some modules.
-        if (m % 2 == 1) {
-          L.StrokeLine({x0 + 80, yIn}, {x0 + 80, yIn + dir * 26}, 2.5, Solid(Hex(0x8890a0)));
-          Lamp(L, x0 + 80, yIn + dir * 27, 2.2, {1.0, 0.3, 0.2});
+        if (m == 2) {
+          // A control tower with a beacon.
+          const auto [t0, t1] = span(yIn, yIn + dir * 16);
+          L.FillRoundRect(x0 + 56, t0, x0 + 104, t1, 5, HullShade(Hex(0x687088), t0, t1));
+          L.FillRect(x0 + 62, (t0 + t1) / 2 - 1.5, x0 + 98, (t0 + t1) / 2 + 1.5, Solid(Hex(0x80f0ff)));
+          Lamp(L, x0 + 80, yIn + dir * 20, 2.6, {1.0, 0.3, 0.2});
+        } else if (m % 2 == 1) {
+          L.StrokeLine({x0 + 80, yIn}, {x0 + 80, yIn + dir * 24}, 2.5, Solid(Hex(0x8890a0)));
+          Lamp(L, x0 + 80, yIn + dir * 25, 2.0, {1.0, 0.8, 0.2});
         } else {
-          L.FillRoundRect(x0 + 60, std::min(yIn, yIn + dir * 12), x0 + 100, std::max(yIn, yIn + dir * 12), 4,
-                          HullShade(Hex(0x687088), std::min(yIn, yIn + dir * 12), std::max(yIn, yIn + dir * 12)));
+          const auto [t0, t1] = span(yIn, yIn + dir * 9);
+          L.FillRoundRect(x0 + 62, t0, x0 + 98, t1, 4, HullShade(Hex(0x687088), t0, t1));
         }
       }
       // Pipes along the outer edge, running across the joins.
       const double py = edge + dir * 8;
       L.StrokeLine({-4, py}, {W + 4.0, py}, 7, HullShade(Hex(0x7a6a58), py - 3.5, py + 3.5));
-      for (double x = 0; x < W; x += 40) L.FillRect(x, py - 4.5, x + 4, py + 4.5, Solid(dark));
+      for (double jx = 0; jx < W; jx += 40) L.FillRect(jx, py - 4.5, jx + 4, py + 4.5, Solid(Hex(0x2a303e)));
     }
   }, 0.12);
 }
 
 Image Title(const PictureDef& def, Studio& studio) {
   return PaintWhole(def, 3, [&](Layer& L) {
-    const std::string title = "Stellar Vanguard";
-    const int size = 72;
-    const double y = 138;
-    // A soft halo behind the lettering and a streak of light across it.
-    L.GlowEllipse(320, y + 40, 300, 48, {0.25, 0.4, 1.0}, 0.35, 1.5);
+    // The window's title, in capitals.
+    const std::string title = "STELLAR VANGUARD";
+    const int size = 66;
+    const double y = 140;
     const Palette streak{{1, 1, 1}, {0.6, 0.8, 1.0}, {0.2, 0.3, 0.9}};
-    LightStroke(L, {24, y + 82}, {616, y + 82}, [](double t) { return 3.5 * std::sin(M_PI * t); }, streak, 0.4);
-    DrawTextCentred(L, studio.font, title, size, 320, y, ChromeText(y + 8, y + 70), Hex(0x0a1236), 4.0);
-    LightOrb(L, 508, y + 14, 9, streak, 0.5);
-    LightStroke(L, {488, y + 14}, {528, y + 14}, [](double t) { return 1.5 * std::sin(M_PI * t); }, streak, 0.6);
-    LightStroke(L, {508, y - 6}, {508, y + 34}, [](double t) { return 1.5 * std::sin(M_PI * t); }, streak, 0.6);
-    DrawTextCentred(L, studio.font, "PRESS ENTER", 24, 320, 380, GoldText(380, 404), Hex(0x201008), 2.0);
+    LightStroke(L, {20, y + 84}, {620, y + 84}, [](double t) { return 3.5 * std::sin(M_PI * t); }, streak, 0.4);
+    DrawTextCentred(L, studio.font, title, size, 320, y, ChromeText(y + 10, y + 62), Hex(0x0a1236), 3.5, 2.2);
+    LightOrb(L, 545, y + 14, 9, streak, 0.5);
+    LightStroke(L, {520, y + 14}, {570, y + 14}, [](double t) { return 1.6 * std::sin(M_PI * t); }, streak, 0.6);
+    LightStroke(L, {545, y - 10}, {545, y + 38}, [](double t) { return 1.6 * std::sin(M_PI * t); }, streak, 0.6);
+    DrawTextCentred(L, studio.font, "PRESS ENTER", 24, 320, 380, GoldText(380, 404), Hex(0x201008), 2.0, 0.6);
   }, 0.12);
 }
 
@@ -212,7 +233,7 @@ Image CourseMenu(const PictureDef& def, Studio& studio) {
     const Color frame = Hex(0x50b8ff);
     L.StrokePolyline({{60, 36}, {580, 36}, {580, 444}, {60, 444}}, 2.5, Solid(frame), Blend::kOver, true);
     L.StrokePolyline({{66, 42}, {574, 42}, {574, 438}, {66, 438}}, 1.0, Solid(Hex(0x2860a0)), Blend::kOver, true);
-    DrawTextCentred(L, studio.font, "COURSE SELECT", 36, 320, 58, GoldText(58, 94), Hex(0x201008), 2.5);
+    DrawTextCentred(L, studio.font, "COURSE SELECT", 36, 320, 58, GoldText(58, 94), Hex(0x201008), 2.5, 1.2);
     L.StrokeLine({110, 108}, {530, 108}, 1.5, Solid(frame));
     const Paint white = Linear({0, 0}, {0, 1}, {{0, Hex(0xffffff)}, {1, Hex(0xffffff)}});
     const Color edge = Hex(0x081020);
@@ -229,9 +250,9 @@ Image CourseMenu(const PictureDef& def, Studio& studio) {
     };
     for (const Row& r : rows) {
       KeyCap(L, studio.font, r.key, 96, r.y, 20);
-      DrawText(L, studio.font, r.text, 24, 200, r.y + 1, white, edge, 2.0);
+      DrawText(L, studio.font, r.text, 24, 200, r.y + 1, white, edge, 2.0, 0.5);
       if (r.note[0] != '\0') {
-        DrawText(L, studio.font, r.note, 20, 400, r.y + 4, Solid(Hex(0xffd060)), edge, 2.0);
+        DrawText(L, studio.font, r.note, 20, 400, r.y + 4, Solid(Hex(0xffd060)), edge, 2.0, 0.4);
       }
     }
     L.StrokeLine({110, 274}, {530, 274}, 1.5, Solid(frame));
@@ -245,7 +266,7 @@ Image ContinuePrompt(const PictureDef& def, Studio& studio) {
     L.FillRoundRect(2, 2, 198, 98, 10, Linear({0, 2}, {0, 98}, {{0, Hex(0x1a2a6a)}, {1, Hex(0x080c28)}}));
     L.StrokePolyline({{8, 4}, {192, 4}, {196, 8}, {196, 92}, {192, 96}, {8, 96}, {4, 92}, {4, 8}}, 2.0,
                      Solid(Hex(0x50b8ff)), Blend::kOver, true);
-    DrawTextCentred(L, studio.font, "CONTINUE?", 30, 100, 12, GoldText(14, 42), Hex(0x201008), 2.0);
+    DrawTextCentred(L, studio.font, "CONTINUE?", 30, 100, 12, GoldText(14, 42), Hex(0x201008), 2.0, 1.0);
     KeyCap(L, studio.font, "Y", 84, 56, 24);
   }, 0.12);
 }
@@ -254,8 +275,8 @@ Image Congratulation(const PictureDef& def, Studio& studio) {
   return PaintWhole(def, 3, [&](Layer& L) {
     const Palette sparkle{{1, 1, 1}, {1.0, 0.9, 0.5}, {0.8, 0.5, 0.1}};
     LightStroke(L, {6, 52}, {294, 52}, [](double t) { return 2.5 * std::sin(M_PI * t); }, sparkle, 0.45);
-    DrawTextCentred(L, studio.font, "CONGRATULATIONS!", 32, 150, 10, GoldText(12, 42), Hex(0x301000), 2.5);
-    DrawTextCentred(L, studio.font, "MISSION COMPLETE", 22, 150, 62, ChromeText(62, 84), Hex(0x081030), 2.0);
+    DrawTextCentred(L, studio.font, "CONGRATULATIONS!", 32, 150, 10, GoldText(12, 42), Hex(0x301000), 2.5, 1.0);
+    DrawTextCentred(L, studio.font, "MISSION COMPLETE", 22, 150, 62, ChromeText(62, 84), Hex(0x081030), 2.0, 0.6);
     for (Vec2 p : {Vec2{14, 14}, Vec2{288, 20}, Vec2{20, 84}, Vec2{280, 86}}) {
       LightOrb(L, p.x, p.y, 5, sparkle, 0.5);
       LightStroke(L, {p.x - 8, p.y}, {p.x + 8, p.y}, [](double t) { return 1.2 * std::sin(M_PI * t); }, sparkle, 0.6);
@@ -266,10 +287,10 @@ Image Congratulation(const PictureDef& def, Studio& studio) {
 
 Image RankingTitle(const PictureDef& def, Studio& studio) {
   return PaintWhole(def, 3, [&](Layer& L) {
-    DrawTextCentred(L, studio.font, "RANKING", 56, 200, 6, ChromeText(10, 60), Hex(0x0a1236), 3.0);
+    DrawTextCentred(L, studio.font, "RANKING", 56, 200, 6, ChromeText(10, 60), Hex(0x0a1236), 3.0, 1.8);
     const Palette bar{{1, 1, 1}, {0.5, 0.8, 1.0}, {0.15, 0.3, 0.9}};
     LightStroke(L, {30, 72}, {370, 72}, [](double t) { return 3.0 * std::sin(M_PI * t); }, bar, 0.45);
-    DrawTextCentred(L, studio.font, "TOP PILOTS", 16, 200, 80, Solid(Hex(0xffd060)), Hex(0x201008), 1.5);
+    DrawTextCentred(L, studio.font, "TOP PILOTS", 16, 200, 80, Solid(Hex(0xffd060)), Hex(0x201008), 1.5, 0.3);
   }, 0.12);
 }
 
@@ -277,63 +298,79 @@ Image ScoreDigits(const PictureDef& def, Studio& studio) {
   return PaintCells(def, 3, [&](Layer& L, int cell) {
     const Paint fill = Linear({0, 2}, {0, 23}, {{0, Hex(0xffffff)}, {0.45, Hex(0x90e0ff)}, {0.55, Hex(0x3080f0)}, {1, Hex(0xa0f0ff)}});
     DrawTextCentred(L, studio.font, std::string(1, static_cast<char>('0' + cell)), 27, 10, -1.5, fill, Hex(0x081030),
-                    1.5);
+                    1.5, 0.7);
   }, 0.12);
 }
 
 Image HudStrip(const PictureDef& def, Studio& studio) {
   Image img(def.w, def.h);
-  auto put = [&](const Mask& m, int x0, int y0, int w, int h, Color top, Color bottom) {
-    const int ox = x0 + (w - m.w) / 2;
-    int first = m.h, last = -1;
-    for (int y = 0; y < m.h; ++y)
-      for (int x = 0; x < m.w; ++x)
-        if (m.At(x, y) > 0.5f) {
+  // Small lettering: drawn four times larger, averaged down, and shaded by its coverage so
+  // the tiny strokes stay legible.
+  auto put = [&](const std::string& text, int pixels, int x0, int y0, int w, int h, Color top, Color bottom) {
+    constexpr int kSs = 4;
+    const Mask big = studio.font.Render(text, pixels, kSs);
+    const int mw = (big.w + kSs - 1) / kSs, mh = (big.h + kSs - 1) / kSs;
+    std::vector<double> cov(static_cast<size_t>(mw) * mh, 0.0);
+    int first = mh, last = -1;
+    for (int y = 0; y < mh; ++y) {
+      for (int x = 0; x < mw; ++x) {
+        double c = 0;
+        for (int j = 0; j < kSs; ++j)
+          for (int i = 0; i < kSs; ++i) c += big.At(x * kSs + i, y * kSs + j);
+        c /= kSs * kSs;
+        cov[static_cast<size_t>(y) * mw + x] = c;
+        if (c > 0.22) {
           first = std::min(first, y);
           last = std::max(last, y);
         }
+      }
+    }
     if (last < 0) return;
+    const int ox = x0 + (w - mw) / 2;
     const int oy = y0 + (h - (last - first + 1)) / 2 - first;
-    for (int y = 0; y < m.h; ++y) {
-      for (int x = 0; x < m.w; ++x) {
-        if (m.At(x, y) <= 0.5f) continue;
+    for (int y = 0; y < mh; ++y) {
+      for (int x = 0; x < mw; ++x) {
+        const double c = cov[static_cast<size_t>(y) * mw + x];
         const int px = ox + x, py = oy + y;
-        if (px < x0 || px >= x0 + w || py < y0 || py >= y0 + h) continue;
-        const Color c = Mix(top, bottom, (py - y0) / 9.0);
-        img.Set(px, py, static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
-                static_cast<std::uint8_t>(c.b * 255));
+        if (c <= 0.22 || px < x0 || px >= x0 + w || py < y0 || py >= y0 + h) continue;
+        const Color col = Scale(Mix(top, bottom, (py - y0) / 9.0), 0.35 + 0.65 * std::min(1.0, c * 1.3));
+        img.Set(px, py, static_cast<std::uint8_t>(col.r * 255), static_cast<std::uint8_t>(col.g * 255),
+                static_cast<std::uint8_t>(col.b * 255));
       }
     }
   };
   // High-score digits, 7 x 10 each from x 8.
   for (int d = 0; d < 10; ++d) {
-    put(studio.font.RenderSharp(std::string(1, static_cast<char>('0' + d)), 12), 8 + 7 * d, 70, 7, 10,
-        Hex(0xffffff), Hex(0xffd040));
+    put(std::string(1, static_cast<char>('0' + d)), 12, 8 + 7 * d, 70, 7, 10, Hex(0xffffff), Hex(0xffd040));
   }
   // The game-over caption, stretched large when shown.
-  put(studio.font.RenderSharp("GAME OVER", 11), 81, 70, 55, 10, Hex(0xffe080), Hex(0xff4020));
+  put("GAME OVER", 11, 81, 70, 55, 10, Hex(0xffe080), Hex(0xff4020));
   // Seven star dots of 3 x 10.
   const std::uint8_t stars[7][3] = {{255, 255, 255}, {170, 200, 255}, {255, 230, 160}, {200, 255, 255},
                                     {255, 190, 230}, {140, 170, 255}, {255, 255, 200}};
   for (int k = 0; k < 7; ++k) {
     const int x = 139 + 3 * k;
-    img.Set(x + 1, 74, stars[k][0], stars[k][1], stars[k][2]);
-    if (k >= 3) img.Set(x, 74, stars[k][0] / 2 + 8, stars[k][1] / 2 + 8, stars[k][2] / 2 + 8);
-    if (k == 5 || k == 6) {
-      img.Set(x + 1, 73, stars[k][0] / 2 + 8, stars[k][1] / 2 + 8, stars[k][2] / 2 + 8);
-      img.Set(x + 1, 75, stars[k][0] / 2 + 8, stars[k][1] / 2 + 8, stars[k][2] / 2 + 8);
-      img.Set(x + 2, 74, stars[k][0] / 2 + 8, stars[k][1] / 2 + 8, stars[k][2] / 2 + 8);
+    const std::uint8_t* c = stars[k];
+    auto dim = [](std::uint8_t v) { return static_cast<std::uint8_t>(v / 2 + 8); };
+    img.Set(x + 1, 74, c[0], c[1], c[2]);
+    if (k >= 3) img.Set(x + 2, 74, dim(c[0]), dim(c[1]), dim(c[2]));
+    if (k >= 5) {
+      img.Set(x + 1, 73, dim(c[0]), dim(c[1]), dim(c[2]));
+      img.Set(x + 1, 75, dim(c[0]), dim(c[1]), dim(c[2]));
+      img.Set(x, 74, dim(c[0]), dim(c[1]), dim(c[2]));
     }
   }
   // Labels in front of the bomb and lives counters.
-  put(studio.font.RenderSharp("BOMB", 11), 170, 70, 24, 10, Hex(0xffc080), Hex(0xff6020));
-  put(studio.font.RenderSharp("LIFE", 11), 200, 70, 24, 10, Hex(0xc0ffff), Hex(0x30a0ff));
+  put("BOMB", 11, 170, 70, 24, 10, Hex(0xffc080), Hex(0xff6020));
+  put("LIFE", 11, 200, 70, 24, 10, Hex(0xc0ffff), Hex(0x30a0ff));
   return img;
 }
 
 Image EndingPicture(const PictureDef& def) {
   const int W = def.w, H = def.h;
-  return PaintWhole(def, 3, [&](Layer& L) {
+  // The sky and the planet are smooth enough for one sample a pixel; the ships are drawn
+  // finer on a layer of their own.
+  Image scene = PaintWhole(def, 1, [&](Layer& L) {
     const double pcx = 220, pcy = 820, pr = 480;
     L.ForEachSample([&](double x, double y, Rgba& px) {
       const double n = Fbm(x, y, 90, 4, 5);
@@ -363,8 +400,21 @@ Image EndingPicture(const PictureDef& def) {
     const Palette flare{{1, 1, 1}, {1.0, 0.85, 0.6}, {0.8, 0.4, 0.2}};
     LightStroke(L, {180, 346}, {440, 346}, [](double t) { return 2.0 * std::sin(M_PI * t); }, flare, 0.5);
     // The ship, homeward bound, with two escorts.
+    // Engine trails behind the ships.
     const Palette trail{{1, 1, 1}, {0.4, 0.7, 1.0}, {0.1, 0.2, 0.8}};
-    LightStroke(L, {20, 300}, {150, 222}, [](double t) { return 1.0 + 5.0 * t; }, trail, 0.3, 0.8);
+    const Vec2 back = {-std::cos(0.5), std::sin(0.5)};
+    struct Ship {
+      double scale;
+      Vec2 at;
+    };
+    for (const Ship& sh : {Ship{2.6, {120, 260}}, Ship{0.8, {300, 120}}, Ship{0.8, {250, 70}}}) {
+      const Affine place = Affine::ScaleBy(sh.scale, sh.scale).Then(Affine::Rotate(-0.5)).Then(Affine::Translate(sh.at.x, sh.at.y));
+      const Vec2 engine = place.Apply({6, 31});
+      const double len = 90 * sh.scale;
+      LightStroke(L, engine + back * len, engine, [&](double t) { return sh.scale * (0.6 + 4.0 * t); }, trail, 0.3, 0.8);
+    }
+  }, 0.05);
+  const Image ships = PaintWhole(def, 3, [&](Layer& L) {
     L.SetTransform(Affine::ScaleBy(2.6, 2.6).Then(Affine::Rotate(-0.5)).Then(Affine::Translate(120, 260)));
     PaintPlayerShip(L);
     for (Vec2 at : {Vec2{300, 120}, Vec2{250, 70}}) {
@@ -372,7 +422,9 @@ Image EndingPicture(const PictureDef& def) {
       PaintPlayerShip(L);
     }
     L.SetTransform(Affine{});
-  }, 0.05);
+  }, 0.12);
+  scene.Draw(ships, 0, 0);
+  return scene;
 }
 
 Image Emblem(const PictureDef& def) {

@@ -240,15 +240,18 @@ Image Zak12(const PictureDef& def) {
 Image Zak50(const PictureDef& def) {
   return PaintWhole(def, 3, [](Layer& L) {
     const Color hull = Hex(0x6a7488);
-    for (double y : {62.0, 80.0, 98.0}) Thruster(L, 194, y, 13, kOrangeFlame, 1, 10);
+    for (double y : {62.0, 80.0, 98.0}) Nozzle(L, 196, y, 16, 10, kOrangeFlame);
     // Keel and bridge.
-    L.FillPolygon({{70, 112}, {92, 138}, {150, 140}, {168, 112}}, HullShade(Scale(hull, 0.8), 112, 140));
-    L.FillPolygon({{88, 48}, {108, 26}, {150, 22}, {168, 46}}, HullShade(Scale(hull, 1.1), 22, 48));
+    Plate(L, {{70, 112}, {92, 138}, {150, 140}, {168, 112}}, Scale(hull, 0.8));
+    Plate(L, {{88, 48}, {108, 26}, {150, 22}, {168, 46}}, Scale(hull, 1.1));
     Windows(L, 112, 150, 34, 6, Hex(0x80e0ff));
     const std::vector<Vec2> body = {{8, 80},    {40, 56},   {90, 44},   {150, 42},  {186, 52},
                                     {196, 80},  {186, 108}, {150, 118}, {90, 116},  {40, 104}};
-    L.FillPolygon(body, HullShade(hull, 42, 118));
+    Plate(L, body, hull, 1.2);
     L.FillPolygon({{8, 80}, {40, 56}, {60, 58}, {34, 80}, {60, 102}, {40, 104}}, Solid(Hex(0xc83428)), Blend::kAtop);
+    Plate(L, {{100, 50}, {176, 52}, {188, 80}, {176, 108}, {100, 110}}, Scale(hull, 0.92));
+    Greebles(L, 104, 56, 176, 76, 14, 501);
+    Greebles(L, 104, 84, 176, 104, 14, 502);
     for (double x : {70.0, 110.0, 150.0}) PanelLine(L, {x, 44}, {x, 116}, 1.2);
     PanelLine(L, {40, 80}, {190, 80}, 1.0, 0.3);
     Highlight(L, {44, 58}, {180, 50}, 1.2, 0.4);
@@ -264,14 +267,16 @@ Image Zak50(const PictureDef& def) {
 Image Zak51(const PictureDef& def) {
   return PaintWhole(def, 3, [](Layer& L) {
     const Color hull = Hex(0x3a5494);
-    for (double y : {84.0, 104.0, 124.0}) Thruster(L, 262, y, 15, {1.0, 0.35, 0.25}, 1, 10);
-    L.FillPolygon({{108, 58}, {128, 28}, {190, 22}, {216, 58}}, HullShade(Scale(hull, 1.1), 22, 58));
+    for (double y : {84.0, 104.0, 124.0}) Nozzle(L, 266, y, 18, 12, {1.0, 0.4, 0.3});
+    Plate(L, {{108, 58}, {128, 28}, {190, 22}, {216, 58}}, Scale(hull, 1.1));
     Windows(L, 136, 190, 40, 7, Hex(0x80e0ff));
-    L.FillPolygon({{100, 150}, {124, 176}, {196, 180}, {220, 146}}, HullShade(Scale(hull, 0.8), 146, 180));
+    Plate(L, {{100, 150}, {124, 176}, {196, 180}, {220, 146}}, Scale(hull, 0.8));
     const std::vector<Vec2> body = {{18, 105},  {60, 80},   {120, 60},  {200, 56},  {250, 70},
                                     {264, 104}, {250, 136}, {200, 150}, {120, 152}, {60, 130}};
-    L.FillPolygon(body, HullShade(hull, 56, 152));
+    Plate(L, body, hull, 1.2);
     for (double x : {120.0, 160.0, 200.0, 232.0}) PanelLine(L, {x, 58}, {x, 150}, 1.2);
+    Greebles(L, 176, 66, 250, 92, 16, 511);
+    Greebles(L, 176, 114, 250, 140, 16, 512);
     Highlight(L, {64, 82}, {240, 70}, 1.2, 0.4);
     // The beam cannon along the flank, its lens where the beam leaves.
     L.FillRoundRect(70, 93, 168, 117, 8, HullShade(Hex(0x283860), 93, 117));
@@ -287,17 +292,20 @@ Image Zak51(const PictureDef& def) {
 Image Zak52(const PictureDef& def) {
   return PaintWhole(def, 3, [](Layer& L) {
     const Color hull = Hex(0x6c6294);
-    for (double y : {80.0, 100.0, 120.0}) Thruster(L, 252, y, 16, kOrangeFlame, 1, 10);
+    for (double y : {80.0, 100.0, 120.0}) Nozzle(L, 258, y, 18, 12, kOrangeFlame);
     // Turret pods above and below.
-    L.FillPolygon({{170, 46}, {190, 18}, {240, 16}, {250, 46}}, HullShade(Scale(hull, 1.05), 16, 46));
-    L.FillPolygon({{170, 154}, {190, 184}, {240, 186}, {250, 154}}, HullShade(Scale(hull, 0.85), 154, 186));
+    Plate(L, {{170, 46}, {190, 18}, {240, 16}, {250, 46}}, Scale(hull, 1.05));
+    Plate(L, {{170, 154}, {190, 184}, {240, 186}, {250, 154}}, Scale(hull, 0.85));
     Turret(L, 220, 24, 10, M_PI, 22, Hex(0x9a8cc0));
     Turret(L, 220, 176, 10, M_PI, 22, Hex(0x9a8cc0));
     const std::vector<Vec2> body = {{18, 100},  {60, 60},   {130, 40},  {222, 40},  {252, 70},
                                     {256, 100}, {252, 130}, {222, 160}, {130, 160}, {60, 140}};
-    L.FillPolygon(body, HullShade(hull, 40, 160));
+    Plate(L, body, hull, 1.2);
     L.FillPolygon({{18, 100}, {60, 60}, {80, 64}, {48, 100}, {80, 136}, {60, 140}}, Solid(Hex(0xd0a040)),
                   Blend::kAtop);
+    Greebles(L, 152, 76, 246, 96, 18, 521);
+    Greebles(L, 152, 104, 246, 124, 18, 522);
+    Vents(L, 40, 88, 36, 24, 7);
     for (double x : {150.0, 190.0, 226.0}) PanelLine(L, {x, 40}, {x, 160}, 1.2);
     Highlight(L, {64, 62}, {240, 46}, 1.2, 0.4);
     Windows(L, 150, 240, 128, 9, Hex(0xffc060));
@@ -343,10 +351,12 @@ Image Zak53(const PictureDef& def, int variant) {
 Image Zak54(const PictureDef& def) {
   return PaintWhole(def, 3, [](Layer& L) {
     const Color hull = Hex(0x4e7e88);
-    for (double y : {66.0, 90.0}) Thruster(L, 192, y, 13, kBlueFlame, 1, 9);
+    for (double y : {66.0, 90.0}) Nozzle(L, 196, y, 18, 10, kBlueFlame);
     const std::vector<Vec2> body = {{10, 78}, {40, 54}, {90, 40}, {160, 38}, {190, 56},
                                     {196, 78}, {190, 100}, {160, 120}, {90, 124}, {40, 104}};
-    L.FillPolygon(body, HullShade(hull, 38, 124));
+    Plate(L, body, hull, 1.2);
+    Greebles(L, 30, 62, 90, 74, 10, 541);
+    Greebles(L, 130, 64, 186, 90, 12, 542);
     for (double x : {80.0, 130.0, 170.0}) PanelLine(L, {x, 40}, {x, 122}, 1.1);
     Highlight(L, {44, 56}, {180, 46}, 1.1, 0.4);
     Windows(L, 40, 90, 80, 7, Hex(0xffc060));
@@ -366,14 +376,16 @@ Image Zak54(const PictureDef& def) {
 Image Zak60(const PictureDef& def) {
   return PaintWhole(def, 3, [](Layer& L) {
     const Color hull = Hex(0x8c7a48);
-    for (double y : {70.0, 90.0, 110.0}) Thruster(L, 234, y, 16, kOrangeFlame, 1, 9);
-    L.FillPolygon({{140, 36}, {160, 12}, {210, 10}, {226, 40}}, HullShade(Scale(hull, 1.1), 10, 40));
-    L.FillPolygon({{140, 146}, {160, 170}, {210, 172}, {226, 140}}, HullShade(Scale(hull, 0.8), 140, 172));
+    for (double y : {70.0, 90.0, 110.0}) Nozzle(L, 238, y, 18, 12, kOrangeFlame);
+    Plate(L, {{140, 36}, {160, 12}, {210, 10}, {226, 40}}, Scale(hull, 1.1));
+    Plate(L, {{140, 146}, {160, 170}, {210, 172}, {226, 140}}, Scale(hull, 0.8));
     Windows(L, 166, 206, 24, 7, Hex(0x80e0ff));
     const std::vector<Vec2> body = {{14, 90}, {50, 50}, {120, 32}, {200, 34}, {234, 60},
                                     {238, 90}, {234, 120}, {200, 146}, {120, 150}, {50, 130}};
-    L.FillPolygon(body, HullShade(hull, 32, 150));
+    Plate(L, body, hull, 1.2);
     for (double x : {150.0, 190.0, 220.0}) PanelLine(L, {x, 34}, {x, 148}, 1.2);
+    Greebles(L, 154, 58, 228, 84, 16, 601);
+    Greebles(L, 154, 96, 228, 122, 16, 602);
     L.FillPolygon({{14, 90}, {50, 50}, {66, 54}, {40, 90}, {66, 126}, {50, 130}}, Solid(Hex(0x3a8a50)), Blend::kAtop);
     Highlight(L, {54, 52}, {224, 48}, 1.2, 0.4);
     Windows(L, 150, 226, 128, 9, Hex(0xffc060));

@@ -39,8 +39,8 @@ Image PlayerLaser(const PictureDef& def, double slope, Hue hue) {
   return PaintWhole(def, 3, [&](Layer& L) {
     const double cy = def.h / 2.0;
     const Vec2 a = {3, cy + slope * (3 - 30)}, b = {57, cy + slope * (57 - 30)};
-    LightStroke(L, a, b, [](double t) { return (4.0 + 2.5 * t) * Smooth(0.0, 0.3, t); }, p, 0.38);
-    L.Glow(b.x - 2, b.y, 6, {1, 1, 1}, 0.6);
+    LightStroke(L, a, b, [](double t) { return (5.5 + 3.0 * t) * Smooth(0.0, 0.3, t); }, p, 0.4);
+    L.Glow(b.x - 3, b.y, 8, {1, 1, 1}, 0.7);
   }, 0.14);
 }
 
@@ -49,9 +49,9 @@ Image PlayerShot(const PictureDef& def, double slope) {
   return PaintWhole(def, 3, [&](Layer& L) {
     const double cy = def.h / 2.0;
     auto at = [&](double x) { return Vec2{x, cy + slope * (x - 30)}; };
-    LightStroke(L, at(6), at(46), [](double t) { return 1.0 + 4.5 * t * t; }, p, 0.35);
+    LightStroke(L, at(4), at(46), [](double t) { return 1.5 + 6.0 * t * t; }, p, 0.35);
     const Vec2 head = at(47);
-    LightOrb(L, head.x, head.y, 8.5, p, 0.5);
+    LightOrb(L, head.x, head.y, 10, p, 0.5);
     L.FillCircle(head.x + 1, head.y - 1, 2.0, Solid({1, 1, 1}));
   }, 0.14);
 }

@@ -85,16 +85,19 @@ Mask Mask::Dilated(int radius) const {
   out.w = w + 2 * radius;
   out.h = h + 2 * radius;
   out.v.assign(static_cast<size_t>(out.w) * out.h, 0.f);
-  for (int y = 0; y < out.h; ++y) {
-    for (int x = 0; x < out.w; ++x) {
-      float best = 0;
-      for (int dy = -radius; dy <= radius && best < 1.f; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-          if (dx * dx + dy * dy > radius * radius) continue;
-          best = std::max(best, At(x - radius + dx, y - radius + dy));
-        }
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (dx * dx + dy * dy <= radius * radius) disc.emplace_back(dx, dy);
+  // Stamp every covered sample's value over the disc around it.
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float c = v[static_cast<size_t>(y) * w + x];
+      if (c <= 0) continue;
+      for (const auto& [dx, dy] : disc) {
+        float& o = out.v[static_cast<size_t>(y + radius + dy) * out.w + (x + radius + dx)];
+        o = std::max(o, c);
       }
-      out.v[static_cast<size_t>(y) * out.w + x] = best;
     }
   }
   return out;
@@ -308,6 +311,17 @@ void Layer::FillMask(const Mask& m, double x, double y, const Paint& paint, Blen
 void Layer::ForEachSample(const std::function<void(double, double, Rgba&)>& f) {
   for (int j = 0; j < dh_; ++j) {
     for (int i = 0; i < dw_; ++i) {
+      f((i + 0.5) / ss_, (j + 0.5) / ss_, px_[static_cast<size_t>(j) * dw_ + i]);
+    }
+  }
+}
+
+void Layer::ForEachSampleIn(double x0, double y0, double x1, double y1,
+                            const std::function<void(double, double, Rgba&)>& f) {
+  const int i0 = std::max(0, static_cast<int>(std::floor(x0 * ss_))), i1 = std::min(dw_, static_cast<int>(std::ceil(x1 * ss_)));
+  const int j0 = std::max(0, static_cast<int>(std::floor(y0 * ss_))), j1 = std::min(dh_, static_cast<int>(std::ceil(y1 * ss_)));
+  for (int j = j0; j < j1; ++j) {
+    for (int i = i0; i < i1; ++i) {
       f((i + 0.5) / ss_, (j + 0.5) / ss_, px_[static_cast<size_t>(j) * dw_ + i]);
     }
   }

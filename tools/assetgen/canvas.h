@@ -134,6 +134,9 @@ class Layer {
   void FillMask(const Mask& m, double x, double y, const Paint& paint, Blend mode = Blend::kOver);
   // Runs f for every sample (picture coordinates of the sample centre).
   void ForEachSample(const std::function<void(double x, double y, Rgba& px)>& f);
+  // The same for the samples within a rectangle of picture coordinates.
+  void ForEachSampleIn(double x0, double y0, double x1, double y1,
+                       const std::function<void(double x, double y, Rgba& px)>& f);
 
   Image Resolve(double glowCut = 0.1) const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/rng.h"
+
 namespace assetgen {
 
 Palette PaletteOf(Hue hue) {
@@ -26,7 +28,20 @@ void LightStroke(Layer& layer, Vec2 a, Vec2 b, const std::function<double(double
   const Vec2 d = b - a;
   const double len2 = std::max(1e-9, d.x * d.x + d.y * d.y);
   const Affine inv = layer.Transform().Inverse();
-  layer.ForEachSample([&](double px, double py, Rgba& dst) {
+  // Only the samples near the stroke can be touched.
+  double reach = 0;
+  for (int i = 0; i <= 16; ++i) reach = std::max(reach, halfWidth(i / 16.0));
+  double bx0 = 1e30, by0 = 1e30, bx1 = -1e30, by1 = -1e30;
+  for (Vec2 e : {a, b}) {
+    for (Vec2 c : {Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}}) {
+      const Vec2 q = layer.Transform().Apply(e + c);
+      bx0 = std::min(bx0, q.x);
+      by0 = std::min(by0, q.y);
+      bx1 = std::max(bx1, q.x);
+      by1 = std::max(by1, q.y);
+    }
+  }
+  layer.ForEachSampleIn(bx0 - 1, by0 - 1, bx1 + 1, by1 + 1, [&](double px, double py, Rgba& dst) {
     const Vec2 q = inv.Apply({px, py});
     double t = ((q.x - a.x) * d.x + (q.y - a.y) * d.y) / len2;
     const double tc = std::clamp(t, 0.0, 1.0);
@@ -118,6 +133,81 @@ std::vector<Vec2> Mirror(const std::vector<Vec2>& pts, double axisY) {
   out.reserve(pts.size());
   for (auto it = pts.rbegin(); it != pts.rend(); ++it) out.push_back({it->x, 2 * axisY - it->y});
   return out;
+}
+
+void Plate(Layer& L, const std::vector<Vec2>& pts, Color base, double contrast) {
+  if (pts.size() < 3) return;
+  double top = 1e9, bottom = -1e9, area = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+    top = std::min(top, a.y);
+    bottom = std::max(bottom, a.y);
+    area += a.x * b.y - b.x * a.y;
+  }
+  L.FillPolygon(pts, HullShade(base, top, bottom));
+  // Outward normal: with y pointing down, a positive area runs clockwise on screen.
+  const double sign = area > 0 ? 1 : -1;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+    const Vec2 d = b - a;
+    const double len = std::hypot(d.x, d.y);
+    if (len < 1e-6) continue;
+    const Vec2 n = {sign * d.y / len, -sign * d.x / len};
+    const Vec2 in = n * -1.0;
+    if (n.y < -0.3) {
+      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.3, Solid({1, 1, 1}, 0.45 * contrast), Blend::kAtop);
+    } else if (n.y > 0.3) {
+      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.8, Solid({0, 0, 0}, 0.45 * contrast), Blend::kAtop);
+    }
+    L.StrokeLine(a, b, 0.9, Solid({0, 0, 0}, 0.55), Blend::kAtop);
+  }
+}
+
+void Greebles(Layer& L, double x0, double y0, double x1, double y1, int count, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const double w = rng.Range(3, 14), h = rng.Range(2.5, 8);
+    const double x = rng.Range(x0, x1 - w), y = rng.Range(y0, y1 - h);
+    const int kind = rng.Int(0, 3);
+    if (kind == 0) {
+      L.FillRect(x, y, x + w, y + h, Solid({0, 0, 0}, 0.3), Blend::kAtop);
+      L.StrokeLine({x, y + h}, {x + w, y + h}, 0.8, Solid({1, 1, 1}, 0.25), Blend::kAtop);
+    } else if (kind == 1) {
+      L.FillRect(x, y, x + w, y + h, Solid({1, 1, 1}, 0.14), Blend::kAtop);
+      L.StrokeLine({x, y + h}, {x + w, y + h}, 0.8, Solid({0, 0, 0}, 0.4), Blend::kAtop);
+    } else if (kind == 2) {
+      L.StrokeLine({x, y + h / 2}, {x + w * 1.6, y + h / 2}, 1.6, Solid({0, 0, 0}, 0.3), Blend::kAtop);
+      L.StrokeLine({x, y + h / 2 - 0.6}, {x + w * 1.6, y + h / 2 - 0.6}, 0.6, Solid({1, 1, 1}, 0.3), Blend::kAtop);
+    } else {
+      L.FillCircle(x + w / 2, y + h / 2, std::min(w, h) * 0.4, Solid({0, 0, 0}, 0.35), Blend::kAtop);
+    }
+  }
+}
+
+void Vents(Layer& L, double x, double y, double w, double h, int slits) {
+  L.FillRect(x, y, x + w, y + h, Solid({0, 0, 0}, 0.35), Blend::kAtop);
+  for (int i = 0; i < slits; ++i) {
+    const double sx = x + (i + 0.5) * w / slits;
+    L.StrokeLine({sx, y + 1}, {sx, y + h - 1}, std::max(0.8, w / slits * 0.45), Solid({0, 0, 0}, 0.55), Blend::kAtop);
+  }
+}
+
+void Rivets(Layer& L, Vec2 a, Vec2 b, double step) {
+  const Vec2 d = b - a;
+  const double len = std::hypot(d.x, d.y);
+  for (double t = 0; t <= len; t += step) {
+    const Vec2 p = a + d * (t / len);
+    L.FillCircle(p.x, p.y, 0.8, Solid({0, 0, 0}, 0.45), Blend::kAtop);
+    L.FillCircle(p.x - 0.3, p.y - 0.3, 0.4, Solid({1, 1, 1}, 0.4), Blend::kAtop);
+  }
+}
+
+void Nozzle(Layer& L, double x, double y, double h, double depth, Color glow) {
+  const Palette p{Mix(glow, {1, 1, 1}, 0.8), glow, Scale(glow, 0.4)};
+  LightStroke(L, {x, y}, {x + depth * 0.9, y}, [h](double t) { return h * 0.38 * (1 - 0.7 * t); }, p, 0.35, 0.9);
+  Plate(L, {{x - depth, y - h * 0.36}, {x, y - h * 0.5}, {x, y + h * 0.5}, {x - depth, y + h * 0.36}}, Hex(0x7a8294));
+  L.FillEllipse(x, y, h * 0.16, h * 0.46, Solid(Hex(0x1a1c24)));
+  L.FillEllipse(x + 0.5, y, h * 0.1, h * 0.36, Radial({x + 0.5, y}, h * 0.36, {{0, p.core}, {0.5, p.mid}, {1, p.outer}}));
 }
 
 }  // namespace assetgen

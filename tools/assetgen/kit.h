@@ -38,4 +38,15 @@ void Highlight(Layer& layer, Vec2 a, Vec2 b, double width = 0.8, double strength
 void Turret(Layer& layer, double cx, double cy, double r, double angle, double barrel, Color base);
 std::vector<Vec2> Mirror(const std::vector<Vec2>& pts, double axisY);
 
+// An armour plate: shaded from its top to its bottom, its upper edges catching the light and
+// its lower edges in shadow.
+void Plate(Layer& layer, const std::vector<Vec2>& pts, Color base, double contrast = 1.0);
+// Small surface details (hatches, boxes, pipes) painted onto what is already there.
+void Greebles(Layer& layer, double x0, double y0, double x1, double y1, int count, std::uint32_t seed);
+// A row of cooling slits.
+void Vents(Layer& layer, double x, double y, double w, double h, int slits);
+void Rivets(Layer& layer, Vec2 a, Vec2 b, double step);
+// An engine bell opening to the right at x, centred on y, with its glow and a short flame.
+void Nozzle(Layer& layer, double x, double y, double h, double depth, Color glow);
+
 }  // namespace assetgen

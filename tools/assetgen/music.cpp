@@ -236,12 +236,19 @@ class Composer {
     std::vector<MotifNote> m;
     int pos = 0;
     int step = 0;
+    bool secondBar = false;
     while (pos < 32) {
+      if (!secondBar && pos >= 16) {
+        // The second bar answers the first from another height.
+        secondBar = true;
+        step += (rng_.Chance(0.5) ? 1 : -1) * rng_.Int(1, 3);
+      }
       int len;
       const double r = rng_.Uniform();
       if (r < 0.15 * density) len = 1;
       else if (r < 0.6 * density + 0.1) len = 2;
-      else if (r < 0.85) len = 4;
+      else if (r < 0.72) len = 3;
+      else if (r < 0.88) len = 4;
       else len = 6;
       if (pos % 2 == 1) len = 1;
       if (pos + len > 32) len = 32 - pos;

@@ -96,10 +96,16 @@ double Lettering::Width(const std::string& utf8, int pixels) {
 
 namespace {
 double DrawAnchored(Layer& layer, Lettering& font, const std::string& text, int pixels, double x, double y,
-                    double anchor, const Paint& fill, Color edge, double outline) {
+                    double anchor, const Paint& fill, Color edge, double outline, double bold) {
   const int ss = layer.Supersample();
-  const Mask m = font.Render(text, pixels, ss);
+  Mask m = font.Render(text, pixels, ss);
   if (m.w == 0) return 0;
+  if (bold > 0) {
+    const int b = static_cast<int>(std::lround(bold * ss));
+    m = m.Dilated(b);
+    x -= static_cast<double>(b) / ss;
+    y -= static_cast<double>(b) / ss;
+  }
   const double w = static_cast<double>(m.w) / ss;
   x -= w * anchor;
   if (outline > 0) {
@@ -112,13 +118,13 @@ double DrawAnchored(Layer& layer, Lettering& font, const std::string& text, int 
 }  // namespace
 
 double DrawText(Layer& layer, Lettering& font, const std::string& text, int pixels, double x, double y,
-                const Paint& fill, Color edge, double outline) {
-  return DrawAnchored(layer, font, text, pixels, x, y, 0.0, fill, edge, outline);
+                const Paint& fill, Color edge, double outline, double bold) {
+  return DrawAnchored(layer, font, text, pixels, x, y, 0.0, fill, edge, outline, bold);
 }
 
 double DrawTextCentred(Layer& layer, Lettering& font, const std::string& text, int pixels, double cx, double y,
-                       const Paint& fill, Color edge, double outline) {
-  return DrawAnchored(layer, font, text, pixels, cx, y, 0.5, fill, edge, outline);
+                       const Paint& fill, Color edge, double outline, double bold) {
+  return DrawAnchored(layer, font, text, pixels, cx, y, 0.5, fill, edge, outline, bold);
 }
 
 }  // namespace assetgen
