@@ -12,3 +12,12 @@ struct BombShot {
 extern BombShot gBombShots[80];
 extern int gBombActive;  // a bomb is running
 extern int gBombFrame;  // frames of the running bomb, 1 to 48
+
+// One frame of a running bomb: sends out the waves of bomb shots, ends the bomb after 48
+// frames at the cost of one bomb from the stock, and ends it at once while the stock is
+// empty. The stage scenes call it after PlayerMove while a bomb runs.
+void BombSchedule();
+// Fires bomb shot i (0 to 79) from the ship unless it still flies.
+void BombShotFire(int i);
+// Draws all 80 bomb shots, flying or parked (parked ones lie outside the playfield).
+void BombShotDraw();

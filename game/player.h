@@ -33,3 +33,18 @@ extern int gInputLock;  // while not 0 every key but Ctrl reads up
 
 // The death explosion.
 extern PlayerDebris gPlayerDebris[80];
+
+// Reads the arrows, the triggers and the mouse buttons once per frame: sets the velocity,
+// starts a bomb and runs the autofire steps. Called only by PlayerMove.
+void PlayerInput();
+// Once per stage or ending frame, after the present: input, then the move and the clamps.
+void PlayerMove();
+// Once per stage or ending frame: draws the ship and runs the invincible period or, while
+// the ship is dead, the death sequence.
+void PlayerDraw();
+// The dead-frame steps of the death sequence, called only by PlayerDraw in this order:
+// the frame counters, the revival and the ring launches; the fragments' pictures; their
+// flight.
+void PlayerDeathUpdate();
+void PlayerDebrisDraw();
+void PlayerDebrisMove();

@@ -30,6 +30,10 @@ extern PlayerShot gUpShotsLeft[13];
 extern PlayerShot gUpShotsRight[13];
 extern PlayerShot gSpareShotsA[26];
 extern PlayerShot gSpareShotsB[26];
+// Two more upward pools that the unused fire operation fills at power level 2; nothing
+// moves, draws or parks them.
+extern PlayerShot gUpShotsLeftPower2[13];
+extern PlayerShot gUpShotsRightPower2[13];
 
 // Weapon state.
 extern int gLaserTimer;  // autofire counters, 0 to 100
@@ -38,3 +42,18 @@ extern int gLaserEnabled;  // 1 except while a bomb runs
 extern int gShotEnabled;
 extern int gWeaponPower1;  // power levels, set by the power-up item
 extern int gWeaponPower2;
+
+// One step of a weapon's autofire rhythm, run once per held trigger of that weapon: the
+// counter goes 1 to 100 and fires slot k when it reaches 4k (k = 1 to 25; slot 0 never).
+void PlayerLaserAutofire();
+void PlayerMainShotAutofire();
+
+// Fill slot k (0 to 25) of the weapon's pools from the ship's position, by the power
+// levels; a slot still flying is left as it is. An index past the pools does nothing.
+void PlayerLaserFire(int k);
+void PlayerMainShotFire(int k);
+// Fills slot k (0 to 12) of the upward pools. Nothing in the game calls it.
+void PlayerUpShotFire(int k);
+
+// Draws every flying laser and main shot where the last hit pass left it.
+void PlayerShotsDraw();
