@@ -249,7 +249,7 @@ Image CourseMenu(const PictureDef& def, Studio& studio) {
         {"K", "KEYBOARD CONTROL", "", 342},   {"SPACE", "BACKGROUND OFF", "", 386},
     };
     for (const Row& r : rows) {
-      KeyCap(L, studio.font, r.key, 96, r.y, 20);
+      KeyCap(L, studio.font, r.key, 92, r.y - 3, 22);
       DrawText(L, studio.font, r.text, 24, 200, r.y + 1, white, edge, 2.0, 0.5);
       if (r.note[0] != '\0') {
         DrawText(L, studio.font, r.note, 20, 400, r.y + 4, Solid(Hex(0xffd060)), edge, 2.0, 0.4);

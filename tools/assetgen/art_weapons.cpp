@@ -233,7 +233,7 @@ Image BigLaserCore(const PictureDef& def, bool firing) {
       }, p, 0.42);
       // Bands of brighter light travelling along the beam.
       for (int k = 0; k < 10; ++k) {
-        const double x = std::fmod(k * 64.0 + ph * 64.0, w);
+        const double x = 40 + std::fmod(k * 64.0 + ph * 64.0, w - 40);
         L.FillEllipse(x, cy, 18, 6, Solid({1, 1, 1}, 0.9));
       }
     } else {
