@@ -28,7 +28,6 @@ void StarDust(Layer& L, int count, int tile, int height, const char* seed, doubl
     for (double dx : {-static_cast<double>(tile), 0.0, static_cast<double>(tile)}) {
       const double px = x + dx;
       if (px < -8 || px > L.Width() + 8) continue;
-      if (rng.Uniform() < 0.0) continue;
       if (b > 0.85 * brightness && kind % 3 == 0) {
         L.Glow(px, y, 4.5, c, b * 0.6);
         L.FillRect(px - 2.5, y - 0.5, px + 2.5, y + 0.5, Solid(c, b), Blend::kAdd);
@@ -66,14 +65,14 @@ void Rock(Layer& L, double cx, double cy, double r, std::uint32_t seed, Color ba
   const int n = 28;
   for (int i = 0; i < n; ++i) {
     const double a = 2 * M_PI * i / n;
-    const double k = 0.78 + 0.42 * ValueNoise(i * 0.35, 0.5, n * 0.35 > 0 ? 0 : 0, 0, seed);
+    const double k = 0.78 + 0.42 * ValueNoise(i * 0.5, 0.5, n / 2, 0, seed);  // closes round the outline
     pts.push_back({cx + std::cos(a) * r * k, cy + std::sin(a) * r * k * 0.85});
   }
   L.FillPolygon(pts, Radial({cx - r * 0.45, cy - r * 0.5}, r * 1.9,
                             {{0, Mix(base, {1, 1, 1}, 0.35)}, {0.35, base}, {0.75, Scale(base, 0.45)}, {1, Scale(base, 0.25)}}));
   Rng rng(seed);
-  for (int k = 0; k < 4; ++k) {
-    const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, r * 0.55), cr = rng.Range(0.12, 0.24) * r;
+  for (int k = 0; k < 7; ++k) {
+    const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, r * 0.65), cr = rng.Range(0.06, 0.17) * r;
     const double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d * 0.85;
     L.FillEllipse(x, y, cr, cr * 0.75, Solid(Scale(base, 0.35), 0.7), Blend::kAtop);
     L.FillEllipse(x + cr * 0.2, y + cr * 0.25, cr * 0.7, cr * 0.45, Solid(Mix(base, {1, 1, 1}, 0.2), 0.5),
