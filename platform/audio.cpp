@@ -55,6 +55,7 @@ std::map<SoundBuffer, Buffer> gBuffers;
 SoundBuffer gNextBuffer = 1;
 bool gDeviceExists = false;
 int gBufferLimit = -1;
+SoundBuffer gBeepVoice = 0;  // the system beep now sounding (main thread only)
 
 std::mutex gHookLock;
 AudioEventHook gEventHook;
@@ -202,6 +203,12 @@ void MixBuffer(Buffer& b, float* left, float* right, int frames) {
     left[k] += (l0 + (l1 - l0) * frac) * b.gainLeft;
     right[k] += (r0 + (r1 - r0) * frac) * b.gainRight;
     b.pos += b.step;
+    if (b.pos >= end && !b.looping) {
+      // Played to its end: stopped, and back at the start for the next play.
+      b.playing = false;
+      b.pos = 0;
+      return;
+    }
   }
 }
 
@@ -577,8 +584,13 @@ void MessageBeep() {
   if (!audio::EnsureOutput()) return;
   std::vector<uint8_t> format, data;
   MakeBeep(&format, &data);
-  SoundBuffer id = 0;
-  StartSystemVoice(format, data, &id);
+  {
+    // One beep at a time: a new beep cuts the one still sounding, so a burst of error
+    // reports gives beeps, not noise.
+    std::lock_guard<std::mutex> lock(gStateLock);
+    gBuffers.erase(gBeepVoice);
+  }
+  StartSystemVoice(format, data, &gBeepVoice);
   Notify(AudioEvent{AudioEvent::Beep});
 }
 

@@ -122,10 +122,13 @@ TEST(MidiFile, CutOrSpoiltFilesNeverReadOutside) {
 class Music : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(h_.StartUp());
+    // The music comes from a folder of the test's own; whatever start-up sounded (an error's
+    // beep) has died away before the test listens.
     dir_ = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     pf::SetProgramFolderOverride(dir_.string());
     WriteFile(dir_ / "MIDI" / "TUNE.MID", ShortTune());
-    ASSERT_TRUE(h_.StartUp());
+    harness::RenderAudio(pf::kAudioRate);
     gvMidi::Init();
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 // pan, frequency, echo, pause, limits, reload, format selection and the no-device path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -443,10 +444,18 @@ TEST(SoundInTheEngine, ErrorReportBeepsBeforeItsBox) {
   });
   EXPECT_EQ(gvSystem::Error("gvSound::LoadObject", "WAVEリソースが見つかりません"), 0);
   EXPECT_EQ(beepsAtBox, 1);
-  // The beep is a real, short tone on the output.
+  // The beep is a real, short tone on the output; a second report cuts the first beep
+  // rather than adding to it.
+  harness::RenderAudio(1000);
+  gvSystem::Error("gvSound::LoadObject", "WAVEリソースが見つかりません");
+  EXPECT_EQ(h.Beeps(), 2);
   std::vector<int16_t> out = harness::RenderAudio(44100);
   EXPECT_GT(NonSilentFrames(out), 4000);
   EXPECT_LT(NonSilentFrames(out), 44100 / 2);
+  int peak = 0;
+  for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_GT(peak, 5000);
+  EXPECT_LT(peak, 10000);
 }
 
 TEST(SoundInTheEngine, ScreenSetUpStartsSoundAndMusicWithEmptyTables) {
