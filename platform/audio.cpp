@@ -51,6 +51,7 @@ struct Buffer {
 };
 
 std::mutex gStateLock;
+std::mutex gRenderLock;  // one render at a time (taken before gStateLock)
 std::map<SoundBuffer, Buffer> gBuffers;
 SoundBuffer gNextBuffer = 1;
 bool gDeviceExists = false;
@@ -621,8 +622,10 @@ void PlaySystemSound(const std::vector<uint8_t>& format, const std::vector<uint8
 }
 
 void RenderAudio(int16_t* out, int frames) {
+  // The output's thread has a small stack: the mix buffers live here, one render at a time.
   constexpr int kChunk = 1024;
-  float left[kChunk], right[kChunk];
+  static float left[kChunk], right[kChunk];
+  std::lock_guard<std::mutex> render(gRenderLock);
   std::vector<audio::PendingPost> posts;
   while (frames > 0) {
     int n = std::min(frames, kChunk);

@@ -156,8 +156,9 @@ namespace audio {
 
 void MidiRenderLocked(float* left, float* right, int frames, std::vector<PendingPost>* posts) {
   if (!gSynth && !gSequence) return;
+  // Guarded by the state lock; kept off the output thread's small stack.
   constexpr int kChunk = 1024;
-  float synthLeft[kChunk], synthRight[kChunk];
+  static float synthLeft[kChunk], synthRight[kChunk];
   int done = 0;
   while (done < frames) {
     int64_t n = std::min(frames - done, kChunk);

@@ -1,4 +1,5 @@
-// One check through a real output: SDL's disk driver writes what the mixer produced.
+// One check through a real output: SDL's disk driver writes what the mixer produced, and
+// the music moves with it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,9 @@
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
+#include "platform/codes.h"
+#include "platform/midi.h"
+#include "platform/window.h"
 #include "platform/system.h"
 #include "tests/harness/harness.h"
 #include "tests/sound/sound_files.h"
@@ -40,7 +44,7 @@ int LoudSamples(const std::string& path) {
   return loud;
 }
 
-TEST(SoundDevice, PlayedShotComesOutOfTheOutput) {
+TEST(SoundDevice, ShotAndMusicComeOutOfTheOutput) {
   auto dir = TestFolder("device");
   const std::string raw = (dir / "out.raw").string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -60,8 +64,23 @@ TEST(SoundDevice, PlayedShotComesOutOfTheOutput) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     loud = LoudSamples(raw);
   }
+  EXPECT_GE(loud, 2000);
+
+  // Music moves with the real output too: a half-second piece ends and tells the window.
+  WriteFile(dir / "TUNE.MID", ShortTune());
+  ASSERT_EQ(pf::MciOpen((dir / "TUNE.MID").string(), "sequencer", "midi"), 0);
+  ASSERT_EQ(pf::MciSendString("play midi notify", nullptr, 1), 0);
+  std::string mode = "playing";
+  for (int i = 0; i < 100 && mode == "playing"; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pf::MciSendString("status midi mode", &mode, 0);
+  }
+  EXPECT_EQ(mode, "stopped");
+  pf::Message m{};
+  bool notified = false;
+  while (pf::PeekMessage(&m, true)) notified |= m.message == pf::msg::MciNotify && m.wParam == pf::kMciNotifySuccessful;
+  EXPECT_TRUE(notified);
   pf::CloseAudio();
-  EXPECT_GE(LoudSamples(raw), 2000);
   pf::SetProgramFolderOverride("");
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
