@@ -7,6 +7,7 @@
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
+#include "game/assets.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
@@ -67,6 +68,7 @@ bool StartUp(const char* commandLine) {
 
   SeedRand(static_cast<uint32_t>(pf::CalendarSeconds()));
   gvSystem::EnableIME(0);
+  LoadGameAssets();
   gvSystem::ResetFrameTime();
   gvSystem::OnActivate(0);
   return true;

@@ -110,3 +110,7 @@ extern int gImgCONTINU1;
 // Sounds.
 extern int gSndSHOT;
 extern int gSndBOM;
+
+// Opens the screen, sets the playfield clip, loads every picture and sound of the manifest
+// into its global, and starts the run: high score 500, the opening demo.
+void LoadGameAssets();

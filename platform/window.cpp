@@ -178,8 +178,16 @@ void TranslateSdlEvent(const SDL_Event& e) {
 
 void PumpSdl() {
   if (TakeRaiseRequest()) RaiseMainWindow();
-  if (!gWin.window) return;
   SDL_Event e;
+  if (!gWin.window) {
+    // Without a window SDL still turns SIGINT and SIGTERM into a quit event once any of its
+    // subsystems runs (the sound device): that still asks the program to close.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+      while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) Enqueue({gWin.handle, msg::Close, 0, 0});
+    }
+    return;
+  }
   while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
 }
 

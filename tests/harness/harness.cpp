@@ -56,6 +56,8 @@ void Harness::Init(const Options& options) {
               ("shooter-test-" + std::to_string(getpid())))
                  .string();
   setenv("SHOOTER_LOCK_DIR", lockDir_.c_str(), 1);
+  // The program's folder is the build folder, where the generated assets lie.
+  pf::SetProgramFolderOverride(SHOOTER_BINARY_DIR);
   SelectProfile(options.profile ? *options.profile : kWideProfile);
   gvSystem::Init();
   gEndDone = 0;

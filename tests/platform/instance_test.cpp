@@ -103,9 +103,20 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // A termination signal closes the program like its close button.
   kill(first, SIGTERM);
   int status = 0;
-  waitpid(first, &status, 0);
+  bool ended = false;
+  for (int i = 0; i < 500 && !ended; ++i) {
+    ended = waitpid(first, &status, WNOHANG) == first;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!ended) {
+    kill(first, SIGKILL);
+    waitpid(first, &status, 0);
+  }
+  EXPECT_TRUE(ended) << "the first copy ignored SIGTERM";
+  if (ended) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::filesystem::remove_all(dir);
 }
 
