@@ -10,3 +10,9 @@
 extern BossState<5> gBoss1;
 extern BossState<9> gBoss2;
 extern BossState<9> gBoss3;
+
+// Hit setters, called by the hit passes for every shot or bomb shot over the boss: hitFlag
+// := 1 and the explosion sound, once per call. The passes lower the hit points themselves.
+void Boss1Hit();
+void Boss2Hit();
+void Boss3Hit();

@@ -30,6 +30,20 @@ inline constexpr auto& gZak8FlyerPool = gZak8Flyer;
 inline constexpr auto& gEdgeDiverLeftPool = gEdgeDiverLeft;
 inline constexpr auto& gEdgeDiverRightPool = gEdgeDiverRight;
 
+// Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
+// := 1, also while it already explodes.
+void Zak1StraightHit(int i);
+void Zak2RiserHit(int i);
+void Zak3RiserHit(int i);
+void Zak7UpperLaneHit(int i);
+void Zak7LowerLaneHit(int i);
+void Zak1HomingHit(int i);
+void Zak2HomingHit(int i);
+void Zak3EdgeTurretHit(int i);
+void Zak8FlyerHit(int i);
+void EdgeDiverLeftHit(int i);
+void EdgeDiverRightHit(int i);
+
 // Segmented lasers: one group of six segments per enemy slot.
 extern BulletSlot gZak1StraightLaserPool[3][6];
 extern BulletSlot gZak1HomingLaserPool[3][6];

@@ -17,3 +17,8 @@ BulletSlot gGunshipBSplitDropPool[20] = {};
 BulletSlot gLaserGunshipATwinDropPool[20] = {};
 BulletSlot gLaserGunshipASplitDropPool[20] = {};
 BulletSlot gLaserGunshipBFanDrop4Pool[4] = {};
+
+void GunshipAHit() { gGunshipA.hit = 1; }
+void GunshipBHit() { gGunshipB.hit = 1; }
+void LaserGunshipAHit() { gLaserGunshipA.hit = 1; }
+void LaserGunshipBHit() { gLaserGunshipB.hit = 1; }

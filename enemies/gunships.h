@@ -10,6 +10,12 @@ extern EnemySlot gGunshipB;
 extern EnemySlot gLaserGunshipA;
 extern HeavyEnemySlot gLaserGunshipB;  // uses no hit points
 
+// Hit setters of the four ships, called by the hit passes: hit := 1.
+void GunshipAHit();
+void GunshipBHit();
+void LaserGunshipAHit();
+void LaserGunshipBHit();
+
 // Volleys.
 extern AimedBulletSlot gGunshipASpread5Pool[25];
 extern AimedBulletSlot gGunshipBSpread5Pool[25];

@@ -12,6 +12,16 @@ extern HeavyEnemySlot gZak54TwinBeamA;
 extern HeavyEnemySlot gZak54TwinBeamB;
 extern HeavyEnemySlot gZak54TwinBeamC;
 
+// Hit setters, called by the hit passes once they have worn a record's hit points down to 0
+// or below: hit := 1.
+void Zak52HeavyHit();
+void Zak54TwinBeamAHit();
+void Zak54TwinBeamBHit();
+void Zak54TwinBeamCHit();
+void Zak60HeavyAHit();
+void Zak60HeavyBHit();
+void Zak60HeavyCHit();
+
 // Fans.
 extern BulletSlot gZak52HeavyFanDrop4Pool[4];
 extern BulletSlot gZak54TwinBeamAFanDrop4Pool[4];

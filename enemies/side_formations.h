@@ -23,6 +23,18 @@ inline constexpr auto& gZak4SwoopRightPool = gZak4SwoopRight;
 inline constexpr auto& gZak4RiserLeftPool = gZak4RiserLeft;
 inline constexpr auto& gZak4RiserRightPool = gZak4RiserRight;
 
+// Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
+// := 1. SideEntryRightLowHit also sounds the explosion on every call, so that formation
+// sounds once more for every shot or bomb shot over one of its enemies in a frame.
+void SideEntryLeftHighHit(int i);
+void SideEntryRightHighHit(int i);
+void SideEntryLeftLowHit(int i);
+void SideEntryRightLowHit(int i);
+void Zak4SwoopLeftHit(int i);
+void Zak4SwoopRightHit(int i);
+void Zak4RiserLeftHit(int i);
+void Zak4RiserRightHit(int i);
+
 // Aimed shots of the side entries.
 extern AimedBulletSlot gSideEntryLeftHighAimedShotPool[5];
 extern AimedBulletSlot gSideEntryRightHighAimedShotPool[5];

@@ -1,5 +1,7 @@
 #include "enemies/wave_formations.h"
 
+#include "enemies/hit_flag.h"
+
 WaveEnemySlot gWaveDiverLeft[5] = {};
 WaveEnemySlot gWaveDiverRight[5] = {};
 WaveEnemySlot gCornerCurveBottomLeft[5] = {};
@@ -19,3 +21,8 @@ AimedBulletSlot gCornerCurveBottomLeftLineBurst4Pool[4] = {};
 AimedBulletSlot gCornerCurveBottomLeftLineBurst5Pool[5] = {};
 AimedBulletSlot gCornerCurveBottomRightLineBurst4Pool[4] = {};
 AimedBulletSlot gCornerCurveBottomRightLineBurst5Pool[5] = {};
+
+void WaveDiverLeftHit(int i) { SetHitFlag(gWaveDiverLeftPool, i); }
+void WaveDiverRightHit(int i) { SetHitFlag(gWaveDiverRightPool, i); }
+void CornerCurveBottomLeftHit(int i) { SetHitFlag(gCornerCurveBottomLeftPool, i); }
+void CornerCurveBottomRightHit(int i) { SetHitFlag(gCornerCurveBottomRightPool, i); }

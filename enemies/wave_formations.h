@@ -16,6 +16,13 @@ inline constexpr auto& gWaveDiverRightPool = gWaveDiverRight;
 inline constexpr auto& gCornerCurveBottomLeftPool = gCornerCurveBottomLeft;
 inline constexpr auto& gCornerCurveBottomRightPool = gCornerCurveBottomRight;
 
+// Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
+// := 1.
+void WaveDiverLeftHit(int i);
+void WaveDiverRightHit(int i);
+void CornerCurveBottomLeftHit(int i);
+void CornerCurveBottomRightHit(int i);
+
 // Downward shots of the divers; bullet slot i belongs to diver slot i.
 extern BulletSlot gWaveDiverLeftShotDownPool[5];
 extern BulletSlot gWaveDiverLeftShotDownLeftPool[5];

@@ -1,5 +1,8 @@
 #include "extra_stages/bosses/bosses.h"
 
+#include "engine/sound/sound.h"
+#include "game/assets.h"
+
 BossState<> gBoss4 = {};
 BossState<> gBoss5 = {};
 BossState<> gBoss6 = {};
@@ -19,3 +22,18 @@ BossExplosionSlot gBoss8BigBlasts[8] = {};
 
 BossEntrance gBoss5Entrance = {};
 BossEntrance gBoss7FlyBy = {};
+
+namespace {
+
+void BossHit(BossState<>& boss) {
+  boss.hitFlag = 1;
+  gvSound::Play(gSndBOM, -1);
+}
+
+}  // namespace
+
+void Boss4Hit() { BossHit(gBoss4); }
+void Boss5Hit() { BossHit(gBoss5); }
+void Boss6Hit() { BossHit(gBoss6); }
+void Boss7Hit() { BossHit(gBoss7); }
+void Boss8Hit() { BossHit(gBoss8); }

@@ -17,6 +17,14 @@ extern BossState<> gBoss6;
 extern BossState<> gBoss7;
 extern BossState<> gBoss8;
 
+// Hit setters, called by the hit passes for every shot or bomb shot over the boss: hitFlag
+// := 1 and the explosion sound, once per call. The passes lower the hit points themselves.
+void Boss4Hit();
+void Boss5Hit();
+void Boss6Hit();
+void Boss7Hit();
+void Boss8Hit();
+
 // Defeat blasts: eight big and six small per boss.
 extern BossExplosionSlot gBoss4SmallBlasts[6];
 extern BossExplosionSlot gBoss4BigBlasts[8];

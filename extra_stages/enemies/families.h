@@ -14,3 +14,17 @@ extern EnemySlot gZak51DiverLeftPool[2];
 extern EnemySlot gZak51DiverRightPool[2];
 extern EnemySlot gCornerDiverTopLeftPool[2];
 extern EnemySlot gCornerDiverTopRightPool[3];
+
+// Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
+// := 1, nothing else.
+void DiagonalCrosserLeftHit(int i);
+void DiagonalCrosserRightHit(int i);
+void Zak9FallerHit(int i);
+void SideCrosserLeftHit(int i);
+void SideCrosserRightHit(int i);
+void FallerTallHit(int i);
+void FallerWideHit(int i);
+void Zak51DiverLeftHit(int i);
+void Zak51DiverRightHit(int i);
+void CornerDiverTopLeftHit(int i);
+void CornerDiverTopRightHit(int i);
