@@ -15,6 +15,7 @@ struct DisplayProfile {
   int shipTopY;            // the ship's top edge stays within [shipTopY, shipBottomY]:
   int shipBottomY;         // 0 to 420, or 60 to 480 at 800 x 600
   int powerUpTopY;         // the power-up item enters at y powerUpTopY + 0 to 389
+  int bombShotBottomY;     // a bomb shot leaves the field past y 480, or 540 at 800 x 600
 };
 
 extern const DisplayProfile kWideProfile;
