@@ -40,6 +40,14 @@ void SetScene(int mode, SceneFn scene) {
 bool ModeHasScene(int mode) { return IsSceneMode(mode); }
 
 bool StartUp(const char* commandLine) {
+  if (!StartUpWindow(commandLine)) return false;
+  LoadGameAssets();
+  gvSystem::ResetFrameTime();
+  gvSystem::OnActivate(0);
+  return true;
+}
+
+bool StartUpWindow(const char* commandLine) {
   const std::string title = kGameTitle;
   gvSystem::Init();
   if (!gvSystem::CheckInstance(title.c_str())) return false;
@@ -68,9 +76,6 @@ bool StartUp(const char* commandLine) {
 
   SeedRand(static_cast<uint32_t>(pf::CalendarSeconds()));
   gvSystem::EnableIME(0);
-  LoadGameAssets();
-  gvSystem::ResetFrameTime();
-  gvSystem::OnActivate(0);
   return true;
 }
 

@@ -19,6 +19,9 @@ int WinMain(const char* commandLine);
 // Start-up steps before the message loop; false when the program is to end at once
 // (another copy runs, or the window could not be made).
 bool StartUp(const char* commandLine);
+// The start-up steps up to the asset loading: defaults, the single-instance check, the window,
+// the random seed and the input method.
+bool StartUpWindow(const char* commandLine);
 // One turn of the message loop: dispatch one waiting message, or wait while inactive, or
 // run one idle pass. False once the quit message has been taken.
 bool MessageLoopStep();

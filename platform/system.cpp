@@ -180,6 +180,8 @@ void SetProgramFolderOverride(const std::string& folder) {
     gProgramFolderOverride += '/';
 }
 
+bool HasProgramFolderOverride() { return !gProgramFolderOverride.empty(); }
+
 std::optional<std::string> FindFile(const std::string& path) {
   std::string p = path;
   for (char& c : p)

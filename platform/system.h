@@ -31,6 +31,7 @@ bool TakeRaiseRequest();
 // The program's folder, ending in '/'.
 std::string ProgramFolder();
 void SetProgramFolderOverride(const std::string& folder);  // tests; empty restores
+bool HasProgramFolderOverride();
 // Finds a file whatever the letter case of its components ('\\' also separates). Returns the
 // path as it exists on disk, or nothing.
 std::optional<std::string> FindFile(const std::string& path);

@@ -21,8 +21,8 @@ using harness::Harness;
 TEST(Assets, EveryFileTakesItsNumberInLoadOrder) {
   for (const DisplayProfile* p : {&kWideProfile, &kStdProfile}) {
     SCOPED_TRACE(p->programName);
-    Harness h(harness::Options{p, {}});
-    ASSERT_TRUE(h.StartUp());
+    Harness h(harness::Options{p, {}, {}});
+    ASSERT_TRUE(h.StartGame());
     EXPECT_EQ(gImgZBAK1B, 4);
     EXPECT_EQ(gImgZAK1, 4 + 27);
     EXPECT_EQ(gImgBLW31, 4 + 91);
@@ -45,9 +45,10 @@ TEST(Assets, MissingPictureIsReportedAndTheGameStillStarts) {
   fs::copy(fs::path(SHOOTER_BINARY_DIR) / "SOUND", folder / "SOUND", fs::copy_options::recursive);
   fs::remove(folder / "IMAGE" / "ZAK1.BMP");
 
-  Harness h;
-  pf::SetProgramFolderOverride(folder.string());
-  ASSERT_TRUE(h.StartUp());
+  harness::Options options;
+  options.assetsFolder = folder.string();
+  Harness h(options);
+  ASSERT_TRUE(h.StartGame());
   ASSERT_EQ(h.Boxes().size(), 1u);
   EXPECT_EQ(h.Boxes()[0].caption, "エラー発生");
   EXPECT_NE(h.Boxes()[0].text.find("gvDraw::LoadObject"), std::string::npos);
@@ -63,7 +64,7 @@ TEST(Assets, NoSoundDeviceLeavesSoundsUnloadedWithoutABox) {
   Harness h;
   pf::CloseAudio();
   pf::SetAudioMode(pf::AudioMode::None);
-  ASSERT_TRUE(h.StartUp());
+  ASSERT_TRUE(h.StartGame());
   EXPECT_EQ(gSndSHOT, -1);
   EXPECT_EQ(gSndBOM, -1);
   EXPECT_TRUE(h.Boxes().empty());

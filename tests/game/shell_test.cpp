@@ -51,7 +51,7 @@ TEST_F(Shell, NewWindowIsToldItsPlaceAndThatItIsActive) {
   h.Pump();
   EXPECT_EQ(gAppActive, 1);
 
-  Harness s(harness::Options{&kStdProfile, {}});
+  Harness s(harness::Options{&kStdProfile, {}, {}});
   ASSERT_TRUE(s.StartUp());
   EXPECT_EQ(gFullScreen, 1);
   EXPECT_EQ(gWindowFlags, 0);
@@ -203,7 +203,7 @@ TEST_F(Shell, MouseAndWindowMoves) {
 TEST_F(Shell, InactiveWindowPausesOnlyTheFullScreenProgram) {
   for (const DisplayProfile* p : {&kStdProfile, &kWideProfile}) {
     SCOPED_TRACE(p->programName);
-    Harness h(harness::Options{p, {}});
+    Harness h(harness::Options{p, {}, {}});
     ASSERT_TRUE(h.StartUp());
     gGameMode = 1;
     ASSERT_TRUE(h.RunFrame());
@@ -223,7 +223,7 @@ TEST_F(Shell, InactiveWindowPausesOnlyTheFullScreenProgram) {
 // After a pause while inactive, the first frame has a normal step: the stage clocks do not
 // jump by the length of the pause.
 TEST_F(Shell, ReactivationStartsTheNextStepAfresh) {
-  Harness h(harness::Options{&kStdProfile, {}});
+  Harness h(harness::Options{&kStdProfile, {}, {}});
   ASSERT_TRUE(h.StartUp());
   gGameMode = 2;
   ASSERT_TRUE(h.RunFrame());

@@ -30,6 +30,13 @@ Harness::Harness() { Init(Options{}); }
 Harness::Harness(const Options& options) { Init(options); }
 
 void Harness::Init(const Options& options) {
+  // The program's folder: the one the test names, else one a test fixture has set up already,
+  // else the build folder, where the generated pictures, sounds and music lie.
+  if (!options.assetsFolder.empty()) {
+    pf::SetProgramFolderOverride(options.assetsFolder);
+  } else if (!pf::HasProgramFolderOverride()) {
+    pf::SetProgramFolderOverride(SHOOTER_BINARY_DIR);
+  }
   pf::SetHeadless(true);
   pf::UseManualClock(options.clock);
   pf::ResetMessageQueue();
@@ -56,8 +63,6 @@ void Harness::Init(const Options& options) {
               ("shooter-test-" + std::to_string(getpid())))
                  .string();
   setenv("SHOOTER_LOCK_DIR", lockDir_.c_str(), 1);
-  // The program's folder is the build folder, where the generated assets lie.
-  pf::SetProgramFolderOverride(SHOOTER_BINARY_DIR);
   SelectProfile(options.profile ? *options.profile : kWideProfile);
   gvSystem::Init();
   gEndDone = 0;
@@ -84,7 +89,14 @@ Harness::~Harness() {
   std::filesystem::remove_all(lockDir_, ec);
 }
 
-bool Harness::StartUp() { return ::StartUp(""); }
+bool Harness::StartUp() {
+  if (!::StartUpWindow("")) return false;
+  gvSystem::ResetFrameTime();
+  gvSystem::OnActivate(0);
+  return true;
+}
+
+bool Harness::StartGame() { return ::StartUp(""); }
 
 void Harness::AdvanceMs(uint32_t ms) { pf::AdvanceClockMicros(static_cast<int64_t>(ms) * 1000); }
 void Harness::AdvanceMicros(int64_t micros) { pf::AdvanceClockMicros(micros); }

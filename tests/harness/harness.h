@@ -29,6 +29,7 @@ struct SoundPlayRecord {
 struct Options {
   const DisplayProfile* profile = nullptr;  // kWideProfile when null
   pf::ManualClockOptions clock;
+  std::string assetsFolder;  // the program's folder; the build folder (with the generated files) if empty
 };
 
 class Harness {
@@ -39,8 +40,11 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  // Runs the program's start-up (window, seeding, ...) as the entry point does.
+  // The program's start-up without the asset loading: the window, the seed, the input
+  // method; the screen is not open yet.
   bool StartUp();
+  // The whole start-up as the entry point runs it, the screen and every asset included.
+  bool StartGame();
 
   // Time.
   void AdvanceMs(uint32_t ms);

@@ -116,7 +116,9 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
     waitpid(first, &status, 0);
   }
   EXPECT_TRUE(ended) << "the first copy ignored SIGTERM";
-  if (ended) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (ended) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
   std::filesystem::remove_all(dir);
 }
 
