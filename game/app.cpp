@@ -111,13 +111,25 @@ bool IdlePass() {
   }
 
   bool ran = false;
-  if (IsSceneMode(gGameMode) && gvTimer::CheckFrame()) {
+  if (gTransitionDir == 1) {
+    // A fade-out runs on every pass; the mode changes when it has ended.
+    gvDraw::Present();
+    if (gTransitionDir == 0) gGameMode = gNextGameMode;
+  } else if (IsSceneMode(gGameMode) && gvTimer::CheckFrame()) {
     if (SceneFn scene = gScenes[gGameMode]) scene();
     ran = true;
   }
 
   if (gGameMode != gPrevGameMode) {
     gModeEntered = 1;
+    // A clip wipe left open by the previous mode gives the new one its full clip back.
+    if (gClipWipeState > 0) {
+      gClipLeft = gClipFullLeft;
+      gClipTop = gClipFullTop;
+      gClipRight = gClipFullRight;
+      gClipBottom = gClipFullBottom;
+      gClipWipeState = 0;
+    }
   } else if (ran) {
     gModeEntered = 0;
   }
@@ -126,9 +138,7 @@ bool IdlePass() {
   if (ran) gLeftDoubleClick = 0;
 
   if (!gFullScreen && !gMessageBoxUp) {
-    int x = 0, y = 0;
-    pf::GetCursorPos(&x, &y);
-    bool inside = x >= gWindowX && x < gWindowX + 800 && y >= gWindowY && y < gWindowY + 480;
+    bool inside = pf::CursorOverClient(gWindowX, gWindowY, 800, 480);
     if (inside && gCursorShown) {
       pf::ShowCursor(false);
       gCursorShown = 0;
@@ -138,6 +148,21 @@ bool IdlePass() {
     }
   }
   return ran;
+}
+
+void ChangeGameMode(int mode, int style, int steps) {
+  gTransitionStyle = style;
+  gTransitionSteps = steps;
+  if (gTransitionStyle == 0) {
+    gNextGameMode = mode;
+    gvDraw::FadeOut();
+    return;
+  }
+  if (style != 13) gvDraw::CaptureScreen(1, 0, 0, gScreenWidth, gScreenHeight);
+  gGameMode = mode;
+  gPrevGameMode = 0;
+  gTransitionLevel = gTransitionSteps;
+  gTransitionDir = -1;
 }
 
 int WinMain(const char* commandLine) {

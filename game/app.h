@@ -30,6 +30,9 @@ bool IdlePass();
 
 intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void GameKeyPress(int key);
+// Changes the game mode with a wipe of the given style over the captured screen (style 0: a
+// fade-out, after which the mode changes).
+void ChangeGameMode(int mode, int style, int steps);
 
 // The scene run on a due frame of each game mode (1 demo, 2 to 4 stages 1 to 3, 10 ending,
 // 11 course select).

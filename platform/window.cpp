@@ -443,6 +443,19 @@ void ClipCursor(const Rect* rect) {
   }
 }
 
+bool CursorOverClient(int clientX, int clientY, int width, int height) {
+  int x = 0, y = 0;
+  if (gWin.window) {
+    // SDL knows whether the pointer is over our window even where the desktop position of the
+    // cursor cannot be read.
+    if (SDL_GetMouseFocus() != gWin.window) return false;
+    SDL_GetMouseState(&x, &y);
+    return x >= 0 && y >= 0 && x < width && y < height;
+  }
+  GetCursorPos(&x, &y);
+  return x >= clientX && x < clientX + width && y >= clientY && y < clientY + height;
+}
+
 void SetCursorPos(int x, int y) {
   if (gWin.window) {
     SDL_WarpMouseGlobal(x, y);

@@ -71,6 +71,9 @@ void SetCursorHidden();     // hide the cursor for the current mouse move (full 
 bool GetCursorPos(int* x, int* y);  // in screen (desktop) pixels
 void ClipCursor(const Rect* rect);  // null frees it
 void SetCursorPos(int x, int y);
+// Whether the pointer lies over the window's client area (whose top-left corner on the
+// desktop is given, for platforms that only know desktop positions).
+bool CursorOverClient(int clientX, int clientY, int width, int height);
 
 // Present: copies a 16-bit RGB565 picture to the window (1:1 in a window, scaled to the
 // screen's height in full screen). Mouse positions are mapped back to picture pixels.

@@ -2,13 +2,16 @@
 // window procedure and the game keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
+#include "engine/draw/draw.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "game/app.h"
 #include "platform/codes.h"
+#include "platform/surface.h"
 #include "profiles/profile.h"
 #include "tests/harness/harness.h"
 
@@ -246,6 +249,139 @@ TEST_F(Shell, ModesWithoutAScenePassWithoutAskingTheGate) {
     EXPECT_FALSE(IdlePass()) << mode;
     EXPECT_EQ(gTimerLastCount, lastCount) << mode;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Idle-pass sequences and what the bookkeeping makes of them.
+int gSceneRuns[12];
+int gSwitchTo = 0;
+void CountingScene() {
+  ++gSceneRuns[gGameMode];
+  if (gSwitchTo) {
+    gGameMode = gSwitchTo;
+    gSwitchTo = 0;
+  }
+}
+
+class Modes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int& r : gSceneRuns) r = 0;
+    for (int mode : {1, 2, 3, 4, 10, 11}) SetScene(mode, CountingScene);
+    ASSERT_TRUE(h.StartUp());
+    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
+    h.Pump();
+  }
+  void TearDown() override {
+    for (int mode : {1, 2, 3, 4, 10, 11}) SetScene(mode, nullptr);
+  }
+  Harness h;
+};
+
+TEST_F(Modes, IdlePassBookkeeping) {
+  gGameMode = 1;
+  gPrevGameMode = 0;
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    bool frameDue;
+    bool ran;
+    int mode;
+    int entered;
+  };
+  const Step steps[] = {
+      {"first pass of the demo, no frame due", [] {}, false, false, 1, 1},
+      {"its first frame", [] {}, true, true, 1, 0},
+      {"no frame due leaves the flag", [] {}, false, false, 1, 0},
+      {"a scene changes the mode", [] { gSwitchTo = 11; }, true, true, 11, 1},
+      {"no frame: still raised", [] {}, false, false, 11, 1},
+      {"the new mode's first frame clears it", [] {}, true, true, 11, 0},
+      {"a wipe to stage 1", [] { ChangeGameMode(2, 3, 26); }, false, false, 2, 1},
+      {"stage 1's first frame", [] {}, true, true, 2, 0},
+      {"T between passes", [] { GameKeyPress('T'); }, false, false, 1, 1},
+      {"the demo's first frame after T", [] {}, true, true, 1, 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.before();
+    if (s.frameDue) {
+      h.AdvanceMs(17);
+    } else {
+      gvTimer::Rebase();
+    }
+    EXPECT_EQ(IdlePass(), s.ran);
+    EXPECT_EQ(gGameMode, s.mode);
+    EXPECT_EQ(gModeEntered, s.entered);
+    EXPECT_EQ(gPrevGameMode, gGameMode);
+  }
+  EXPECT_EQ(gSceneRuns[1], 3);  // the scene that switched ran in the demo
+  EXPECT_EQ(gSceneRuns[11], 1);
+  EXPECT_EQ(gSceneRuns[2], 1);
+}
+
+TEST_F(Modes, WipeCapturesTheScreenAndTCutsToTheDemoWhileItRuns) {
+  gGameMode = 11;
+  gvDraw::FillColor(0, 0, 800, 480, 0x0000FF);
+  uint16_t shown = harness::BackBufferPixel(10, 10);
+  ASSERT_NE(shown, 0);
+  ChangeGameMode(2, 3, 26);
+  EXPECT_EQ(gGameMode, 2);
+  EXPECT_EQ(gPrevGameMode, 0);
+  EXPECT_EQ(gTransitionLevel, 26);
+  EXPECT_EQ(gTransitionDir, -1);
+  EXPECT_EQ(gTransitionStyle, 3);
+  // The captured picture is engine object 1.
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  ASSERT_EQ(pf::LockSurface(gDrawObjects[1].surface, &pixels, &pitch), 0);
+  EXPECT_EQ(pixels[10 * (pitch / 2) + 10], shown);
+  pf::UnlockSurface(gDrawObjects[1].surface);
+
+  gvDraw::Present();
+  gvDraw::Present();
+  EXPECT_EQ(gTransitionLevel, 24);
+  GameKeyPress('T');
+  EXPECT_EQ(gGameMode, 1);
+  EXPECT_EQ(gPrevGameMode, 0);
+  gvDraw::Present();
+  EXPECT_EQ(gTransitionLevel, 23);  // the wipe keeps counting down over the demo
+}
+
+TEST_F(Modes, FadeOutChangesTheModeWhenItEnds) {
+  gGameMode = 11;
+  ChangeGameMode(3, 0, 8);
+  EXPECT_EQ(gGameMode, 11);
+  EXPECT_EQ(gNextGameMode, 3);
+  EXPECT_EQ(gTransitionDir, 1);
+  int passes = 0;
+  while (gGameMode == 11 && passes < 1000) {
+    EXPECT_FALSE(IdlePass());  // the fade runs instead of the scene
+    ++passes;
+  }
+  EXPECT_EQ(gGameMode, 3);
+  EXPECT_EQ(gTransitionDir, 0);
+  EXPECT_EQ(gModeEntered, 1);
+  EXPECT_EQ(gSceneRuns[11], 0);
+}
+
+TEST_F(Modes, ModeChangeReopensAClipWipe) {
+  gGameMode = 1;
+  gPrevGameMode = 1;
+  gClipFullLeft = 0;
+  gClipFullTop = 0;
+  gClipFullRight = 800;
+  gClipFullBottom = 480;
+  gClipLeft = gClipTop = 200;
+  gClipRight = gClipBottom = 300;
+  gClipWipeState = 1;
+  gGameMode = 11;
+  IdlePass();
+  EXPECT_EQ(gClipWipeState, 0);
+  EXPECT_EQ(gClipLeft, 0);
+  EXPECT_EQ(gClipBottom, 480);
 }
 
 }  // namespace
