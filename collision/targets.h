@@ -52,6 +52,7 @@ struct HitCell {
   HitGate gate{};
   HitBox box{};
   HitAward award{};
+  constexpr bool operator==(const HitCell&) const = default;
 };
 
 inline constexpr int kHitTargetCount = 57;
