@@ -164,9 +164,9 @@ TEST_F(TargetList, EveryEntryWalksItsOwnRecords) {
       for (const TargetRef& ref : refs) {
         for (int i = 0; i < ref.count; ++i) ref.clearHit(i);
       }
-      for (int i = 0; i < refs[e].count; ++i) {
-        refs[e].place(i, static_cast<float>(sx - cell.box.xlo), static_cast<float>(sy - cell.box.ylo));
-      }
+      const float x = static_cast<float>(sx - cell.box.xlo);
+      const float y = static_cast<float>(sy - cell.box.ylo);
+      for (int i = 0; i < refs[e].count; ++i) refs[e].place(i, x, y);
       // Enough hit points left for a counter hit to count, few enough for damage to break.
       if (refs[e].setHitPoints) refs[e].setHitPoints(cell.award.counter ? 30.0f : 0.5f);
       int32_t active = 1;
