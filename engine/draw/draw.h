@@ -5,6 +5,10 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 
+namespace pf {
+struct Point;
+}
+
 // Number of a picture object: 0 to 3 the engine's own, 4 to 499 handed out by the loaders.
 using EngineObjectId = int;
 constexpr int kDrawObjectCount = 500;
@@ -152,6 +156,30 @@ class gvDraw {
                      int bottom);
   static int BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
                         int sourceLeft, int sourceTop, int sourceRight, int sourceBottom);
+
+  // GDI drawing on the back buffer, clipped to it only; colours 0x00BBGGRR. The int results
+  // are 1 when the back buffer's context was taken and released, else 0.
+  static void Line(int x1, int y1, int x2, int y2, int color, int width);
+  static int Rectangle(int left, int top, int right, int bottom, int fillColor, int penColor,
+                       int penWidth);
+  // fillMode 0: outline only; otherwise a cross hatch in the colour, its gaps in backColor
+  // (mode 2: transparent).
+  static int Polygon(const pf::Point* points, int count, int color, int backColor, int penWidth,
+                     int fillMode);
+  static int PolyBezier(const pf::Point* points, int count, int color, int width);
+  static int SetPixel(int x, int y, int color);
+  static void GetPixel(int x, int y, int* red, int* green, int* blue);
+  static int InvertRect(int left, int top, int right, int bottom);
+  // The top-left width x height of the back buffer as a 24-bit BMP file in the program's
+  // folder: 1, or 0 when nothing could be written from it.
+  static int SaveBitmap(const char* name, int width, int height);
+  static int BeginBackDC();
+  static int EndBackDC();
+
+  // Text on the back buffer in 12-pixel Gothic, white on navy; and the frame rate.
+  static void Print(int x, int y, const char* string);
+  static void Printf(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+  static void ShowFps();
 
   // Present, transitions, scroll view and clip wipes.
   static void Present();

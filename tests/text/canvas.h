@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "tests/text/rect_io.h"
 
 struct Canvas {
   Canvas(int width, int height, uint16_t fill = 0)
@@ -62,11 +63,3 @@ struct Canvas {
   std::vector<uint16_t> pixels;
 };
 
-namespace pf {
-inline bool operator==(const Rect& a, const Rect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
-  return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-}  // namespace pf
