@@ -9,6 +9,7 @@
 #include "engine/sound/sound.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
+#include "engine/text/text.h"
 
 pf::Display* gDirectDraw = nullptr;
 pf::Surface* gPrimarySurface = nullptr;
@@ -218,6 +219,7 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   gvSound::ResetObjects();
   gvMidi::Init();
   gvSystem::Reset();
+  gvText::Init();
 
   if (gCursorClipEnabled) gvSystem::LockCursor();
   return 1;

@@ -5,6 +5,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
+#include "engine/text/text.h"
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
@@ -140,6 +141,7 @@ int gvSystem::End() {
   if (gEndDone) return 1;
   gEndDone = 1;
   FreeCursor();
+  gvText::Release();
   gvSound::Release();
   gvDraw::Release();
   if (gInstanceMutex) {
