@@ -9,6 +9,7 @@
 #include "engine/sound/sound.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
+#include "engine/joystick/joystick.h"
 #include "engine/text/text.h"
 
 pf::Display* gDirectDraw = nullptr;
@@ -220,6 +221,7 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   gvMidi::Init();
   gvSystem::Reset();
   gvText::Init();
+  gvJoystick::Init();
 
   if (gCursorClipEnabled) gvSystem::LockCursor();
   return 1;

@@ -120,3 +120,22 @@ TEST_F(Joystick, AnalogLevelsRampTowardTheStickAndReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opening the screen starts the pads last: their rest positions are read then.
+TEST(JoystickStartUp, ScreenCalibratesThePads) {
+  harness::Harness h;
+  ASSERT_TRUE(h.StartUp());
+  pf::SetFakeJoystick(0, pf::JoyReading{1000, 2000, 0});
+  pf::SetFakeJoystick(1, std::nullopt);
+  gJoyPads[0].buttonStates[0] = 3;
+  ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
+  EXPECT_EQ(gJoyCentreX[0], 1000);
+  EXPECT_EQ(gJoyCentreY[0], 2000);
+  EXPECT_EQ(gJoyCentreX[1], 0);
+  EXPECT_EQ(gJoyPads[0].buttonStates[0], 0);
+  pf::ClearFakeJoysticks();
+}
+
+}  // namespace
