@@ -173,6 +173,7 @@ int WinMain(const char* commandLine) {
 }
 
 int RunProgram(const DisplayProfile& profile, int argc, char** argv) {
+  pf::InstallCloseSignals();
   SelectProfile(profile);
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {

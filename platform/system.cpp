@@ -32,6 +32,9 @@ std::string gProgramFolderOverride;
 
 void OnRaiseSignal(int) { gRaiseRequested.store(true); }
 
+std::atomic<bool> gCloseRequested{false};
+void OnCloseSignal(int) { gCloseRequested.store(true); }
+
 std::string SafeFileName(const std::string& name) {
   std::string out;
   for (unsigned char c : name) {
@@ -163,6 +166,20 @@ void ReleaseInstanceLock() {
 }
 
 bool TakeRaiseRequest() { return gRaiseRequested.exchange(false); }
+
+void InstallCloseSignals() {
+  // Our own handler, in place from the start, rather than SDL's, which only exists once one of
+  // its subsystems runs.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction sa{};
+  sa.sa_handler = OnCloseSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool TakeCloseRequest() { return gCloseRequested.exchange(false); }
 
 std::string ProgramFolder() {
   if (!gProgramFolderOverride.empty()) return gProgramFolderOverride;

@@ -27,6 +27,10 @@ void ReleaseInstanceLock();
 std::string InstanceLockFolder();
 // True once after another copy of the program asked this one to come to the front.
 bool TakeRaiseRequest();
+// From now on SIGTERM and SIGINT ask the program to close, like its close button.
+void InstallCloseSignals();
+// True once after such a signal arrived.
+bool TakeCloseRequest();
 
 // The program's folder, ending in '/'.
 std::string ProgramFolder();

@@ -178,10 +178,10 @@ void TranslateSdlEvent(const SDL_Event& e) {
 
 void PumpSdl() {
   if (TakeRaiseRequest()) RaiseMainWindow();
+  if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   SDL_Event e;
   if (!gWin.window) {
-    // Without a window SDL still turns SIGINT and SIGTERM into a quit event once any of its
-    // subsystems runs (the sound device): that still asks the program to close.
+    // Without a window, only a quit event of SDL's can be waiting: it still asks to close.
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
       while (SDL_PollEvent(&e))
         if (e.type == SDL_QUIT) Enqueue({gWin.handle, msg::Close, 0, 0});

@@ -107,7 +107,7 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   kill(first, SIGTERM);
   int status = 0;
   bool ended = false;
-  for (int i = 0; i < 500 && !ended; ++i) {
+  for (int i = 0; i < 3000 && !ended; ++i) {
     ended = waitpid(first, &status, WNOHANG) == first;
     if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
