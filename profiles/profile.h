@@ -16,6 +16,8 @@ struct DisplayProfile {
   int shipBottomY;         // 0 to 420, or 60 to 480 at 800 x 600
   int powerUpTopY;         // the power-up item enters at y powerUpTopY + 0 to 389
   int bombShotBottomY;     // a bomb shot leaves the field past y 480, or 540 at 800 x 600
+  int enemyBottomY;        // enemy weapons that follow the playfield leave past y 480 (540)
+  int continuePromptY;     // the continue prompt stands at y 190, or 220 at 800 x 600
 };
 
 extern const DisplayProfile kWideProfile;
