@@ -30,6 +30,13 @@ inline constexpr auto& gZak8FlyerPool = gZak8Flyer;
 inline constexpr auto& gEdgeDiverLeftPool = gEdgeDiverLeft;
 inline constexpr auto& gEdgeDiverRightPool = gEdgeDiverRight;
 
+// Zak1Straight: three straight flyers that enter at the right edge at a random height and
+// fly left until they leave past x -60. Spawn fills every free slot; Move flies and parks;
+// Draw shows the sprite or one step of the 30-frame explosion, in which the wreck stops.
+void Zak1StraightSpawn();
+void Zak1StraightMove();
+void Zak1StraightDraw();
+
 // Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
 // := 1, also while it already explodes.
 void Zak1StraightHit(int i);
@@ -46,6 +53,12 @@ void EdgeDiverRightHit(int i);
 
 // Segmented lasers: one group of six segments per enemy slot.
 extern BulletSlot gZak1StraightLaserPool[3][6];
+// Zak1Straight's laser: Fire starts every parked group from its flyer's nose; Move slides the
+// segments left, parks a group once its lead segment has left or a bomb runs, and ends the
+// ship on contact; Draw shows the active segments.
+void Zak1StraightLaserFire();
+void Zak1StraightLaserMove();
+void Zak1StraightLaserDraw();
 extern BulletSlot gZak1HomingLaserPool[3][6];
 
 // Aimed shots.
