@@ -8,6 +8,8 @@
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "game/assets.h"
+#include "game/course_select.h"
+#include "game/demo.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
@@ -21,7 +23,21 @@ int gContinuePrompt = 0;
 namespace {
 
 constexpr int kModeCount = 12;
-SceneFn gScenes[kModeCount] = {};
+// The scene of each game mode, one line per mode.
+SceneFn gScenes[kModeCount] = {
+    nullptr,            // 0: before loading
+    SceneDemo,          // 1
+    nullptr,            // 2
+    nullptr,            // 3
+    nullptr,            // 4
+    nullptr,            // 5
+    nullptr,            // 6
+    nullptr,            // 7
+    nullptr,            // 8
+    nullptr,            // 9
+    nullptr,            // 10
+    SceneCourseSelect,  // 11
+};
 bool gWasInactive = false;
 
 bool IsSceneMode(int mode) {
