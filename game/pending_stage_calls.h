@@ -1,0 +1,267 @@
+#pragma once
+// Operations of the enemy families and of boss 1 that the stage scene calls but whose
+// families are not in the game yet. Each does nothing for now; the work that brings a family
+// or boss in replaces its entries here with the real operations.
+
+// Family Zak2Riser.
+void Zak2RiserMove();
+void Zak2RiserDraw();
+
+// Family Zak3Riser.
+void Zak3RiserMove();
+void Zak3RiserDraw();
+
+// Family EdgeDiverLeft.
+void EdgeDiverLeftMove();
+void EdgeDiverLeftDraw();
+
+// Family EdgeDiverRight.
+void EdgeDiverRightMove();
+void EdgeDiverRightDraw();
+
+// Family Zak1Homing.
+void Zak1HomingSpawn();
+void Zak1HomingMove();
+void Zak1HomingDraw();
+void Zak1HomingLaserFire();
+void Zak1HomingLaserMove();
+void Zak1HomingLaserDraw();
+void Zak1HomingAimedShotFire();
+void Zak1HomingAimedShotMove();
+void Zak1HomingAimedShotDraw();
+
+// Family Zak2Homing.
+void Zak2HomingSpawn();
+void Zak2HomingMove();
+void Zak2HomingDraw();
+void Zak2HomingAimedShotFire();
+void Zak2HomingAimedShotMove();
+void Zak2HomingAimedShotDraw();
+
+// Family Zak3EdgeTurret.
+void Zak3EdgeTurretSpawn();
+void Zak3EdgeTurretMove();
+void Zak3EdgeTurretDraw();
+void Zak3EdgeTurretAimedShotFire();
+void Zak3EdgeTurretAimedShotMove();
+void Zak3EdgeTurretAimedShotDraw();
+
+// Family Zak7UpperLane.
+void Zak7UpperLaneMove();
+void Zak7UpperLaneDraw();
+void Zak7UpperLaneAimedShotMove();
+void Zak7UpperLaneAimedShotDraw();
+
+// Family Zak7LowerLane.
+void Zak7LowerLaneMove();
+void Zak7LowerLaneDraw();
+void Zak7LowerLaneAimedShotMove();
+void Zak7LowerLaneAimedShotDraw();
+
+// Family Zak4SwoopLeft.
+void Zak4SwoopLeftSchedule();
+void Zak4SwoopLeftMove();
+void Zak4SwoopLeftDraw();
+void Zak4SwoopLeftLineBurst4Move();
+void Zak4SwoopLeftLineBurst4Draw();
+void Zak4SwoopLeftLineBurst5Move();
+void Zak4SwoopLeftLineBurst5Draw();
+
+// Family Zak4SwoopRight.
+void Zak4SwoopRightSchedule();
+void Zak4SwoopRightMove();
+void Zak4SwoopRightDraw();
+void Zak4SwoopRightLineBurst4Move();
+void Zak4SwoopRightLineBurst4Draw();
+void Zak4SwoopRightLineBurst5Move();
+void Zak4SwoopRightLineBurst5Draw();
+
+// Family Zak4RiserLeft.
+void Zak4RiserLeftSchedule();
+void Zak4RiserLeftMove();
+void Zak4RiserLeftDraw();
+
+// Family Zak4RiserRight.
+void Zak4RiserRightSchedule();
+void Zak4RiserRightMove();
+void Zak4RiserRightDraw();
+
+// Family SideEntryLeftHigh.
+void SideEntryLeftHighMove();
+void SideEntryLeftHighDraw();
+void SideEntryLeftHighAimedShotMove();
+void SideEntryLeftHighAimedShotDraw();
+
+// Family SideEntryRightHigh.
+void SideEntryRightHighMove();
+void SideEntryRightHighDraw();
+void SideEntryRightHighAimedShotMove();
+void SideEntryRightHighAimedShotDraw();
+
+// Family SideEntryLeftLow.
+void SideEntryLeftLowMove();
+void SideEntryLeftLowDraw();
+void SideEntryLeftLowAimedShotMove();
+void SideEntryLeftLowAimedShotDraw();
+
+// Family SideEntryRightLow.
+void SideEntryRightLowMove();
+void SideEntryRightLowDraw();
+void SideEntryRightLowAimedShotMove();
+void SideEntryRightLowAimedShotDraw();
+
+// Family WaveDiverLeft.
+void WaveDiverLeftMove();
+void WaveDiverLeftDraw();
+void WaveDiverLeftShotDownMove();
+void WaveDiverLeftShotDownDraw();
+void WaveDiverLeftShotDownLeftMove();
+void WaveDiverLeftShotDownLeftDraw();
+void WaveDiverLeftShotDownRightMove();
+void WaveDiverLeftShotDownRightDraw();
+void WaveDiverLeftShotDownLeftWideMove();
+void WaveDiverLeftShotDownLeftWideDraw();
+
+// Family WaveDiverRight.
+void WaveDiverRightMove();
+void WaveDiverRightDraw();
+void WaveDiverRightShotDownMove();
+void WaveDiverRightShotDownDraw();
+void WaveDiverRightShotDownLeftMove();
+void WaveDiverRightShotDownLeftDraw();
+void WaveDiverRightShotDownRightMove();
+void WaveDiverRightShotDownRightDraw();
+void WaveDiverRightShotDownLeftWideMove();
+void WaveDiverRightShotDownLeftWideDraw();
+
+// Family GunshipA.
+void GunshipASpawn();
+void GunshipAMove();
+void GunshipADraw();
+void GunshipASpread5Schedule();
+void GunshipASpread5Move();
+void GunshipASpread5Draw();
+
+// Family GunshipB.
+void GunshipBSpawn();
+void GunshipBMove();
+void GunshipBDraw();
+void GunshipBSpread5Schedule();
+void GunshipBSpread5Move();
+void GunshipBSpread5Draw();
+
+// Family LaserGunshipA.
+void LaserGunshipASpawn();
+void LaserGunshipAMove();
+void LaserGunshipADraw();
+void LaserGunshipABeamFire();
+void LaserGunshipABeamMove();
+void LaserGunshipABeamDraw();
+void LaserGunshipASpread5Move();
+void LaserGunshipASpread5Draw();
+
+// Family LaserGunshipB.
+void LaserGunshipBSpawn();
+void LaserGunshipBMove();
+void LaserGunshipBDraw();
+void LaserGunshipBBeamFire();
+void LaserGunshipBBeamMove();
+void LaserGunshipBBeamDraw();
+void LaserGunshipBFanDrop4Move();
+void LaserGunshipBFanDrop4Draw();
+
+// Family Zak52Heavy.
+void Zak52HeavySpawn();
+void Zak52HeavyMove();
+void Zak52HeavyDraw();
+void Zak52HeavyTripleLaserSchedule();
+void Zak52HeavyTripleLaserMove();
+void Zak52HeavyTripleLaserDraw();
+void Zak52HeavyCurlLaserAMove();
+void Zak52HeavyCurlLaserADraw();
+void Zak52HeavyCurlLaserBMove();
+void Zak52HeavyCurlLaserBDraw();
+void Zak52HeavyFanDrop4Move();
+void Zak52HeavyFanDrop4Draw();
+
+// Family Zak54TwinBeamA.
+void Zak54TwinBeamASpawn();
+void Zak54TwinBeamAMove();
+void Zak54TwinBeamADraw();
+void Zak54TwinBeamABeam1Move();
+void Zak54TwinBeamABeam1Draw();
+void Zak54TwinBeamABeam2Move();
+void Zak54TwinBeamABeam2Draw();
+
+// Family Zak54TwinBeamB.
+void Zak54TwinBeamBSpawn();
+void Zak54TwinBeamBMove();
+void Zak54TwinBeamBDraw();
+void Zak54TwinBeamBBeam1Move();
+void Zak54TwinBeamBBeam1Draw();
+void Zak54TwinBeamBBeam2Move();
+void Zak54TwinBeamBBeam2Draw();
+
+// Family Zak54TwinBeamC.
+void Zak54TwinBeamCSpawn();
+void Zak54TwinBeamCMove();
+void Zak54TwinBeamCDraw();
+void Zak54TwinBeamCBeam1Move();
+void Zak54TwinBeamCBeam1Draw();
+void Zak54TwinBeamCBeam2Move();
+void Zak54TwinBeamCBeam2Draw();
+
+// Boss 1.
+void Boss1Move();
+void Boss1Draw();
+void Boss1Defeat();
+void Boss1BigLaserFire();
+void Boss1Spread5Schedule();
+void Boss1Spread7Schedule();
+void Boss1NarrowSpread5Schedule();
+void Boss1QuadVolleySchedule();
+void Boss1TripleLaserSchedule();
+void Boss1CurlLaserASchedule();
+void Boss1CurlLaserDSchedule();
+void Boss1TripleLaserMove();
+void Boss1TripleLaserDraw();
+void Boss1CurlLaserAMove();
+void Boss1CurlLaserADraw();
+void Boss1CurlLaserBMove();
+void Boss1CurlLaserBDraw();
+void Boss1CurlLaserCMove();
+void Boss1CurlLaserCDraw();
+void Boss1CurlLaserDMove();
+void Boss1CurlLaserDDraw();
+void Boss1QuadVolleyMove();
+void Boss1QuadVolleyDraw();
+void Boss1LineBurst5FrontMove();
+void Boss1LineBurst5FrontDraw();
+void Boss1LineBurst5RearMove();
+void Boss1LineBurst5RearDraw();
+void Boss1NarrowSpread5Move();
+void Boss1NarrowSpread5Draw();
+void Boss1Spread5Move();
+void Boss1Spread5Draw();
+void Boss1Spread7Move();
+void Boss1Spread7Draw();
+void Boss1SmallTwinDropAMove();
+void Boss1SmallTwinDropADraw();
+void Boss1SmallTwinDropBMove();
+void Boss1SmallTwinDropBDraw();
+void Boss1TwinDropMove();
+void Boss1TwinDropDraw();
+void Boss1SplitDropMove();
+void Boss1SplitDropDraw();
+void Boss1FanDrop3AMove();
+void Boss1FanDrop3ADraw();
+void Boss1FanDrop3BMove();
+void Boss1FanDrop3BDraw();
+void Boss1FanDrop7Move();
+void Boss1FanDrop7Draw();
+void Boss1Bomb2Move();
+void Boss1Bomb2Draw();
+void Boss1Bomb3Move();
+void Boss1Bomb3Draw();
+void Boss1Bomb4Move();
+void Boss1Bomb4Draw();

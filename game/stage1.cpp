@@ -1,0 +1,331 @@
+// Stage 1: its schedule on the stage clock, the mid-boss, the escorts and boss 1 on the boss
+// phase clock, and the frame that draws every pool back to front.
+#include <cstdint>
+
+#include "bosses/core.h"
+#include "bosses/timetable.h"
+#include "enemies/basic.h"
+#include "enemies/heavies.h"
+#include "engine/draw/draw.h"
+#include "engine/system/globals.h"
+#include "engine/timer/timer.h"
+#include "game/app.h"
+#include "game/background.h"
+#include "game/bomb.h"
+#include "game/hud.h"
+#include "game/pending_stage_calls.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/player_shots.h"
+#include "game/power_up.h"
+#include "game/stage.h"
+
+namespace {
+
+// Windows on the stage clock, in the order they are tested.
+constexpr StageWindow kStage1Windows[] = {
+    {120, 300, {Zak1StraightSpawn, Zak1StraightLaserFire}},
+    {300, 400, {Zak1HomingSpawn, Zak1HomingAimedShotFire, Zak1HomingLaserFire}},
+    {400, 600, {Zak2HomingSpawn, Zak2HomingAimedShotFire}},
+    // The turret pool moves a second time in these frames, so it sinks twice as fast.
+    {500, 600, {Zak3EdgeTurretMove, Zak3EdgeTurretSpawn, Zak3EdgeTurretAimedShotFire}},
+    {600, 800, {Zak1HomingSpawn, Zak1HomingAimedShotFire, Zak1HomingLaserFire}},
+    {700, 900, {Zak1StraightSpawn, Zak1StraightLaserFire}},
+    {900, 950, {Zak4SwoopLeftSchedule}},
+    {950, 1000, {Zak1HomingSpawn, Zak1HomingAimedShotFire, Zak1HomingLaserFire}},
+    {1000, 1050, {Zak4SwoopRightSchedule}},
+    {1050, 1100, {Zak4SwoopLeftSchedule, Zak4RiserLeftSchedule}},
+    {1100, 1300, {GunshipASpawn, GunshipASpread5Schedule}},
+    {1180, 1350, {GunshipBSpawn, GunshipBSpread5Schedule}},
+    {1350, 1620, {LaserGunshipASpawn, LaserGunshipABeamFire}},
+    {1350, 1650, {LaserGunshipBSpawn, LaserGunshipBBeamFire}},
+    {1460, 1620, {Zak1HomingSpawn, Zak1HomingAimedShotFire}},
+    {1720, 1840, {Zak52HeavySpawn}},
+};
+
+// Windows on the boss phase clock: the escorts before boss 1 arrives.
+constexpr StageWindow kStage1PhaseWindows[] = {
+    {20, 120, {Zak4SwoopRightSchedule, Zak4RiserRightSchedule}},
+    {115, 210, {Zak54TwinBeamASpawn}},
+    {210, 300, {Zak54TwinBeamBSpawn, Zak54TwinBeamCSpawn}},
+};
+
+// The power-up item's windows on the stage clock; the last one opens even while the stage
+// waits at the mid-boss.
+constexpr ItemWindow kStage1ItemWindows[] = {{950, 1000}, {1450, 1500}, {1900, 1950}};
+
+// The mid-boss's triple laser: the ranges of its attack clock in which it is scheduled.
+struct ClockRange {
+  int32_t from, to;
+};
+constexpr ClockRange kMidBossLaserRanges[] = {
+    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400},
+};
+
+void Stage1Backgrounds() {
+  if (gBackgroundOff == 0) {
+    Back1Scroll();
+    StarFieldUpdate(80, 80);
+    Back1UScroll();
+  }
+  if (gBackgroundOff == 1) StarFieldUpdate(80, 80);
+}
+
+void Stage1EnemiesFirst() {
+  Zak2RiserMove();
+  Zak2RiserDraw();
+  Zak3RiserMove();
+  Zak3RiserDraw();
+  Zak1StraightMove();
+  Zak1StraightDraw();
+  EdgeDiverLeftMove();
+  EdgeDiverLeftDraw();
+  EdgeDiverRightMove();
+  EdgeDiverRightDraw();
+  Zak4SwoopLeftMove();
+  Zak4SwoopLeftDraw();
+  Zak4SwoopRightMove();
+  Zak4SwoopRightDraw();
+  Zak4RiserLeftMove();
+  Zak4RiserLeftDraw();
+  Zak4RiserRightMove();
+  Zak4RiserRightDraw();
+  Zak7UpperLaneMove();
+  Zak7UpperLaneDraw();
+  Zak7LowerLaneMove();
+  Zak7LowerLaneDraw();
+  SideEntryLeftHighMove();
+  SideEntryLeftHighDraw();
+  SideEntryRightHighMove();
+  SideEntryRightHighDraw();
+  SideEntryLeftLowMove();
+  SideEntryLeftLowDraw();
+  SideEntryRightLowMove();
+  SideEntryRightLowDraw();
+  Zak2HomingMove();
+  Zak2HomingDraw();
+  Zak3EdgeTurretMove();
+  Zak3EdgeTurretDraw();
+  Zak52HeavyCurlLaserAMove();
+  Zak52HeavyCurlLaserADraw();
+  Zak52HeavyCurlLaserBMove();
+  Zak52HeavyCurlLaserBDraw();
+  Zak52HeavyMove();
+  Zak52HeavyDraw();
+  WaveDiverLeftMove();
+  WaveDiverLeftDraw();
+  WaveDiverRightMove();
+  WaveDiverRightDraw();
+  GunshipAMove();
+  GunshipADraw();
+  GunshipBMove();
+  GunshipBDraw();
+}
+
+// The mid-boss opens its triple laser once it has lost 30 of its 280 hit points; once it is
+// destroyed and the stage clock has reached 1840, the stage clock is parked at -100, which
+// stops it and starts the boss phase clock.
+void Stage1MidBoss() {
+  HeavyEnemySlot& boss = gZak52Heavy;
+  if (boss.hit == 0 && 20 < boss.hitPoints && boss.hitPoints < 250) {
+    boss.attackClock += 1;
+    for (const ClockRange& range : kMidBossLaserRanges) {
+      if (range.from <= boss.attackClock && boss.attackClock <= range.to) {
+        Zak52HeavyTripleLaserSchedule();
+      }
+    }
+    if (boss.attackClock >= 1401) boss.attackClock = 9;
+  } else if (boss.hit != 0 && gStageClock >= 1840) {
+    gStageClock = -100;
+  }
+}
+
+void Stage1EnemiesSecond() {
+  LaserGunshipABeamMove();
+  LaserGunshipABeamDraw();
+  LaserGunshipAMove();
+  LaserGunshipADraw();
+  LaserGunshipBBeamMove();
+  LaserGunshipBBeamDraw();
+  // Moved twice: this gunship flies at twice the speed its record holds.
+  LaserGunshipBMove();
+  LaserGunshipBMove();
+  LaserGunshipBDraw();
+  Zak1HomingMove();
+  Zak1HomingDraw();
+  Zak54TwinBeamABeam1Move();
+  Zak54TwinBeamABeam1Draw();
+  Zak54TwinBeamABeam2Move();
+  Zak54TwinBeamABeam2Draw();
+  Zak54TwinBeamBBeam1Move();
+  Zak54TwinBeamBBeam1Draw();
+  Zak54TwinBeamBBeam2Move();
+  Zak54TwinBeamBBeam2Draw();
+  Zak54TwinBeamCBeam1Move();
+  Zak54TwinBeamCBeam1Draw();
+  Zak54TwinBeamCBeam2Move();
+  Zak54TwinBeamCBeam2Draw();
+  Zak54TwinBeamAMove();
+  Zak54TwinBeamADraw();
+  Zak54TwinBeamBMove();
+  Zak54TwinBeamBDraw();
+  Zak54TwinBeamCMove();
+  Zak54TwinBeamCDraw();
+}
+
+// Every enemy and boss weapon pool; each mover tests the ship itself.
+void Stage1Weapons() {
+  // The mid-boss's first curl laser moves and shows a second time here.
+  Zak52HeavyCurlLaserAMove();
+  Zak52HeavyCurlLaserADraw();
+  Boss1TripleLaserMove();
+  Boss1TripleLaserDraw();
+  Boss1CurlLaserAMove();
+  Boss1CurlLaserADraw();
+  Boss1CurlLaserBMove();
+  Boss1CurlLaserBDraw();
+  Boss1CurlLaserCMove();
+  Boss1CurlLaserCDraw();
+  Boss1CurlLaserDMove();
+  Boss1CurlLaserDDraw();
+  Boss1QuadVolleyMove();
+  Boss1QuadVolleyDraw();
+  Boss1LineBurst5FrontMove();
+  Boss1LineBurst5FrontDraw();
+  Boss1LineBurst5RearMove();
+  Boss1LineBurst5RearDraw();
+  Boss1NarrowSpread5Move();
+  Boss1NarrowSpread5Draw();
+  // Moved twice: the 5-way spread flies at twice its speed and meets the ship twice.
+  Boss1Spread5Move();
+  Boss1Spread5Move();
+  Boss1Spread5Draw();
+  Boss1Spread7Move();
+  Boss1Spread7Draw();
+  Boss1SmallTwinDropAMove();
+  Boss1SmallTwinDropADraw();
+  Boss1SmallTwinDropBMove();
+  Boss1SmallTwinDropBDraw();
+  Boss1TwinDropMove();
+  Boss1TwinDropDraw();
+  Boss1SplitDropMove();
+  Boss1SplitDropDraw();
+  Boss1FanDrop3AMove();
+  Boss1FanDrop3ADraw();
+  Boss1FanDrop3BMove();
+  Boss1FanDrop3BDraw();
+  Boss1FanDrop7Move();
+  Boss1FanDrop7Draw();
+  Boss1Bomb2Move();
+  Boss1Bomb2Draw();
+  Boss1Bomb3Move();
+  Boss1Bomb3Draw();
+  Boss1Bomb4Move();
+  Boss1Bomb4Draw();
+  Zak52HeavyTripleLaserMove();
+  Zak52HeavyTripleLaserDraw();
+  Zak1StraightLaserMove();
+  Zak1StraightLaserDraw();
+  Zak1HomingLaserMove();
+  Zak1HomingLaserDraw();
+  Zak7UpperLaneAimedShotMove();
+  Zak7UpperLaneAimedShotDraw();
+  Zak7LowerLaneAimedShotMove();
+  Zak7LowerLaneAimedShotDraw();
+  Zak1HomingAimedShotMove();
+  Zak1HomingAimedShotDraw();
+  Zak2HomingAimedShotMove();
+  Zak2HomingAimedShotDraw();
+  Zak3EdgeTurretAimedShotMove();
+  Zak3EdgeTurretAimedShotDraw();
+  SideEntryLeftHighAimedShotMove();
+  SideEntryLeftHighAimedShotDraw();
+  SideEntryRightHighAimedShotMove();
+  SideEntryRightHighAimedShotDraw();
+  SideEntryLeftLowAimedShotMove();
+  SideEntryLeftLowAimedShotDraw();
+  SideEntryRightLowAimedShotMove();
+  SideEntryRightLowAimedShotDraw();
+  Zak4SwoopLeftLineBurst4Move();
+  Zak4SwoopLeftLineBurst4Draw();
+  Zak4SwoopLeftLineBurst5Move();
+  Zak4SwoopLeftLineBurst5Draw();
+  Zak4SwoopRightLineBurst4Move();
+  Zak4SwoopRightLineBurst4Draw();
+  Zak4SwoopRightLineBurst5Move();
+  Zak4SwoopRightLineBurst5Draw();
+  WaveDiverLeftShotDownMove();
+  WaveDiverLeftShotDownDraw();
+  WaveDiverLeftShotDownLeftMove();
+  WaveDiverLeftShotDownLeftDraw();
+  WaveDiverLeftShotDownRightMove();
+  WaveDiverLeftShotDownRightDraw();
+  WaveDiverLeftShotDownLeftWideMove();
+  WaveDiverLeftShotDownLeftWideDraw();
+  WaveDiverRightShotDownMove();
+  WaveDiverRightShotDownDraw();
+  WaveDiverRightShotDownLeftMove();
+  WaveDiverRightShotDownLeftDraw();
+  WaveDiverRightShotDownRightMove();
+  WaveDiverRightShotDownRightDraw();
+  WaveDiverRightShotDownLeftWideMove();
+  WaveDiverRightShotDownLeftWideDraw();
+  LaserGunshipASpread5Move();
+  LaserGunshipASpread5Draw();
+  LaserGunshipBFanDrop4Move();
+  LaserGunshipBFanDrop4Draw();
+  Zak52HeavyFanDrop4Move();
+  Zak52HeavyFanDrop4Draw();
+  GunshipASpread5Move();
+  GunshipASpread5Draw();
+  GunshipBSpread5Move();
+  GunshipBSpread5Draw();
+}
+
+}  // namespace
+
+void SceneStage1() {
+  if (gModeEntered == 1) {
+    gPaused = 0;
+    gContinuePrompt = 0;
+    gContinueDeclined = 0;
+  }
+  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
+  // screen keeps the last presented frame.
+  if (gPaused != 0) {
+    ContinueAnswer();
+    return;
+  }
+
+  StageFrameCount("MIDI/QXNM1.MID");
+  gvDraw::Clear();
+
+  // The stage clock stands while it is negative: the boss phase clock runs instead.
+  if (gStageClock >= 0) gStageClock += gFrameSeconds * 20;
+  if (gStageClock <= -90) gBossPhaseClock += gFrameSeconds * 20;
+
+  Stage1Backgrounds();
+  BombShotDraw();
+  RunBossPhase(kBoss1Phase, gBossPhaseClock, gBoss1.hp, gBoss1.attackCounter);
+  PlayerShotsDraw();
+
+  Stage1EnemiesFirst();
+  RunStageWindows(kStage1Windows, gStageClock);
+  Stage1MidBoss();
+  RunStageWindows(kStage1PhaseWindows, gBossPhaseClock);
+  Stage1EnemiesSecond();
+
+  PowerUpDraw();
+  PowerUpMove();
+  RunItemWindows(kStage1ItemWindows, gStageClock);
+
+  PlayerDraw();
+  Stage1Weapons();
+
+  HudDraw();
+  ContinuePromptShow();
+  gvDraw::SetVSync(1);
+  gvDraw::Present();
+
+  StageFrameTail();
+}

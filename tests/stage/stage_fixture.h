@@ -1,0 +1,93 @@
+#pragma once
+// The stage tests: the whole start-up on the chosen profile, then a one-stage course started
+// as the course select starts it (every pool parked, a new game, mode 2), with the ship
+// steered by the keys. Scene frames run either through the main loop (RunFrame, real frame
+// steps) or by calling the scene with a step of the test's choosing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bosses/core.h"
+#include "enemies/basic.h"
+#include "enemies/heavies.h"
+#include "engine/draw/draw.h"
+#include "engine/system/globals.h"
+#include "engine/timer/timer.h"
+#include "game/app.h"
+#include "game/assets.h"
+#include "game/bomb.h"
+#include "game/new_game.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/power_up.h"
+#include "game/reset.h"
+#include "game/stage.h"
+#include "profiles/profile.h"
+#include "tests/harness/harness.h"
+#include "tools/assetgen/marks.h"
+
+namespace stagetest {
+
+class StageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(kWideProfile); }
+
+  void Open(const DisplayProfile& profile) {
+    h_.reset();  // one harness at a time
+    h_ = std::make_unique<harness::Harness>(harness::Options{&profile, {}, {}});
+    ASSERT_TRUE(h_->StartGame());
+    SetScene(2, SceneStage1);
+    h_->Pump();
+    gKeyboardControl = 1;
+    gMouseControl = 0;
+    gShipType = 1;
+    WavePoolsReset();
+    BossPoolsReset();
+    NewGameReset();
+    gCourse1Stage = 1;
+    gCourse2Stages = 0;
+    gCourse3Stages = 0;
+    gGameMode = 2;
+    gPrevGameMode = 0;
+  }
+
+  // One frame of the scene, called directly with the given step (0 holds every clock).
+  void Frame(float step) {
+    gFrameSeconds = step;
+    SceneStage1();
+  }
+
+  bool SawMidi(const std::string& command) const {
+    for (const std::string& c : h_->MidiCommands()) {
+      if (c.find(command) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  int BomPlays() const {
+    int n = 0;
+    for (const harness::SoundPlayRecord& r : h_->SoundPlays()) n += r.object == gSndBOM ? 1 : 0;
+    return n;
+  }
+
+  std::unique_ptr<harness::Harness> h_;
+};
+
+inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
+  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
+}
+inline assetmarks::Mark MarkOf(int object, int cell = 0) {
+  return assetmarks::Mark{object - 4, cell};
+}
+
+// Whether any Zak1Straight record is in play.
+inline bool AnyZak1Straight() {
+  for (const EnemySlot& r : gZak1Straight) {
+    if (r.active == 1) return true;
+  }
+  return false;
+}
+
+}  // namespace stagetest
