@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -86,14 +88,20 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
     execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Wait until the first copy holds the lock.
+  // Wait until the first copy holds the lock: it writes its pid into the lock file then.
+  // (Probing by taking the lock would, for a moment, hold it against the first copy.)
+  const std::string lockFile = dir + "/Stellar_Vanguard_GvMutex.lock";
+  const std::string pidLine = std::to_string(first) + "\n";
   bool held = false;
-  for (int i = 0; i < 400 && !held; ++i) {
+  for (int i = 0; i < 3000 && !held; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    held = InChild([] { return pf::AcquireInstanceLock(std::string(kGameTitle) + ":GvMutex") ==
-                                       pf::InstanceLock::Other
-                                   ? 0
-                                   : 1; }) == 0;
+    std::ifstream in(lockFile);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    held = content == pidLine;
+  }
+  if (!held) {
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
   }
   ASSERT_TRUE(held);
   auto start = std::chrono::steady_clock::now();
