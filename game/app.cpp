@@ -10,6 +10,7 @@
 #include "game/assets.h"
 #include "game/course_select.h"
 #include "game/demo.h"
+#include "game/stage.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
@@ -27,7 +28,7 @@ constexpr int kModeCount = 12;
 SceneFn gScenes[kModeCount] = {
     nullptr,            // 0: before loading
     SceneDemo,          // 1
-    nullptr,            // 2
+    SceneStage1,        // 2
     nullptr,            // 3
     nullptr,            // 4
     nullptr,            // 5

@@ -329,6 +329,33 @@ TEST_F(Stage1, ContinuePromptPausesUntilY) {
   }
 }
 
+// The program's own path: the demo, Enter, F1, and stage 1 scrolling with its music.
+TEST(Stage1Program, DemoEnterF1StartsStageOne) {
+  harness::Harness h;
+  ASSERT_TRUE(h.StartGame());
+  auto press = [&h](int key) {
+    h.KeyDown(key);
+    ASSERT_TRUE(h.RunFrame());
+    h.KeyUp(key);
+  };
+  ASSERT_TRUE(h.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(press(pf::vk::Return));
+  ASSERT_EQ(gGameMode, 11);
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(h.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(press(pf::vk::F1));
+  ASSERT_EQ(gGameMode, 2);
+  EXPECT_EQ(gCourse1Stage, 1);
+  for (int i = 0; i < 120; ++i) ASSERT_TRUE(h.RunFrame());
+  EXPECT_EQ(gSceneFrame, 120);
+  EXPECT_NEAR(gStageClock, 40.0f, 1.0f);
+  bool music = false;
+  for (const std::string& c : h.MidiCommands()) {
+    music = music || c.find("QXNM1.MID") != std::string::npos;
+  }
+  EXPECT_TRUE(music);
+  EXPECT_EQ(gLives, 999);
+}
+
 // --- The boss phase, on a plan of the test's own ---
 
 std::vector<std::string> gLog;
