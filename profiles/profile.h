@@ -18,6 +18,7 @@ struct DisplayProfile {
   int bombShotBottomY;     // a bomb shot leaves the field past y 480, or 540 at 800 x 600
   int enemyBottomY;        // enemy weapons that follow the playfield leave past y 480 (540)
   int continuePromptY;     // the continue prompt stands at y 190, or 220 at 800 x 600
+  int upperLaneY;          // the upper lane flyers enter at y 50, or 170 at 800 x 600
 };
 
 extern const DisplayProfile kWideProfile;
