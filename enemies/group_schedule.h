@@ -1,0 +1,46 @@
+#pragma once
+// The clock of the weapon pools that count with a timer in every record (volleys, rings,
+// drops, fans and spreads of the enemies and the bosses). Each call advances every record's
+// timer by one, back to 0 once it reaches the pool's period; then each group, in the order
+// listed, fires every record of its own whose timer equals the group's tick. All timers start
+// at 0 together, so the pool runs as one clock: a group fires once per period, a record still
+// in flight at its tick misses that round (its Fire does nothing), and a tick at or past the
+// period never comes. The clock stands still while nobody calls it.
+#include <cstddef>
+#include <cstdint>
+
+// One group of a scheduled pool: `count` records from `first`, fired when their timers read
+// `tick`.
+struct ScheduleGroup {
+  int first;
+  int count;
+  int32_t tick;
+};
+
+// The record's own fire counter: the volley timer of the aimed records, the schedule timer
+// of the straight ones.
+template <class Record>
+int32_t& ScheduleTimer(Record& r) {
+  if constexpr (requires { r.volleyTimer; }) {
+    return r.volleyTimer;
+  } else {
+    return r.scheduleTimer;
+  }
+}
+
+// One tick of the pool's clock; `fire(i, first)` is called for each record i due now, with
+// the first record of its group.
+template <class Record, std::size_t N, std::size_t G, class Fire>
+void RunGroupSchedule(Record (&pool)[N], int32_t period, const ScheduleGroup (&groups)[G],
+                      Fire fire) {
+  for (Record& r : pool) {
+    int32_t& timer = ScheduleTimer(r);
+    timer += 1;
+    if (timer >= period) timer = 0;
+  }
+  for (const ScheduleGroup& g : groups) {
+    for (int i = g.first; i < g.first + g.count; ++i) {
+      if (ScheduleTimer(pool[i]) == g.tick) fire(i, g.first);
+    }
+  }
+}
