@@ -107,6 +107,7 @@ int gImgCG0 = 0;
 int gImgQXNCG1 = 0;
 int gImgLEVEL = 0;
 int gImgCONTINU1 = 0;
+int gImgDropSheet = 0;
 
 int gSndSHOT = 0;
 int gSndBOM = 0;

@@ -107,6 +107,10 @@ extern int gImgQXNCG1;
 extern int gImgLEVEL;
 extern int gImgCONTINU1;
 
+// The sheet of the gunships' and bosses' drops: no file is loaded into it, so it stays 0 and
+// the drops are drawn from engine object 0.
+extern int gImgDropSheet;
+
 // Sounds.
 extern int gSndSHOT;
 extern int gSndBOM;

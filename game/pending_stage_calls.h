@@ -134,42 +134,6 @@ void WaveDiverRightShotDownRightDraw();
 void WaveDiverRightShotDownLeftWideMove();
 void WaveDiverRightShotDownLeftWideDraw();
 
-// Family GunshipA.
-void GunshipASpawn();
-void GunshipAMove();
-void GunshipADraw();
-void GunshipASpread5Schedule();
-void GunshipASpread5Move();
-void GunshipASpread5Draw();
-
-// Family GunshipB.
-void GunshipBSpawn();
-void GunshipBMove();
-void GunshipBDraw();
-void GunshipBSpread5Schedule();
-void GunshipBSpread5Move();
-void GunshipBSpread5Draw();
-
-// Family LaserGunshipA.
-void LaserGunshipASpawn();
-void LaserGunshipAMove();
-void LaserGunshipADraw();
-void LaserGunshipABeamFire();
-void LaserGunshipABeamMove();
-void LaserGunshipABeamDraw();
-void LaserGunshipASpread5Move();
-void LaserGunshipASpread5Draw();
-
-// Family LaserGunshipB.
-void LaserGunshipBSpawn();
-void LaserGunshipBMove();
-void LaserGunshipBDraw();
-void LaserGunshipBBeamFire();
-void LaserGunshipBBeamMove();
-void LaserGunshipBBeamDraw();
-void LaserGunshipBFanDrop4Move();
-void LaserGunshipBFanDrop4Draw();
-
 // Family Zak52Heavy.
 void Zak52HeavySpawn();
 void Zak52HeavyMove();
@@ -188,28 +152,16 @@ void Zak52HeavyFanDrop4Draw();
 void Zak54TwinBeamASpawn();
 void Zak54TwinBeamAMove();
 void Zak54TwinBeamADraw();
-void Zak54TwinBeamABeam1Move();
-void Zak54TwinBeamABeam1Draw();
-void Zak54TwinBeamABeam2Move();
-void Zak54TwinBeamABeam2Draw();
 
 // Family Zak54TwinBeamB.
 void Zak54TwinBeamBSpawn();
 void Zak54TwinBeamBMove();
 void Zak54TwinBeamBDraw();
-void Zak54TwinBeamBBeam1Move();
-void Zak54TwinBeamBBeam1Draw();
-void Zak54TwinBeamBBeam2Move();
-void Zak54TwinBeamBBeam2Draw();
 
 // Family Zak54TwinBeamC.
 void Zak54TwinBeamCSpawn();
 void Zak54TwinBeamCMove();
 void Zak54TwinBeamCDraw();
-void Zak54TwinBeamCBeam1Move();
-void Zak54TwinBeamCBeam1Draw();
-void Zak54TwinBeamCBeam2Move();
-void Zak54TwinBeamCBeam2Draw();
 
 // Boss 1.
 void Boss1Move();

@@ -5,6 +5,8 @@
 #include "bosses/core.h"
 #include "bosses/timetable.h"
 #include "enemies/basic.h"
+#include "enemies/beams.h"
+#include "enemies/gunships.h"
 #include "enemies/heavies.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
