@@ -3,61 +3,6 @@
 // families are not in the game yet. Each does nothing for now; the work that brings a family
 // or boss in replaces its entries here with the real operations.
 
-// Family Zak2Riser.
-void Zak2RiserMove();
-void Zak2RiserDraw();
-
-// Family Zak3Riser.
-void Zak3RiserMove();
-void Zak3RiserDraw();
-
-// Family EdgeDiverLeft.
-void EdgeDiverLeftMove();
-void EdgeDiverLeftDraw();
-
-// Family EdgeDiverRight.
-void EdgeDiverRightMove();
-void EdgeDiverRightDraw();
-
-// Family Zak1Homing.
-void Zak1HomingSpawn();
-void Zak1HomingMove();
-void Zak1HomingDraw();
-void Zak1HomingLaserFire();
-void Zak1HomingLaserMove();
-void Zak1HomingLaserDraw();
-void Zak1HomingAimedShotFire();
-void Zak1HomingAimedShotMove();
-void Zak1HomingAimedShotDraw();
-
-// Family Zak2Homing.
-void Zak2HomingSpawn();
-void Zak2HomingMove();
-void Zak2HomingDraw();
-void Zak2HomingAimedShotFire();
-void Zak2HomingAimedShotMove();
-void Zak2HomingAimedShotDraw();
-
-// Family Zak3EdgeTurret.
-void Zak3EdgeTurretSpawn();
-void Zak3EdgeTurretMove();
-void Zak3EdgeTurretDraw();
-void Zak3EdgeTurretAimedShotFire();
-void Zak3EdgeTurretAimedShotMove();
-void Zak3EdgeTurretAimedShotDraw();
-
-// Family Zak7UpperLane.
-void Zak7UpperLaneMove();
-void Zak7UpperLaneDraw();
-void Zak7UpperLaneAimedShotMove();
-void Zak7UpperLaneAimedShotDraw();
-
-// Family Zak7LowerLane.
-void Zak7LowerLaneMove();
-void Zak7LowerLaneDraw();
-void Zak7LowerLaneAimedShotMove();
-void Zak7LowerLaneAimedShotDraw();
-
 // Family Zak4SwoopLeft.
 void Zak4SwoopLeftSchedule();
 void Zak4SwoopLeftMove();
