@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "enemies/records.h"
 #include "engine/draw/draw.h"
@@ -99,8 +100,8 @@ struct ExplosionStyle {
 // Draw of a pool family, one slot after another: a hit record runs one explosion step
 // (`pieces(X, Y, f)` draws cell f of its pieces at the truncated corner, the explosion sound
 // sounds at the first frame of each loop, and the last step parks the record); any other
-// record shows its sprite (`sprite(X, Y)`), parked ones included unless the family shows it
-// only while active.
+// record shows its sprite (`sprite(X, Y)`, or `sprite(X, Y, record)`), parked ones included
+// unless the family shows it only while active.
 template <class Record, std::size_t N, class Sprite, class Pieces>
 void DrawSlots(Record (&pool)[N], const ExplosionStyle& style, Sprite sprite, Pieces pieces) {
   for (Record& r : pool) {
@@ -131,7 +132,12 @@ void DrawSlots(Record (&pool)[N], const ExplosionStyle& style, Sprite sprite, Pi
         r.y = kParkY;
       }
     } else if (r.hit <= 0 && (!style.onlyWhileActive || r.active == 1)) {
-      sprite(x, y);
+      // A sprite that depends on the record's state (a cell by path phase) takes the record.
+      if constexpr (std::is_invocable_v<Sprite&, int, int, const Record&>) {
+        sprite(x, y, static_cast<const Record&>(r));
+      } else {
+        sprite(x, y);
+      }
     }
   }
 }

@@ -8,6 +8,8 @@
 #include "enemies/beams.h"
 #include "enemies/gunships.h"
 #include "enemies/heavies.h"
+#include "enemies/side_formations.h"
+#include "enemies/wave_formations.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"

@@ -1,0 +1,155 @@
+#pragma once
+// The shapes every formation family shares: the schedule that sends five records in one
+// after another, the phase-band path they fly, and the line burst (four or five bullets fired
+// from one fixed record of the formation, drawing apart along one line toward the ship).
+// Each family writes its named operations as thin functions over these shapes.
+#include <cstddef>
+#include <cstdint>
+
+#include "enemies/family.h"
+#include "enemies/records.h"
+
+// --- Formation schedule --------------------------------------------------------------------
+
+struct FormationSchedule {
+  int32_t cycle;    // a timer that reaches this count wraps to 0: calls per cycle
+  int32_t spacing;  // slot k tries to enter when its timer equals spacing x (k + 1)
+};
+
+// One call: every slot's timer advances (and wraps); then each slot whose timer stands at
+// its count is offered to `spawn`, slot 0 first.
+template <std::size_t N>
+void RunFormationSchedule(WaveEnemySlot (&pool)[N], const FormationSchedule& schedule,
+                          void (*spawn)(int)) {
+  for (WaveEnemySlot& r : pool) {
+    r.waveTimer += 1;
+    if (r.waveTimer >= schedule.cycle) r.waveTimer = 0;
+  }
+  for (std::size_t k = 0; k < N; ++k) {
+    if (pool[k].waveTimer == schedule.spacing * static_cast<int32_t>(k + 1)) {
+      spawn(static_cast<int>(k));
+    }
+  }
+}
+
+// Where and how a slot enters.
+struct FormationEntry {
+  float x, y;    // start point
+  float vx, vy;  // starting speeds
+  bool path;     // the record flies a phase-band path: its path clock starts at 0
+  bool restart;  // entering starts the slot's own schedule count again
+};
+
+// Spawn(k): a free slot k enters at the start point; a slot still in play is left alone.
+template <std::size_t N>
+void SpawnFormationSlot(WaveEnemySlot (&pool)[N], int k, const FormationEntry& entry) {
+  if (k < 0 || static_cast<std::size_t>(k) >= N) return;
+  WaveEnemySlot& r = pool[k];
+  if (r.active != 0) return;
+  r.x = entry.x;
+  r.y = entry.y;
+  r.vx = entry.vx;
+  r.vy = entry.vy;
+  if (entry.path) r.phase = 0;
+  r.active = 1;
+  r.hit = 0;
+  r.explosionFrame = 0;
+  if (entry.restart) r.waveTimer = 0;
+}
+
+// --- Phase-band path -------------------------------------------------------------------------
+
+// The five bands of the path, closed ranges of phase; a phase between two bands (above 10
+// and below 11, ...) lies in none.
+inline constexpr int kPhaseBands = 5;
+inline constexpr float kPhaseBandLow[kPhaseBands] = {0, 11, 21, 31, 41};
+inline constexpr float kPhaseBandHigh[kPhaseBands] = {10, 20, 30, 40, 100};
+// Once the phase reaches this, it starts again at 0 wherever the record is.
+inline constexpr float kPhaseRestart = 101;
+
+struct PhaseBand {
+  float vx, vy;    // speeds set while the phase lies in the band
+  void (*fire)();  // a weapon fired in every such frame, or nothing
+};
+
+struct PhasePath {
+  float rate;  // phase units per second
+  PhaseBand bands[kPhaseBands];
+  bool (*fireGate)();  // while it answers false the bands do not fire; nothing: always fire
+};
+
+// One step of an active record: it moves with the speeds chosen in the previous frame, its
+// phase advances, and the band that holds the new phase chooses the speeds (and may fire).
+void AdvancePhasePath(WaveEnemySlot& r, const PhasePath& path);
+
+// Move of a path family: each active record takes its step; then every record, active or
+// not, that lies outside the family's bounds (strict comparisons, in `outside`) is parked.
+template <std::size_t N, class Outside>
+void MovePhasePath(WaveEnemySlot (&pool)[N], const PhasePath& path, Outside outside) {
+  MoveSlots(
+      pool, [&path](WaveEnemySlot& r) { AdvancePhasePath(r, path); }, outside);
+}
+
+// --- Line bursts -----------------------------------------------------------------------------
+
+struct LineBurst {
+  int origin;       // the formation record every bullet leaves from
+  float ox, oy;     // offset from that record's corner
+  float baseSpeed;  // slot s flies at baseSpeed + 20 s
+};
+
+// Fire: every free slot leaves the origin record's corner plus the offset (whichever record's
+// move made the call) and is aimed at the point 22 px right of and below the ship's corner;
+// each fill sets the speeds of the whole pool, so a burst fired whole draws apart along its
+// line, the last slot leading.
+template <std::size_t N, std::size_t M>
+void FireLineBurst(AimedBulletSlot (&burst)[N], const WaveEnemySlot (&formation)[M],
+                   const LineBurst& shape) {
+  for (AimedBulletSlot& b : burst) {
+    if (b.active != 0) continue;
+    b.active = 1;
+    b.x = formation[shape.origin].x + shape.ox;
+    b.y = formation[shape.origin].y + shape.oy;
+    for (std::size_t t = 0; t < N; ++t) {
+      burst[t].speed = shape.baseSpeed + static_cast<float>(20 * t);
+    }
+    b.dx = gPlayerX + 22 - b.x;
+    b.dy = gPlayerY + 22 - b.y;
+    b.angle = AimAngle(b.dx, b.dy);
+  }
+}
+
+// Move: each active bullet flies along its angle (y first, then x); a bullet wholly past the
+// left or top edge, beyond `right` or `bottom`, or under a running bomb is parked; then the
+// ship test with the 20 x 20 box.
+template <std::size_t N>
+void MoveLineBurst(AimedBulletSlot (&burst)[N], int right, int bottom) {
+  for (AimedBulletSlot& b : burst) {
+    if (b.active == 1) {
+      b.y += std::sin(b.angle) * b.speed * gFrameSeconds;
+      b.x += std::cos(b.angle) * b.speed * gFrameSeconds;
+    }
+    if (b.x + 20 < 0 || b.x > static_cast<float>(right) || b.y + 20 < 0 ||
+        b.y > static_cast<float>(bottom) || gBombActive == 1) {
+      ParkRecord(b);
+    }
+    TouchPlayer(b.x, b.y, kBurstBox);
+  }
+}
+
+// Draw: every slot, parked ones included (they lie outside the clip), shows its cell of a
+// strip of `cells` 20 x 20 cells and moves on to the next one.
+template <std::size_t N>
+void DrawLineBurst(AimedBulletSlot (&burst)[N], int picture, int32_t cells) {
+  for (AimedBulletSlot& b : burst) {
+    const int a = b.animFrame;
+    gvDraw::Blit(Trunc(b.x), Trunc(b.y), picture, 20 * a, 0, 20 * a + 20, 20);
+    b.animFrame = NextAnimFrame(b.animFrame, cells);
+  }
+}
+
+// --- Explosion -------------------------------------------------------------------------------
+
+// The one explosion piece every formation family draws: cell f of gImgZBAK2B at the corner,
+// laid over with the additive blit while explosions are blended.
+void FormationExplosionPiece(int x, int y, int f);
