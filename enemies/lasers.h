@@ -1,9 +1,163 @@
 #pragma once
 // The segmented and curl lasers of the heavy enemies. A triple laser is three rows (centre,
-// upper, lower) of 13 segments; segment k of every row is launched together.
-#include "enemies/records.h"
+// upper, lower) of 13 segments; segment k of every row is launched together. A curl laser is
+// one row of 13 segments that each run the same curling path on their own clock.
+//
+// The shapes below are templates over the segment record and the number of rows, so the
+// bosses' lasers (one, three or five rows, their own records) run on the same code. Positions,
+// steps and the ship test are whole pixels per frame; only a curl's path clock follows the
+// frame time.
+#include <cstdint>
 
-// Triple lasers.
+#include "enemies/records.h"
+#include "engine/draw/draw.h"
+#include "engine/system/convert.h"
+#include "engine/timer/timer.h"
+#include "game/player.h"
+
+// --- The launch schedule ---------------------------------------------------------------------
+
+// One call of a laser's schedule: the counter goes up first, then segment k is launched when
+// the counter reads spacing * k, for k = 1 to `last` in order; at spacing * last the counter
+// goes back to 0 after that launch. The counter is never 0 at a test, so segment 0 is never
+// launched.
+template <class Fire>
+void RunSegmentSchedule(int32_t& counter, Fire fire, int32_t spacing = 4, int32_t last = 12) {
+  counter += 1;
+  for (int32_t k = 1; k <= last; ++k) {
+    if (counter == spacing * k) fire(static_cast<int>(k));
+  }
+  if (counter == spacing * last) counter = 0;
+}
+
+// The ship test of an integer segment: the ship dies when the segment's corner lies within
+// [px + xlo, px + xhi] x [py + ylo, py + yhi] of the ship's truncated corner, bounds included.
+struct SegmentContactBox {
+  int32_t xlo, xhi, ylo, yhi;
+};
+
+inline void TouchPlayerSegment(int32_t x, int32_t y, const SegmentContactBox& box) {
+  if (gPlayerAlive == 0) return;
+  const int px = Trunc(gPlayerX);
+  const int py = Trunc(gPlayerY);
+  if (px + box.xlo <= x && x <= px + box.xhi && py + box.ylo <= y && y <= py + box.yhi) {
+    gPlayerAlive = 0;
+  }
+}
+
+// --- Rows of straight segments ---------------------------------------------------------------
+
+// What one row does: where its segments leave the hull (added to the owner's truncated
+// corner), how far a segment slides left and drifts per frame, and the drift's direction
+// (-1 up, +1 down, 0 none).
+struct LaserRowLaunch {
+  int32_t ox, oy;
+  int32_t step;
+  int32_t drift;
+};
+
+// Fire(k): segment k of every row that is idle leaves the hull with the row's step and drift.
+template <class Segment, int R, int N>
+void FireLaserRows(Segment (&rows)[R][N], int k, float ownerX, float ownerY,
+                   const LaserRowLaunch (&launch)[R]) {
+  for (int r = 0; r < R; ++r) {
+    Segment& s = rows[r][k];
+    if (s.active != 0) continue;
+    s.active = 1;
+    s.x = Trunc(ownerX) + launch[r].ox;
+    s.y = Trunc(ownerY) + launch[r].oy;
+    s.step = launch[r].step;
+    s.drift = launch[r].drift;
+  }
+}
+
+// Move: for each segment index, each row in order, every active segment slides left by its
+// step and drifts by its drift in the row's direction (`driftSign`); at or past `leftLimit` it
+// is retired where it stands; it still meets the ship in that frame.
+template <class Segment, int R, int N>
+void MoveLaserRows(Segment (&rows)[R][N], const int32_t (&driftSign)[R], int32_t leftLimit,
+                   const SegmentContactBox& box) {
+  for (int k = 0; k < N; ++k) {
+    for (int r = 0; r < R; ++r) {
+      Segment& s = rows[r][k];
+      if (s.active == 0) continue;
+      s.x -= s.step;
+      s.y += driftSign[r] * s.drift;
+      if (s.x <= leftLimit) s.active = 0;
+      TouchPlayerSegment(s.x, s.y, box);
+    }
+  }
+}
+
+// Draw: for each segment index, the rows in `order`, each active segment's picture of its row.
+template <class Segment, int R, int N>
+void DrawLaserRows(const Segment (&rows)[R][N], const int (&order)[R], const int (&pictures)[R],
+                   int width, int height) {
+  for (int k = 0; k < N; ++k) {
+    for (int r : order) {
+      const Segment& s = rows[r][k];
+      if (s.active == 1) gvDraw::Blit(s.x, s.y, pictures[r], 0, 0, width, height);
+    }
+  }
+}
+
+// --- Curl lasers ------------------------------------------------------------------------------
+
+// One band of a curl path: while the segment's clock lies in [from, to] (inclusive), it moves
+// x by step * xNum / xDen + xAdd and y likewise per frame (integer division, so a half step of
+// 15 is 7).
+struct CurlBand {
+  float from, to;
+  int32_t xNum, xDen, xAdd;
+  int32_t yNum, yDen, yAdd;
+};
+
+// Fire(k): segment k, if idle, starts its path at the hull with the laser's step.
+template <class Segment, int N>
+void FireCurlSegment(Segment (&pool)[N], int k, float ownerX, float ownerY, int32_t ox,
+                     int32_t oy, int32_t step) {
+  Segment& s = pool[k];
+  if (s.active != 0) return;
+  s.active = 1;
+  s.phase = 0;
+  s.x = Trunc(ownerX) + ox;
+  s.y = Trunc(ownerY) + oy;
+  s.step = step;
+}
+
+// Move: each active segment's clock runs at `rate` units per second; every band that holds
+// the new clock moves it; a clock at `restartAt` or more starts the path again (after that
+// frame's move); a segment outside its bounds (`retire`) is retired where it stands and still
+// meets the ship in that frame.
+template <class Segment, int N, int B, class Retire>
+void MoveCurlSegments(Segment (&pool)[N], const CurlBand (&bands)[B], float rate, float restartAt,
+                      Retire retire, const SegmentContactBox& box) {
+  for (Segment& s : pool) {
+    if (s.active == 0) continue;
+    s.phase += rate * gFrameSeconds;
+    for (const CurlBand& b : bands) {
+      if (b.from <= s.phase && s.phase <= b.to) {
+        s.x += s.step * b.xNum / b.xDen + b.xAdd;
+        s.y += s.step * b.yNum / b.yDen + b.yAdd;
+      }
+    }
+    if (s.phase >= restartAt) s.phase = 0;
+    if (retire(s)) s.active = 0;
+    TouchPlayerSegment(s.x, s.y, box);
+  }
+}
+
+// Draw: every active segment's picture.
+template <class Segment, int N>
+void DrawCurlSegments(const Segment (&pool)[N], int picture, int width, int height) {
+  for (const Segment& s : pool) {
+    if (s.active == 1) gvDraw::Blit(s.x, s.y, picture, 0, 0, width, height);
+  }
+}
+
+// --- The heavies' lasers ------------------------------------------------------------------------
+
+// Triple lasers: rows 0 centre, 1 upper, 2 lower.
 extern LaserSegment gZak52HeavyTripleLaserPool[3][13];
 extern LaserSegment gZak60HeavyATripleLaserPool[3][13];
 extern LaserSegment gZak60HeavyBTripleLaserPool[3][13];
@@ -12,3 +166,31 @@ extern LaserSegment gZak60HeavyCTripleLaserPool[3][13];
 // Curl lasers.
 extern CurlLaserSegment gZak52HeavyCurlLaserAPool[13];
 extern CurlLaserSegment gZak52HeavyCurlLaserBPool[13];
+
+// Schedules: one call advances the owner's counter and launches the segment that is due
+// (segments 1 to 12, four calls apart). Fire(k) launches segment k of each row if idle; the
+// triple lasers pick step and drift from the owner's attack clock at launch.
+void Zak52HeavyTripleLaserSchedule();
+void Zak52HeavyTripleLaserFire(int k);
+void Zak52HeavyTripleLaserMove();
+void Zak52HeavyTripleLaserDraw();
+void Zak60HeavyATripleLaserSchedule();
+void Zak60HeavyATripleLaserFire(int k);
+void Zak60HeavyATripleLaserMove();
+void Zak60HeavyATripleLaserDraw();
+void Zak60HeavyBTripleLaserSchedule();
+void Zak60HeavyBTripleLaserFire(int k);
+void Zak60HeavyBTripleLaserMove();
+void Zak60HeavyBTripleLaserDraw();
+void Zak60HeavyCTripleLaserSchedule();
+void Zak60HeavyCTripleLaserFire(int k);
+void Zak60HeavyCTripleLaserMove();
+void Zak60HeavyCTripleLaserDraw();
+void Zak52HeavyCurlLaserASchedule();
+void Zak52HeavyCurlLaserAFire(int k);
+void Zak52HeavyCurlLaserAMove();
+void Zak52HeavyCurlLaserADraw();
+void Zak52HeavyCurlLaserBSchedule();
+void Zak52HeavyCurlLaserBFire(int k);
+void Zak52HeavyCurlLaserBMove();
+void Zak52HeavyCurlLaserBDraw();

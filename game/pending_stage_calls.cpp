@@ -1,26 +1,5 @@
 #include "game/pending_stage_calls.h"
 
-void Zak52HeavySpawn() {}  // family Zak52Heavy
-void Zak52HeavyMove() {}  // family Zak52Heavy
-void Zak52HeavyDraw() {}  // family Zak52Heavy
-void Zak52HeavyTripleLaserSchedule() {}  // family Zak52Heavy
-void Zak52HeavyTripleLaserMove() {}  // family Zak52Heavy
-void Zak52HeavyTripleLaserDraw() {}  // family Zak52Heavy
-void Zak52HeavyCurlLaserAMove() {}  // family Zak52Heavy
-void Zak52HeavyCurlLaserADraw() {}  // family Zak52Heavy
-void Zak52HeavyCurlLaserBMove() {}  // family Zak52Heavy
-void Zak52HeavyCurlLaserBDraw() {}  // family Zak52Heavy
-void Zak52HeavyFanDrop4Move() {}  // family Zak52Heavy
-void Zak52HeavyFanDrop4Draw() {}  // family Zak52Heavy
-void Zak54TwinBeamASpawn() {}  // family Zak54TwinBeamA
-void Zak54TwinBeamAMove() {}  // family Zak54TwinBeamA
-void Zak54TwinBeamADraw() {}  // family Zak54TwinBeamA
-void Zak54TwinBeamBSpawn() {}  // family Zak54TwinBeamB
-void Zak54TwinBeamBMove() {}  // family Zak54TwinBeamB
-void Zak54TwinBeamBDraw() {}  // family Zak54TwinBeamB
-void Zak54TwinBeamCSpawn() {}  // family Zak54TwinBeamC
-void Zak54TwinBeamCMove() {}  // family Zak54TwinBeamC
-void Zak54TwinBeamCDraw() {}  // family Zak54TwinBeamC
 void Boss1Move() {}  // boss 1
 void Boss1Draw() {}  // boss 1
 void Boss1Defeat() {}  // boss 1

@@ -3,35 +3,6 @@
 // families are not in the game yet. Each does nothing for now; the work that brings a family
 // or boss in replaces its entries here with the real operations.
 
-// Family Zak52Heavy.
-void Zak52HeavySpawn();
-void Zak52HeavyMove();
-void Zak52HeavyDraw();
-void Zak52HeavyTripleLaserSchedule();
-void Zak52HeavyTripleLaserMove();
-void Zak52HeavyTripleLaserDraw();
-void Zak52HeavyCurlLaserAMove();
-void Zak52HeavyCurlLaserADraw();
-void Zak52HeavyCurlLaserBMove();
-void Zak52HeavyCurlLaserBDraw();
-void Zak52HeavyFanDrop4Move();
-void Zak52HeavyFanDrop4Draw();
-
-// Family Zak54TwinBeamA.
-void Zak54TwinBeamASpawn();
-void Zak54TwinBeamAMove();
-void Zak54TwinBeamADraw();
-
-// Family Zak54TwinBeamB.
-void Zak54TwinBeamBSpawn();
-void Zak54TwinBeamBMove();
-void Zak54TwinBeamBDraw();
-
-// Family Zak54TwinBeamC.
-void Zak54TwinBeamCSpawn();
-void Zak54TwinBeamCMove();
-void Zak54TwinBeamCDraw();
-
 // Boss 1.
 void Boss1Move();
 void Boss1Draw();

@@ -19,6 +19,7 @@ struct DisplayProfile {
   int enemyBottomY;        // enemy weapons that follow the playfield leave past y 480 (540)
   int continuePromptY;     // the continue prompt stands at y 190, or 220 at 800 x 600
   int upperLaneY;          // the upper lane flyers enter at y 50, or 170 at 800 x 600
+  int heavyHoldY;          // the heavies' path scripts hold at y 140, or 170 at 800 x 600
 };
 
 extern const DisplayProfile kWideProfile;

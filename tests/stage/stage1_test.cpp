@@ -96,6 +96,12 @@ TEST_F(Stage1, ItemWindowsIncludeTheirEnds) {
 }
 
 TEST_F(Stage1, DestroyedMidBossParksTheStageClockOnceItReaches1840) {
+  // Broken and still exploding at its hold point: its spawn window leaves a record in play
+  // alone, so the raised flag stays.
+  gZak52Heavy.active = 1;
+  gZak52Heavy.x = 520;
+  gZak52Heavy.y = 140;
+  gZak52Heavy.phase = 200;
   gZak52Heavy.hit = 1;
   gStageClock = 1830;
   std::vector<float> clocks;
