@@ -1,5 +1,6 @@
 #pragma once
-// The blocks of the bosses of stages 1 to 3. Their schedule counters, first to last:
+// The blocks of the bosses of stages 1 to 3 and their body: the hit setter, the movement
+// script and the draw with the damage flames. Their schedule counters, first to last:
 //   boss 1: TripleLaser, CurlLaserA, CurlLaserB, CurlLaserC, CurlLaserD;
 //   boss 2: WideLaser, StraightLaserA, StraightLaserB, SmallTripleLaserA, SmallTripleLaserB,
 //           TripleLaserB, BladeRing36, BladeRing72, TripleLaserA;
@@ -16,3 +17,18 @@ extern BossState<9> gBoss3;
 void Boss1Hit();
 void Boss2Hit();
 void Boss3Hit();
+
+// One step of the boss's movement script: the path clock advances 10 units per second and
+// every window of the script that holds the new value is applied, in the script's order.
+// Boss 1 waits at the right edge, flies in and loops a dive-and-weave; bosses 2 and 3 share
+// one script on their own blocks. The boss's body never touches the ship.
+void Boss1Move();
+void Boss2Move();
+void Boss3Move();
+
+// Draws the boss at its truncated position, clears a set hit flag, shows the damage flames
+// while the hit points are low (two flames at 90 or less, four at 70 or less), advances the
+// flame animation every call, then runs one step of the boss's defeat sequence.
+void Boss1Draw();
+void Boss2Draw();
+void Boss3Draw();

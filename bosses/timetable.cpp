@@ -1,5 +1,7 @@
 #include "bosses/timetable.h"
 
+#include "bosses/core.h"
+#include "bosses/defeat.h"
 #include "game/pending_stage_calls.h"
 
 namespace {

@@ -1,8 +1,5 @@
 #include "game/pending_stage_calls.h"
 
-void Boss1Move() {}  // boss 1
-void Boss1Draw() {}  // boss 1
-void Boss1Defeat() {}  // boss 1
 void Boss1BigLaserFire() {}  // boss 1
 void Boss1Spread5Schedule() {}  // boss 1
 void Boss1Spread7Schedule() {}  // boss 1

@@ -4,9 +4,6 @@
 // or boss in replaces its entries here with the real operations.
 
 // Boss 1.
-void Boss1Move();
-void Boss1Draw();
-void Boss1Defeat();
 void Boss1BigLaserFire();
 void Boss1Spread5Schedule();
 void Boss1Spread7Schedule();
