@@ -1,7 +1,10 @@
 #include "bosses/timetable.h"
 
+#include "bosses/big_laser.h"
 #include "bosses/core.h"
+#include "bosses/curl_lasers.h"
 #include "bosses/defeat.h"
+#include "bosses/lasers.h"
 #include "game/pending_stage_calls.h"
 
 namespace {

@@ -44,8 +44,9 @@ void FireTriple(LaserSegment (&rows)[3][13], int k, const HeavyEnemySlot& owner,
 }
 
 void DrawTriple(const LaserSegment (&rows)[3][13], int centre, int upper, int lower, int width) {
-  const int pictures[3] = {centre, upper, lower};
-  DrawLaserRows(rows, kTripleDrawOrder, pictures, width, 40);
+  const LaserRowCell cells[3] = {
+      {centre, 0, 0, width, 40}, {upper, 0, 0, width, 40}, {lower, 0, 0, width, 40}};
+  DrawLaserRows(rows, kTripleDrawOrder, cells);
 }
 
 // --- Curl lasers ---

@@ -17,17 +17,25 @@
 
 // --- The launch schedule ---------------------------------------------------------------------
 
-// One call of a laser's schedule: the counter goes up first, then segment k is launched when
-// the counter reads spacing * k, for k = 1 to `last` in order; at spacing * last the counter
-// goes back to 0 after that launch. The counter is never 0 at a test, so segment 0 is never
-// launched.
+// The cadence of a laser's schedule: segment k is launched when the counter reads
+// spacing * k, for k = 1 to `last`; the counter goes back to 0 when it reads `wrapAt`.
+struct SegmentCadence {
+  int32_t spacing = 4;
+  int32_t last = 12;
+  int32_t wrapAt = 48;
+};
+
+// One call of a laser's schedule: the counter goes up first, then every segment due at the
+// new value is launched, in order, and a counter at the wrap value goes back to 0 after
+// those launches. The counter is never 0 at a test, so segment 0 is never launched; a wrap
+// later than the last launch leaves a pause between cycles.
 template <class Fire>
-void RunSegmentSchedule(int32_t& counter, Fire fire, int32_t spacing = 4, int32_t last = 12) {
+void RunSegmentSchedule(int32_t& counter, Fire fire, const SegmentCadence& cadence = {}) {
   counter += 1;
-  for (int32_t k = 1; k <= last; ++k) {
-    if (counter == spacing * k) fire(static_cast<int>(k));
+  for (int32_t k = 1; k <= cadence.last; ++k) {
+    if (counter == cadence.spacing * k) fire(static_cast<int>(k));
   }
-  if (counter == spacing * last) counter = 0;
+  if (counter == cadence.wrapAt) counter = 0;
 }
 
 // The ship test of an integer segment: the ship dies when the segment's corner lies within
@@ -47,27 +55,35 @@ inline void TouchPlayerSegment(int32_t x, int32_t y, const SegmentContactBox& bo
 
 // --- Rows of straight segments ---------------------------------------------------------------
 
+// Where a segment record keeps how far it slides left and how far it drifts per frame. The
+// enemies' segments keep the drift's size and take its direction from their row; a record
+// that keeps its drift signed has its own overloads beside its type and moves with the
+// row direction +1.
+inline int32_t& SegmentStep(LaserSegment& s) { return s.step; }
+inline int32_t& SegmentDrift(LaserSegment& s) { return s.drift; }
+
 // What one row does: where its segments leave the hull (added to the owner's truncated
-// corner), how far a segment slides left and drifts per frame, and the drift's direction
-// (-1 up, +1 down, 0 none).
+// corner), how far a segment slides left and how far it drifts per frame.
 struct LaserRowLaunch {
   int32_t ox, oy;
   int32_t step;
   int32_t drift;
 };
 
-// Fire(k): segment k of every row that is idle leaves the hull with the row's step and drift.
+// Fire(k): segment k of every row that is idle leaves the hull with the row's step and
+// drift. A k outside the rows launches nothing.
 template <class Segment, int R, int N>
 void FireLaserRows(Segment (&rows)[R][N], int k, float ownerX, float ownerY,
                    const LaserRowLaunch (&launch)[R]) {
+  if (k < 0 || k >= N) return;
   for (int r = 0; r < R; ++r) {
     Segment& s = rows[r][k];
     if (s.active != 0) continue;
     s.active = 1;
     s.x = Trunc(ownerX) + launch[r].ox;
     s.y = Trunc(ownerY) + launch[r].oy;
-    s.step = launch[r].step;
-    s.drift = launch[r].drift;
+    SegmentStep(s) = launch[r].step;
+    SegmentDrift(s) = launch[r].drift;
   }
 }
 
@@ -81,22 +97,38 @@ void MoveLaserRows(Segment (&rows)[R][N], const int32_t (&driftSign)[R], int32_t
     for (int r = 0; r < R; ++r) {
       Segment& s = rows[r][k];
       if (s.active == 0) continue;
-      s.x -= s.step;
-      s.y += driftSign[r] * s.drift;
+      s.x -= SegmentStep(s);
+      s.y += driftSign[r] * SegmentDrift(s);
       if (s.x <= leftLimit) s.active = 0;
       TouchPlayerSegment(s.x, s.y, box);
     }
   }
 }
 
-// Draw: for each segment index, the rows in `order`, each active segment's picture of its row.
+// The same move for records that carry their drift with its sign.
 template <class Segment, int R, int N>
-void DrawLaserRows(const Segment (&rows)[R][N], const int (&order)[R], const int (&pictures)[R],
-                   int width, int height) {
+void MoveLaserRows(Segment (&rows)[R][N], int32_t leftLimit, const SegmentContactBox& box) {
+  int32_t down[R];
+  for (int32_t& d : down) d = 1;
+  MoveLaserRows(rows, down, leftLimit, box);
+}
+
+// The picture of one row: the object and its source rectangle (right and bottom exclusive).
+struct LaserRowCell {
+  int picture;
+  int32_t left, top, right, bottom;
+};
+
+// Draw: for each segment index, the rows in `order`, each active segment's cell of its row;
+// later rows of the order are drawn over earlier ones.
+template <class Segment, int R, int N>
+void DrawLaserRows(const Segment (&rows)[R][N], const int (&order)[R],
+                   const LaserRowCell (&cells)[R]) {
   for (int k = 0; k < N; ++k) {
     for (int r : order) {
       const Segment& s = rows[r][k];
-      if (s.active == 1) gvDraw::Blit(s.x, s.y, pictures[r], 0, 0, width, height);
+      const LaserRowCell& c = cells[r];
+      if (s.active == 1) gvDraw::Blit(s.x, s.y, c.picture, c.left, c.top, c.right, c.bottom);
     }
   }
 }
@@ -112,10 +144,12 @@ struct CurlBand {
   int32_t yNum, yDen, yAdd;
 };
 
-// Fire(k): segment k, if idle, starts its path at the hull with the laser's step.
+// Fire(k): segment k, if idle, starts its path at the hull with the laser's step. A k
+// outside the pool launches nothing.
 template <class Segment, int N>
 void FireCurlSegment(Segment (&pool)[N], int k, float ownerX, float ownerY, int32_t ox,
                      int32_t oy, int32_t step) {
+  if (k < 0 || k >= N) return;
   Segment& s = pool[k];
   if (s.active != 0) return;
   s.active = 1;

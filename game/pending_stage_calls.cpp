@@ -1,23 +1,9 @@
 #include "game/pending_stage_calls.h"
 
-void Boss1BigLaserFire() {}  // boss 1
 void Boss1Spread5Schedule() {}  // boss 1
 void Boss1Spread7Schedule() {}  // boss 1
 void Boss1NarrowSpread5Schedule() {}  // boss 1
 void Boss1QuadVolleySchedule() {}  // boss 1
-void Boss1TripleLaserSchedule() {}  // boss 1
-void Boss1CurlLaserASchedule() {}  // boss 1
-void Boss1CurlLaserDSchedule() {}  // boss 1
-void Boss1TripleLaserMove() {}  // boss 1
-void Boss1TripleLaserDraw() {}  // boss 1
-void Boss1CurlLaserAMove() {}  // boss 1
-void Boss1CurlLaserADraw() {}  // boss 1
-void Boss1CurlLaserBMove() {}  // boss 1
-void Boss1CurlLaserBDraw() {}  // boss 1
-void Boss1CurlLaserCMove() {}  // boss 1
-void Boss1CurlLaserCDraw() {}  // boss 1
-void Boss1CurlLaserDMove() {}  // boss 1
-void Boss1CurlLaserDDraw() {}  // boss 1
 void Boss1QuadVolleyMove() {}  // boss 1
 void Boss1QuadVolleyDraw() {}  // boss 1
 void Boss1LineBurst5FrontMove() {}  // boss 1

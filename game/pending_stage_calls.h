@@ -4,24 +4,10 @@
 // or boss in replaces its entries here with the real operations.
 
 // Boss 1.
-void Boss1BigLaserFire();
 void Boss1Spread5Schedule();
 void Boss1Spread7Schedule();
 void Boss1NarrowSpread5Schedule();
 void Boss1QuadVolleySchedule();
-void Boss1TripleLaserSchedule();
-void Boss1CurlLaserASchedule();
-void Boss1CurlLaserDSchedule();
-void Boss1TripleLaserMove();
-void Boss1TripleLaserDraw();
-void Boss1CurlLaserAMove();
-void Boss1CurlLaserADraw();
-void Boss1CurlLaserBMove();
-void Boss1CurlLaserBDraw();
-void Boss1CurlLaserCMove();
-void Boss1CurlLaserCDraw();
-void Boss1CurlLaserDMove();
-void Boss1CurlLaserDDraw();
 void Boss1QuadVolleyMove();
 void Boss1QuadVolleyDraw();
 void Boss1LineBurst5FrontMove();

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "bosses/core.h"
+#include "bosses/curl_lasers.h"
+#include "bosses/lasers.h"
 #include "bosses/timetable.h"
 #include "enemies/basic.h"
 #include "enemies/beams.h"

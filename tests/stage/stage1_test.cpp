@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bosses/big_laser.h"
+#include "bosses/curl_lasers.h"
 #include "bosses/timetable.h"
 #include "game/pending_stage_calls.h"
 #include "platform/codes.h"
