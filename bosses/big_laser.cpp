@@ -35,7 +35,9 @@ constexpr float kKillYLow = -40, kKillYHigh = 30;
 bool Firing(int32_t step) { return kFirstLethalStep <= step && step <= kLastLethalStep; }
 
 // The core cell: six cells run forward through charge and beam, then backward in the fade.
-int32_t CoreCell(int32_t step) { return step <= kLastLethalStep ? (step - 1) % 6 : kLastStep - step; }
+int32_t CoreCell(int32_t step) {
+  return step <= kLastLethalStep ? (step - 1) % 6 : kLastStep - step;
+}
 
 void DrawStep(int32_t step, int32_t x, int32_t y) {
   const int core = Firing(step) ? gImgHLB11 : gImgHLB1;

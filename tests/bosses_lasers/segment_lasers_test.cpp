@@ -183,7 +183,9 @@ TEST_F(BossLasers, ScheduleFiresSlotsOneToTwelveAtTheirTicksAndTheWrapFiresNothi
       before = now;
     }
     std::vector<std::string> want;
-    for (int k = 1; k <= 12; ++k) want.push_back(std::to_string(f.spacing * k) + ":" + std::to_string(k));
+    for (int k = 1; k <= 12; ++k) {
+      want.push_back(std::to_string(f.spacing * k) + ":" + std::to_string(k));
+    }
     EXPECT_EQ(fired, want);
     EXPECT_EQ(Seg(f, 0, 0).active, 0);  // slot 0 never flies
 
