@@ -2,8 +2,10 @@
 // phase clock, and the frame that draws every pool back to front.
 #include <cstdint>
 
+#include "bosses/bombs.h"
 #include "bosses/core.h"
 #include "bosses/timetable.h"
+#include "bosses/twin_drops.h"
 #include "enemies/basic.h"
 #include "enemies/beams.h"
 #include "enemies/gunships.h"
