@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "enemies/drop_pairs.h"
 #include "enemies/family.h"
 #include "enemies/group_schedule.h"
 #include "profiles/profile.h"
@@ -179,8 +180,7 @@ void DrawVolley(AimedBulletSlot (&pool)[N], int picture, int32_t cells) {
   }
 }
 
-// The schedules' groups: five groups of five for a spread, ten rings of twelve, and pairs 0
-// to 7 of the drops (pairs 8 and 9 have no tick, so they never leave).
+// The schedules' groups: five groups of five for a spread, ten rings of twelve.
 constexpr ScheduleGroup kGunshipASpread5Groups[] = {
     {0, 5, 15}, {5, 5, 30}, {10, 5, 45}, {15, 5, 60}, {20, 5, 75}};
 // The fifth group leaves 5 calls after the fourth.
@@ -193,9 +193,6 @@ constexpr ScheduleGroup kLaserGunshipASpread5Groups[] = {
 constexpr ScheduleGroup kRing12Groups[] = {
     {0, 12, 60},   {12, 12, 120}, {24, 12, 180}, {36, 12, 240},  {48, 12, 300},
     {60, 12, 360}, {72, 12, 420}, {84, 12, 480}, {96, 12, 540}, {108, 12, 600}};
-constexpr ScheduleGroup kDropGroups[] = {{0, 2, 10},  {2, 2, 20},  {4, 2, 30},  {6, 2, 70},
-                                         {8, 2, 80},  {10, 2, 90}, {12, 2, 130}, {14, 2, 140}};
-constexpr int32_t kDropPeriod = 150;
 
 }  // namespace
 
@@ -271,12 +268,8 @@ namespace {
 template <std::size_t N>
 void FireDrop(BulletSlot (&pool)[N], int slot, int pairFirst, const EnemySlot& ship,
               float oxLeft, float oxRight) {
-  BulletSlot& d = pool[slot];
-  if (d.active != 0) return;
-  d.active = 1;
-  pool[pairFirst].x = ship.x + oxLeft;
-  pool[pairFirst + 1].x = ship.x + oxRight;
-  d.y = ship.y + 130;
+  FireDropPair(pool, slot, pairFirst, &BulletSlot::x, ship.x + oxLeft, ship.x + oxRight,
+               &BulletSlot::y, ship.y + 130);
 }
 
 // The drops' fall: each active record stores its speed and falls; it is parked past the
@@ -297,10 +290,7 @@ void FallDrops(BulletSlot (&pool)[N], float vy) {
 // Split pairs drift apart first, every record whether flying or parked.
 template <std::size_t N>
 void MoveSplitDrops(BulletSlot (&pool)[N]) {
-  for (std::size_t k = 0; k + 1 < N; k += 2) {
-    pool[k].x -= 120 * gFrameSeconds;
-    pool[k + 1].x += 120 * gFrameSeconds;
-  }
+  DriftSplitPairs(pool);
   FallDrops(pool, 250);
 }
 
@@ -308,10 +298,8 @@ void MoveSplitDrops(BulletSlot (&pool)[N]) {
 // the even records, `oddLeft` for the odd ones.
 template <std::size_t N>
 void DrawDrops(const BulletSlot (&pool)[N], int evenLeft, int oddLeft) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const int left = i % 2 == 0 ? evenLeft : oddLeft;
-    gvDraw::Blit(Trunc(pool[i].x), Trunc(pool[i].y), gImgDropSheet, left, 0, left + 40, 40);
-  }
+  DrawDropPairs(pool, gImgDropSheet, {evenLeft, 0, evenLeft + 40, 40},
+                {oddLeft, 0, oddLeft + 40, 40});
 }
 
 }  // namespace
@@ -320,7 +308,8 @@ void GunshipBTwinDropFire(int slot, int pairFirst) {
   FireDrop(gGunshipBTwinDropPool, slot, pairFirst, gGunshipB, 60, 140);
 }
 void GunshipBTwinDropSchedule() {
-  RunGroupSchedule(gGunshipBTwinDropPool, kDropPeriod, kDropGroups, GunshipBTwinDropFire);
+  RunGroupSchedule(gGunshipBTwinDropPool, kDropPairPeriod, kDropPairGroups,
+                   GunshipBTwinDropFire);
 }
 void GunshipBTwinDropMove() { FallDrops(gGunshipBTwinDropPool, 280); }
 void GunshipBTwinDropDraw() { DrawDrops(gGunshipBTwinDropPool, 120, 120); }
@@ -329,7 +318,8 @@ void GunshipBSplitDropFire(int slot, int pairFirst) {
   FireDrop(gGunshipBSplitDropPool, slot, pairFirst, gGunshipB, 60, 140);
 }
 void GunshipBSplitDropSchedule() {
-  RunGroupSchedule(gGunshipBSplitDropPool, kDropPeriod, kDropGroups, GunshipBSplitDropFire);
+  RunGroupSchedule(gGunshipBSplitDropPool, kDropPairPeriod, kDropPairGroups,
+                   GunshipBSplitDropFire);
 }
 void GunshipBSplitDropMove() { MoveSplitDrops(gGunshipBSplitDropPool); }
 void GunshipBSplitDropDraw() { DrawDrops(gGunshipBSplitDropPool, 80, 160); }
@@ -338,7 +328,7 @@ void LaserGunshipATwinDropFire(int slot, int pairFirst) {
   FireDrop(gLaserGunshipATwinDropPool, slot, pairFirst, gLaserGunshipA, 40, 120);
 }
 void LaserGunshipATwinDropSchedule() {
-  RunGroupSchedule(gLaserGunshipATwinDropPool, kDropPeriod, kDropGroups,
+  RunGroupSchedule(gLaserGunshipATwinDropPool, kDropPairPeriod, kDropPairGroups,
                    LaserGunshipATwinDropFire);
 }
 void LaserGunshipATwinDropMove() { FallDrops(gLaserGunshipATwinDropPool, 280); }
@@ -348,7 +338,7 @@ void LaserGunshipASplitDropFire(int slot, int pairFirst) {
   FireDrop(gLaserGunshipASplitDropPool, slot, pairFirst, gLaserGunshipA, 40, 120);
 }
 void LaserGunshipASplitDropSchedule() {
-  RunGroupSchedule(gLaserGunshipASplitDropPool, kDropPeriod, kDropGroups,
+  RunGroupSchedule(gLaserGunshipASplitDropPool, kDropPairPeriod, kDropPairGroups,
                    LaserGunshipASplitDropFire);
 }
 void LaserGunshipASplitDropMove() { MoveSplitDrops(gLaserGunshipASplitDropPool); }

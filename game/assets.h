@@ -110,6 +110,8 @@ extern int gImgCONTINU1;
 // The sheet of the gunships' and bosses' drops: no file is loaded into it, so it stays 0 and
 // the drops are drawn from engine object 0.
 extern int gImgDropSheet;
+// The small drop of boss 1's small twin drops: no file is loaded into it either.
+extern int gImgSmallDrop;
 
 // Sounds.
 extern int gSndSHOT;

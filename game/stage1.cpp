@@ -2,10 +2,12 @@
 // phase clock, and the frame that draws every pool back to front.
 #include <cstdint>
 
+#include "bosses/bombs.h"
 #include "bosses/core.h"
 #include "bosses/curl_lasers.h"
 #include "bosses/lasers.h"
 #include "bosses/timetable.h"
+#include "bosses/twin_drops.h"
 #include "enemies/basic.h"
 #include "enemies/beams.h"
 #include "enemies/gunships.h"
