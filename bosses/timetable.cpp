@@ -2,6 +2,8 @@
 
 #include "bosses/core.h"
 #include "bosses/defeat.h"
+#include "bosses/spreads.h"
+#include "bosses/volleys.h"
 #include "game/pending_stage_calls.h"
 
 namespace {

@@ -1,10 +1,6 @@
 #include "game/pending_stage_calls.h"
 
 void Boss1BigLaserFire() {}  // boss 1
-void Boss1Spread5Schedule() {}  // boss 1
-void Boss1Spread7Schedule() {}  // boss 1
-void Boss1NarrowSpread5Schedule() {}  // boss 1
-void Boss1QuadVolleySchedule() {}  // boss 1
 void Boss1TripleLaserSchedule() {}  // boss 1
 void Boss1CurlLaserASchedule() {}  // boss 1
 void Boss1CurlLaserDSchedule() {}  // boss 1
@@ -18,18 +14,6 @@ void Boss1CurlLaserCMove() {}  // boss 1
 void Boss1CurlLaserCDraw() {}  // boss 1
 void Boss1CurlLaserDMove() {}  // boss 1
 void Boss1CurlLaserDDraw() {}  // boss 1
-void Boss1QuadVolleyMove() {}  // boss 1
-void Boss1QuadVolleyDraw() {}  // boss 1
-void Boss1LineBurst5FrontMove() {}  // boss 1
-void Boss1LineBurst5FrontDraw() {}  // boss 1
-void Boss1LineBurst5RearMove() {}  // boss 1
-void Boss1LineBurst5RearDraw() {}  // boss 1
-void Boss1NarrowSpread5Move() {}  // boss 1
-void Boss1NarrowSpread5Draw() {}  // boss 1
-void Boss1Spread5Move() {}  // boss 1
-void Boss1Spread5Draw() {}  // boss 1
-void Boss1Spread7Move() {}  // boss 1
-void Boss1Spread7Draw() {}  // boss 1
 void Boss1SmallTwinDropAMove() {}  // boss 1
 void Boss1SmallTwinDropADraw() {}  // boss 1
 void Boss1SmallTwinDropBMove() {}  // boss 1
@@ -38,12 +22,6 @@ void Boss1TwinDropMove() {}  // boss 1
 void Boss1TwinDropDraw() {}  // boss 1
 void Boss1SplitDropMove() {}  // boss 1
 void Boss1SplitDropDraw() {}  // boss 1
-void Boss1FanDrop3AMove() {}  // boss 1
-void Boss1FanDrop3ADraw() {}  // boss 1
-void Boss1FanDrop3BMove() {}  // boss 1
-void Boss1FanDrop3BDraw() {}  // boss 1
-void Boss1FanDrop7Move() {}  // boss 1
-void Boss1FanDrop7Draw() {}  // boss 1
 void Boss1Bomb2Move() {}  // boss 1
 void Boss1Bomb2Draw() {}  // boss 1
 void Boss1Bomb3Move() {}  // boss 1

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "bosses/core.h"
+#include "bosses/fan_drops.h"
+#include "bosses/spreads.h"
 #include "bosses/timetable.h"
+#include "bosses/volleys.h"
 #include "enemies/basic.h"
 #include "enemies/beams.h"
 #include "enemies/gunships.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/spreads.h"
 #include "bosses/timetable.h"
 #include "game/pending_stage_calls.h"
 #include "platform/codes.h"
