@@ -9,6 +9,7 @@
 
 #include "bosses/core.h"
 #include "bosses/spreads.h"
+#include "bosses/timetable.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 
 namespace enemytest {
@@ -67,6 +68,17 @@ TEST_F(BossSpreads, VolleysComeAtTheirTicksAndAgainAfterTheWrap) {
         {245, Records(0, 7)}}},
   };
   ExpectLaunches(cases);
+}
+
+// Boss 1's attack timetable ticks the five-bullet spread from counter 100: its first volley
+// leaves on the 40th tick.
+TEST_F(BossSpreads, Boss1sTimetableFiresTheFiveBulletSpread) {
+  gBoss1.hp = 600;  // inside the attack gate
+  gBoss1.attackCounter = 99;
+  for (int i = 0; i < 39; ++i) RunBossPhase(kBoss1Phase, 400, gBoss1.hp, gBoss1.attackCounter);
+  EXPECT_EQ(gBoss1Spread5Pool[0].active, 0);
+  RunBossPhase(kBoss1Phase, 400, gBoss1.hp, gBoss1.attackCounter);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gBoss1Spread5Pool[i].active, 1) << i;
 }
 
 TEST_F(BossSpreads, TheClockStandsBetweenCallsAndTheWrapSetsEveryTimerToZero) {
