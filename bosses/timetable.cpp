@@ -5,6 +5,8 @@
 #include "bosses/curl_lasers.h"
 #include "bosses/defeat.h"
 #include "bosses/lasers.h"
+#include "bosses/spreads.h"
+#include "bosses/volleys.h"
 #include "game/pending_stage_calls.h"
 
 namespace {

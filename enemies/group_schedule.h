@@ -44,3 +44,28 @@ void RunGroupSchedule(Record (&pool)[N], int32_t period, const ScheduleGroup (&g
     }
   }
 }
+
+// The groups of a pool as one value, so a family's constants can hold them.
+template <std::size_t G>
+struct GroupTable {
+  ScheduleGroup g[G];
+};
+
+// G groups of `members` consecutive records, group k from record k x members, firing when the
+// timers read ticks[k].
+template <std::size_t G>
+constexpr GroupTable<G> ConsecutiveGroups(int members, const int32_t (&ticks)[G]) {
+  GroupTable<G> table{};
+  for (std::size_t k = 0; k < G; ++k) {
+    table.g[k] = {static_cast<int>(k) * members, members, ticks[k]};
+  }
+  return table;
+}
+
+// The same with evenly spaced ticks: first, first + step, first + 2 x step, ...
+template <std::size_t G>
+constexpr GroupTable<G> EvenlySpacedGroups(int members, int32_t first, int32_t step) {
+  int32_t ticks[G] = {};
+  for (std::size_t k = 0; k < G; ++k) ticks[k] = first + static_cast<int32_t>(k) * step;
+  return ConsecutiveGroups(members, ticks);
+}

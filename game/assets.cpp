@@ -109,6 +109,7 @@ int gImgLEVEL = 0;
 int gImgCONTINU1 = 0;
 int gImgDropSheet = 0;
 int gImgSmallDrop = 0;
+int gImgFanDropSheet = 0;
 
 int gSndSHOT = 0;
 int gSndBOM = 0;

@@ -107,11 +107,12 @@ extern int gImgQXNCG1;
 extern int gImgLEVEL;
 extern int gImgCONTINU1;
 
-// The sheet of the gunships' and bosses' drops: no file is loaded into it, so it stays 0 and
-// the drops are drawn from engine object 0.
+// The sheet of the gunships' and bosses' drops, the bosses' small drop and the sheet of their
+// seven-bullet fans: no file is loaded into them, so they stay 0 and those bullets are drawn
+// from engine object 0.
 extern int gImgDropSheet;
-// The small drop of boss 1's small twin drops: no file is loaded into it either.
 extern int gImgSmallDrop;
+extern int gImgFanDropSheet;
 
 // Sounds.
 extern int gSndSHOT;

@@ -8,6 +8,7 @@
 
 #include "bosses/big_laser.h"
 #include "bosses/curl_lasers.h"
+#include "bosses/spreads.h"
 #include "bosses/timetable.h"
 #include "game/pending_stage_calls.h"
 #include "platform/codes.h"
