@@ -81,13 +81,7 @@ int64_t RankingRowValue(int rank, int top) {
   return value;
 }
 
-// Microseconds since the last refresh of the display (the manual counter ticks in µs).
-constexpr int64_t kRefreshMicros = 1000000 / 60;
-int64_t MicrosSinceRefresh() {
-  int64_t now = 0;
-  pf::QueryPerformanceCounter(&now);
-  return now % kRefreshMicros;
-}
+using harness::MicrosSinceRefresh;
 
 class Ending : public ::testing::Test {
  protected:

@@ -165,6 +165,12 @@ void SetBackBufferPixel(int x, int y, uint16_t value) {
   if (uint16_t* p = BackBufferAt(x, y)) *p = value;
 }
 
+int64_t MicrosSinceRefresh() {
+  int64_t now = 0;
+  pf::QueryPerformanceCounter(&now);
+  return now % kRefreshMicros;
+}
+
 int PictureMatch(int x, int y, int picture, int left, int top, int w, int h) {
   pf::Surface* surface = draw_internal::ObjectSurface(picture);
   if (!surface || left < 0 || top < 0 || left + w > pf::SurfaceWidth(surface) ||
