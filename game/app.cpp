@@ -10,6 +10,7 @@
 #include "game/assets.h"
 #include "game/course_select.h"
 #include "game/demo.h"
+#include "game/ending.h"
 #include "game/stage.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
@@ -36,7 +37,7 @@ SceneFn gScenes[kModeCount] = {
     nullptr,            // 7
     nullptr,            // 8
     nullptr,            // 9
-    nullptr,            // 10
+    SceneEnding,        // 10
     SceneCourseSelect,  // 11
 };
 bool gWasInactive = false;

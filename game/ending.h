@@ -1,7 +1,12 @@
 #pragma once
-// The ending's boss parade: eight slots.
+// The ending (game mode 10): after the last boss of a course, on its own clock, a
+// congratulation while the ship still flies, a still picture, the parade of the three
+// bosses, the ranking with the high score entered and the credit lines; then back to the
+// opening demo. Space leaves it at any time.
 #include <cstdint>
 
+// One place of the boss parade. Slot b - 1 gives boss b (b = 1 to 3) its position and its
+// two animated part frames; every active slot draws the whole group once.
 struct ParadeSlot {
   int32_t frameCounter;
   int32_t part1Frame;  // 0 or 1
@@ -15,6 +20,16 @@ extern ParadeSlot gParadeSlots[8];
 // The ranking table as RankingDraw last built it: the seven default entries from rank 1 down,
 // with the first entry that the high score (or the score) reaches replaced by the high score.
 extern int32_t gRankingTable[7];
+
+// One frame of the ending; the main loop runs it on every due frame of mode 10.
+void SceneEnding();
+
+// The parade, once per frame of its window, in this order: the frame counters place the
+// slots when they reach their values; the group is drawn once per active slot; the active
+// slots fly left and are parked once they are past the left edge.
+void BossParadeSchedule();
+void BossParadeDraw();
+void BossParadeMove();
 
 // Draws the ranking: the title and seven rows of rank digit and nine-digit entry, after
 // building the table again from the defaults and the high score.

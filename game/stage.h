@@ -24,13 +24,13 @@ void RunStageWindows(std::span<const StageWindow> windows, float clock);
 // PowerUpSpawn once for every item window that holds `clock`.
 void RunItemWindows(std::span<const ItemWindow> windows, float clock);
 
-// Counts a stage frame: the stage's music starts (looping) on the first frame after a wave
-// reset, and the count wraps to 0 at 10009999.
+// Counts a stage or ending frame: the scene's music starts (looping) on the first frame after
+// a wave reset, and the count wraps to 0 at 10009999.
 void StageFrameCount(const char* music);
 
-// The end of every stage frame, after the present: the ship's input, move and autofire, the
-// bomb while it runs, then the bomb shot pass and the player's shot pass. What they change
-// shows in the next frame.
+// The end of every stage or ending frame, after the present: the ship's input, move and
+// autofire, the bomb while it runs, then the bomb shot pass and the player's shot pass. What
+// they change shows in the next frame.
 void StageFrameTail();
 
 // Stage 1 (game mode 2): one frame of the scene.

@@ -37,13 +37,8 @@ std::optional<int> MarkedObjectAt(int x, int y) {
   return kFirstLoadedObject + mark->picture;
 }
 
-// Microseconds since the last refresh of the display (the manual counter ticks in µs).
-constexpr int64_t kRefreshMicros = 1000000 / 60;
-int64_t MicrosSinceRefresh() {
-  int64_t now = 0;
-  pf::QueryPerformanceCounter(&now);
-  return now % kRefreshMicros;
-}
+using harness::kRefreshMicros;
+using harness::MicrosSinceRefresh;
 
 class Menus : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "platform/audio.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
+#include "platform/surface.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
 
@@ -162,6 +163,33 @@ uint16_t BackBufferPixel(int x, int y) {
 
 void SetBackBufferPixel(int x, int y, uint16_t value) {
   if (uint16_t* p = BackBufferAt(x, y)) *p = value;
+}
+
+int64_t MicrosSinceRefresh() {
+  int64_t now = 0;
+  pf::QueryPerformanceCounter(&now);
+  return now % kRefreshMicros;
+}
+
+int PictureMatch(int x, int y, int picture, int left, int top, int w, int h) {
+  pf::Surface* surface = draw_internal::ObjectSurface(picture);
+  if (!surface || left < 0 || top < 0 || left + w > pf::SurfaceWidth(surface) ||
+      top + h > pf::SurfaceHeight(surface))
+    return -1;
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  if (pf::LockSurface(surface, &pixels, &pitch) != pf::kSurfaceOk) return -1;
+  int opaque = 0;
+  for (int j = 0; j < h && opaque >= 0; ++j) {
+    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                        (top + j) * pitch);
+    for (int i = 0; i < w && opaque >= 0; ++i) {
+      if (row[left + i] == 0) continue;
+      opaque = row[left + i] == BackBufferPixel(x + i, y + j) ? opaque + 1 : -1;
+    }
+  }
+  pf::UnlockSurface(surface);
+  return opaque;
 }
 
 std::vector<int16_t> RenderAudio(int frames) {

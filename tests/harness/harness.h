@@ -101,6 +101,16 @@ class Harness {
 uint16_t BackBufferPixel(int x, int y);
 // Sets the back buffer's pixel at (x, y) (nothing when it lies outside).
 void SetBackBufferPixel(int x, int y, uint16_t value);
+// The manual clock's counter runs in microseconds, and the display refreshes 60 times a
+// second from 0: the time since the last refresh, which shows how long a frame slept after
+// its present waited for one.
+constexpr int64_t kRefreshMicros = 1000000 / 60;
+int64_t MicrosSinceRefresh();
+
+// How the w x h block of the back buffer at (x, y) compares with the block of a picture at
+// (left, top): -1 when an opaque pixel of the picture differs (or the picture cannot be read),
+// else the number of opaque pixels (keyed pixels show whatever lay behind them).
+int PictureMatch(int x, int y, int picture, int left, int top, int w, int h);
 
 // Runs the sound output for the given frames (effects and music, 44.1 kHz) and returns the
 // interleaved stereo samples; the music's position and end notices advance with it.

@@ -6,35 +6,15 @@
 #include "engine/midi/midi.h"
 #include "game/ending.h"
 #include "game/hud.h"
-#include "platform/surface.h"
 #include "tests/stage/stage_fixture.h"
 
 namespace stagetest {
 namespace {
 
-// How the w x h block of the back buffer at (x, y) compares with the block of the picture at
-// (left, top): -1 when an opaque pixel of the picture differs, else the number of opaque
-// pixels (keyed pixels show whatever lay behind them).
-int BlockMatch(int x, int y, int picture, int left, int top, int w, int h) {
-  pf::Surface* surface = draw_internal::ObjectSurface(picture);
-  uint16_t* pixels = nullptr;
-  int pitch = 0;
-  if (pf::LockSurface(surface, &pixels, &pitch) != pf::kSurfaceOk) return -1;
-  int opaque = 0;
-  for (int j = 0; j < h && opaque >= 0; ++j) {
-    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                                        (top + j) * pitch);
-    for (int i = 0; i < w && opaque >= 0; ++i) {
-      if (row[left + i] == 0) continue;
-      opaque = row[left + i] == harness::BackBufferPixel(x + i, y + j) ? opaque + 1 : -1;
-    }
-  }
-  pf::UnlockSurface(surface);
-  return opaque;
-}
+using harness::PictureMatch;
 
 bool BlockIs(int x, int y, int picture, int left, int top, int w, int h) {
-  return BlockMatch(x, y, picture, left, top, w, h) > 0;
+  return PictureMatch(x, y, picture, left, top, w, h) > 0;
 }
 
 bool BlankBlock(int x, int y, int w, int h) {
@@ -56,7 +36,7 @@ std::string SmallDigits(int x0, int y, int count) {
     char c = BlankBlock(x, y, 7, 10) ? ' ' : '?';
     int best = 0;
     for (int d = 0; d < 10; ++d) {
-      const int match = BlockMatch(x, y, gImgMYMY, 8 + 7 * d, 70, 7, 10);
+      const int match = PictureMatch(x, y, gImgMYMY, 8 + 7 * d, 70, 7, 10);
       if (match > best) {
         best = match;
         c = static_cast<char>('0' + d);
