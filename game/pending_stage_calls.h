@@ -1,7 +1,7 @@
 #pragma once
-// Operations of the enemy families and of boss 1 that the stage scene calls but whose
-// families are not in the game yet. Each does nothing for now; the work that brings a family
-// or boss in replaces its entries here with the real operations.
+// Operations of the bosses' weapon families that the stage scenes call but that are not in
+// the game yet. Each does nothing for now; the work that brings a family in replaces its
+// entries here with the real operations.
 
 // Boss 1.
 void Boss1BigLaserFire();
@@ -54,3 +54,94 @@ void Boss1Bomb3Move();
 void Boss1Bomb3Draw();
 void Boss1Bomb4Move();
 void Boss1Bomb4Draw();
+
+// Boss 2.
+void Boss2SmallTripleLaserASchedule();
+void Boss2SmallTripleLaserBSchedule();
+void Boss2Fan5ASchedule();
+void Boss2Fan5BSchedule();
+void Boss2Fan5CSchedule();
+void Boss2Fan5DSchedule();
+void Boss2Fan5ESchedule();
+void Boss2WideLaserSchedule();
+void Boss2StraightLaserASchedule();
+void Boss2StraightLaserBSchedule();
+void Boss2TripleLaserASchedule();
+void Boss2TripleLaserBSchedule();
+void Boss2WideLaserMove();
+void Boss2WideLaserDraw();
+void Boss2StraightLaserAMove();
+void Boss2StraightLaserADraw();
+void Boss2StraightLaserBMove();
+void Boss2StraightLaserBDraw();
+void Boss2TripleLaserBMove();
+void Boss2TripleLaserBDraw();
+void Boss2SmallTripleLaserAMove();
+void Boss2SmallTripleLaserADraw();
+void Boss2SmallTripleLaserBMove();
+void Boss2SmallTripleLaserBDraw();
+void Boss2WhipUpperMove();
+void Boss2WhipUpperDraw();
+void Boss2WhipLowerMove();
+void Boss2WhipLowerDraw();
+void Boss2FanDrop7Move();
+void Boss2FanDrop7Draw();
+void Boss2Fan5DMove();
+void Boss2Fan5DDraw();
+void Boss2Fan5EMove();
+void Boss2Fan5EDraw();
+void Boss2Fan5BMove();
+void Boss2Fan5BDraw();
+void Boss2Fan5CMove();
+void Boss2Fan5CDraw();
+void Boss2Fan5AMove();
+void Boss2Fan5ADraw();
+void Boss2TripleLaserAMove();
+void Boss2TripleLaserADraw();
+void Boss2BladeRing36Move();
+void Boss2BladeRing36Draw();
+void Boss2BladeRing72Move();
+void Boss2BladeRing72Draw();
+
+// Boss 3.
+void Boss3PentaLaserSchedule();
+void Boss3Spread7HighSchedule();
+void Boss3Spread7LowSchedule();
+void Boss3Spread7MidSchedule();
+void Boss3SmallTripleLaserASchedule();
+void Boss3SmallTripleLaserBSchedule();
+void Boss3Ring20Schedule();
+void Boss3TripleLaserLowSchedule();
+void Boss3TripleLaserMidSchedule();
+void Boss3TripleLaserMidMove();
+void Boss3TripleLaserMidDraw();
+void Boss3TripleLaserHighMove();
+void Boss3TripleLaserHighDraw();
+void Boss3TripleLaserLowMove();
+void Boss3TripleLaserLowDraw();
+void Boss3SmallTripleLaserAMove();
+void Boss3SmallTripleLaserADraw();
+void Boss3SmallTripleLaserBMove();
+void Boss3SmallTripleLaserBDraw();
+void Boss3PentaLaserMove();
+void Boss3PentaLaserDraw();
+void Boss3Ring20Move();
+void Boss3Ring20Draw();
+void Boss3Spread5MidMove();
+void Boss3Spread5MidDraw();
+void Boss3Spread5HighMove();
+void Boss3Spread5HighDraw();
+void Boss3Spread5LowMove();
+void Boss3Spread5LowDraw();
+void Boss3Spread7MidMove();
+void Boss3Spread7MidDraw();
+void Boss3Spread7HighMove();
+void Boss3Spread7HighDraw();
+void Boss3Spread7LowMove();
+void Boss3Spread7LowDraw();
+void Boss3BladeRing36Move();
+void Boss3BladeRing36Draw();
+void Boss3BladeRing72Move();
+void Boss3BladeRing72Draw();
+void Boss3BladeRing108Move();
+void Boss3BladeRing108Draw();

@@ -58,14 +58,6 @@ constexpr StageWindow kStage1PhaseWindows[] = {
 // waits at the mid-boss.
 constexpr ItemWindow kStage1ItemWindows[] = {{950, 1000}, {1450, 1500}, {1900, 1950}};
 
-// The mid-boss's triple laser: the ranges of its attack clock in which it is scheduled.
-struct ClockRange {
-  int32_t from, to;
-};
-constexpr ClockRange kMidBossLaserRanges[] = {
-    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400},
-};
-
 void Stage1Backgrounds() {
   if (gBackgroundOff == 0) {
     Back1Scroll();
@@ -130,18 +122,11 @@ void Stage1EnemiesFirst() {
 // destroyed and the stage clock has reached 1840, the stage clock is parked at -100, which
 // stops it and starts the boss phase clock.
 void Stage1MidBoss() {
-  HeavyEnemySlot& boss = gZak52Heavy;
-  if (boss.hit == 0 && 20 < boss.hitPoints && boss.hitPoints < 250) {
-    boss.attackClock += 1;
-    for (const ClockRange& range : kMidBossLaserRanges) {
-      if (range.from <= boss.attackClock && boss.attackClock <= range.to) {
-        Zak52HeavyTripleLaserSchedule();
-      }
-    }
-    if (boss.attackClock >= 1401) boss.attackClock = 9;
-  } else if (boss.hit != 0 && gStageClock >= 1840) {
-    gStageClock = -100;
+  if (RunHeavyAttack(gZak52Heavy, kHeavyLaserRangesShortOpening, 1401,
+                     Zak52HeavyTripleLaserSchedule)) {
+    return;
   }
+  if (gZak52Heavy.hit != 0 && gStageClock >= 1840) gStageClock = -100;
 }
 
 void Stage1EnemiesSecond() {
