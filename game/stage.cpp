@@ -2,10 +2,21 @@
 
 #include "collision/bomb_shot_pass.h"
 #include "collision/player_shot_pass.h"
+#include "enemies/beams.h"
+#include "enemies/gunships.h"
+#include "enemies/heavies.h"
+#include "enemies/side_formations.h"
+#include "enemies/wave_formations.h"
+#include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
+#include "engine/system/globals.h"
+#include "game/app.h"
+#include "game/background.h"
 #include "game/bomb.h"
+#include "game/hud.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/player_shots.h"
 #include "game/power_up.h"
 
 void RunStageWindows(std::span<const StageWindow> windows, float clock) {
@@ -51,9 +62,127 @@ void StageFrameCount(const char* music) {
   if (gSceneFrame >= 10009999) gSceneFrame = 0;
 }
 
+namespace {
+
+// The end of every stage frame, after the present: the ship's input, move and autofire, the
+// bomb while it runs, then the bomb shot pass and the player's shot pass.
 void StageFrameTail() {
   PlayerMove();
   if (gBombActive == 1) BombSchedule();
   BombShotsCollide();
   PlayerShotsCollide();
+}
+
+void StageBackgrounds(const StageFrameSteps& steps) {
+  if (gBackgroundOff == 0) {
+    steps.backLayer();
+    StarFieldUpdate(80, 80);
+    steps.frontLayer();
+  }
+  if (gBackgroundOff == 1) StarFieldUpdate(steps.starsOnlySpeed, steps.starsOnlySpeed);
+}
+
+}  // namespace
+
+void RunStageFrame(const StageFrameSteps& steps) {
+  if (gModeEntered == 1 && steps.entry) steps.entry();
+  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
+  // screen keeps the last presented frame.
+  if (gPaused != 0) {
+    ContinueAnswer();
+    return;
+  }
+
+  StageFrameCount(steps.music);
+  gvDraw::Clear();
+  steps.clocks();
+  StageBackgrounds(steps);
+  BombShotDraw();
+  steps.boss();
+  PlayerShotsDraw();
+  steps.enemies();
+  PlayerDraw();
+  steps.weapons();
+
+  HudDraw();
+  ContinuePromptShow();
+  gvDraw::SetVSync(1);
+  gvDraw::Present();
+
+  StageFrameTail();
+}
+
+void LaserGunshipsMoveDraw() {
+  LaserGunshipABeamMove();
+  LaserGunshipABeamDraw();
+  LaserGunshipAMove();
+  LaserGunshipADraw();
+  LaserGunshipBBeamMove();
+  LaserGunshipBBeamDraw();
+  // Moved twice: this gunship flies at twice the speed its record holds.
+  LaserGunshipBMove();
+  LaserGunshipBMove();
+  LaserGunshipBDraw();
+}
+
+void TwinBeamShipsMoveDraw() {
+  Zak54TwinBeamABeam1Move();
+  Zak54TwinBeamABeam1Draw();
+  Zak54TwinBeamABeam2Move();
+  Zak54TwinBeamABeam2Draw();
+  Zak54TwinBeamBBeam1Move();
+  Zak54TwinBeamBBeam1Draw();
+  Zak54TwinBeamBBeam2Move();
+  Zak54TwinBeamBBeam2Draw();
+  Zak54TwinBeamCBeam1Move();
+  Zak54TwinBeamCBeam1Draw();
+  Zak54TwinBeamCBeam2Move();
+  Zak54TwinBeamCBeam2Draw();
+  Zak54TwinBeamAMove();
+  Zak54TwinBeamADraw();
+  Zak54TwinBeamBMove();
+  Zak54TwinBeamBDraw();
+  Zak54TwinBeamCMove();
+  Zak54TwinBeamCDraw();
+}
+
+void SideEntryAimedShotsMoveDraw() {
+  SideEntryLeftHighAimedShotMove();
+  SideEntryLeftHighAimedShotDraw();
+  SideEntryRightHighAimedShotMove();
+  SideEntryRightHighAimedShotDraw();
+  SideEntryLeftLowAimedShotMove();
+  SideEntryLeftLowAimedShotDraw();
+  SideEntryRightLowAimedShotMove();
+  SideEntryRightLowAimedShotDraw();
+}
+
+void Zak4SwoopLineBurstsMoveDraw() {
+  Zak4SwoopLeftLineBurst4Move();
+  Zak4SwoopLeftLineBurst4Draw();
+  Zak4SwoopLeftLineBurst5Move();
+  Zak4SwoopLeftLineBurst5Draw();
+  Zak4SwoopRightLineBurst4Move();
+  Zak4SwoopRightLineBurst4Draw();
+  Zak4SwoopRightLineBurst5Move();
+  Zak4SwoopRightLineBurst5Draw();
+}
+
+void WaveDiverShotsMoveDraw() {
+  WaveDiverLeftShotDownMove();
+  WaveDiverLeftShotDownDraw();
+  WaveDiverLeftShotDownLeftMove();
+  WaveDiverLeftShotDownLeftDraw();
+  WaveDiverLeftShotDownRightMove();
+  WaveDiverLeftShotDownRightDraw();
+  WaveDiverLeftShotDownLeftWideMove();
+  WaveDiverLeftShotDownLeftWideDraw();
+  WaveDiverRightShotDownMove();
+  WaveDiverRightShotDownDraw();
+  WaveDiverRightShotDownLeftMove();
+  WaveDiverRightShotDownLeftDraw();
+  WaveDiverRightShotDownRightMove();
+  WaveDiverRightShotDownRightDraw();
+  WaveDiverRightShotDownLeftWideMove();
+  WaveDiverRightShotDownLeftWideDraw();
 }

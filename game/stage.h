@@ -54,10 +54,33 @@ bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, i
 // reset, and the count wraps to 0 at 10009999.
 void StageFrameCount(const char* music);
 
-// The end of every stage frame, after the present: the ship's input, move and autofire, the
-// bomb while it runs, then the bomb shot pass and the player's shot pass. What they change
-// shows in the next frame.
-void StageFrameTail();
+// What sets one stage's frame apart; RunStageFrame runs it in the order every stage shares.
+struct StageFrameSteps {
+  StageCall entry;  // on the first frame after the mode changed; null when the stage has none
+  const char* music;
+  StageCall clocks;
+  // The backgrounds: the back layer, the star field (80, 80), the front layer; with the
+  // backgrounds off, only the star field with `starsOnlySpeed` as its speed range and minimum.
+  StageCall backLayer, frontLayer;
+  int starsOnlySpeed;
+  StageCall boss;     // the boss phase, after the bomb shots and before the player's shots
+  StageCall enemies;  // enemy pools, windows, special sections and the power-up item
+  StageCall weapons;  // every enemy and boss weapon pool, after the ship
+};
+
+// One stage frame: the entry steps; while paused only the continue answer; otherwise the frame
+// count (music), clear, clocks, backgrounds, bomb shots, boss, player shots, enemies, ship,
+// weapons, HUD and prompt, the present, and last the ship's input and the two hit passes, whose
+// effects show in the next frame.
+void RunStageFrame(const StageFrameSteps& steps);
+
+// Groups of pools that more than one stage moves and draws (Move then Draw each) in the same
+// order.
+void LaserGunshipsMoveDraw();  // both beams and both ships; the second ship moves twice
+void TwinBeamShipsMoveDraw();  // the six twin beams, then the three ships
+void SideEntryAimedShotsMoveDraw();
+void Zak4SwoopLineBurstsMoveDraw();
+void WaveDiverShotsMoveDraw();
 
 // One frame of a stage scene: stage 1 (game mode 2), stage 2 (mode 3), stage 3 (mode 4).
 void SceneStage1();

@@ -11,16 +11,10 @@
 #include "enemies/lasers.h"
 #include "enemies/side_formations.h"
 #include "enemies/wave_formations.h"
-#include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
-#include "game/app.h"
 #include "game/background.h"
-#include "game/bomb.h"
-#include "game/hud.h"
 #include "game/pending_stage_calls.h"
 #include "game/play_state.h"
-#include "game/player.h"
-#include "game/player_shots.h"
 #include "game/power_up.h"
 #include "game/stage.h"
 
@@ -80,15 +74,6 @@ constexpr StageWindow kStage2SideRightLowWindows[] = {
     {750, 800, {SideEntryRightLowSchedule}},
     {1180, 1230, {SideEntryRightLowSchedule}},
 };
-
-void Stage2Backgrounds() {
-  if (gBackgroundOff == 0) {
-    Back2Scroll();
-    StarFieldUpdate(80, 80);
-    Back1UScroll();
-  }
-  if (gBackgroundOff == 1) StarFieldUpdate(120, 120);
-}
 
 // The enemies and their windows, from the heavies down to the item.
 void Stage2Enemies() {
@@ -223,38 +208,9 @@ void Stage2Weapons() {
   CornerCurveBottomRightLineBurst4Draw();
   CornerCurveBottomRightLineBurst5Move();
   CornerCurveBottomRightLineBurst5Draw();
-  Zak4SwoopLeftLineBurst4Move();
-  Zak4SwoopLeftLineBurst4Draw();
-  Zak4SwoopLeftLineBurst5Move();
-  Zak4SwoopLeftLineBurst5Draw();
-  Zak4SwoopRightLineBurst4Move();
-  Zak4SwoopRightLineBurst4Draw();
-  Zak4SwoopRightLineBurst5Move();
-  Zak4SwoopRightLineBurst5Draw();
-  SideEntryLeftHighAimedShotMove();
-  SideEntryLeftHighAimedShotDraw();
-  SideEntryRightHighAimedShotMove();
-  SideEntryRightHighAimedShotDraw();
-  SideEntryLeftLowAimedShotMove();
-  SideEntryLeftLowAimedShotDraw();
-  SideEntryRightLowAimedShotMove();
-  SideEntryRightLowAimedShotDraw();
-  WaveDiverLeftShotDownMove();
-  WaveDiverLeftShotDownDraw();
-  WaveDiverLeftShotDownLeftMove();
-  WaveDiverLeftShotDownLeftDraw();
-  WaveDiverLeftShotDownRightMove();
-  WaveDiverLeftShotDownRightDraw();
-  WaveDiverLeftShotDownLeftWideMove();
-  WaveDiverLeftShotDownLeftWideDraw();
-  WaveDiverRightShotDownMove();
-  WaveDiverRightShotDownDraw();
-  WaveDiverRightShotDownLeftMove();
-  WaveDiverRightShotDownLeftDraw();
-  WaveDiverRightShotDownRightMove();
-  WaveDiverRightShotDownRightDraw();
-  WaveDiverRightShotDownLeftWideMove();
-  WaveDiverRightShotDownLeftWideDraw();
+  Zak4SwoopLineBurstsMoveDraw();
+  SideEntryAimedShotsMoveDraw();
+  WaveDiverShotsMoveDraw();
   Boss2TripleLaserAMove();
   Boss2TripleLaserADraw();
   Boss2BladeRing36Move();
@@ -273,34 +229,17 @@ void Stage2Weapons() {
   LaserGunshipASplitDropDraw();
 }
 
+// The clock runs on every frame, whatever its value.
+void Stage2Clock() { gStageClock += gFrameSeconds * 20; }
+
+void Stage2Boss() { RunBossPhase(kBoss2Phase, gStageClock, gBoss2.hp, gBoss2.attackCounter); }
+
+// No entry steps; with the backgrounds off the stars run faster than in stage 1.
+constexpr StageFrameSteps kStage2Frame{
+    nullptr,    "MIDI/QXNM2.MID", Stage2Clock,   Back2Scroll, Back1UScroll, 120,
+    Stage2Boss, Stage2Enemies,    Stage2Weapons,
+};
+
 }  // namespace
 
-void SceneStage2() {
-  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
-  // screen keeps the last presented frame.
-  if (gPaused != 0) {
-    ContinueAnswer();
-    return;
-  }
-
-  StageFrameCount("MIDI/QXNM2.MID");
-  gvDraw::Clear();
-  gStageClock += gFrameSeconds * 20;
-
-  Stage2Backgrounds();
-  BombShotDraw();
-  RunBossPhase(kBoss2Phase, gStageClock, gBoss2.hp, gBoss2.attackCounter);
-  PlayerShotsDraw();
-
-  Stage2Enemies();
-
-  PlayerDraw();
-  Stage2Weapons();
-
-  HudDraw();
-  ContinuePromptShow();
-  gvDraw::SetVSync(1);
-  gvDraw::Present();
-
-  StageFrameTail();
-}
+void SceneStage2() { RunStageFrame(kStage2Frame); }

@@ -14,15 +14,10 @@
 #include "enemies/wave_formations.h"
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
-#include "game/app.h"
 #include "game/assets.h"
 #include "game/background.h"
-#include "game/bomb.h"
-#include "game/hud.h"
 #include "game/pending_stage_calls.h"
 #include "game/play_state.h"
-#include "game/player.h"
-#include "game/player_shots.h"
 #include "game/power_up.h"
 #include "game/stage.h"
 
@@ -56,15 +51,6 @@ constexpr StageWindow kStage3Windows[] = {
     {800, 900, {Zak54TwinBeamASpawn}},
     {820, 950, {Zak54TwinBeamBSpawn, Zak54TwinBeamCSpawn}},
 };
-
-void Stage3Backgrounds() {
-  if (gBackgroundOff == 0) {
-    Back2Scroll();
-    StarFieldUpdate(80, 80);
-    Back3Scroll();
-  }
-  if (gBackgroundOff == 1) StarFieldUpdate(150, 150);
-}
 
 void Stage3Enemies() {
   Zak1StraightMove();
@@ -101,34 +87,8 @@ void Stage3Enemies() {
   GunshipADraw();
   GunshipBMove();
   GunshipBDraw();
-  LaserGunshipABeamMove();
-  LaserGunshipABeamDraw();
-  LaserGunshipAMove();
-  LaserGunshipADraw();
-  LaserGunshipBBeamMove();
-  LaserGunshipBBeamDraw();
-  // Moved twice: this gunship flies at twice the speed its record holds.
-  LaserGunshipBMove();
-  LaserGunshipBMove();
-  LaserGunshipBDraw();
-  Zak54TwinBeamABeam1Move();
-  Zak54TwinBeamABeam1Draw();
-  Zak54TwinBeamABeam2Move();
-  Zak54TwinBeamABeam2Draw();
-  Zak54TwinBeamBBeam1Move();
-  Zak54TwinBeamBBeam1Draw();
-  Zak54TwinBeamBBeam2Move();
-  Zak54TwinBeamBBeam2Draw();
-  Zak54TwinBeamCBeam1Move();
-  Zak54TwinBeamCBeam1Draw();
-  Zak54TwinBeamCBeam2Move();
-  Zak54TwinBeamCBeam2Draw();
-  Zak54TwinBeamAMove();
-  Zak54TwinBeamADraw();
-  Zak54TwinBeamBMove();
-  Zak54TwinBeamBDraw();
-  Zak54TwinBeamCMove();
-  Zak54TwinBeamCDraw();
+  LaserGunshipsMoveDraw();
+  TwinBeamShipsMoveDraw();
   Zak60HeavyAMove();
   Zak60HeavyADraw();
   Zak60HeavyBMove();
@@ -214,25 +174,12 @@ void Stage3Weapons() {
   Zak60HeavyCTripleLaserDraw();
 }
 
-}  // namespace
+// The clock runs on every frame, whatever its value, at 18 units a second.
+void Stage3Clock() { gStageClock += gFrameSeconds * 18; }
 
-void SceneStage3() {
-  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
-  // screen keeps the last presented frame.
-  if (gPaused != 0) {
-    ContinueAnswer();
-    return;
-  }
+void Stage3Boss() { RunBossPhase(kBoss3Phase, gStageClock, gBoss3.hp, gBoss3.attackCounter); }
 
-  StageFrameCount("MIDI/QXNM3.MID");
-  gvDraw::Clear();
-  gStageClock += gFrameSeconds * 18;
-
-  Stage3Backgrounds();
-  BombShotDraw();
-  RunBossPhase(kBoss3Phase, gStageClock, gBoss3.hp, gBoss3.attackCounter);
-  PlayerShotsDraw();
-
+void Stage3EnemiesAndItem() {
   Stage3Enemies();
   RunStageWindows(kStage3Windows, gStageClock);
   Stage3Heavies();
@@ -240,14 +187,14 @@ void SceneStage3() {
   PowerUpDraw();
   PowerUpMove();
   RunItemWindows(kLateStageItemWindows, gStageClock);
-
-  PlayerDraw();
-  Stage3Weapons();
-
-  HudDraw();
-  ContinuePromptShow();
-  gvDraw::SetVSync(1);
-  gvDraw::Present();
-
-  StageFrameTail();
 }
+
+// No entry steps; with the backgrounds off the stars run faster than in stages 1 and 2.
+constexpr StageFrameSteps kStage3Frame{
+    nullptr,    "MIDI/QXNM3.MID",     Stage3Clock,   Back2Scroll, Back3Scroll, 150,
+    Stage3Boss, Stage3EnemiesAndItem, Stage3Weapons,
+};
+
+}  // namespace
+
+void SceneStage3() { RunStageFrame(kStage3Frame); }
