@@ -2,6 +2,7 @@
 
 #include "collision/bomb_shot_pass.h"
 #include "collision/player_shot_pass.h"
+#include "enemies/basic.h"
 #include "enemies/beams.h"
 #include "enemies/gunships.h"
 #include "enemies/heavies.h"
@@ -144,6 +145,32 @@ void TwinBeamShipsMoveDraw() {
   Zak54TwinBeamBDraw();
   Zak54TwinBeamCMove();
   Zak54TwinBeamCDraw();
+}
+
+void HeaviesAndLanesMoveDraw() {
+  Zak60HeavyAMove();
+  Zak60HeavyADraw();
+  Zak60HeavyBMove();
+  Zak60HeavyBDraw();
+  Zak60HeavyCMove();
+  Zak60HeavyCDraw();
+  Zak7UpperLaneMove();
+  Zak7UpperLaneDraw();
+  Zak7LowerLaneMove();
+  Zak7LowerLaneDraw();
+}
+
+void LaneAndHomingAimedShotsMoveDraw() {
+  Zak7UpperLaneAimedShotMove();
+  Zak7UpperLaneAimedShotDraw();
+  Zak7LowerLaneAimedShotMove();
+  Zak7LowerLaneAimedShotDraw();
+  Zak1HomingAimedShotMove();
+  Zak1HomingAimedShotDraw();
+  Zak2HomingAimedShotMove();
+  Zak2HomingAimedShotDraw();
+  Zak3EdgeTurretAimedShotMove();
+  Zak3EdgeTurretAimedShotDraw();
 }
 
 void SideEntryAimedShotsMoveDraw() {

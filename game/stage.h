@@ -78,6 +78,8 @@ void RunStageFrame(const StageFrameSteps& steps);
 // order.
 void LaserGunshipsMoveDraw();  // both beams and both ships; the second ship moves twice
 void TwinBeamShipsMoveDraw();  // the six twin beams, then the three ships
+void HeaviesAndLanesMoveDraw();  // the three heavies, then the upper and lower lane flyers
+void LaneAndHomingAimedShotsMoveDraw();  // lane flyers', homing flyers' and turret's shots
 void SideEntryAimedShotsMoveDraw();
 void Zak4SwoopLineBurstsMoveDraw();
 void WaveDiverShotsMoveDraw();

@@ -176,16 +176,7 @@ void Stage1Weapons() {
   Zak1StraightLaserDraw();
   Zak1HomingLaserMove();
   Zak1HomingLaserDraw();
-  Zak7UpperLaneAimedShotMove();
-  Zak7UpperLaneAimedShotDraw();
-  Zak7LowerLaneAimedShotMove();
-  Zak7LowerLaneAimedShotDraw();
-  Zak1HomingAimedShotMove();
-  Zak1HomingAimedShotDraw();
-  Zak2HomingAimedShotMove();
-  Zak2HomingAimedShotDraw();
-  Zak3EdgeTurretAimedShotMove();
-  Zak3EdgeTurretAimedShotDraw();
+  LaneAndHomingAimedShotsMoveDraw();
   SideEntryAimedShotsMoveDraw();
   Zak4SwoopLineBurstsMoveDraw();
   WaveDiverShotsMoveDraw();

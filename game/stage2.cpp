@@ -77,16 +77,7 @@ constexpr StageWindow kStage2SideRightLowWindows[] = {
 
 // The enemies and their windows, from the heavies down to the item.
 void Stage2Enemies() {
-  Zak60HeavyAMove();
-  Zak60HeavyADraw();
-  Zak60HeavyBMove();
-  Zak60HeavyBDraw();
-  Zak60HeavyCMove();
-  Zak60HeavyCDraw();
-  Zak7UpperLaneMove();
-  Zak7UpperLaneDraw();
-  Zak7LowerLaneMove();
-  Zak7LowerLaneDraw();
+  HeaviesAndLanesMoveDraw();
   RunStageWindows(kStage2OpeningWindows, gStageClock);
   // The first heavy's attack runs on every frame, whatever the clock.
   RunHeavyAttack(gZak60HeavyA, kHeavyLaserRangesShortOpening, 1401, Zak60HeavyATripleLaserSchedule);
@@ -190,16 +181,7 @@ void Stage2Weapons() {
   Zak8FlyerShotLeftUpDraw();
   Zak1StraightLaserMove();
   Zak1StraightLaserDraw();
-  Zak7UpperLaneAimedShotMove();
-  Zak7UpperLaneAimedShotDraw();
-  Zak7LowerLaneAimedShotMove();
-  Zak7LowerLaneAimedShotDraw();
-  Zak1HomingAimedShotMove();
-  Zak1HomingAimedShotDraw();
-  Zak2HomingAimedShotMove();
-  Zak2HomingAimedShotDraw();
-  Zak3EdgeTurretAimedShotMove();
-  Zak3EdgeTurretAimedShotDraw();
+  LaneAndHomingAimedShotsMoveDraw();
   CornerCurveBottomLeftLineBurst4Move();
   CornerCurveBottomLeftLineBurst4Draw();
   CornerCurveBottomLeftLineBurst5Move();

@@ -89,16 +89,7 @@ void Stage3Enemies() {
   GunshipBDraw();
   LaserGunshipsMoveDraw();
   TwinBeamShipsMoveDraw();
-  Zak60HeavyAMove();
-  Zak60HeavyADraw();
-  Zak60HeavyBMove();
-  Zak60HeavyBDraw();
-  Zak60HeavyCMove();
-  Zak60HeavyCDraw();
-  Zak7UpperLaneMove();
-  Zak7UpperLaneDraw();
-  Zak7LowerLaneMove();
-  Zak7LowerLaneDraw();
+  HeaviesAndLanesMoveDraw();
 }
 
 // After the windows: the first heavy inside its spawn window, then the sections of the
