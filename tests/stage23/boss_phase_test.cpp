@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "bosses/defeat.h"
+#include "bosses/fans.h"
+#include "bosses/lasers.h"
+#include "bosses/rings.h"
+#include "bosses/small_lasers.h"
+#include "bosses/spreads.h"
 #include "bosses/timetable.h"
-#include "game/pending_stage_calls.h"
+#include "game/pending_stage_calls.h"  // the operations whose families are still to come
 #include "tests/stage23/late_stage_fixture.h"
 
 namespace latestage {
