@@ -28,12 +28,18 @@ struct BossPhasePlan {
   BossCall move, draw, defeat;
 };
 
-// One frame of a boss phase at clock value `clock`. While the clock lies in the window: the
-// calls before the move (gate holding), Move, then Draw (which runs the defeat sequence
+// One frame of a boss phase on the stage's clock `clock`. While the clock lies in the window:
+// the calls before the move (gate holding), Move, then Draw (which runs the defeat sequence
 // itself); then, if the gate holds for the hit points Draw left, the counter advances, every
 // timetable row whose range holds it is called in order, and the counter wraps; last, inside
-// the time-out range, the hit points drop to 0 and the defeat runs a second time.
-void RunBossPhase(const BossPhasePlan& plan, float clock, float& hp, int32_t& attackCounter);
+// the time-out range, the hit points drop to 0 and the defeat runs a second time. The
+// time-out reads the clock as it stands then: a defeat that has just handed over has reset
+// the stage clock, and the boss it restored is left alone.
+void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
+                  int32_t& attackCounter);
 
 // Stage 1's boss: boss 1 on the boss phase clock.
 extern const BossPhasePlan kBoss1Phase;
+// Stage 2's and stage 3's bosses, both on the stage clock.
+extern const BossPhasePlan kBoss2Phase;
+extern const BossPhasePlan kBoss3Phase;

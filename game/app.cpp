@@ -30,8 +30,8 @@ SceneFn gScenes[kModeCount] = {
     nullptr,            // 0: before loading
     SceneDemo,          // 1
     SceneStage1,        // 2
-    nullptr,            // 3
-    nullptr,            // 4
+    SceneStage2,        // 3
+    SceneStage3,        // 4
     nullptr,            // 5
     nullptr,            // 6
     nullptr,            // 7

@@ -2,15 +2,27 @@
 
 #include "collision/bomb_shot_pass.h"
 #include "collision/player_shot_pass.h"
+#include "enemies/basic.h"
+#include "enemies/beams.h"
+#include "enemies/gunships.h"
+#include "enemies/heavies.h"
+#include "enemies/side_formations.h"
+#include "enemies/wave_formations.h"
+#include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
+#include "engine/system/globals.h"
+#include "game/app.h"
+#include "game/background.h"
 #include "game/bomb.h"
+#include "game/hud.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/player_shots.h"
 #include "game/power_up.h"
 
 void RunStageWindows(std::span<const StageWindow> windows, float clock) {
   for (const StageWindow& window : windows) {
-    if (!(window.from < clock && clock < window.to)) continue;
+    if (!ClockInside(window.from, window.to, clock)) continue;
     for (StageCall call : window.calls) {
       if (call) call();
     }
@@ -21,6 +33,28 @@ void RunItemWindows(std::span<const ItemWindow> windows, float clock) {
   for (const ItemWindow& window : windows) {
     if (window.from <= clock && clock <= window.to) PowerUpSpawn();
   }
+}
+
+const ItemWindow kLateStageItemWindows[5] = {
+    {20, 50}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050},
+};
+
+const ClockRange kHeavyLaserRangesShortOpening[8] = {
+    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400},
+};
+const ClockRange kHeavyLaserRangesLongOpening[8] = {
+    {10, 90}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400},
+};
+
+bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, int32_t wrapAt,
+                    StageCall schedule) {
+  if (!(heavy.hit == 0 && 20 < heavy.hitPoints && heavy.hitPoints < 250)) return false;
+  heavy.attackClock += 1;
+  for (const ClockRange& range : ranges) {
+    if (range.from <= heavy.attackClock && heavy.attackClock <= range.to) schedule();
+  }
+  if (heavy.attackClock >= wrapAt) heavy.attackClock = 9;
+  return true;
 }
 
 void StageFrameCount(const char* music) {
@@ -34,4 +68,146 @@ void StageFrameTail() {
   if (gBombActive == 1) BombSchedule();
   BombShotsCollide();
   PlayerShotsCollide();
+}
+
+namespace {
+
+void StageBackgrounds(const StageFrameSteps& steps) {
+  if (gBackgroundOff == 0) {
+    steps.backLayer();
+    StarFieldUpdate(80, 80);
+    steps.frontLayer();
+  }
+  if (gBackgroundOff == 1) StarFieldUpdate(steps.starsOnlySpeed, steps.starsOnlySpeed);
+}
+
+}  // namespace
+
+void RunStageFrame(const StageFrameSteps& steps) {
+  if (gModeEntered == 1 && steps.entry) steps.entry();
+  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
+  // screen keeps the last presented frame.
+  if (gPaused != 0) {
+    ContinueAnswer();
+    return;
+  }
+
+  StageFrameCount(steps.music);
+  gvDraw::Clear();
+  steps.clocks();
+  StageBackgrounds(steps);
+  BombShotDraw();
+  steps.boss();
+  PlayerShotsDraw();
+  steps.enemies();
+  PlayerDraw();
+  steps.weapons();
+
+  HudDraw();
+  ContinuePromptShow();
+  gvDraw::SetVSync(1);
+  gvDraw::Present();
+
+  StageFrameTail();
+}
+
+void LaserGunshipsMoveDraw() {
+  LaserGunshipABeamMove();
+  LaserGunshipABeamDraw();
+  LaserGunshipAMove();
+  LaserGunshipADraw();
+  LaserGunshipBBeamMove();
+  LaserGunshipBBeamDraw();
+  // Moved twice: this gunship flies at twice the speed its record holds.
+  LaserGunshipBMove();
+  LaserGunshipBMove();
+  LaserGunshipBDraw();
+}
+
+void TwinBeamShipsMoveDraw() {
+  Zak54TwinBeamABeam1Move();
+  Zak54TwinBeamABeam1Draw();
+  Zak54TwinBeamABeam2Move();
+  Zak54TwinBeamABeam2Draw();
+  Zak54TwinBeamBBeam1Move();
+  Zak54TwinBeamBBeam1Draw();
+  Zak54TwinBeamBBeam2Move();
+  Zak54TwinBeamBBeam2Draw();
+  Zak54TwinBeamCBeam1Move();
+  Zak54TwinBeamCBeam1Draw();
+  Zak54TwinBeamCBeam2Move();
+  Zak54TwinBeamCBeam2Draw();
+  Zak54TwinBeamAMove();
+  Zak54TwinBeamADraw();
+  Zak54TwinBeamBMove();
+  Zak54TwinBeamBDraw();
+  Zak54TwinBeamCMove();
+  Zak54TwinBeamCDraw();
+}
+
+void HeaviesAndLanesMoveDraw() {
+  Zak60HeavyAMove();
+  Zak60HeavyADraw();
+  Zak60HeavyBMove();
+  Zak60HeavyBDraw();
+  Zak60HeavyCMove();
+  Zak60HeavyCDraw();
+  Zak7UpperLaneMove();
+  Zak7UpperLaneDraw();
+  Zak7LowerLaneMove();
+  Zak7LowerLaneDraw();
+}
+
+void LaneAndHomingAimedShotsMoveDraw() {
+  Zak7UpperLaneAimedShotMove();
+  Zak7UpperLaneAimedShotDraw();
+  Zak7LowerLaneAimedShotMove();
+  Zak7LowerLaneAimedShotDraw();
+  Zak1HomingAimedShotMove();
+  Zak1HomingAimedShotDraw();
+  Zak2HomingAimedShotMove();
+  Zak2HomingAimedShotDraw();
+  Zak3EdgeTurretAimedShotMove();
+  Zak3EdgeTurretAimedShotDraw();
+}
+
+void SideEntryAimedShotsMoveDraw() {
+  SideEntryLeftHighAimedShotMove();
+  SideEntryLeftHighAimedShotDraw();
+  SideEntryRightHighAimedShotMove();
+  SideEntryRightHighAimedShotDraw();
+  SideEntryLeftLowAimedShotMove();
+  SideEntryLeftLowAimedShotDraw();
+  SideEntryRightLowAimedShotMove();
+  SideEntryRightLowAimedShotDraw();
+}
+
+void Zak4SwoopLineBurstsMoveDraw() {
+  Zak4SwoopLeftLineBurst4Move();
+  Zak4SwoopLeftLineBurst4Draw();
+  Zak4SwoopLeftLineBurst5Move();
+  Zak4SwoopLeftLineBurst5Draw();
+  Zak4SwoopRightLineBurst4Move();
+  Zak4SwoopRightLineBurst4Draw();
+  Zak4SwoopRightLineBurst5Move();
+  Zak4SwoopRightLineBurst5Draw();
+}
+
+void WaveDiverShotsMoveDraw() {
+  WaveDiverLeftShotDownMove();
+  WaveDiverLeftShotDownDraw();
+  WaveDiverLeftShotDownLeftMove();
+  WaveDiverLeftShotDownLeftDraw();
+  WaveDiverLeftShotDownRightMove();
+  WaveDiverLeftShotDownRightDraw();
+  WaveDiverLeftShotDownLeftWideMove();
+  WaveDiverLeftShotDownLeftWideDraw();
+  WaveDiverRightShotDownMove();
+  WaveDiverRightShotDownDraw();
+  WaveDiverRightShotDownLeftMove();
+  WaveDiverRightShotDownLeftDraw();
+  WaveDiverRightShotDownRightMove();
+  WaveDiverRightShotDownRightDraw();
+  WaveDiverRightShotDownLeftWideMove();
+  WaveDiverRightShotDownLeftWideDraw();
 }

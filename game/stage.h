@@ -3,7 +3,10 @@
 // starts the music, the windows of the schedule on a stage clock, and the frame tail of
 // input, bomb and hits that runs after the present.
 #include <array>
+#include <cstdint>
 #include <span>
+
+#include "enemies/records.h"
 
 using StageCall = void (*)();
 
@@ -19,10 +22,33 @@ struct ItemWindow {
   float from, to;
 };
 
+// Whether `clock` lies strictly between `from` and `to`, as every spawn window tests it.
+inline bool ClockInside(float from, float to, float clock) { return from < clock && clock < to; }
+
+// The item windows of stages 2 and 3, on their stage clocks.
+extern const ItemWindow kLateStageItemWindows[5];
+
 // Runs the calls of every window that holds `clock`, window by window in order.
 void RunStageWindows(std::span<const StageWindow> windows, float clock);
 // PowerUpSpawn once for every item window that holds `clock`.
 void RunItemWindows(std::span<const ItemWindow> windows, float clock);
+
+// An inclusive range of a heavy enemy's attack clock.
+struct ClockRange {
+  int32_t from, to;
+};
+
+// The ranges in which the heavies open their triple lasers: the first opening is short for
+// the mid-boss and the first heavy, long for the other two heavies.
+extern const ClockRange kHeavyLaserRangesShortOpening[8];
+extern const ClockRange kHeavyLaserRangesLongOpening[8];
+
+// A heavy enemy's attack: while it is not destroyed and 20 < its hit points < 250 (it starts
+// with 280, so it must first lose 30), its attack clock advances and `schedule` runs once for every
+// range that holds the clock; a clock of `wrapAt` or more then goes back to 9. True when the
+// attack ran this frame.
+bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, int32_t wrapAt,
+                    StageCall schedule);
 
 // Counts a stage or ending frame: the scene's music starts (looping) on the first frame after
 // a wave reset, and the count wraps to 0 at 10009999.
@@ -33,5 +59,37 @@ void StageFrameCount(const char* music);
 // they change shows in the next frame.
 void StageFrameTail();
 
-// Stage 1 (game mode 2): one frame of the scene.
+// What sets one stage's frame apart; RunStageFrame runs it in the order every stage shares.
+struct StageFrameSteps {
+  StageCall entry;  // on the first frame after the mode changed; null when the stage has none
+  const char* music;
+  StageCall clocks;
+  // The backgrounds: the back layer, the star field (80, 80), the front layer; with the
+  // backgrounds off, only the star field with `starsOnlySpeed` as its speed range and minimum.
+  StageCall backLayer, frontLayer;
+  int starsOnlySpeed;
+  StageCall boss;     // the boss phase, after the bomb shots and before the player's shots
+  StageCall enemies;  // enemy pools, windows, special sections and the power-up item
+  StageCall weapons;  // every enemy and boss weapon pool, after the ship
+};
+
+// One stage frame: the entry steps; while paused only the continue answer; otherwise the frame
+// count (music), clear, clocks, backgrounds, bomb shots, boss, player shots, enemies, ship,
+// weapons, HUD and prompt, the present, and last the ship's input and the two hit passes, whose
+// effects show in the next frame.
+void RunStageFrame(const StageFrameSteps& steps);
+
+// Groups of pools that more than one stage moves and draws (Move then Draw each) in the same
+// order.
+void LaserGunshipsMoveDraw();  // both beams and both ships; the second ship moves twice
+void TwinBeamShipsMoveDraw();  // the six twin beams, then the three ships
+void HeaviesAndLanesMoveDraw();  // the three heavies, then the upper and lower lane flyers
+void LaneAndHomingAimedShotsMoveDraw();  // lane flyers', homing flyers' and turret's shots
+void SideEntryAimedShotsMoveDraw();
+void Zak4SwoopLineBurstsMoveDraw();
+void WaveDiverShotsMoveDraw();
+
+// One frame of a stage scene: stage 1 (game mode 2), stage 2 (mode 3), stage 3 (mode 4).
 void SceneStage1();
+void SceneStage2();
+void SceneStage3();

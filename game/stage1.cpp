@@ -17,17 +17,10 @@
 #include "enemies/heavies.h"
 #include "enemies/side_formations.h"
 #include "enemies/wave_formations.h"
-#include "engine/draw/draw.h"
-#include "engine/system/globals.h"
 #include "engine/timer/timer.h"
 #include "game/app.h"
 #include "game/background.h"
-#include "game/bomb.h"
-#include "game/hud.h"
-#include "game/pending_stage_calls.h"
 #include "game/play_state.h"
-#include "game/player.h"
-#include "game/player_shots.h"
 #include "game/power_up.h"
 #include "game/stage.h"
 
@@ -64,23 +57,6 @@ constexpr StageWindow kStage1PhaseWindows[] = {
 // The power-up item's windows on the stage clock; the last one opens even while the stage
 // waits at the mid-boss.
 constexpr ItemWindow kStage1ItemWindows[] = {{950, 1000}, {1450, 1500}, {1900, 1950}};
-
-// The mid-boss's triple laser: the ranges of its attack clock in which it is scheduled.
-struct ClockRange {
-  int32_t from, to;
-};
-constexpr ClockRange kMidBossLaserRanges[] = {
-    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400},
-};
-
-void Stage1Backgrounds() {
-  if (gBackgroundOff == 0) {
-    Back1Scroll();
-    StarFieldUpdate(80, 80);
-    Back1UScroll();
-  }
-  if (gBackgroundOff == 1) StarFieldUpdate(80, 80);
-}
 
 void Stage1EnemiesFirst() {
   Zak2RiserMove();
@@ -137,51 +113,18 @@ void Stage1EnemiesFirst() {
 // destroyed and the stage clock has reached 1840, the stage clock is parked at -100, which
 // stops it and starts the boss phase clock.
 void Stage1MidBoss() {
-  HeavyEnemySlot& boss = gZak52Heavy;
-  if (boss.hit == 0 && 20 < boss.hitPoints && boss.hitPoints < 250) {
-    boss.attackClock += 1;
-    for (const ClockRange& range : kMidBossLaserRanges) {
-      if (range.from <= boss.attackClock && boss.attackClock <= range.to) {
-        Zak52HeavyTripleLaserSchedule();
-      }
-    }
-    if (boss.attackClock >= 1401) boss.attackClock = 9;
-  } else if (boss.hit != 0 && gStageClock >= 1840) {
-    gStageClock = -100;
+  if (RunHeavyAttack(gZak52Heavy, kHeavyLaserRangesShortOpening, 1401,
+                     Zak52HeavyTripleLaserSchedule)) {
+    return;
   }
+  if (gZak52Heavy.hit != 0 && gStageClock >= 1840) gStageClock = -100;
 }
 
 void Stage1EnemiesSecond() {
-  LaserGunshipABeamMove();
-  LaserGunshipABeamDraw();
-  LaserGunshipAMove();
-  LaserGunshipADraw();
-  LaserGunshipBBeamMove();
-  LaserGunshipBBeamDraw();
-  // Moved twice: this gunship flies at twice the speed its record holds.
-  LaserGunshipBMove();
-  LaserGunshipBMove();
-  LaserGunshipBDraw();
+  LaserGunshipsMoveDraw();
   Zak1HomingMove();
   Zak1HomingDraw();
-  Zak54TwinBeamABeam1Move();
-  Zak54TwinBeamABeam1Draw();
-  Zak54TwinBeamABeam2Move();
-  Zak54TwinBeamABeam2Draw();
-  Zak54TwinBeamBBeam1Move();
-  Zak54TwinBeamBBeam1Draw();
-  Zak54TwinBeamBBeam2Move();
-  Zak54TwinBeamBBeam2Draw();
-  Zak54TwinBeamCBeam1Move();
-  Zak54TwinBeamCBeam1Draw();
-  Zak54TwinBeamCBeam2Move();
-  Zak54TwinBeamCBeam2Draw();
-  Zak54TwinBeamAMove();
-  Zak54TwinBeamADraw();
-  Zak54TwinBeamBMove();
-  Zak54TwinBeamBDraw();
-  Zak54TwinBeamCMove();
-  Zak54TwinBeamCDraw();
+  TwinBeamShipsMoveDraw();
 }
 
 // Every enemy and boss weapon pool; each mover tests the ship itself.
@@ -239,48 +182,10 @@ void Stage1Weapons() {
   Zak1StraightLaserDraw();
   Zak1HomingLaserMove();
   Zak1HomingLaserDraw();
-  Zak7UpperLaneAimedShotMove();
-  Zak7UpperLaneAimedShotDraw();
-  Zak7LowerLaneAimedShotMove();
-  Zak7LowerLaneAimedShotDraw();
-  Zak1HomingAimedShotMove();
-  Zak1HomingAimedShotDraw();
-  Zak2HomingAimedShotMove();
-  Zak2HomingAimedShotDraw();
-  Zak3EdgeTurretAimedShotMove();
-  Zak3EdgeTurretAimedShotDraw();
-  SideEntryLeftHighAimedShotMove();
-  SideEntryLeftHighAimedShotDraw();
-  SideEntryRightHighAimedShotMove();
-  SideEntryRightHighAimedShotDraw();
-  SideEntryLeftLowAimedShotMove();
-  SideEntryLeftLowAimedShotDraw();
-  SideEntryRightLowAimedShotMove();
-  SideEntryRightLowAimedShotDraw();
-  Zak4SwoopLeftLineBurst4Move();
-  Zak4SwoopLeftLineBurst4Draw();
-  Zak4SwoopLeftLineBurst5Move();
-  Zak4SwoopLeftLineBurst5Draw();
-  Zak4SwoopRightLineBurst4Move();
-  Zak4SwoopRightLineBurst4Draw();
-  Zak4SwoopRightLineBurst5Move();
-  Zak4SwoopRightLineBurst5Draw();
-  WaveDiverLeftShotDownMove();
-  WaveDiverLeftShotDownDraw();
-  WaveDiverLeftShotDownLeftMove();
-  WaveDiverLeftShotDownLeftDraw();
-  WaveDiverLeftShotDownRightMove();
-  WaveDiverLeftShotDownRightDraw();
-  WaveDiverLeftShotDownLeftWideMove();
-  WaveDiverLeftShotDownLeftWideDraw();
-  WaveDiverRightShotDownMove();
-  WaveDiverRightShotDownDraw();
-  WaveDiverRightShotDownLeftMove();
-  WaveDiverRightShotDownLeftDraw();
-  WaveDiverRightShotDownRightMove();
-  WaveDiverRightShotDownRightDraw();
-  WaveDiverRightShotDownLeftWideMove();
-  WaveDiverRightShotDownLeftWideDraw();
+  LaneAndHomingAimedShotsMoveDraw();
+  SideEntryAimedShotsMoveDraw();
+  Zak4SwoopLineBurstsMoveDraw();
+  WaveDiverShotsMoveDraw();
   LaserGunshipASpread5Move();
   LaserGunshipASpread5Draw();
   LaserGunshipBFanDrop4Move();
@@ -293,33 +198,23 @@ void Stage1Weapons() {
   GunshipBSpread5Draw();
 }
 
-}  // namespace
+void Stage1Entry() {
+  gPaused = 0;
+  gContinuePrompt = 0;
+  gContinueDeclined = 0;
+}
 
-void SceneStage1() {
-  if (gModeEntered == 1) {
-    gPaused = 0;
-    gContinuePrompt = 0;
-    gContinueDeclined = 0;
-  }
-  // Paused (by S or the continue prompt): only the answer to the prompt is looked at; the
-  // screen keeps the last presented frame.
-  if (gPaused != 0) {
-    ContinueAnswer();
-    return;
-  }
-
-  StageFrameCount("MIDI/QXNM1.MID");
-  gvDraw::Clear();
-
-  // The stage clock stands while it is negative: the boss phase clock runs instead.
+// The stage clock stands while it is negative: the boss phase clock runs instead.
+void Stage1Clocks() {
   if (gStageClock >= 0) gStageClock += gFrameSeconds * 20;
   if (gStageClock <= -90) gBossPhaseClock += gFrameSeconds * 20;
+}
 
-  Stage1Backgrounds();
-  BombShotDraw();
+void Stage1Boss() {
   RunBossPhase(kBoss1Phase, gBossPhaseClock, gBoss1.hp, gBoss1.attackCounter);
-  PlayerShotsDraw();
+}
 
+void Stage1Enemies() {
   Stage1EnemiesFirst();
   RunStageWindows(kStage1Windows, gStageClock);
   Stage1MidBoss();
@@ -329,14 +224,13 @@ void SceneStage1() {
   PowerUpDraw();
   PowerUpMove();
   RunItemWindows(kStage1ItemWindows, gStageClock);
-
-  PlayerDraw();
-  Stage1Weapons();
-
-  HudDraw();
-  ContinuePromptShow();
-  gvDraw::SetVSync(1);
-  gvDraw::Present();
-
-  StageFrameTail();
 }
+
+constexpr StageFrameSteps kStage1Frame{
+    Stage1Entry,  "MIDI/QXNM1.MID", Stage1Clocks, Back1Scroll, Back1UScroll, 80,
+    Stage1Boss,   Stage1Enemies,    Stage1Weapons,
+};
+
+}  // namespace
+
+void SceneStage1() { RunStageFrame(kStage1Frame); }

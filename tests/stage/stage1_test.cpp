@@ -10,7 +10,6 @@
 #include "bosses/curl_lasers.h"
 #include "bosses/spreads.h"
 #include "bosses/timetable.h"
-#include "game/pending_stage_calls.h"
 #include "platform/codes.h"
 #include "tests/stage/stage_fixture.h"
 

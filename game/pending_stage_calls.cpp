@@ -1,2 +1,0 @@
-#include "game/pending_stage_calls.h"
-

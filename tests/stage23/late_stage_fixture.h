@@ -1,0 +1,96 @@
+#pragma once
+// The tests of stages 2 and 3: the whole start-up, then the stage entered as a boss's
+// hand-over enters it (every pool parked, the clock at 0) in the course of the test's choice.
+// Scene frames run either through the main loop (RunFrame) or by calling the scene of the
+// current mode with a step of the test's choosing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bosses/core.h"
+#include "engine/draw/draw.h"
+#include "engine/system/globals.h"
+#include "engine/timer/timer.h"
+#include "game/app.h"
+#include "game/new_game.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/reset.h"
+#include "game/stage.h"
+#include "profiles/profile.h"
+#include "tests/harness/harness.h"
+#include "tools/assetgen/marks.h"
+
+namespace latestage {
+
+constexpr int kModeStage2 = 3;
+constexpr int kModeStage3 = 4;
+constexpr int kModeEnding = 10;
+
+inline float Above(float v) { return std::nextafter(v, 1e9f); }
+inline float Below(float v) { return std::nextafter(v, -1e9f); }
+
+class LateStageTest : public ::testing::Test {
+ protected:
+  // Enters stage 2 (mode 3) or stage 3 (mode 4) of a course of `stages` stages.
+  void Enter(int mode, int stages = 3) {
+    h_.reset();
+    h_ = std::make_unique<harness::Harness>(harness::Options{&kWideProfile, {}, {}});
+    ASSERT_TRUE(h_->StartGame());
+    h_->Pump();
+    gKeyboardControl = 1;
+    gMouseControl = 0;
+    gShipType = 1;
+    WavePoolsReset();
+    BossPoolsReset();
+    NewGameReset();
+    gCourse1Stage = 0;
+    gCourse2Stages = stages == 2 ? 1 : 0;
+    gCourse3Stages = stages == 3 ? 1 : 0;
+    gGameMode = mode;
+    gPrevGameMode = 0;
+  }
+
+  // One frame of the current mode's stage scene, called directly with the given step (0
+  // holds every clock). Nothing when the mode is no longer a stage of this folder.
+  static void Frame(float step) {
+    gFrameSeconds = step;
+    if (gGameMode == kModeStage2) {
+      SceneStage2();
+    } else if (gGameMode == kModeStage3) {
+      SceneStage3();
+    }
+  }
+
+  bool SawMidi(const std::string& command) const {
+    for (const std::string& c : h_->MidiCommands()) {
+      if (c.find(command) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<harness::Harness> h_;
+};
+
+inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
+  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
+}
+inline assetmarks::Mark MarkOf(int object, int cell = 0) {
+  return assetmarks::Mark{object - 4, cell};
+}
+
+// The boss of a stage mode, with its block's fields the tests read.
+struct BossView {
+  float* hp;
+  int32_t* attackCounter;
+  float* defeatTimer;
+};
+inline BossView BossOf(int mode) {
+  if (mode == kModeStage2) return {&gBoss2.hp, &gBoss2.attackCounter, &gBoss2.defeatTimer};
+  return {&gBoss3.hp, &gBoss3.attackCounter, &gBoss3.defeatTimer};
+}
+
+}  // namespace latestage
