@@ -149,7 +149,9 @@ TEST_F(BossDefeat, PointsMusicAndHandOverFollowTheTimer) {
         ASSERT_EQ(gScore - score, scores ? perCall : 0) << "call " << call;
         score = gScore;
         ASSERT_EQ(gMidiOpen, call < rate.firstStop ? 1 : 0) << "call " << call;
-        if (call < rate.handOver) ASSERT_EQ(gGameMode, 2) << "call " << call;
+        if (call < rate.handOver) {
+          ASSERT_EQ(gGameMode, 2) << "call " << call;
+        }
       }
       EXPECT_EQ(gScore, 1000 + perCall * (rate.lastScoring - rate.firstScoring + 1));
       EXPECT_EQ(gHighScore, gScore);

@@ -313,7 +313,9 @@ TEST_F(Heavies, HeavyExplosionDrawsTheNinthCellAndDebrisThenStaysSilentWithItsHi
     const int f = frame % 8;
     EXPECT_EQ(MarkAt(300 - 25, 150 + 35), MarkOf(gImgZBAK3B, f)) << frame;
     EXPECT_EQ(MarkAt(300 - 2, 150 - 22), MarkOf(gImgZBAK2B, f)) << frame;
-    if (f <= 2) EXPECT_EQ(MarkAt(300 + 55, 150 + 35), MarkOf(gImgZBAK2B, f)) << frame;
+    if (f <= 2) {
+      EXPECT_EQ(MarkAt(300 + 55, 150 + 35), MarkOf(gImgZBAK2B, f)) << frame;
+    }
     // The last debris cell, drawn over the others, flies down and to the left.
     EXPECT_EQ(MarkAt(300 + 75 - 5 * f, 150 + 55 + 5 * f), MarkOf(gImgZBAK6B, f)) << frame;
   }
