@@ -58,7 +58,7 @@ template <std::size_t N>
 void FireGroupFan(BulletSlot (&pool)[N], const GroupFan& fan, int i, int first, float bossX,
                   float bossY) {
   if (i < 0 || first < 0 || static_cast<std::size_t>(i) >= N ||
-      static_cast<std::size_t>(first + fan.members) > N) {
+      static_cast<std::size_t>(first) + static_cast<std::size_t>(fan.members) > N) {
     return;
   }
   const FanAxis groupAxis = OtherAxis(fan.ownAxis);

@@ -3,6 +3,7 @@
 // it flies with the drift applied to every record (parked ones too), the group line written
 // again over members in flight, the exits, which families a bomb parks, the inclusive
 // contact boxes, the seven-bullet fans held back by boss 1's big laser, and the draws.
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -244,6 +245,7 @@ TEST_F(BossFans, FiringAnIdleMemberPutsTheWholeGroupBackOnItsArc) {
   Boss2Fan5BFire(50, 50);
   Boss2Fan5BFire(49, 47);
   Boss2FanDrop7Fire(-1, 0);
+  Boss2Fan5BFire(49, INT_MAX);
   EXPECT_EQ(pool[49].active, 0);
 }
 

@@ -2,6 +2,7 @@
 // the wrap, the first volley after it), the muzzles, speeds and turns of the bullets of a
 // volley for the wide and narrow steps and for an aim straight along either axis, and the
 // draw of the bullets in flight.
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -149,9 +150,15 @@ TEST_F(BossSpreads, ABulletInFlightIsNotFiredAgain) {
   EXPECT_EQ(r.x, 123.0f);
   EXPECT_EQ(r.y, 45.0f);
   EXPECT_EQ(r.angle, 1.0f);
-  // Indices that name no record do nothing.
+  // Indices that name no record, or a first record that starts no whole volley of the pool,
+  // do nothing: the turn is never worked out from them.
   Boss1Spread5Fire(25, 25);
   Boss1Spread5Fire(-1, 0);
+  Boss1Spread5Fire(0, INT_MIN);
+  Boss1Spread5Fire(0, -5);
+  Boss1Spread7Fire(34, 30);
+  EXPECT_EQ(gBoss1Spread5Pool[0].active, 0);
+  EXPECT_EQ(gBoss1Spread7Pool[34].active, 0);
 }
 
 TEST_F(BossSpreads, BulletsFlyAlongTheirAngleAndLeaveStrictlyPastTheBounds) {
