@@ -84,6 +84,17 @@ void Sleep(uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void SpinPause() {
+  {
+    std::lock_guard<std::mutex> lock(gClockLock);
+    if (gManual.on) {
+      gManual.micros += 1000;
+      return;
+    }
+  }
+  std::this_thread::yield();
+}
+
 int64_t CalendarSeconds() {
   {
     std::lock_guard<std::mutex> lock(gClockLock);

@@ -19,6 +19,9 @@ void TimeEndPeriod(uint32_t ms);
 bool QueryPerformanceFrequency(int64_t* ticksPerSecond);
 bool QueryPerformanceCounter(int64_t* ticks);
 void Sleep(uint32_t ms);
+// One turn of a busy wait: lets other threads run. Under the manual clock it moves the clock
+// forward by a millisecond instead, so a loop that waits for the clock ends.
+void SpinPause();
 int64_t CalendarSeconds();  // whole seconds since the epoch
 LocalTime GetLocalTime();
 

@@ -40,6 +40,37 @@ bool HasProgramFolderOverride();
 // path as it exists on disk, or nothing.
 std::optional<std::string> FindFile(const std::string& path);
 
+// Free space of the file system that holds a path: the size of its allocation unit and the
+// units free to this user; nothing when the query fails.
+struct DiskSpace {
+  uint64_t unitBytes = 0;
+  uint64_t freeUnits = 0;
+};
+std::optional<DiskSpace> GetDiskSpace(const std::string& path);
+// Physical memory that programs can have now without swapping, in bytes (MemAvailable of
+// /proc/meminfo, else the free and buffer memory of sysinfo); 0 when unknown.
+uint64_t AvailableMemory();
+// The operating system's family and version. This system is none of the Windows families:
+// it reports Other with the kernel's release numbers.
+enum class OsFamily { Win32s, Windows95, WindowsNt, Other };
+struct OsVersion {
+  OsFamily family = OsFamily::Other;
+  int major = 0;
+  int minor = 0;
+};
+OsVersion GetOsVersion();
+// Tests give the queries above fixed answers through these hooks; an empty hook leaves the
+// real query in place.
+struct SystemQueryHooks {
+  std::function<std::optional<DiskSpace>(const std::string& path)> diskSpace;
+  std::function<uint64_t()> availableMemory;
+  std::function<OsVersion()> osVersion;
+};
+void SetSystemQueryHooks(SystemQueryHooks hooks);
+// The folder where the system keeps the settings files of programs: $XDG_CONFIG_HOME, else
+// $HOME/.config (only absolute ones count); without a trailing '/'. Empty when neither is set.
+std::string SettingsFolder();
+
 // True when a real display (not a dummy or headless driver) is available.
 bool HasDisplay();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -458,7 +459,18 @@ bool CursorOverClient(int clientX, int clientY, int width, int height) {
 
 void SetCursorPos(int x, int y) {
   if (gWin.window) {
-    SDL_WarpMouseGlobal(x, y);
+    // The point is given on the desktop; over our window it is a picture pixel, which the
+    // present may show scaled (full screen). The pointer goes to the first window pixel that
+    // maps back to it, warped through the window so that it also works where the desktop
+    // position cannot be set directly.
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(gWin.window, &wx, &wy);
+    int px = x - wx, py = y - wy;
+    if (gWin.dest.w > 0 && gWin.dest.h > 0 && gWin.frameW > 0 && gWin.frameH > 0) {
+      px = gWin.dest.x + static_cast<int>(std::ceil(double{1} * px * gWin.dest.w / gWin.frameW));
+      py = gWin.dest.y + static_cast<int>(std::ceil(double{1} * py * gWin.dest.h / gWin.frameH));
+    }
+    SDL_WarpMouseInWindow(gWin.window, px, py);
   } else {
     gWin.cursorX = x;
     gWin.cursorY = y;

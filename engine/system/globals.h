@@ -27,6 +27,8 @@ extern int gLastKey;
 extern int gSequenceKey;
 extern int gScrollViewKey;
 extern int gWatchKey, gWatchKeyCount;
+extern int gClickState;           // click matcher: 0 idle, 1 armed, 2 matched
+extern int gClickCode;            // the code the click matcher matched
 
 // Game mode.
 extern int gGameMode;

@@ -84,6 +84,7 @@ Harness::~Harness() {
   pf::SetMessageBoxHook(nullptr);
   pf::SetAudioEventHook(nullptr);
   pf::SetMciCommandHook(nullptr);
+  pf::SetSystemQueryHooks({});
   pf::CloseAudio();
   pf::UseRealClock();
   std::error_code ec;
