@@ -91,7 +91,7 @@ bool FindEntry(std::FILE* file, std::string_view key, PackEntry* entry) {
       if (length == kMaxEntryName) return false;
       name[length++] = static_cast<char>(c);
     }
-    const long pixelBytes = static_cast<long>(width) * height * 2;
+    const int64_t pixelBytes = int64_t{width} * height * 2;
     if (pixelBytes > left) return false;
     if (std::string_view(name, length) == key) {
       if (width == 0 || height == 0) return false;
@@ -100,8 +100,9 @@ bool FindEntry(std::FILE* file, std::string_view key, PackEntry* entry) {
       *entry = PackEntry{width, height, offset};
       return true;
     }
-    if (std::fseek(file, pixelBytes, SEEK_CUR) != 0) return false;
-    left -= pixelBytes;
+    // Within what is left of the file, so it fits the seek's offset.
+    if (std::fseek(file, static_cast<long>(pixelBytes), SEEK_CUR) != 0) return false;
+    left -= static_cast<long>(pixelBytes);
   }
   return false;
 }

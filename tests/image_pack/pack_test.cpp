@@ -203,6 +203,19 @@ TEST_F(ImagePack, RoundTripFromFolderToObjects) {
   EXPECT_EQ(harness::BackBufferPixel(4, 0), 0x1234);
 }
 
+TEST_F(ImagePack, OnlyLettersAreRaisedInShiftJisNames) {
+  OpenScreen();
+  // The second byte of this double-byte character is the code of 'a'; raising it would make
+  // another character, and the entry would not be found.
+  const std::string name = "\x83\x61\x83\x7A.BMP";
+  folder.Write("J.PAK", Entry(1, 1, name, {0x7FFF}));
+  gvDraw::SetPack("J.PAK");
+  const int object = gvDraw::LoadPack("\x83\x61\x83\x7A.bmp", 1);
+  ASSERT_EQ(object, 4);
+  EXPECT_EQ(std::string(gDrawObjects[object].name), name);
+  EXPECT_TRUE(h.Boxes().empty());
+}
+
 TEST_F(ImagePack, ReadsOntoAFiveFiveFiveScreen) {
   OpenScreen(pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F});
   folder.Write("PAL.PAK", Entry(3, 1, "P.BMP", {0x7C00, 0x0421, 0x1234}));
