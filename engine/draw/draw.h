@@ -193,6 +193,16 @@ class gvDraw {
   static int StartClipWipe(int mode, int kind, float speed, int size);
   static void CloseClip();
   static int StepClipWipe();
+
+  // Image pack: pictures stored as entries of one file (engine/draw/pack.h). SetPack names
+  // the pack under the program folder; LoadPack loads an entry into a new object and
+  // SwapPack into an existing one (the number, or 0 after the error report); Convert appends
+  // an entry for every BMP file of a folder (replace: start a new pack), ConvertFile one.
+  static void SetPack(const char* name);
+  static EngineObjectId LoadPack(const char* name, int memoryType);
+  static int SwapPack(const char* name, EngineObjectId object, int memoryType);
+  static int Convert(const char* packName, const char* folder, int replace);
+  static void ConvertFile(const char* packName, const char* pictureName);
 };
 
 namespace draw_internal {

@@ -196,7 +196,11 @@ void gvDraw::Restore() {
     // The reload gives the picture its own key back.
     SetDefaultKey(record.colorKey);
     const std::string name = record.name;
-    SwapObject(name.c_str(), i, record.memoryType);
+    if (record.source == 1) {
+      SwapPack(name.c_str(), i, record.memoryType);
+    } else {
+      SwapObject(name.c_str(), i, record.memoryType);
+    }
   }
 }
 
