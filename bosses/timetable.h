@@ -34,7 +34,8 @@ struct BossPhasePlan {
 // timetable row whose range holds it is called in order, and the counter wraps; last, inside
 // the time-out range, the hit points drop to 0 and the defeat runs a second time. The
 // time-out reads the clock as it stands then: a defeat that has just handed over has reset
-// the stage clock, and the boss it restored is left alone.
+// the stage clock, so in stages 2 and 3 the boss it restored is left alone, while stage 1's
+// boss phase clock survives the reset and the restored boss 1 is struck down once more.
 void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
                   int32_t& attackCounter);
 

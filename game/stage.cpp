@@ -65,7 +65,8 @@ void StageFrameCount(const char* music) {
 
 void StageFrameTail() {
   PlayerMove();
-  if (gBombActive == 1) BombSchedule();
+  // The bomb's own flags: it runs while it is active and holds the laser back.
+  if (gBombActive == 1 && gLaserEnabled == 0) BombSchedule();
   BombShotsCollide();
   PlayerShotsCollide();
 }

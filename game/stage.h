@@ -55,7 +55,7 @@ bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, i
 void StageFrameCount(const char* music);
 
 // The end of every stage or ending frame, after the present: the ship's input, move and
-// autofire, the bomb while it runs, then the bomb shot pass and the player's shot pass. What
+// autofire, the bomb while it runs (active, with the laser held back), then the bomb shot pass and the player's shot pass. What
 // they change shows in the next frame.
 void StageFrameTail();
 

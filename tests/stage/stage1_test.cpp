@@ -10,6 +10,7 @@
 #include "bosses/curl_lasers.h"
 #include "bosses/spreads.h"
 #include "bosses/timetable.h"
+#include "game/player_shots.h"
 #include "platform/codes.h"
 #include "tests/stage/stage_fixture.h"
 
@@ -170,6 +171,42 @@ TEST_F(Stage1, BossCounterAdvancesInsideTheWindowWhileTheGateHolds) {
     Frame(0);
     EXPECT_EQ(gBoss1.attackCounter, c.after) << c.phase << " " << c.hp << " " << c.before;
     EXPECT_EQ(gBoss1.hp, c.hpAfter) << c.phase << " " << c.hp;
+  }
+}
+
+// A defeat that hands over inside the time-out resets the pools but not the boss phase
+// clock, so the same frame's time-out still holds: it strikes the restored boss down again
+// and runs one more defeat step on it (stages 2 and 3 reset their clock and spare it).
+TEST_F(Stage1, HandOverInsideTheTimeOutStrikesTheRestoredBossAgain) {
+  gStageClock = -100;
+  gBossPhaseClock = 10050;
+  gBoss1.hp = 0;
+  gBoss1.defeatTimer = 69.5f;
+  Frame(0.0625f);
+  EXPECT_EQ(gGameMode, 10);  // the course of one stage goes on to the ending
+  EXPECT_EQ(gStageClock, 0.0f);
+  EXPECT_EQ(gBossPhaseClock, 10051.25f);
+  EXPECT_EQ(gBoss1.hp, 0.0f);
+  EXPECT_EQ(gBoss1.defeatTimer, 0.625f);  // one step of 10 units a second
+  EXPECT_EQ(gBoss1.attackCounter, 0);
+}
+
+// The frame's tail steps the bomb only while it is active and holds the laser back, as the
+// trigger leaves it.
+TEST_F(Stage1, BombStepsOnlyWhileActiveWithTheLaserHeldBack) {
+  struct Case {
+    int active, laser;
+    int frameAfter;
+  };
+  const Case cases[] = {{1, 0, 6}, {1, 1, 5}, {0, 0, 5}};
+  for (const Case& c : cases) {
+    gBombStock = 3;
+    gBombFrame = 5;
+    gBombActive = c.active;
+    gLaserEnabled = c.laser;
+    gShotEnabled = c.laser;
+    Frame(0);
+    EXPECT_EQ(gBombFrame, c.frameAfter) << c.active << " " << c.laser;
   }
 }
 
