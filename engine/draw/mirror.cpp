@@ -100,46 +100,38 @@ int gvDraw::BlitSmear(int x, int y, int direction, int n, EngineObjectId object,
   if (!readable) return 1;
   Locks locks{source, back};
   if (!locks.Take()) return 0;
+  // Draws the visible area with row r from source row rowOf(r) and column c from source
+  // column colOf(c), black pixels skipped.
+  auto draw = [&](auto rowOf, auto colOf) {
+    for (int64_t row = 0; row < a.h; ++row) {
+      const uint16_t* s = locks.SourceRow(a.top + rowOf(row)) + a.left;
+      uint16_t* d = locks.BackRow(a.y + row) + a.x;
+      for (int64_t c = 0; c < a.w; ++c)
+        if (const uint16_t p = s[colOf(c)]; p != 0) d[c] = p;
+    }
+  };
+  auto own = [](int64_t i) { return i; };
+  auto upToN = [reach](int64_t i) { return std::max(i, reach); };
+  auto beyondN = [reach](int64_t i) { return std::min(i, reach); };
   switch (direction) {
     case 0:  // columns beyond n repeat column n
-      for (int64_t row = 0; row < a.h; ++row) {
-        const uint16_t* s = locks.SourceRow(a.top + row) + a.left;
-        uint16_t* d = locks.BackRow(a.y + row) + a.x;
-        for (int64_t c = 0; c < a.w; ++c) {
-          const uint16_t p = s[std::min(c, reach)];
-          if (p != 0) d[c] = p;
-        }
-      }
+      draw(own, beyondN);
       break;
     case 1:  // columns up to n repeat column n, and so does everything left of the picture
+      draw(own, upToN);
       for (int64_t row = 0; row < a.h; ++row) {
-        const uint16_t* s = locks.SourceRow(a.top + row) + a.left;
         uint16_t* d = locks.BackRow(a.y + row);
-        for (int64_t c = 0; c < a.w; ++c) {
-          const uint16_t p = s[std::max(c, reach)];
-          if (p != 0) d[a.x + c] = p;
-        }
-        std::fill(d, d + a.x, s[reach]);
+        std::fill(d, d + a.x, locks.SourceRow(a.top + row)[a.left + reach]);
       }
       break;
     case 2:  // rows beyond n repeat row n
-      for (int64_t row = 0; row < a.h; ++row) {
-        const uint16_t* s = locks.SourceRow(a.top + std::min(row, reach)) + a.left;
-        uint16_t* d = locks.BackRow(a.y + row) + a.x;
-        for (int64_t c = 0; c < a.w; ++c)
-          if (s[c] != 0) d[c] = s[c];
-      }
+      draw(beyondN, own);
       break;
     case 3: {  // rows up to n repeat row n, and so does everything above the picture
       if (a.w == 0) break;
       const uint16_t* edge = locks.SourceRow(a.top + reach) + a.left;
       for (int64_t row = 0; row < a.y; ++row) std::copy(edge, edge + a.w, locks.BackRow(row) + a.x);
-      for (int64_t row = 0; row < a.h; ++row) {
-        const uint16_t* s = locks.SourceRow(a.top + std::max(row, reach)) + a.left;
-        uint16_t* d = locks.BackRow(a.y + row) + a.x;
-        for (int64_t c = 0; c < a.w; ++c)
-          if (s[c] != 0) d[c] = s[c];
-      }
+      draw(upToN, own);
       break;
     }
     default:

@@ -63,11 +63,13 @@ TEST_F(Filters, SmokeCreepsUpOneRowPerCall) {
     EXPECT_EQ(BackBufferPixel(104, 108 - call), 0) << call;
   }
   EXPECT_EQ(BackBufferPixel(104, 109), spot);
-  // A blurred pixel of the lowest written row also reads the row below the rectangle.
+  // A blurred pixel averages the target itself, the pixels left and right of the one below
+  // it and the one under that, which for the lowest written row lies below the rectangle.
   RandomBytesAll(2);
+  SetBackBufferPixel(150, 118, P5(8, 8, 8));
   SetBackBufferPixel(150, 120, spot);
   gvDraw::Smoke(145, 110, 10, 10);
-  EXPECT_EQ(BackBufferPixel(150, 118), P5(31 / 4, 20 / 4, 10 / 4));
+  EXPECT_EQ(BackBufferPixel(150, 118), P5((8 + 31) / 4, (8 + 20) / 4, (8 + 10) / 4));
 }
 
 TEST_F(Filters, SoftenIsLopsidedBecauseItWorksInPlace) {
