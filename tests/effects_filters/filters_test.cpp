@@ -22,6 +22,11 @@ class Filters : public fxtest::Screen {};
 
 void RandomBytesAll(uint8_t value) { std::memset(gRandomBytes, value, sizeof gRandomBytes); }
 
+// Every pixel of the back buffer different within any 60 rows.
+void PaintPattern() {
+  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+}
+
 // A pixel of a copy taken with BackBufferCopy.
 uint16_t At(const std::vector<uint16_t>& copy, int x, int y) { return copy[static_cast<size_t>(y) * 800 + x]; }
 
@@ -96,7 +101,7 @@ TEST_F(Filters, SoftenIsLopsidedBecauseItWorksInPlace) {
 }
 
 TEST_F(Filters, Zoom2DoublesAboutTheTopLeftCorner) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   const std::vector<uint16_t> before = BackBufferCopy();
   EXPECT_EQ(gvDraw::Zoom2(100, 100, 50, 40, 0), 1);
   for (int y = 100; y < 180; ++y)
@@ -107,7 +112,7 @@ TEST_F(Filters, Zoom2DoublesAboutTheTopLeftCorner) {
 
   // With dots only every other pixel of every other row comes from the rectangle; the rest
   // shows what the work buffer held.
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   pf::FillSurface(gDrawObjects[0].surface, nullptr, 0x1234);
   EXPECT_EQ(gvDraw::Zoom2(100, 100, 50, 40, 1), 1);
   EXPECT_EQ(BackBufferPixel(100, 100), At(before, 100, 100));
@@ -117,7 +122,7 @@ TEST_F(Filters, Zoom2DoublesAboutTheTopLeftCorner) {
 }
 
 TEST_F(Filters, Zoom4WritesBlocksOfFour) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   const std::vector<uint16_t> before = BackBufferCopy();
   gvDraw::Zoom4(10, 20, 5, 3, 0);
   EXPECT_EQ(BackBufferPixel(10, 20), At(before, 10, 20));
@@ -126,7 +131,7 @@ TEST_F(Filters, Zoom4WritesBlocksOfFour) {
   EXPECT_EQ(BackBufferPixel(29, 31), At(before, 14, 22));
   EXPECT_EQ(BackBufferPixel(30, 31), At(before, 30, 31));
   // Dots: the upper-left 2 x 2 of each block.
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   pf::FillSurface(gDrawObjects[0].surface, nullptr, 0x1234);
   gvDraw::Zoom4(10, 20, 5, 3, 1);
   EXPECT_EQ(BackBufferPixel(15, 25), At(before, 11, 21));
@@ -135,7 +140,7 @@ TEST_F(Filters, Zoom4WritesBlocksOfFour) {
 }
 
 TEST_F(Filters, ZoomOfTheWholeScreenMagnifiesWhatTheWorkBufferHolds) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   const std::vector<uint16_t> before = BackBufferCopy();
   // 1600 x 960 would not fit the screen-sized work buffer: its upper-left quarter is
   // magnified, which is all that shows anyway.
@@ -147,7 +152,7 @@ TEST_F(Filters, ZoomOfTheWholeScreenMagnifiesWhatTheWorkBufferHolds) {
 }
 
 TEST_F(Filters, MosaicTurnsTheDiscIntoBlocks) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   const std::vector<uint16_t> before = BackBufferCopy();
   EXPECT_EQ(gvDraw::Mosaic(100, 100, 0, 4), 1);
   EXPECT_EQ(gvDraw::Mosaic(100, 100, 8, 1), 1);
@@ -175,7 +180,7 @@ TEST_F(Filters, MosaicTurnsTheDiscIntoBlocks) {
 }
 
 TEST_F(Filters, MosaicOffTheScreenOrWithoutCellsChangesNothing) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   const std::vector<uint16_t> before = BackBufferCopy();
   struct Case {
     int cx, cy, radius, cell;
@@ -239,7 +244,7 @@ TEST_F(Filters, RandomPositionJumpsAfterTheLastValue) {
 }
 
 TEST_F(Filters, RectanglesOutsideTheBackBufferChangeNothing) {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  PaintPattern();
   RandomBytesAll(2);
   const std::vector<uint16_t> before = BackBufferCopy();
   using Filter = std::function<int()>;
