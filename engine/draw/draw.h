@@ -203,6 +203,32 @@ class gvDraw {
   static int SwapPack(const char* name, EngineObjectId object, int memoryType);
   static int Convert(const char* packName, const char* folder, int replace);
   static void ConvertFile(const char* packName, const char* pictureName);
+
+  // Mirrored, smeared, displacing and glowing pictures, and filters that rework a rectangle
+  // (or disc) of the back buffer in place; 16-bit pixels. 1 drawn or nothing to do, 0 a lock
+  // failed.
+  // type: 0 plain, 1 left-right, 2 upside down, 3 both.
+  static int BlitMirror(int x, int y, int type, EngineObjectId object, int left, int top, int right,
+                        int bottom);
+  // direction: 0 right, 1 left, 2 down, 3 up; column (row) n is smeared out (low 16 bits).
+  static int BlitSmear(int x, int y, int direction, int n, EngineObjectId object, int left, int top,
+                       int right, int bottom);
+  // The picture's red channel pulls the back buffer up by that many rows, scaled by strength.
+  static int BlitDisplace(int x, int y, float strength, EngineObjectId object, int left, int top,
+                          int right, int bottom);
+  // Rays of decaying light from every opaque pixel; flags choose the eight directions as on a
+  // numeric keypad (1 down-left ... 0x80 up-right).
+  static int BlitGlow(int x, int y, int shiftR, int shiftG, int shiftB, int flags, int drawPicture,
+                      EngineObjectId object, int left, int top, int right, int bottom);
+  static int Smoke(int x, int y, int w, int h);
+  static int SmokeFade(int fadeR, int fadeG, int fadeB, int x, int y, int w, int h);
+  static int Soften(int x, int y, int w, int h);
+  static int SoftenFade(int fadeR, int fadeG, int fadeB, int x, int y, int w, int h);
+  static int Zoom2(int x, int y, int w, int h, int dots);
+  static int Zoom4(int x, int y, int w, int h, int dots);
+  static int Mosaic(int centreX, int centreY, int radius, int cell);
+  static int Noise(int shift, int x, int y, int w, int h);
+  static int NoiseRGB(int addR, int addG, int addB, int shift, int x, int y, int w, int h);
 };
 
 namespace draw_internal {

@@ -1,94 +1,16 @@
 // Software pixel effects: the picture drawn half translucent, added light, and turned by
 // whole degrees, each reading and writing the 16-bit pixels of the locked surfaces itself.
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/draw/draw.h"
+#include "engine/draw/picture_frame.h"
 
-namespace {
-
-// The part of the back buffer an effect may write: the clip rectangle within the surface.
-struct Bounds {
-  int left, top, right, bottom;
-};
-
-Bounds Writable(pf::Surface* back) {
-  return Bounds{std::max(gClipLeft, 0), std::max(gClipTop, 0),
-                std::min(gClipRight, pf::SurfaceWidth(back)),
-                std::min(gClipBottom, pf::SurfaceHeight(back))};
-}
-
-// The object's surface when the source rectangle lies inside its picture.
-pf::Surface* Source(EngineObjectId object, int l, int t, int r, int b) {
-  pf::Surface* s = draw_internal::ObjectSurface(object);
-  if (!s) return nullptr;
-  if (l < 0 || t < 0 || l > r || t > b || r > pf::SurfaceWidth(s) || b > pf::SurfaceHeight(s))
-    return nullptr;
-  return s;
-}
-
-uint16_t* RowOf(uint16_t* pixels, int pitch, int y) {
-  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
-                                     static_cast<ptrdiff_t>(y) * pitch);
-}
-
-// Both surfaces locked for one effect; unlocked again in the order source, back buffer.
-struct Locks {
-  pf::Surface* source;
-  pf::Surface* back;
-  uint16_t* sourcePixels = nullptr;
-  uint16_t* backPixels = nullptr;
-  int sourcePitch = 0, backPitch = 0;
-  bool Take() {
-    if (pf::LockSurface(source, &sourcePixels, &sourcePitch) != pf::kSurfaceOk) return false;
-    if (pf::LockSurface(back, &backPixels, &backPitch) != pf::kSurfaceOk) {
-      pf::UnlockSurface(source);
-      return false;
-    }
-    return true;
-  }
-  void Give() {
-    pf::UnlockSurface(source);
-    pf::UnlockSurface(back);
-  }
-};
-
-// The picture frame shared by the effects that place a source rectangle at (x, y): clips it,
-// locks both surfaces and calls pixel(source, destination) for every visible pixel pair.
-template <typename PixelFn>
-int PictureEffect(int x, int y, EngineObjectId object, int l, int t, int r, int b, PixelFn pixel) {
-  pf::Surface* back = draw_internal::ScreenReady() ? gBackBuffer : nullptr;
-  pf::Surface* source = Source(object, l, t, r, b);
-  if (!back || !source) return 1;
-  const Bounds clip = Writable(back);
-  int64_t X = x, Y = y, L = l, T = t;
-  int64_t w = int64_t{r} - l, h = int64_t{b} - t;
-  if (X + w > clip.right) w = clip.right - X;
-  if (Y + h > clip.bottom) h = clip.bottom - Y;
-  if (X < clip.left) {
-    L += clip.left - X;
-    w -= clip.left - X;
-    X = clip.left;
-  }
-  if (Y < clip.top) {
-    T += clip.top - Y;
-    h -= clip.top - Y;
-    Y = clip.top;
-  }
-  if (w < 0 || h < 0) return 1;
-  Locks locks{source, back};
-  if (!locks.Take()) return 0;
-  for (int64_t row = 0; row < h; ++row) {
-    const uint16_t* s = RowOf(locks.sourcePixels, locks.sourcePitch, static_cast<int>(T + row)) + L;
-    uint16_t* d = RowOf(locks.backPixels, locks.backPitch, static_cast<int>(Y + row)) + X;
-    for (int64_t c = 0; c < w; ++c) pixel(s[c], d[c]);
-  }
-  locks.Give();
-  return 1;
-}
-
-}  // namespace
+using draw_internal::Bounds;
+using draw_internal::Locks;
+using draw_internal::PictureEffect;
+using draw_internal::RowOf;
+using draw_internal::Source;
+using draw_internal::Writable;
 
 int gvDraw::BlitHalf(int x, int y, EngineObjectId object, int l, int t, int r, int b) {
   const uint16_t half = static_cast<uint16_t>(gHalfMask);
