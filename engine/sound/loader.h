@@ -2,6 +2,7 @@
 // What the loaders of sound objects share: the loose WAV files (sound.cpp), the pack
 // (pack.cpp) and the streams (stream.cpp).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/sound/sound.h"
@@ -15,8 +16,10 @@ SoundObject* Used(SoundObjectId object);
 int Fail(const char* place, const char* message);
 
 // The object number a loader fills: the lowest free one, or the one the reload loop set.
-// -1 (after "オブジェクト数が多過ぎます" at place) when none is free.
-int TakeObject(const char* place);
+// A fresh load first refuses a name too long to keep (over 30 characters, with the loader's
+// own message), before an object is taken; -1 after that error, or after
+// "オブジェクト数が多過ぎます" at place when none is free.
+int TakeObject(const std::string& name, const char* place, const char* tooLong);
 
 // Makes the object's abs(mix) duplicates (at least one) in the format, each bufferBytes long
 // with the data written from its start (bufferBytes 0: exactly the data), and sets the mix

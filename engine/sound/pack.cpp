@@ -146,10 +146,7 @@ SoundObjectId gvSound::LoadPack(const char* name, int mix) {
   if (mix > kSoundMixMax || mix < -kSoundMixMax)
     return sound_loader::Fail(kLoadPlace, "ミックス数が多過ぎます");
   const std::string recordName = name ? name : "";
-  // A name too long to keep is refused before an object is taken.
-  if (!gSoundReloading && recordName.size() > static_cast<size_t>(kSoundNameMax))
-    return sound_loader::Fail(kLoadPlace, "ファイル名が長すぎます");
-  const int object = sound_loader::TakeObject(kLoadPlace);
+  const int object = sound_loader::TakeObject(recordName, kLoadPlace, "ファイル名が長すぎます");
   if (object < 0) return -1;
   SoundObject& o = gSoundObjects[object];
 

@@ -187,7 +187,8 @@ int Fail(const char* place, const char* message) {
   return -1;
 }
 
-int TakeObject(const char* place) {
+int TakeObject(const std::string& name, const char* place, const char* tooLong) {
+  if (!gSoundReloading && name.size() > static_cast<size_t>(kSoundNameMax)) return Fail(place, tooLong);
   if (gSoundReloading) {
     return gSoundCurrent >= 0 && gSoundCurrent < kSoundObjectCount ? gSoundCurrent : -1;
   }
@@ -299,10 +300,8 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
   if (!gSoundAvailable) return -1;
   if (mix > kSoundMixMax || mix < -kSoundMixMax) return LoadError("ミックス数が多過ぎます");
   const std::string fileName = name ? name : "";
-  // A name too long to keep is refused before an object is taken.
-  if (!gSoundReloading && fileName.size() > static_cast<size_t>(kSoundNameMax))
-    return LoadError("ファイル名またはリソース名が長すぎます");
-  const int object = sound_loader::TakeObject(kLoadPlace);
+  const int object =
+      sound_loader::TakeObject(fileName, kLoadPlace, "ファイル名またはリソース名が長すぎます");
   if (object < 0) return -1;
   SoundObject& o = gSoundObjects[object];
 

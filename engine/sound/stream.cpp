@@ -71,10 +71,7 @@ void WriteRing(pf::SoundBuffer buffer, uint32_t offset, const std::vector<uint8_
 SoundObjectId gvSound::LoadStream(const char* name, uint32_t loopOffset) {
   if (!gSoundAvailable) return -1;
   const std::string recordName = name ? name : "";
-  // A name too long to keep is refused before an object is taken.
-  if (!gSoundReloading && recordName.size() > static_cast<size_t>(kSoundNameMax))
-    return sound_loader::Fail(kLoadPlace, "ファイル名が長すぎます");
-  const int object = sound_loader::TakeObject(kLoadPlace);
+  const int object = sound_loader::TakeObject(recordName, kLoadPlace, "ファイル名が長すぎます");
   if (object < 0) return -1;
   SoundObject& o = gSoundObjects[object];
 
