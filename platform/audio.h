@@ -79,6 +79,12 @@ void ReleaseSoundBuffer(SoundBuffer buffer);
 // Writing samples: Lock hands out one or two pieces (the second when the range wraps past
 // the buffer's end) holding the current bytes of the range; Unlock writes them back. A range
 // longer than the buffer, or an offset outside it, is refused.
+//
+// A looping buffer serves as a streaming ring: it may be locked and written while it plays,
+// and its play cursor (GetSoundBufferPosition) is the next frame the mixer reads, always
+// exact, so bytes behind the cursor can be replaced and play on the next lap. The output
+// never mutes a buffer when the program's window loses the focus: every buffer sounds
+// whatever window is active.
 bool LockSoundBuffer(SoundBuffer buffer, uint32_t offset, uint32_t bytes, void** part1,
                      uint32_t* size1, void** part2, uint32_t* size2);
 void UnlockSoundBuffer(SoundBuffer buffer, void* part1, uint32_t size1, void* part2,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/sound/loader.h"
 #include "engine/sound/wave.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
@@ -23,11 +24,7 @@ constexpr uint32_t kFrequencyMin = 100;
 constexpr uint32_t kFrequencyMax = 100000;
 constexpr size_t kMaxWaveFileBytes = 512u << 20;
 
-SoundObject* Used(SoundObjectId object) {
-  if (object < 0 || object >= kSoundObjectCount) return nullptr;
-  SoundObject& o = gSoundObjects[object];
-  return o.inUse ? &o : nullptr;
-}
+using sound_loader::Used;
 
 int TurnOf(const SoundObject& o) { return o.turn >= 0 && o.turn < o.mixCount ? o.turn : 0; }
 
@@ -67,9 +64,15 @@ void ApplyVolume(SoundCopy& c, int64_t volume) {
   pf::SetSoundBufferVolume(c.buffer, c.volume);
 }
 
-void StartCopy(SoundCopy& c, bool loop) {
+// A stream is rewound to its first two seconds and its ring always loops; the object's
+// looping flag decides whether the stream itself ends.
+void StartCopy(SoundObjectId object, SoundObject& o, SoundCopy& c, bool loop) {
   pf::StopSoundBuffer(c.buffer);
   pf::SetSoundBufferPosition(c.buffer, 0);
+  if (o.stream.dataSize != 0) {
+    gvSound::ResetStream(object);
+    loop = true;
+  }
   pf::PlaySoundBuffer(c.buffer, loop);
 }
 
@@ -79,7 +82,7 @@ void PlayObject(SoundObjectId object, int copy, bool loop) {
   if (!o) return;
   if (copy >= 0) {
     if (copy >= o->mixCount) return;
-    StartCopy(o->copies[copy], loop);
+    StartCopy(object, *o, o->copies[copy], loop);
   } else {
     if (copy == -2 && o->echoState >= 0) {
       for (int j = 0; j < o->mixCount; ++j) {
@@ -95,7 +98,7 @@ void PlayObject(SoundObjectId object, int copy, bool loop) {
       o->echoPanDirection = 2 * (Rand() % 2) - 1;
     }
     int turn = TurnOf(*o);
-    StartCopy(o->copies[turn], loop);
+    StartCopy(object, *o, o->copies[turn], loop);
     o->turn = turn + 1 >= o->mixCount ? 0 : turn + 1;
   }
   o->looping = loop ? 1 : 0;
@@ -154,17 +157,98 @@ void ReloadObjects() {
     SoundObject& o = gSoundObjects[i];
     if (!o.inUse) continue;
     gSoundCurrent = i;
-    gvSound::LoadObject(o.name.c_str(), o.mixCount);
+    if (o.stream.dataSize != 0) {
+      // The stored path is whole already: it becomes the pack path as it stands.
+      gSoundPackPath = o.stream.packPath;
+      gvSound::LoadStream(o.name.c_str(), o.stream.loopPoint - o.stream.dataStart);
+    } else if (o.fromPack) {
+      gvSound::LoadPack(o.name.c_str(), o.mixCount);
+    } else {
+      gvSound::LoadObject(o.name.c_str(), o.mixCount);
+    }
   }
   gSoundReloading = 0;
 }
 
-int LoadError(const char* message) {
-  gvSystem::Error(kLoadPlace, message);
+int LoadError(const char* message) { return sound_loader::Fail(kLoadPlace, message); }
+
+}  // namespace
+
+namespace sound_loader {
+
+SoundObject* Used(SoundObjectId object) {
+  if (object < 0 || object >= kSoundObjectCount) return nullptr;
+  SoundObject& o = gSoundObjects[object];
+  return o.inUse ? &o : nullptr;
+}
+
+int Fail(const char* place, const char* message) {
+  gvSystem::Error(place, message);
   return -1;
 }
 
-}  // namespace
+int TakeObject(const std::string& name, const char* place, const char* tooLong) {
+  if (!gSoundReloading && name.size() > static_cast<size_t>(kSoundNameMax)) return Fail(place, tooLong);
+  if (gSoundReloading) {
+    return gSoundCurrent >= 0 && gSoundCurrent < kSoundObjectCount ? gSoundCurrent : -1;
+  }
+  for (int i = 0; i < kSoundObjectCount; ++i) {
+    if (!gSoundObjects[i].inUse) {
+      gSoundCurrent = i;
+      return i;
+    }
+  }
+  return Fail(place, "オブジェクト数が多過ぎます");
+}
+
+bool MakeCopies(SoundObject& o, int mix, const std::vector<uint8_t>& format,
+                const std::vector<uint8_t>& data, uint32_t bufferBytes, const char* place) {
+  const uint32_t dataBytes = static_cast<uint32_t>(std::min<size_t>(data.size(), UINT32_MAX));
+  if (bufferBytes == 0) bufferBytes = dataBytes;
+  // A mix of 0 still makes one duplicate: the turn must always name a buffer.
+  o.mixCount = std::max(1, mix < 0 ? -mix : mix);
+  o.echoState = mix > 1 ? 0 : -1;
+  if (!gSoundReloading) o.turn = 0;
+  for (int j = 0; j < o.mixCount; ++j) {
+    SoundCopy& c = o.copies[j];
+    if (j == 0) {
+      c.buffer = pf::CreateSoundBuffer(format.data(), format.size(), bufferBytes);
+      if (c.buffer != 0 && dataBytes > 0) {
+        void* p1 = nullptr;
+        void* p2 = nullptr;
+        uint32_t n1 = 0, n2 = 0;
+        if (pf::LockSoundBuffer(c.buffer, 0, std::min(dataBytes, bufferBytes), &p1, &n1, &p2, &n2)) {
+          std::copy(data.begin(), data.begin() + n1, static_cast<uint8_t*>(p1));
+          pf::UnlockSoundBuffer(c.buffer, p1, n1, p2, n2);
+        }
+      }
+    } else {
+      // Duplicates share the first buffer's samples.
+      c.buffer = pf::DuplicateSoundBuffer(o.copies[0].buffer);
+    }
+    if (c.buffer == 0) {
+      for (int k = 0; k < j; ++k) {
+        pf::ReleaseSoundBuffer(o.copies[k].buffer);
+        o.copies[k].buffer = 0;
+      }
+      Fail(place, "サウンドバッファが生成できません");
+      return false;
+    }
+    if (!gSoundReloading) {
+      c.frequency = pf::GetSoundBufferFrequency(c.buffer);
+      o.baseFrequency = c.frequency;
+      c.volume = 0;
+      c.pan = 0;
+    } else {
+      pf::SetSoundBufferVolume(c.buffer, c.volume);
+      pf::SetSoundBufferFrequency(c.buffer, c.frequency);
+      pf::SetSoundBufferPan(c.buffer, c.pan);
+    }
+  }
+  return true;
+}
+
+}  // namespace sound_loader
 
 int gvSound::Init() {
   if (!pf::SoundDeviceCreate()) {
@@ -216,23 +300,9 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
   if (!gSoundAvailable) return -1;
   if (mix > kSoundMixMax || mix < -kSoundMixMax) return LoadError("ミックス数が多過ぎます");
   const std::string fileName = name ? name : "";
-  // A name too long to keep is refused before an object is taken.
-  if (!gSoundReloading && fileName.size() > static_cast<size_t>(kSoundNameMax))
-    return LoadError("ファイル名またはリソース名が長すぎます");
-  if (!gSoundReloading) {
-    int free = -1;
-    for (int i = 0; i < kSoundObjectCount; ++i) {
-      if (!gSoundObjects[i].inUse) {
-        free = i;
-        break;
-      }
-    }
-    if (free < 0) return LoadError("オブジェクト数が多過ぎます");
-    gSoundCurrent = free;
-  } else if (gSoundCurrent < 0 || gSoundCurrent >= kSoundObjectCount) {
-    return -1;
-  }
-  const int object = gSoundCurrent;
+  const int object =
+      sound_loader::TakeObject(fileName, kLoadPlace, "ファイル名またはリソース名が長すぎます");
+  if (object < 0) return -1;
   SoundObject& o = gSoundObjects[object];
 
   std::vector<uint8_t> format, data;
@@ -240,47 +310,7 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
     // There are no resources to fall back on: a file that cannot be read is not found.
     return LoadError("WAVEリソースが見つかりません");
   }
-
-  // A mix of 0 still makes one duplicate: the turn must always name a buffer.
-  o.mixCount = std::max(1, mix < 0 ? -mix : mix);
-  o.echoState = mix > 1 ? 0 : -1;
-  if (!gSoundReloading) o.turn = 0;
-  for (int j = 0; j < o.mixCount; ++j) {
-    SoundCopy& c = o.copies[j];
-    if (j == 0) {
-      c.buffer = pf::CreateSoundBuffer(format.data(), format.size(), static_cast<uint32_t>(
-                                           std::min<size_t>(data.size(), UINT32_MAX)));
-      if (c.buffer != 0) {
-        void* p1 = nullptr;
-        void* p2 = nullptr;
-        uint32_t n1 = 0, n2 = 0;
-        if (pf::LockSoundBuffer(c.buffer, 0, static_cast<uint32_t>(data.size()), &p1, &n1, &p2, &n2)) {
-          std::copy(data.begin(), data.begin() + n1, static_cast<uint8_t*>(p1));
-          pf::UnlockSoundBuffer(c.buffer, p1, n1, p2, n2);
-        }
-      }
-    } else {
-      // Duplicates share the first buffer's samples.
-      c.buffer = pf::DuplicateSoundBuffer(o.copies[0].buffer);
-    }
-    if (c.buffer == 0) {
-      for (int k = 0; k < j; ++k) {
-        pf::ReleaseSoundBuffer(o.copies[k].buffer);
-        o.copies[k].buffer = 0;
-      }
-      return LoadError("サウンドバッファが生成できません");
-    }
-    if (!gSoundReloading) {
-      c.frequency = pf::GetSoundBufferFrequency(c.buffer);
-      o.baseFrequency = c.frequency;
-      c.volume = 0;
-      c.pan = 0;
-    } else {
-      pf::SetSoundBufferVolume(c.buffer, c.volume);
-      pf::SetSoundBufferFrequency(c.buffer, c.frequency);
-      pf::SetSoundBufferPan(c.buffer, c.pan);
-    }
-  }
+  if (!sound_loader::MakeCopies(o, mix, format, data, 0, kLoadPlace)) return -1;
   o.inUse = 1;
   o.fromPack = 0;
   o.stream.dataSize = 0;
@@ -335,7 +365,8 @@ void gvSound::Pause(SoundObjectId object, int copy) {
   if (!gSoundAvailable) return;
   SoundObject* o = Used(object);
   if (!o) return;
-  const bool loop = o->looping != 0;
+  // A stream's ring goes on looping whatever the flag: its refills decide where it ends.
+  const bool loop = o->looping != 0 || o->stream.dataSize != 0;
   ForStop(*o, copy, [loop](SoundCopy& c) {
     if (pf::GetSoundBufferStatus(c.buffer) & pf::kSoundPlaying) {
       uint32_t play = 0;

@@ -23,10 +23,25 @@ constexpr int kSoundObjectCount = 70;
 constexpr int kSoundMixMax = 10;
 constexpr int kSoundNameMax = 30;
 
-// Streaming state of an object; a non-zero data size marks a stream. Objects loaded from
-// WAV files are never streams.
+// Streaming state of an object (all zero for an object that is not a stream); a non-zero data
+// size marks a stream. Offsets are file offsets in the pack, positions are byte offsets in the
+// object's one buffer, which the stream uses as a ring.
+constexpr uint32_t kNoWrapMark = 0xFFFFFFFFu;
 struct SoundStream {
+  uint32_t dataStart = 0;     // the record's first sample byte
+  uint32_t loopPoint = 0;     // data start + the loop offset
+  uint32_t filePosition = 0;  // where the next read begins
   uint32_t dataSize = 0;
+  uint32_t streamed = 0;      // sample bytes consumed so far
+  uint32_t lastWrite = 0;     // buffer offset at which the previous refill began
+  uint32_t writePosition = 0; // buffer offset of the next refill
+  uint32_t halfSize = 0;      // two seconds of sound
+  uint32_t bufferSize = 0;    // four seconds
+  uint32_t wrapMark = kNoWrapMark;  // play cursor seen when the writes wrapped past the end
+  uint32_t lastPlay = 0;      // play cursor at the previous refill
+  uint8_t endCountdown = 0;   // 2 once a stream that does not loop has delivered its last data
+  uint8_t silence = 0;        // the byte value of silence in the record's samples
+  std::string packPath;       // the pack it was opened from
 };
 
 struct SoundCopy {
@@ -99,4 +114,19 @@ class gvSound {
   // 0 on success, 1 on failure (both outputs then empty).
   static int ReadWave(const std::string& path, std::vector<uint8_t>& format,
                       std::vector<uint8_t>& data);
+
+  // --- Sound pack and streaming ---
+  // The pack holds the format block and samples of many WAV files, each found by its
+  // upper-case file name. A stream plays a long record through a four-second ring buffer that
+  // Streaming refills two seconds at a time, once per frame.
+  static void SetPack(const char* packName);  // the pack the readers open, in the program folder
+  static int Convert(const char* packName, const char* folder, int deleteFirst);
+  static void WritePackRecord(const char* packName, const char* wavePath);
+  static SoundObjectId LoadPack(const char* name, int mix);
+  static SoundObjectId LoadStream(const char* name, uint32_t loopOffset);
+  static int Streaming();
+  static int ResetStream(SoundObjectId object);
 };
+
+// The pack the readers open: the program folder + the name given to gvSound::SetPack.
+extern std::string gSoundPackPath;
