@@ -118,6 +118,20 @@ int PictureEffect(int x, int y, EngineObjectId object, int l, int t, int r, int 
   });
 }
 
+// The start of a rotation mapping: the source rectangle centred in the destination rectangle,
+// every row drawn and opaque pixels copied as they are.
+struct CentredSource {
+  int64_t offX = 0, offY = 0, sw = 1, sh = 1;
+  void Begin(int64_t W, int64_t H, int64_t w, int64_t h) {
+    offX = (W - w) >> 1;
+    offY = (H - h) >> 1;
+    sw = w;
+    sh = h;
+  }
+  bool Row(int64_t) { return true; }
+  void Put(uint16_t p, uint16_t& d) const { d = p; }
+};
+
 // The rotation frame: destination rectangle W x H at (left, top), source sw x sh. The mapping
 // map supplies
 //   void Begin(int64_t W, int64_t H, int64_t sw, int64_t sh)  before the first row;

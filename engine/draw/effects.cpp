@@ -5,25 +5,19 @@
 #include "engine/draw/draw.h"
 #include "engine/draw/effect_frame.h"
 
+using draw_internal::CentredSource;
 using draw_internal::PictureEffect;
 using draw_internal::RotationFrame;
 
 namespace {
 
-// The plain turn: the source rectangle centred in the destination rectangle, pixels copied.
-struct PlainTurn {
-  int64_t offX = 0, offY = 0;
-  void Begin(int64_t W, int64_t H, int64_t sw, int64_t sh) {
-    offX = (W - sw) >> 1;
-    offY = (H - sh) >> 1;
-  }
-  bool Row(int64_t) { return true; }
+// The plain turn: the centred source, drawn where the turned coordinates fall inside it.
+struct PlainTurn : CentredSource {
   bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy) const {
     *sx = qU - offX;
     *sy = qV - offY;
     return true;
   }
-  void Put(uint16_t p, uint16_t& d) const { d = p; }
 };
 
 }  // namespace

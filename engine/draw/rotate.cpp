@@ -10,6 +10,7 @@
 #include "engine/draw/draw.h"
 #include "engine/draw/effect_frame.h"
 
+using draw_internal::CentredSource;
 using draw_internal::EffectSource;
 using draw_internal::Locks;
 using draw_internal::PictureArea;
@@ -57,24 +58,13 @@ int64_t Wrap(int64_t v, int64_t n) {
 
 bool UsableZoom(float zoom) { return std::isfinite(zoom) && zoom != 0.0f; }
 
-void CopyPixel(uint16_t p, uint16_t& d) { d = p; }
-
 // The picture repeated over the whole visible destination.
-struct TiledTurn {
-  int64_t offX = 0, offY = 0, sw = 1, sh = 1;
-  void Begin(int64_t W, int64_t H, int64_t w, int64_t h) {
-    offX = (W - w) >> 1;
-    offY = (H - h) >> 1;
-    sw = w;
-    sh = h;
-  }
-  bool Row(int64_t) { return true; }
+struct TiledTurn : CentredSource {
   bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy) const {
     *sx = Tile(qU - offX, sw);
     *sy = Tile(qV - offY, sh);
     return true;
   }
-  void Put(uint16_t p, uint16_t& d) const { CopyPixel(p, d); }
 };
 
 // The picture scaled by zoom about the rectangle's centre; zoom 0 has no picture to show.
@@ -94,19 +84,13 @@ struct ZoomedTurn {
     return Whole(static_cast<float>(qU - offX) / zoom, sx) &&
            Whole(static_cast<float>(qV - offY) / zoom, sy);
   }
-  void Put(uint16_t p, uint16_t& d) const { CopyPixel(p, d); }
+  void Put(uint16_t p, uint16_t& d) const { d = p; }
 };
 
 // The zoomed picture repeated; the centring does not scale.
-struct ZoomedTiledTurn {
-  float zoomX, zoomY;
-  int64_t offX = 0, offY = 0, sw = 1, sh = 1;
-  void Begin(int64_t W, int64_t H, int64_t w, int64_t h) {
-    offX = (W - w) >> 1;
-    offY = (H - h) >> 1;
-    sw = w;
-    sh = h;
-  }
+struct ZoomedTiledTurn : CentredSource {
+  float zoomX = 1, zoomY = 1;
+  ZoomedTiledTurn(float x, float y) : zoomX(x), zoomY(y) {}
   bool Row(int64_t) { return UsableZoom(zoomX) && UsableZoom(zoomY); }
   bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy) const {
     int64_t x = 0, y = 0;
@@ -117,7 +101,6 @@ struct ZoomedTiledTurn {
     *sy = Tile(y, sh);
     return true;
   }
-  void Put(uint16_t p, uint16_t& d) const { CopyPixel(p, d); }
 };
 
 // A tinted plane in perspective: the zooms change after every destination row.
