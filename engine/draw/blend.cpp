@@ -9,13 +9,22 @@
 #include <cstdint>
 
 #include "engine/draw/draw.h"
-#include "engine/draw/effect_frame.h"
+#include "engine/draw/picture_frame.h"
 
+using draw_internal::Locks;
 using draw_internal::PictureArea;
 using draw_internal::PictureEffect;
-using draw_internal::PictureFrame;
+using draw_internal::WithPicture;
 
 namespace {
+
+// Row r of the visible area: its source pixels and the back-buffer pixels they meet.
+const uint16_t* SourceRow(Locks& locks, const PictureArea& a, int64_t r) {
+  return locks.SourceRow(a.top + r) + a.left;
+}
+uint16_t* DestinationRow(Locks& locks, const PictureArea& a, int64_t r) {
+  return locks.BackRow(a.y + r) + a.x;
+}
 
 // The largest box the blur averages; larger boxes would cost too much per pixel.
 constexpr int kMaxBlurBox = 45;
@@ -138,7 +147,7 @@ template <typename Weights>
 int GradientBlit(int x, int y, int vertical, int start, int step, const Weights& initial,
                  EngineObjectId object, int l, int t, int r, int b) {
   const uint16_t first = static_cast<uint16_t>(start);
-  return PictureFrame(x, y, object, l, t, r, b, [&](PictureArea& a) {
+  return WithPicture(x, y, object, l, t, r, b, [&](const PictureArea& a, Locks& locks) {
     Weights weights = initial;
     int counter = 0;
     auto count = [&](int64_t n) {
@@ -154,8 +163,8 @@ int GradientBlit(int x, int y, int vertical, int start, int step, const Weights&
         weights = initial;
         counter = 0;
       }
-      const uint16_t* s = a.Source(row);
-      uint16_t* d = a.Destination(row);
+      const uint16_t* s = SourceRow(locks, a, row);
+      uint16_t* d = DestinationRow(locks, a, row);
       for (int64_t c = 0; c < a.w; ++c) {
         if (!vertical) count(c);
         if (s[c] != 0) d[c] = weights.Blend(s[c], d[c]);
@@ -229,10 +238,10 @@ int gvDraw::BlitSub(int x, int y, EngineObjectId object, int l, int t, int r, in
 // An opaque pixel beside transparent ones takes the average of itself and the back buffer
 // behind those neighbours, so the picture's outline blends into what lies under it.
 int gvDraw::BlitSoftEdge(int x, int y, EngineObjectId object, int l, int t, int r, int b) {
-  return PictureFrame(x, y, object, l, t, r, b, [](PictureArea& a) {
+  return WithPicture(x, y, object, l, t, r, b, [](const PictureArea& a, Locks& locks) {
     for (int64_t row = 0; row < a.h; ++row) {
-      const uint16_t* s = a.Source(row);
-      uint16_t* d = a.Destination(row);
+      const uint16_t* s = SourceRow(locks, a, row);
+      uint16_t* d = DestinationRow(locks, a, row);
       for (int64_t c = 0; c < a.w; ++c) {
         if (s[c] == 0) continue;
         int sum[3] = {gPixelRgb[s[c]][0], gPixelRgb[s[c]][1], gPixelRgb[s[c]][2]};
@@ -244,8 +253,8 @@ int gvDraw::BlitSoftEdge(int x, int y, EngineObjectId object, int l, int t, int 
         };
         if (c > 0) take(s[c - 1], d[c - 1]);
         if (c < a.w - 1) take(s[c + 1], d[c + 1]);
-        if (row > 0) take(a.Source(row - 1)[c], a.Destination(row - 1)[c]);
-        if (row < a.h - 1) take(a.Source(row + 1)[c], a.Destination(row + 1)[c]);
+        if (row > 0) take(SourceRow(locks, a, row - 1)[c], DestinationRow(locks, a, row - 1)[c]);
+        if (row < a.h - 1) take(SourceRow(locks, a, row + 1)[c], DestinationRow(locks, a, row + 1)[c]);
         d[c] = count > 1 ? FromFiveBits(sum[0] / count, sum[1] / count, sum[2] / count) : s[c];
       }
     }
@@ -290,18 +299,18 @@ int gvDraw::BlitDarkenRGB(int x, int y, int levelR, int levelG, int levelB, Engi
 // box moves inward; where the area itself is narrower than n, the box is cut to the area.
 int gvDraw::BlitBlur(int x, int y, int n, EngineObjectId object, int l, int t, int r, int b) {
   if (n < 1 || n > kMaxBlurBox) return 1;
-  return PictureFrame(x, y, object, l, t, r, b, [n](PictureArea& a) {
+  return WithPicture(x, y, object, l, t, r, b, [n](const PictureArea& a, Locks& locks) {
     const int64_t nx = std::min<int64_t>(n, a.w), ny = std::min<int64_t>(n, a.h);
     for (int64_t row = 0; row < a.h; ++row) {
-      const uint16_t* s = a.Source(row);
-      uint16_t* d = a.Destination(row);
+      const uint16_t* s = SourceRow(locks, a, row);
+      uint16_t* d = DestinationRow(locks, a, row);
       const int64_t top = std::min(row, a.h - ny);
       for (int64_t c = 0; c < a.w; ++c) {
         if (s[c] == 0) continue;
         const int64_t left = std::min(c, a.w - nx);
         int sum[3] = {0, 0, 0};
         for (int64_t by = top; by < top + ny; ++by) {
-          const uint16_t* box = a.Source(by);
+          const uint16_t* box = SourceRow(locks, a, by);
           for (int64_t bx = left; bx < left + nx; ++bx) {
             const uint8_t* rgb = gPixelRgb[box[bx]];
             sum[0] += rgb[0];

@@ -1,26 +1,17 @@
-// Software pixel effects: the picture drawn half translucent, added light, and turned by
-// whole degrees, each reading and writing the 16-bit pixels of the locked surfaces itself.
+// Software pixel effects: the picture drawn half translucent and its light added, each
+// reading and writing the 16-bit pixels of the locked surfaces itself (the turn lives with
+// its variants in rotate.cpp).
 #include <cstdint>
 
 #include "engine/draw/draw.h"
-#include "engine/draw/effect_frame.h"
+#include "engine/draw/picture_frame.h"
 
-using draw_internal::CentredSource;
+using draw_internal::Bounds;
+using draw_internal::Locks;
 using draw_internal::PictureEffect;
-using draw_internal::RotationFrame;
-
-namespace {
-
-// The plain turn: the centred source, drawn where the turned coordinates fall inside it.
-struct PlainTurn : CentredSource {
-  bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy) const {
-    *sx = qU - offX;
-    *sy = qV - offY;
-    return true;
-  }
-};
-
-}  // namespace
+using draw_internal::RowOf;
+using draw_internal::Source;
+using draw_internal::Writable;
 
 int gvDraw::BlitHalf(int x, int y, EngineObjectId object, int l, int t, int r, int b) {
   const uint16_t half = static_cast<uint16_t>(gHalfMask);
@@ -38,10 +29,4 @@ int gvDraw::BlitAdd(int x, int y, EngineObjectId object, int l, int t, int r, in
     d = static_cast<uint16_t>(gAddTable[0][0][sc[0]][dc[0]] | gAddTable[1][0][sc[1]][dc[1]] |
                               gAddTable[2][0][sc[2]][dc[2]]);
   });
-}
-
-int gvDraw::BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
-                       int sl, int st, int sr, int sb) {
-  PlainTurn turn;
-  return RotationFrame(left, top, right, bottom, angle, object, sl, st, sr, sb, turn);
 }

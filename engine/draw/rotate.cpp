@@ -1,24 +1,96 @@
-// Rotation, zoom and warp blits: pixels moved rather than mixed. The turned variants share
-// the rotation frame of BlitRotate (tiled, zoomed, zoomed and tiled, and a plane whose zoom
-// changes row by row); the ripple scatters a picture forward; the warp draws a texture through
-// a table of coordinates made once, a tunnel seen from inside.
+// Rotation, zoom and warp blits: pixels moved rather than mixed. The turn by whole degrees
+// and its variants (tiled, zoomed, zoomed and tiled, and a plane whose zoom changes row by
+// row) share one rotation frame; the ripple scatters a picture forward; the warp draws a
+// texture through a table of coordinates made once, a tunnel seen from inside.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "engine/draw/draw.h"
-#include "engine/draw/effect_frame.h"
+#include "engine/draw/picture_frame.h"
 
-using draw_internal::CentredSource;
-using draw_internal::EffectSource;
+using draw_internal::Bounds;
 using draw_internal::Locks;
 using draw_internal::PictureArea;
-using draw_internal::PictureFrame;
-using draw_internal::RotationFrame;
-using draw_internal::RowOf;
+using draw_internal::Source;
+using draw_internal::WithPicture;
+using draw_internal::Writable;
 
 namespace {
+
+// The start of a rotation mapping: the source rectangle centred in the destination rectangle,
+// every row drawn and opaque pixels copied as they are.
+struct CentredSource {
+  int64_t offX = 0, offY = 0, sw = 1, sh = 1;
+  void Begin(int64_t W, int64_t H, int64_t w, int64_t h) {
+    offX = (W - w) >> 1;
+    offY = (H - h) >> 1;
+    sw = w;
+    sh = h;
+  }
+  bool Row(int64_t) { return true; }
+  void Put(uint16_t p, uint16_t& d) const { d = p; }
+};
+
+// The rotation frame: destination rectangle W x H at (left, top), source sw x sh. The mapping
+// map supplies
+//   void Begin(int64_t W, int64_t H, int64_t sw, int64_t sh)  before the first row;
+//   bool Row(int64_t j)  for each visible row j, false to leave the row out;
+//   bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy)  the source pixel of the
+//        destination pixel whose turned coordinates are qU, qV (U / 360, V / 360), false when
+//        it has none; a pixel outside the source rectangle is not drawn either;
+//   void Put(uint16_t source, uint16_t& destination)  for each opaque source pixel drawn.
+template <typename Mapping>
+int RotationFrame(int left, int top, int right, int bottom, int angle, EngineObjectId object,
+                  int sl, int st, int sr, int sb, Mapping& map) {
+  pf::Surface* back = draw_internal::ScreenReady() ? gBackBuffer : nullptr;
+  pf::Surface* source = Source(object, sl, st, sr, sb);
+  if (!back || !source) return 1;
+  const Bounds clip = Writable(back);
+  const int64_t W = int64_t{right} - left, H = int64_t{bottom} - top;
+  const int64_t sw = int64_t{sr} - sl, sh = int64_t{sb} - st;
+  // The visible part of the destination rectangle, without moving it.
+  int64_t cw = W, ch = H;
+  if (left + W > clip.right) cw = clip.right - int64_t{left};
+  if (top + H > clip.bottom) ch = clip.bottom - int64_t{top};
+  const int64_t c0 = left < clip.left ? clip.left - int64_t{left} : 0;
+  const int64_t r0 = top < clip.top ? clip.top - int64_t{top} : 0;
+  if (cw < c0 || ch < r0) return 1;
+  Locks locks{source, back};
+  if (!locks.Take()) return 0;
+  // Angles outside 0 to 359 are taken as the same turn within it.
+  const int a = (angle % 360 + 360) % 360;
+  const int64_t hw = W >> 1, hh = H >> 1;
+  const int64_t C = gSineTable[a + 90], S = gSineTable[a];
+  map.Begin(W, H, sw, sh);
+  // An empty source rectangle has nothing to sample.
+  if (sw <= 0 || sh <= 0) ch = r0;
+  for (int64_t j = r0; j < ch; ++j) {
+    if (!map.Row(j)) continue;
+    uint16_t* d = locks.BackRow(top + j);
+    for (int64_t i = c0; i < cw; ++i) {
+      const int64_t U = 360 * hw + (i - hw) * C - (j - hh) * S;
+      const int64_t V = 360 * hh + (i - hw) * S + (j - hh) * C;
+      int64_t sx = 0, sy = 0;
+      if (!map.Map(U / 360, V / 360, &sx, &sy)) continue;
+      if (sx < 0 || sx >= sw || sy < 0 || sy >= sh) continue;
+      const uint16_t p = locks.SourceRow(st + sy)[sl + sx];
+      if (p != 0) map.Put(p, d[left + i]);
+    }
+  }
+  locks.Give();
+  return 1;
+}
+
+// The plain turn: the centred source, drawn where the turned coordinates fall inside it.
+struct PlainTurn : CentredSource {
+  bool Map(int64_t qU, int64_t qV, int64_t* sx, int64_t* sy) const {
+    *sx = qU - offX;
+    *sy = qV - offY;
+    return true;
+  }
+};
 
 // Room for a 640 x 480 table.
 constexpr int kWarpEntries = 307200;
@@ -143,6 +215,12 @@ struct PlaneTurn {
 
 }  // namespace
 
+int gvDraw::BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
+                       int sl, int st, int sr, int sb) {
+  PlainTurn turn;
+  return RotationFrame(left, top, right, bottom, angle, object, sl, st, sr, sb, turn);
+}
+
 int gvDraw::BlitRotateTile(int left, int top, int right, int bottom, int angle,
                            EngineObjectId object, int sl, int st, int sr, int sb) {
   TiledTurn turn;
@@ -174,15 +252,17 @@ int gvDraw::BlitPlane(int left, int top, int right, int bottom, int angle, float
 int gvDraw::BlitRipple(int x, int y, int amplitude, int frequency, int step, float scale,
                        float shear, EngineObjectId object, int l, int t, int r, int b) {
   if (step < 1) return 1;  // no row would ever be left behind
-  return PictureFrame(x, y, object, l, t, r, b, [=](PictureArea& a) {
+  return WithPicture(x, y, object, l, t, r, b, [=](const PictureArea& a, Locks& locks) {
     if (a.w <= 0 || a.h <= 0) return;
-    const float rowScale = 2.0f / static_cast<float>(a.bottom - a.top);
-    const float columnScale = 2.0f / static_cast<float>(a.right - a.left);
+    const Bounds clip = Writable(gBackBuffer);
+    // Scaled by the source rectangle from its clipped left and top to its right and bottom.
+    const float rowScale = 2.0f / static_cast<float>(int64_t{b} - a.top);
+    const float columnScale = 2.0f / static_cast<float>(int64_t{r} - a.left);
     const float amp = static_cast<float>(amplitude), freq = static_cast<float>(frequency);
     for (int64_t row = 0; row < a.h; row += step) {
       const float fr = static_cast<float>(row);
       const float ny = rowScale * fr - 1.0f;
-      const uint16_t* s = a.Source(row);
+      const uint16_t* s = locks.SourceRow(a.top + row) + a.left;
       for (int64_t c = 0; c < a.w; c += step) {
         const float nx = columnScale * static_cast<float>(c) - 1.0f;
         const float e = std::exp(ny * ny - nx * nx);
@@ -192,9 +272,8 @@ int gvDraw::BlitRipple(int x, int y, int amplitude, int frequency, int step, flo
         if (!Whole((static_cast<float>(c) + fr * shear) * scale, &dx) || !Whole(fy * scale, &dy))
           continue;
         const int64_t px = a.x + dx, py = a.y + dy;
-        if (px < a.clip.left || px >= a.clip.right || py < a.clip.top || py >= a.clip.bottom)
-          continue;
-        a.BackRow(py)[px] = s[c];
+        if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom) continue;
+        locks.BackRow(py)[px] = s[c];
       }
     }
   });
@@ -269,7 +348,7 @@ void gvDraw::MakeWarp(int textureWidth, int textureHeight, int width, int height
 // what falls outside the back buffer is left out.
 int gvDraw::DrawWarp(int x, int y, int offsetU, int offsetV, EngineObjectId object) {
   pf::Surface* back = draw_internal::ScreenReady() ? gBackBuffer : nullptr;
-  pf::Surface* texture = EffectSource(object, 0, 0, gWarpTextureWidth, gWarpTextureHeight);
+  pf::Surface* texture = Source(object, 0, 0, gWarpTextureWidth, gWarpTextureHeight);
   if (!back || !texture) return 1;
   Locks locks{texture, back};
   if (!locks.Take()) return 0;
@@ -279,11 +358,11 @@ int gvDraw::DrawWarp(int x, int y, int offsetU, int offsetV, EngineObjectId obje
   const int64_t j1 = std::min<int64_t>(gWarpWidth, int64_t{pf::SurfaceWidth(back)} - x);
   for (int64_t i = i0; i < i1; ++i) {
     const WarpEntry* entry = gWarpTable + i * gWarpWidth;
-    uint16_t* d = RowOf(locks.backPixels, locks.backPitch, y + i);
+    uint16_t* d = locks.BackRow(y + i);
     for (int64_t j = j0; j < j1; ++j) {
       const int64_t su = Wrap(int64_t{entry[j].u} + offsetU, gWarpTextureWidth);
       const int64_t sv = Wrap(int64_t{entry[j].v} + offsetV, gWarpTextureHeight);
-      d[x + j] = RowOf(locks.sourcePixels, locks.sourcePitch, sv)[su];
+      d[x + j] = locks.SourceRow(sv)[su];
     }
   }
   locks.Give();
