@@ -229,6 +229,68 @@ class gvDraw {
   static int Mosaic(int centreX, int centreY, int radius, int cell);
   static int Noise(int shift, int x, int y, int w, int h);
   static int NoiseRGB(int addR, int addG, int addB, int shift, int x, int y, int w, int h);
+
+  // Blend, colour, rotation, zoom and warp blits on 16-bit pixels, in the picture or rotation
+  // frame of the software effects: 1 drawn or nothing visible, 0 a lock failed. Levels run
+  // from 0 to 31 and alphas and factors from 0 to 1, both counting towards the source; the
+  // blend and colour blits skip source pixels of value 0.
+  static int BlitAlpha(int x, int y, float alpha, EngineObjectId object, int left, int top,
+                       int right, int bottom);
+  static int BlitAlphaRGB(int x, int y, float alphaR, float alphaG, float alphaB,
+                          EngineObjectId object, int left, int top, int right, int bottom);
+  static int BlitFade(int x, int y, int level, EngineObjectId object, int left, int top, int right,
+                      int bottom);
+  static int BlitFadeRGB(int x, int y, int levelR, int levelG, int levelB, EngineObjectId object,
+                         int left, int top, int right, int bottom);
+  // Translucency that falls by 1/32 (one level) every step columns past column start, or
+  // every step rows past row start when vertical; start counts in its low 16 bits.
+  static int BlitAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB,
+                               int vertical, int start, int step, EngineObjectId object, int left,
+                               int top, int right, int bottom);
+  static int BlitFadeGradient(int x, int y, int levelR, int levelG, int levelB, int vertical,
+                              int start, int step, EngineObjectId object, int left, int top,
+                              int right, int bottom);
+  static int BlitAddAlpha(int x, int y, float alpha, EngineObjectId object, int left, int top,
+                          int right, int bottom);
+  static int BlitSub(int x, int y, EngineObjectId object, int left, int top, int right,
+                     int bottom);
+  static int BlitSoftEdge(int x, int y, EngineObjectId object, int left, int top, int right,
+                          int bottom);
+  static int BlitChannel(int x, int y, int keepR, int keepG, int keepB, EngineObjectId object,
+                         int left, int top, int right, int bottom);
+  static int BlitDim(int x, int y, float factor, EngineObjectId object, int left, int top,
+                     int right, int bottom);
+  static int BlitDimRGB(int x, int y, float factorR, float factorG, float factorB,
+                        EngineObjectId object, int left, int top, int right, int bottom);
+  static int BlitDarken(int x, int y, int level, EngineObjectId object, int left, int top,
+                        int right, int bottom);
+  static int BlitDarkenRGB(int x, int y, int levelR, int levelG, int levelB, EngineObjectId object,
+                           int left, int top, int right, int bottom);
+  static int BlitBlur(int x, int y, int n, EngineObjectId object, int left, int top, int right,
+                      int bottom);
+  static int BlitGrey(int x, int y, EngineObjectId object, int left, int top, int right,
+                      int bottom);
+  static int BlitRotateTile(int left, int top, int right, int bottom, int angle,
+                            EngineObjectId object, int sourceLeft, int sourceTop, int sourceRight,
+                            int sourceBottom);
+  static int BlitRotateZoom(int left, int top, int right, int bottom, int angle, float zoom,
+                            EngineObjectId object, int sourceLeft, int sourceTop, int sourceRight,
+                            int sourceBottom);
+  static int BlitRotateZoomTile(int left, int top, int right, int bottom, int angle, float zoom,
+                                EngineObjectId object, int sourceLeft, int sourceTop,
+                                int sourceRight, int sourceBottom);
+  static int BlitPlane(int left, int top, int right, int bottom, int angle, float zoomX,
+                       float zoomXStep, float zoomY, float zoomYStep, float mulR, float mulG,
+                       float mulB, EngineObjectId object, int sourceLeft, int sourceTop,
+                       int sourceRight, int sourceBottom);
+  static int BlitRipple(int x, int y, int amplitude, int frequency, int step, float scale,
+                        float shear, EngineObjectId object, int left, int top, int right,
+                        int bottom);
+  // The tunnel: MakeWarp fills a table of texture coordinates (at most 640 x 480 entries) once,
+  // DrawWarp draws the texture through it at (x, y), shifted by the offsets.
+  static void MakeWarp(int textureWidth, int textureHeight, int width, int height, int centreX,
+                       int centreY, int divisor, int motion, int metric, int depth);
+  static int DrawWarp(int x, int y, int offsetU, int offsetV, EngineObjectId object);
 };
 
 namespace draw_internal {
