@@ -138,10 +138,12 @@ void LaserGunshipBDraw() {
 namespace {
 
 // Launches volley slot `slot` from the ship's corner plus the muzzle offset, aimed at the
-// point 20 px inside the ship's corner and turned by `turn`; a slot in flight does nothing.
+// point 20 px inside the ship's corner and turned by `turn`; a slot in flight does nothing,
+// and so does a slot outside the pool.
 template <std::size_t N>
 void FireVolleySlot(AimedBulletSlot (&pool)[N], int slot, const EnemySlot& ship, float ox,
                     float oy, float speed, float turn) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= N) return;
   AimedBulletSlot& b = pool[slot];
   if (b.active != 0) return;
   b.active = 1;

@@ -224,6 +224,13 @@ TEST_F(Gunships, SpreadSlotsLeaveAtMinus24To24DegreesAroundTheAimLine) {
   gPlayerX = 0;
   GunshipASpread5Fire(7, 5);
   EXPECT_EQ(gGunshipASpread5Pool[7].dx, 100.0f);
+  // A slot outside the pool launches nothing and touches no record.
+  GunshipASpread5Fire(25, 25);
+  GunshipASpread5Fire(-1, 0);
+  LaserGunshipARing12Fire(120);
+  EXPECT_EQ(gGunshipASpread5Pool[0].active, 0);
+  EXPECT_EQ(gGunshipASpread5Pool[24].active, 0);
+  EXPECT_EQ(gLaserGunshipARing12Pool[119].active, 0);
 
   // Aim point straight above the muzzle: the middle slot flies up.
   gPlayerX = 172;
