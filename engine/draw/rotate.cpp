@@ -314,7 +314,7 @@ void gvDraw::MakeWarp(int textureWidth, int textureHeight, int width, int height
       switch (metric) {
         case 0: distance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy); break;
         case 1: distance = static_cast<double>(std::max(ax, ay)); break;
-        case 2: distance = static_cast<double>((ax + ay) / 2); break;
+        case 2: distance = static_cast<double>(ax + ay) / 2; break;
         case 3: distance = static_cast<double>(std::min(ax, ay)); break;
         case 4: distance = static_cast<double>(ax); break;
         case 5: distance = static_cast<double>(ay); break;
@@ -323,10 +323,10 @@ void gvDraw::MakeWarp(int textureWidth, int textureHeight, int width, int height
       double k = 0;
       switch (depth) {
         case 0: k = base / 32; break;
-        case 1: k = base / static_cast<double>((ay + 1) / 10); break;
-        case 2: k = base / static_cast<double>((ax + 1) / 10); break;
+        case 1: k = base / (static_cast<double>(ay + 1) / 10); break;
+        case 2: k = base / (static_cast<double>(ax + 1) / 10); break;
         case 3: k = base / static_cast<double>(std::max(ax, ay)); break;
-        case 4: k = base / static_cast<double>((ax + ay) / 2); break;
+        case 4: k = base / (static_cast<double>(ax + ay) / 2); break;
         default: k = base / static_cast<double>(std::min(ax, ay)); break;
       }
       k = std::fabs(k);

@@ -333,6 +333,34 @@ TEST_F(Warp, DivisorsBelowTwoAreRaised) {
   }
 }
 
+// The halved and tenth distances of the other rules are not rounded to whole numbers. Same
+// 9 x 9 view as above: base = 16 / (2 tan(π/16)) = 40.2187, reach sqrt(32) = 5.6569.
+TEST_F(Warp, HalvesAndTenthsKeepTheirFractions) {
+  const int texture = MakePicture(16, 16, TexturePixel);
+  struct Case {
+    const char* name;
+    int metric, depth, i, j, v;
+  };
+  for (const Case& c : {
+           // (|dx| + |dy|) / 2 = 0.5 beside the centre: trunc(1.2568 (5.6569 - 0.5) / 0.5) = 12.
+           Case{"half distance of 1", 2, 0, 4, 5, 12},
+           // dx 2, dy 1: distance 1.5, trunc(1.2568 · 4.1569 / 1.5) = 3.
+           Case{"half distance of 3", 2, 0, 5, 6, 3},
+           // dy 2: K = base / 0.3 = 134.06, distance 2: trunc(134.06 · 3.6569 / 2) = 245 → 5.
+           Case{"tenth of |dy| + 1", 0, 1, 6, 4, 5},
+           // dx 4: K = base / 0.5 = 80.44, distance 4: trunc(80.44 · 1.6569 / 4) = 33 → 1.
+           Case{"tenth of |dx| + 1", 0, 2, 4, 8, 1},
+           // dx 2, dy 1: K = base / 1.5 = 26.81, distance sqrt(5): trunc(41.02) = 41 → 9.
+           Case{"half of |dx| + |dy|", 0, 4, 5, 6, 9},
+       }) {
+    SCOPED_TRACE(c.name);
+    gvDraw::MakeWarp(16, 16, 9, 9, -1, -1, -1, 0, c.metric, c.depth);
+    FillBack();
+    gvDraw::DrawWarp(100, 100, 0, 0, texture);
+    EXPECT_EQ(DrawnV(BackBufferPixel(100 + c.j, 100 + c.i)), c.v);
+  }
+}
+
 TEST_F(Warp, MovingCentres) {
   const int texture = MakePicture(16, 16, TexturePixel);
   // Distance |dx| is 0 on the centre's column, where v counts as 0, and 1 beside it.
