@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "engine/draw/draw.h"
@@ -55,6 +56,19 @@ std::optional<std::string> NumberFilePath(const std::string& name) {
   return *folder + relative->substr(slash);
 }
 
+// Only plain files are read or written: a pipe or device of that name would stall the open
+// (a pipe without a writer or reader never opens) or never end.
+bool IsPlainFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+bool IsPlainFileOrAbsent(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  return status.type() == std::filesystem::file_type::not_found ||
+         status.type() == std::filesystem::file_type::regular;
+}
+
 // Reads one decimal number as "%d" does: white space, an optional sign, digits. A file without
 // one, or with one outside int, gives nothing. The file is read a character at a time, so its
 // size never matters.
@@ -80,6 +94,7 @@ std::optional<int> ReadDecimal(std::FILE* f) {
 // The first line of a text file, without its line end (LF or CR LF) and cut at a NUL as a
 // C string is; nothing when the file cannot be read or the line is longer than max.
 std::optional<std::string> ReadFirstLine(const std::string& path, size_t max) {
+  if (!IsPlainFile(path)) return std::nullopt;
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return std::nullopt;
   std::string line;
@@ -158,7 +173,7 @@ void gvSystem::SetBaseFolder(const std::string& name) {
 
 void gvSystem::SaveNumber(const std::string& name, int value) {
   std::optional<std::string> path = NumberFilePath(name);
-  if (!path) return;
+  if (!path || !IsPlainFileOrAbsent(*path)) return;
   std::FILE* f = std::fopen(path->c_str(), "w");
   if (!f) return;
   std::fprintf(f, "%d", value);
@@ -167,7 +182,7 @@ void gvSystem::SaveNumber(const std::string& name, int value) {
 
 int gvSystem::LoadNumber(const std::string& name) {
   std::optional<std::string> path = NumberFilePath(name);
-  if (!path) return 0;
+  if (!path || !IsPlainFile(*path)) return 0;
   std::FILE* f = std::fopen(path->c_str(), "r");
   if (!f) return 0;
   std::optional<int> value = ReadDecimal(f);
@@ -176,6 +191,7 @@ int gvSystem::LoadNumber(const std::string& name) {
 }
 
 void gvSystem::Log(const char* format, ...) {
+  if (!IsPlainFileOrAbsent("DEBUG.TXT")) return;
   std::FILE* f = std::fopen("DEBUG.TXT", "a");
   if (!f) return;
   va_list args;

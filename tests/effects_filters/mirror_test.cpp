@@ -307,6 +307,21 @@ TEST_F(Glow, RaysDecayStepByStepInEveryDirection) {
   EXPECT_EQ(BackBufferPixel(400, 99), P5(31, 31, 30));
 }
 
+TEST_F(Glow, RandomPositionStartsOverAfterTheLastValue) {
+  // Unlike the filters, which jump to a random place, the glow goes back to the first value.
+  QuietRandom();
+  gRandomBytes[0] = 2;
+  gRandomBytes[9999] = 1;
+  const int block = MakeObject(100, 100, [](int, int) { return kWhite; });
+  const int white = MakeObject(1, 1, [](int, int) { return kWhite; });
+  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 100, 99);  // values 0 to 9899
+  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 99, 1);    // 9900 to 9998
+  gvDraw::BlitGlow(300, 100, 0, 0, 0, 0x40, 0, white, 0, 0, 1, 1);  // 9999: 1
+  EXPECT_EQ(BackBufferPixel(300, 99), P5(29, 29, 29));
+  gvDraw::BlitGlow(310, 100, 0, 0, 0, 0x40, 0, white, 0, 0, 1, 1);  // 0: 2
+  EXPECT_EQ(BackBufferPixel(310, 99), P5(28, 28, 28));
+}
+
 TEST_F(Glow, RaysStayInsideTheClipRectangle) {
   QuietRandom();
   const int white = MakeObject(1, 1, [](int, int) { return kWhite; });

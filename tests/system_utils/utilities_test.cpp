@@ -1,6 +1,8 @@
 // gvSystem's further services: click matcher, key-release counter, cursor position, busy wait,
 // base folder and number files, debug log, date and machine queries, colour-depth check.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -396,6 +398,52 @@ TEST_F(NumberFiles, SettingsFolderFallsBackToHomeConfig) {
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }
 
+// A named pipe that the test itself holds open at both ends, with some text waiting in it:
+// opening it can then never stall, so a reader or writer that does not refuse it shows up as
+// text taken out of the pipe or put into it.
+class HeldPipe {
+ public:
+  HeldPipe(const fs::path& path, const std::string& waiting) {
+    if (mkfifo(path.c_str(), 0600) != 0) return;
+    fd_ = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ok_ = fd_ >= 0 && (waiting.empty() || write(fd_, waiting.data(), waiting.size()) ==
+                                              static_cast<ssize_t>(waiting.size()));
+  }
+  ~HeldPipe() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Ok() const { return ok_; }
+  // Everything in the pipe now.
+  std::string Contents() const {
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    return out;
+  }
+
+ private:
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+TEST_F(NumberFiles, PipesAreNeitherReadNorWritten) {
+  {
+    HeldPipe pipe(Program() / "HI.DAT", "42\n");
+    ASSERT_TRUE(pipe.Ok());
+    EXPECT_EQ(gvSystem::LoadNumber("HI.DAT"), 0);
+    gvSystem::SaveNumber("HI.DAT", 7);
+    EXPECT_EQ(pipe.Contents(), "42\n");
+  }
+  {
+    HeldPipe pipe(Config() / "BASE.INI", "/from/pipe\n");
+    ASSERT_TRUE(pipe.Ok());
+    gBaseFolder = "stale";
+    gvSystem::SetBaseFolder("BASE.INI");
+    EXPECT_EQ(gBaseFolder, "");
+    EXPECT_EQ(pipe.Contents(), "/from/pipe\n");
+  }
+}
+
 // ---- debug log ----------------------------------------------------------------------------
 
 using DebugLog = Scratch;
@@ -413,6 +461,13 @@ TEST_F(DebugLog, NothingWhenItCannotBeOpened) {
   fs::create_directories(root_ / "DEBUG.TXT");
   gvSystem::Log("lost %d", 1);
   EXPECT_TRUE(fs::is_directory(root_ / "DEBUG.TXT"));
+}
+
+TEST_F(DebugLog, NothingIntoAPipe) {
+  HeldPipe pipe(root_ / "DEBUG.TXT", "");
+  ASSERT_TRUE(pipe.Ok());
+  gvSystem::Log("lost %d", 2);
+  EXPECT_EQ(pipe.Contents(), "");
 }
 
 // ---- date, time and machine queries ---------------------------------------------------------
