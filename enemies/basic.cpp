@@ -160,10 +160,11 @@ constexpr DebrisOffset kZak2HomingDebris[] = {{4, 6}, {-6, -5}, {6, -3}, {-6, 6}
 
 }  // namespace
 
-// The edge divers' sprite pictures: no asset is loaded into them, so they stay engine
-// object 0, which holds nothing to draw.
-int gImgEdgeDiverLeft = 0;
-int gImgEdgeDiverRight = 0;
+// The divers' sprite pictures, shared by the edge divers, the wave divers and the corner
+// divers of the later stages: no asset is loaded into them, so they stay engine object 0,
+// which holds nothing to draw.
+int gImgDiverLeft = 0;
+int gImgDiverRight = 0;
 
 // --- Zak2Riser, Zak3Riser -------------------------------------------------------------------
 
@@ -456,7 +457,7 @@ void EdgeDiverLeftMove() {
 void EdgeDiverLeftDraw() {
   DrawSlots(
       gEdgeDiverLeft, kEdgeDiverLeftExplosion,
-      [](int x, int y) { gvDraw::Blit(x, y, gImgEdgeDiverLeft, 0, 0, 90, 90); }, FlamePiece);
+      [](int x, int y) { gvDraw::Blit(x, y, gImgDiverLeft, 0, 0, 90, 90); }, FlamePiece);
 }
 
 void EdgeDiverRightSpawn() { EdgeDiverSpawn(gEdgeDiverRight, 540); }
@@ -473,5 +474,5 @@ void EdgeDiverRightMove() {
 void EdgeDiverRightDraw() {
   DrawSlots(
       gEdgeDiverRight, kEdgeDiverRightExplosion,
-      [](int x, int y) { gvDraw::Blit(x, y, gImgEdgeDiverRight, 0, 0, 90, 90); }, FlamePiece);
+      [](int x, int y) { gvDraw::Blit(x, y, gImgDiverRight, 0, 0, 90, 90); }, FlamePiece);
 }

@@ -79,9 +79,10 @@ void Zak8FlyerDraw();
 
 // EdgeDiverLeft, EdgeDiverRight: two divers each, entering at y 60 on the left (x 10) or
 // right (x 540) limit and diving down and inward until they leave the box 10..540 x
-// -90..480. They draw from pictures that nothing loads, so they stay engine object 0.
-extern int gImgEdgeDiverLeft;
-extern int gImgEdgeDiverRight;
+// -90..480. They draw from pictures that nothing loads, so they stay engine object 0; the
+// wave divers and the later stages' corner divers draw from the same two.
+extern int gImgDiverLeft;
+extern int gImgDiverRight;
 void EdgeDiverLeftSpawn();
 void EdgeDiverLeftMove();
 void EdgeDiverLeftDraw();

@@ -141,7 +141,7 @@ void WaveDiverLeftMove() { MoveDivers(gWaveDiverLeft); }
 void WaveDiverLeftDraw() {
   DrawSlots(
       gWaveDiverLeft, kWaveDiverLeftExplosion,
-      [](int x, int y) { gvDraw::Blit(x, y, gImgEdgeDiverLeft, 0, 0, 90, 90); },
+      [](int x, int y) { gvDraw::Blit(x, y, gImgDiverLeft, 0, 0, 90, 90); },
       FormationExplosionPiece);
 }
 
@@ -184,7 +184,7 @@ void WaveDiverRightMove() { MoveDivers(gWaveDiverRight); }
 void WaveDiverRightDraw() {
   DrawSlots(
       gWaveDiverRight, kWaveDiverRightExplosion,
-      [](int x, int y) { gvDraw::Blit(x, y, gImgEdgeDiverRight, 0, 0, 90, 90); },
+      [](int x, int y) { gvDraw::Blit(x, y, gImgDiverRight, 0, 0, 90, 90); },
       FormationExplosionPiece);
 }
 

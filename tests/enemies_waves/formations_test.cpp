@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/basic.h"
 #include "enemies/formation.h"
 #include "enemies/side_formations.h"
 #include "enemies/wave_formations.h"
@@ -626,6 +627,31 @@ TEST_F(Formations, CornerCurveShowsEveryCellWhoseRangeHoldsThePhase) {
     EXPECT_EQ(shown, c.cells) << c.phase;
   }
   gImgCornerCurveBottomLeft = 0;
+}
+
+// The edge divers and the wave divers share their two sprite pictures: whatever is loaded
+// into the left or right one shows for both families of that side.
+TEST_F(Formations, DiversOfEachSideShareOneSpritePicture) {
+  gImgDiverLeft = gImgZAK3;
+  gImgDiverRight = gImgZAK12;
+  Place(gWaveDiverLeft[0], 100, 100, 0);
+  Place(gWaveDiverRight[0], 300, 100, 0);
+  gEdgeDiverLeft[0].x = 100;
+  gEdgeDiverLeft[0].y = 300;
+  gEdgeDiverLeft[0].active = 1;
+  gEdgeDiverRight[0].x = 300;
+  gEdgeDiverRight[0].y = 300;
+  gEdgeDiverRight[0].active = 1;
+  WaveDiverLeftDraw();
+  WaveDiverRightDraw();
+  EdgeDiverLeftDraw();
+  EdgeDiverRightDraw();
+  EXPECT_EQ(MarkAt(100, 100), MarkOf(gImgZAK3));
+  EXPECT_EQ(MarkAt(100, 300), MarkOf(gImgZAK3));
+  EXPECT_EQ(MarkAt(300, 100), MarkOf(gImgZAK12));
+  EXPECT_EQ(MarkAt(300, 300), MarkOf(gImgZAK12));
+  gImgDiverLeft = 0;
+  gImgDiverRight = 0;
 }
 
 TEST_F(Formations, SpritesAndExplosionsByFamily) {
