@@ -160,7 +160,10 @@ class CourseRun : public ::testing::Test {
     EXPECT_LE(gStageClock, 20 * kStep);
   }
 
-  static int FramesFor(float clockUnits) { return static_cast<int>(clockUnits / 20 / kStep) + 64; }
+  // Frames for a clock to run `clockUnits` at `unitsPerSecond`, and a second more.
+  static int FramesFor(float clockUnits, float unitsPerSecond = 20) {
+    return static_cast<int>(clockUnits / unitsPerSecond / kStep) + 64;
+  }
 
   harness::Harness h_;
   bool held_[256] = {};
@@ -189,7 +192,7 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
 
   // Stage 1: the stage clock to the mid-boss, then the boss phase clock to boss 1's time-out.
   const StageRun stage1 = PlayStage(kModeStage1, FramesFor(1840 + 10100));
-  std::printf("stage 1: %d frames, boss phase clock %.1f at the hand-over\n", stage1.frames,
+  std::printf("mode 2: %d frames, boss phase clock %.1f at the hand-over\n", stage1.frames,
               stage1.lastClock);
   ASSERT_EQ(gGameMode, kModeStage2);
   EXPECT_TRUE(stage1.midBossDown);
@@ -198,27 +201,33 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
   EXPECT_EQ(gBoss1.hp, 620.0f);  // the hand-over reset boss 1
   ASSERT_NO_FATAL_FAILURE(ExpectEntered(kModeStage2, "MIDI/QXNM2.MID"));
 
-  const StageRun stage2 = PlayStage(kModeStage2, FramesFor(11100));
-  std::printf("stage 2: %d frames, stage clock %.1f at the hand-over\n", stage2.frames,
-              stage2.lastClock);
-  ASSERT_EQ(gGameMode, kModeStage3);
-  EXPECT_TRUE(stage2.bossDown);
-  EXPECT_GT(stage2.lastClock, 1450.0f);  // boss 2's window opens at 1450
-  EXPECT_EQ(gBoss2.hp, 720.0f);
-  ASSERT_NO_FATAL_FAILURE(ExpectEntered(kModeStage3, "MIDI/QXNM3.MID"));
-
-  const StageRun stage3 = PlayStage(kModeStage3, FramesFor(11100));
-  std::printf("stage 3: %d frames, stage clock %.1f at the hand-over\n", stage3.frames,
-              stage3.lastClock);
-  ASSERT_EQ(gGameMode, kModeEnding);
-  EXPECT_TRUE(stage3.bossDown);
-  EXPECT_GT(stage3.lastClock, 1790.0f);  // boss 3's window opens at 1790
-  EXPECT_EQ(gBoss3.hp, 1020.0f);
+  // Stages 2 and 3 on their stage clocks (20 and 18 units a second): each boss's window
+  // opens, the boss falls (or times out), and the hand-over resets it and enters the next
+  // mode with its music.
+  struct LateLeg {
+    int mode, next;
+    float unitsPerSecond, window, fullHp;
+    const char* nextMusic;
+  };
+  const LateLeg kLateLegs[] = {
+      {kModeStage2, kModeStage3, 20, 1450, 720, "MIDI/QXNM3.MID"},
+      {kModeStage3, kModeEnding, 18, 1790, 1020, "MIDI/QXNM4.MID"},
+  };
+  for (const LateLeg& leg : kLateLegs) {
+    SCOPED_TRACE(leg.mode);
+    const StageRun run = PlayStage(leg.mode, FramesFor(11100, leg.unitsPerSecond));
+    std::printf("mode %d: %d frames, stage clock %.1f at the hand-over\n", leg.mode, run.frames,
+                run.lastClock);
+    ASSERT_EQ(gGameMode, leg.next);
+    EXPECT_TRUE(run.bossDown);
+    EXPECT_GT(run.lastClock, leg.window);
+    EXPECT_EQ(*BossOf(leg.mode).hp, leg.fullHp);  // reset by the hand-over
+    ASSERT_NO_FATAL_FAILURE(ExpectEntered(leg.next, leg.nextMusic));
+  }
   const int32_t score = gScore;
   EXPECT_GT(score, 0);
   EXPECT_EQ(gHighScore, std::max(score, 500));
   EXPECT_EQ(gLives, 999);  // the invincible pilot never died
-  ASSERT_NO_FATAL_FAILURE(ExpectEntered(kModeEnding, "MIDI/QXNM4.MID"));
 
   // The ending runs its clock out with the ship still firing, and shows the high score in
   // the ranking; past 4000 the demo follows without a wipe.
