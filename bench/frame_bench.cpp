@@ -1,12 +1,23 @@
-// The whole cost of stage-1 frames, run headless through the main loop's idle pass: a
-// one-stage course started as the course select starts it, the ship weaving up and down with
-// both weapons firing and a bomb now and then, for 6000 frames (100 s of play at 60 frames a
-// second, past the first waves and the power-up windows).
+// The whole cost of stage frames, run headless through the main loop's idle pass at 60 frames
+// a second: each of the three stages entered as a course enters it (every pool parked, a new
+// game), the ship weaving up and down with both weapons firing and a bomb now and then, from
+// the stage's first frame through its schedule, its boss's whole attack timetable and the
+// boss's defeat to the hand-over.
+//
+// Two things are placed directly so that every run reaches the boss's busiest rows:
+//  - stage 1 waits at clock 1840 for its mid-boss to be destroyed; if the weaving ship has not
+//    destroyed it by then, the benchmark breaks it as a last hit would, and the stage parks
+//    its clock and starts the boss phase itself;
+//  - from the frame its window opens, the boss's hit points are held just under its attack
+//    gate, so it attacks from its arrival, never falls to the ship's shots, and runs its
+//    counter through every row of its timetable to the wrap. Then its hit points are set to 0
+//    and its defeat runs to the hand-over, which ends the run.
 //
 // Each frame's time is the processor time of the idle pass that ran it. Headless there is no
 // window for the present to copy the back buffer to, so the figures leave the present out.
-// The worst frame is given over all frames and over those after the first, which also opens
-// the stage's music.
+// Per stage: the mean and the worst frame over the whole run, the worst after the first frame
+// (which also opens the stage's music), and the mean and worst over the boss's frames (from
+// its window's opening to the hand-over).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "bosses/core.h"
+#include "enemies/heavies.h"
+#include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
 #include "game/app.h"
@@ -33,8 +47,10 @@
 
 namespace {
 
-constexpr int kFrames = 6000;
 constexpr int64_t kPassStepMicros = 100;
+// No stage runs this long (the longest boss timetable is 3100 frames): a run still going
+// then has stalled.
+constexpr int kFrameLimit = 30000;
 std::string gLockDir;
 
 double ThreadSeconds() {
@@ -53,8 +69,10 @@ void Pump() {
   while (pf::PeekMessage(&m, true)) pf::DispatchMessage(m);
 }
 
-// The program's start-up, headless on a manual clock, then the course start of F1.
-bool StartStage() {
+// The program's start-up, headless on a manual clock, once for all the stages.
+bool StartProgram() {
+  static int started = -1;
+  if (started >= 0) return started == 1;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // A single-instance lock of the benchmark's own, so a running game does not stop it.
@@ -68,22 +86,42 @@ bool StartStage() {
   // The frame gate took its marks from the real clock at start-up: take them again.
   gvTimer::SetFrameRate(60);
   gvTimer::SetWaitMode(1);
-  if (!StartUp("")) return false;
+  started = StartUp("") ? 1 : 0;
   Pump();
-  SetScene(2, SceneStage1);
+  return started == 1;
+}
+
+// One stage as a course of that many stages reaches it, its boss as the benchmark sees it.
+struct StagePlan {
+  int mode;
+  int stages;               // the course: 1, 2 or 3 stages (the boss then hands over to the ending)
+  float* bossHp;
+  const int32_t* attackCounter;
+  float gate;               // the boss attacks while 0 < hp < gate
+  float window;             // the boss's window opens past this clock
+  bool onBossPhaseClock;    // stage 1's boss runs on the boss phase clock
+};
+
+// Every pool parked, a new game, the chosen course's flag, no wipe left from the run before.
+void EnterStage(const StagePlan& plan) {
+  for (int key : {int{'C'}, int{'V'}, pf::vk::Control, pf::vk::Up, pf::vk::Down}) Key(key, false);
+  Pump();
   gKeyboardControl = 1;
   gMouseControl = 0;
   gShipType = 1;
   WavePoolsReset();
   BossPoolsReset();
   NewGameReset();
-  gCourse1Stage = 1;
-  gCourse2Stages = 0;
-  gCourse3Stages = 0;
+  gCourse1Stage = plan.stages == 1 ? 1 : 0;
+  gCourse2Stages = plan.stages == 2 ? 1 : 0;
+  gCourse3Stages = plan.stages == 3 ? 1 : 0;
   gEnemyFireLevel = 1;
-  gGameMode = 2;
+  gEnemyFireBoost = 0;
+  gBackgroundOff = 0;
+  gTransitionDir = 0;
+  gTransitionLevel = 0;
+  gGameMode = plan.mode;
   gPrevGameMode = 0;
-  return true;
 }
 
 // The scripted input before frame n: the laser (C) and the main shot (Ctrl) held throughout,
@@ -115,37 +153,102 @@ double RunFrame() {
   }
 }
 
-void Stage1Frames(benchmark::State& state) {
-  if (!StartStage()) {
+struct Figures {
+  double mean = 0, worst = 0;
+  size_t worstAt = 0;
+};
+
+Figures Summarise(const std::vector<double>& frames, size_t from) {
+  Figures f;
+  if (from >= frames.size()) return f;
+  double total = 0;
+  for (size_t i = from; i < frames.size(); ++i) total += frames[i];
+  f.mean = total / static_cast<double>(frames.size() - from);
+  const auto worst = std::max_element(frames.begin() + static_cast<ptrdiff_t>(from), frames.end());
+  f.worst = *worst;
+  f.worstAt = static_cast<size_t>(worst - frames.begin());
+  return f;
+}
+
+void StageFrames(benchmark::State& state, const StagePlan& plan) {
+  if (!StartProgram()) {
     state.SkipWithError("start-up failed");
     return;
   }
-  std::vector<double> frames;
-  frames.reserve(kFrames);
   for (auto _ : state) {
-    ScriptInput(static_cast<int>(frames.size()));
-    const double seconds = RunFrame();
-    frames.push_back(seconds);
-    state.SetIterationTime(seconds);
-  }
+    EnterStage(plan);
+    std::vector<double> frames;
+    frames.reserve(kFrameLimit);
+    size_t bossFrom = 0;  // the first frame of the boss's window
+    bool cycled = false;  // the boss's counter has run through its timetable
+    int32_t lastCounter = 0;
+    bool midBossBroken = false;
+    while (gGameMode == plan.mode && frames.size() < kFrameLimit) {
+      const int n = static_cast<int>(frames.size());
+      ScriptInput(n);
+      if (plan.mode == 2 && gStageClock >= 1840 && gZak52Heavy.hit == 0) {
+        Zak52HeavyHit();
+        midBossBroken = true;
+      }
+      const float clock = plan.onBossPhaseClock ? gBossPhaseClock : gStageClock;
+      const bool inWindow = clock > plan.window && (!plan.onBossPhaseClock || gStageClock < 0);
+      if (inWindow && bossFrom == 0) bossFrom = frames.size();
+      if (inWindow) {
+        cycled = cycled || *plan.attackCounter < lastCounter;
+        lastCounter = *plan.attackCounter;
+        // Held under the gate through one whole timetable; then it falls.
+        *plan.bossHp = cycled ? 0 : plan.gate - 1;
+      }
+      frames.push_back(RunFrame());
+    }
+    if (gGameMode == plan.mode) {
+      state.SkipWithError("the stage did not hand over");
+      return;
+    }
+    double total = 0;
+    for (double f : frames) total += f;
+    state.SetIterationTime(total);
 
-  double total = 0;
-  for (double f : frames) total += f;
-  const double mean = total / static_cast<double>(frames.size());
-  const auto worstAt = std::max_element(frames.begin(), frames.end());
-  // The first frame also opens the stage's music; the frames after it are play alone.
-  const double worstAfterFirst = *std::max_element(frames.begin() + 1, frames.end());
-  state.counters["mean_ms"] = mean * 1e3;
-  state.counters["worst_ms"] = *worstAt * 1e3;
-  state.counters["worst_frame"] = static_cast<double>(worstAt - frames.begin());
-  state.counters["worst_after_first_ms"] = worstAfterFirst * 1e3;
-  state.counters["stage_clock"] = gStageClock;
-  state.counters["score"] = gScore;
-  std::error_code ec;
-  std::filesystem::remove_all(gLockDir, ec);
+    const Figures all = Summarise(frames, 0);
+    const Figures play = Summarise(frames, 1);
+    const Figures boss = Summarise(frames, bossFrom);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["mean_ms"] = all.mean * 1e3;
+    state.counters["worst_ms"] = all.worst * 1e3;
+    state.counters["worst_frame"] = static_cast<double>(all.worstAt);
+    state.counters["worst_after_first_ms"] = play.worst * 1e3;
+    state.counters["boss_from"] = static_cast<double>(bossFrom);
+    state.counters["boss_mean_ms"] = boss.mean * 1e3;
+    state.counters["boss_worst_ms"] = boss.worst * 1e3;
+    state.counters["boss_worst_frame"] = static_cast<double>(boss.worstAt);
+    state.counters["mid_boss_placed"] = midBossBroken ? 1 : 0;
+    state.counters["score"] = gScore;
+  }
+}
+
+void Stage1Frames(benchmark::State& state) {
+  StageFrames(state, StagePlan{2, 1, &gBoss1.hp, &gBoss1.attackCounter, 610, 323, true});
+}
+void Stage2Frames(benchmark::State& state) {
+  StageFrames(state, StagePlan{3, 2, &gBoss2.hp, &gBoss2.attackCounter, 707, 1450, false});
+}
+void Stage3Frames(benchmark::State& state) {
+  StageFrames(state, StagePlan{4, 3, &gBoss3.hp, &gBoss3.attackCounter, 1007, 1790, false});
 }
 
 }  // namespace
 
-BENCHMARK(Stage1Frames)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+// One run of each stage: each is a long, scripted play, and every frame of it is measured.
+BENCHMARK(Stage1Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Stage2Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Stage3Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(gLockDir, ec);
+  return 0;
+}

@@ -214,6 +214,10 @@ void MidiShutdown() {
 
 }  // namespace audio
 
+void PrepareMidi() {
+  if (audio::EnsureOutput()) CreateSynth();
+}
+
 int MciOpen(const std::string& path, const std::string& type, const std::string& alias) {
   Record("open \"" + path + "\" type " + type + " alias " + alias);
   if (Lower(type) != "sequencer") return kMciErrorBadType;

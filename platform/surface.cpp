@@ -198,9 +198,15 @@ int FillSurface(Surface* surface, const Rect* rect, uint32_t color) {
   Rect r = rect ? *rect : Rect{0, 0, surface->width, surface->height};
   if (!RectInside(r, surface)) return kSurfaceInvalid;
   const uint16_t value = static_cast<uint16_t>(color);
-  for (int y = r.top; y < r.bottom; ++y) {
-    uint16_t* row = Row(surface, y) + r.left;
-    for (int x = 0; x < r.right - r.left; ++x) row[x] = value;
+  const int w = r.right - r.left;
+  if (w <= 0 || r.bottom <= r.top) return kSurfaceOk;
+  // The first row pixel by pixel, the others as copies of it: a whole-screen clear every
+  // frame then costs little even where the pixel loop is not vectorised (debug and
+  // sanitizer builds).
+  uint16_t* first = Row(surface, r.top) + r.left;
+  for (int x = 0; x < w; ++x) first[x] = value;
+  for (int y = r.top + 1; y < r.bottom; ++y) {
+    std::memcpy(Row(surface, y) + r.left, first, static_cast<size_t>(w) * 2);
   }
   return kSurfaceOk;
 }

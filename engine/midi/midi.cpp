@@ -21,6 +21,8 @@ void Send(const char* command, pf::WindowHandle callback = 0) {
 int gvMidi::Init() {
   gMidiOpen = 0;
   gMidiLoop = 1;
+  // The synthesiser loads here, at start-up, rather than on the first stage's first frame.
+  pf::PrepareMidi();
   return 1;
 }
 
