@@ -1,6 +1,7 @@
 // Image pack: building a pack from a folder of pictures, loading its entries into picture
 // objects, reloading after a lost display, and packs that are damaged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -440,10 +441,17 @@ TEST_F(ImagePack, ConvertLeavesOutPicturesThatCannotBeLoaded) {
   EXPECT_EQ(h.Boxes()[1].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
   ExpectNoLoadedObjects();
 
+  // A pipe named like a picture is no picture: it is reported and left out, not waited on.
+  ASSERT_EQ(mkfifo((folder.Path() + "/PIPE.BMP").c_str(), 0600), 0);
+  gvDraw::ConvertFile("SET.PAK", "PIPE.BMP");
+  ASSERT_EQ(h.Boxes().size(), 3u);
+  EXPECT_EQ(h.Boxes()[2].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
+  ExpectNoLoadedObjects();
+
   // An empty or missing folder makes no pack and is no error.
   ASSERT_EQ(gvDraw::Convert("NONE.PAK", "NOWHERE", 1), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/NONE.PAK"));
-  EXPECT_EQ(h.Boxes().size(), 2u);
+  EXPECT_EQ(h.Boxes().size(), 3u);
 }
 
 }  // namespace

@@ -159,6 +159,10 @@ TEST_F(SoundPack, MissingPackAndNamesOverTheLimit) {
   EXPECT_EQ(LastBox(), "gvSound::LoadStream : パックファイル名が指定されていません");
   WriteFile(dir_ / "SHOT.WAV", Wave16({1, 2}));
   gvSound::WritePackRecord("PIPE.PAK", "SHOT.WAV");
+  // A pipe in place of a WAV file cannot be read: its record has no format and no data.
+  ASSERT_EQ(mkfifo((dir_ / "PIPE.WAV").c_str(), 0600), 0);
+  gvSound::WritePackRecord("FROM_PIPE.PAK", "PIPE.WAV");
+  EXPECT_EQ(ReadFile(dir_ / "FROM_PIPE.PAK"), Record("PIPE.WAV", {}, {}));
 
   const std::string name30(26, 'N');
   const std::string name31(27, 'N');
