@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdio>
@@ -133,7 +134,9 @@ std::optional<Bitmap> DecodeBitmap(const uint8_t* data, size_t size) {
 
 std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
   std::optional<std::string> found = FindFile(path);
-  if (!found) return std::nullopt;
+  // Only a plain file: opening a pipe would wait for a writer.
+  struct stat st;
+  if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::FILE* f = std::fopen(found->c_str(), "rb");
   if (!f) return std::nullopt;
   std::vector<uint8_t> bytes;

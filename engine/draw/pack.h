@@ -54,9 +54,9 @@ std::vector<uint8_t> EncodeEntry(std::string_view name, int width, int height,
 // Scans the pack from its start for the first entry whose name equals key byte for byte.
 // True when it is found with a side above 0 and all of its pixels inside the file; entry
 // then tells where they are. False when no entry has the name, and when the scan meets
-// damage before it: a header or name cut off by the end of the file, a name of more than
-// kMaxEntryName characters, pixels running past the end. Each step moves forward by at
-// least one header, so the scan ends on any file.
+// damage before it: a header or name cut off by the end of the file, pixels running past
+// the end. An entry whose name is longer than kMaxEntryName never matches and is passed
+// over. Each step moves forward by at least one header, so the scan ends on any file.
 bool FindEntry(std::FILE* file, std::string_view key, PackEntry* entry);
 
 // Reads the entry's pixels row by row and hands each row of width stored values to the

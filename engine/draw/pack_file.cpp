@@ -79,21 +79,26 @@ bool FindEntry(std::FILE* file, std::string_view key, PackEntry* entry) {
     left -= kHeaderBytes;
     const int width = header[0] | header[1] << 8;
     const int height = header[2] | header[3] << 8;
-    // The name up to its NUL; the format holds no longer name than kMaxEntryName.
-    char name[kMaxEntryName + 1];
+    // The name up to its NUL. Only its first kMaxEntryName bytes are kept: a longer name
+    // is no name an object can hold, so it never matches, and its entry is passed over.
+    char name[kMaxEntryName];
     size_t length = 0;
+    bool tooLong = false;
     for (;;) {
       if (left == 0) return false;
       const int c = std::fgetc(file);
       if (c == EOF) return false;
       --left;
       if (c == 0) break;
-      if (length == kMaxEntryName) return false;
-      name[length++] = static_cast<char>(c);
+      if (length < kMaxEntryName) {
+        name[length++] = static_cast<char>(c);
+      } else {
+        tooLong = true;
+      }
     }
     const int64_t pixelBytes = int64_t{width} * height * 2;
     if (pixelBytes > left) return false;
-    if (std::string_view(name, length) == key) {
+    if (!tooLong && std::string_view(name, length) == key) {
       if (width == 0 || height == 0) return false;
       const long offset = std::ftell(file);
       if (offset < 0) return false;

@@ -72,8 +72,9 @@ namespace sound_loader {
 std::FILE* OpenPack(const std::string& path) {
   std::optional<std::string> found = pf::FindFile(path);
   if (!found) return nullptr;
+  // Only a plain file: a folder cannot be read, and opening a pipe would wait for a writer.
   std::error_code ec;
-  if (std::filesystem::is_directory(*found, ec)) return nullptr;
+  if (!std::filesystem::is_regular_file(*found, ec)) return nullptr;
   return std::fopen(found->c_str(), "rb");
 }
 
@@ -133,8 +134,9 @@ void gvSound::WritePackRecord(const char* packName, const char* wavePath) {
   record.insert(record.end(), data.begin(), data.end());
 
   const std::string path = WritablePath(programFolder + (packName ? packName : ""));
+  // A new file or a plain one: appending to a pipe would wait for a reader.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) return;
   std::FILE* f = std::fopen(path.c_str(), "ab");
   if (!f) return;
   std::fwrite(record.data(), 1, record.size(), f);

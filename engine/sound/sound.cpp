@@ -1,6 +1,7 @@
 #include "engine/sound/sound.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -484,7 +485,9 @@ int gvSound::ReadWave(const std::string& path, std::vector<uint8_t>& format,
   format.clear();
   data.clear();
   std::optional<std::string> found = pf::FindFile(path);
-  if (!found) return 1;
+  // Only a plain file: opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!found || !std::filesystem::is_regular_file(*found, ec)) return 1;
   std::ifstream in(*found, std::ios::binary);
   if (!in) return 1;
   in.seekg(0, std::ios::end);

@@ -1,6 +1,7 @@
 // Image pack: building a pack from a folder of pictures, loading its entries into picture
 // objects, reloading after a lost display, and packs that are damaged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -365,8 +366,6 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
        "A.BMP", kCannotRead},
       {"an earlier entry runs past the end",
        pack(Join({Entry(0xFFFF, 0xFFFF, "X.BMP", {1, 2, 3}), good})), "A.BMP", kCannotRead},
-      {"an earlier name longer than the format allows",
-       pack(Join({Entry(1, 1, std::string(40, 'X'), {1}), good})), "A.BMP", kCannotRead},
       {"an entry without pixels", pack(Entry(0, 5, "A.BMP", {})), "A.BMP", kCannotRead},
       {"empty name asked for", pack(Join({Entry(1, 1, "", {1}), good})), "", kCannotRead},
       {"name longer than an object holds", pack(good), longName,
@@ -387,6 +386,16 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
   // Damage after the entry asked for does not matter.
   pack(Join({good, Bytes({9, 9, 9})}))(folder);
   EXPECT_EQ(gvDraw::LoadPack("A.BMP", 1), 4);
+  EXPECT_EQ(h.Boxes().size(), boxes);
+  // Entries whose names are longer than an object holds are passed over, never taken for a
+  // name they begin with, and the entries after them are still found.
+  const std::string longest = std::string(26, 'N') + ".BMP";
+  pack(Join({Entry(1, 1, longest + "X", {0x001F}), Entry(1, 1, std::string(200, 'Y'), {0x001F}),
+             Entry(2, 1, longest, {0x7C00, 0x001F})}))(folder);
+  const int afterLongNames = gvDraw::LoadPack(longest.c_str(), 1);
+  ASSERT_EQ(afterLongNames, 5);
+  EXPECT_EQ(gDrawObjects[afterLongNames].width, 2);
+  EXPECT_EQ(ObjectPixel(afterLongNames, 0, 0), 0xF800);
   EXPECT_EQ(h.Boxes().size(), boxes);
 }
 
@@ -432,10 +441,17 @@ TEST_F(ImagePack, ConvertLeavesOutPicturesThatCannotBeLoaded) {
   EXPECT_EQ(h.Boxes()[1].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
   ExpectNoLoadedObjects();
 
+  // A pipe named like a picture is no picture: it is reported and left out, not waited on.
+  ASSERT_EQ(mkfifo((folder.Path() + "/PIPE.BMP").c_str(), 0600), 0);
+  gvDraw::ConvertFile("SET.PAK", "PIPE.BMP");
+  ASSERT_EQ(h.Boxes().size(), 3u);
+  EXPECT_EQ(h.Boxes()[2].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
+  ExpectNoLoadedObjects();
+
   // An empty or missing folder makes no pack and is no error.
   ASSERT_EQ(gvDraw::Convert("NONE.PAK", "NOWHERE", 1), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/NONE.PAK"));
-  EXPECT_EQ(h.Boxes().size(), 2u);
+  EXPECT_EQ(h.Boxes().size(), 3u);
 }
 
 }  // namespace

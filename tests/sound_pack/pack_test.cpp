@@ -1,6 +1,7 @@
 // The sound pack: records written from a folder of WAV files and read back into objects by
 // name, and packs that are damaged, truncated or missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,20 @@ TEST_F(SoundPack, MissingPackAndNamesOverTheLimit) {
   gvSound::SetPack("DIR.PAK");
   EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), -1);
   EXPECT_EQ(LastBox(), "gvSound::LoadPack : パックファイル名が指定されていません");
+  // Nor is a pipe: opening one would wait for a writer that never comes, and appending to
+  // one for a reader.
+  ASSERT_EQ(mkfifo((dir_ / "PIPE.PAK").c_str(), 0600), 0);
+  gvSound::SetPack("PIPE.PAK");
+  EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), -1);
+  EXPECT_EQ(LastBox(), "gvSound::LoadPack : パックファイル名が指定されていません");
+  EXPECT_EQ(gvSound::LoadStream("SHOT.WAV", 0), -1);
+  EXPECT_EQ(LastBox(), "gvSound::LoadStream : パックファイル名が指定されていません");
+  WriteFile(dir_ / "SHOT.WAV", Wave16({1, 2}));
+  gvSound::WritePackRecord("PIPE.PAK", "SHOT.WAV");
+  // A pipe in place of a WAV file cannot be read: its record has no format and no data.
+  ASSERT_EQ(mkfifo((dir_ / "PIPE.WAV").c_str(), 0600), 0);
+  gvSound::WritePackRecord("FROM_PIPE.PAK", "PIPE.WAV");
+  EXPECT_EQ(ReadFile(dir_ / "FROM_PIPE.PAK"), Record("PIPE.WAV", {}, {}));
 
   const std::string name30(26, 'N');
   const std::string name31(27, 'N');
