@@ -24,6 +24,21 @@ inline int CharLength(const char* text, size_t remaining) {
   return 1;
 }
 
+// The name with its ASCII letters raised to upper case, as the file system of the packs
+// compares names; both bytes of a double-byte character stay as they are.
+inline std::string UpperAscii(std::string_view name) {
+  std::string upper(name);
+  for (size_t i = 0; i < upper.size(); ++i) {
+    const auto c = static_cast<unsigned char>(upper[i]);
+    if (IsLeadByte(c) && i + 1 < upper.size()) {
+      ++i;  // the trail byte is part of the character, never a letter of its own
+    } else if (c >= 'a' && c <= 'z') {
+      upper[i] = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
 // Unicode code point of one Shift-JIS character (one or two bytes). Bytes without a mapping
 // give U+30FB ("・"), the mark a missing character is shown with.
 uint32_t CharToCodePoint(const char* text, int length);

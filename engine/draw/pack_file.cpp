@@ -22,18 +22,7 @@ long BytesLeft(std::FILE* file) {
 
 }  // namespace
 
-std::string UpperName(std::string_view name) {
-  std::string upper(name);
-  for (size_t i = 0; i < upper.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(upper[i]);
-    if (pf::IsLeadByte(c) && i + 1 < upper.size()) {
-      ++i;  // the trail byte is part of the character, never a letter of its own
-    } else if (c >= 'a' && c <= 'z') {
-      upper[i] = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return upper;
-}
+std::string UpperName(std::string_view name) { return pf::UpperAscii(name); }
 
 uint16_t PackPixel(int red, int green, int blue) {
   if (red == 0 && green == 0 && blue == 0) return 0;

@@ -88,15 +88,4 @@ bool ReadPackBytes(std::FILE* file, uint64_t offset, size_t bytes, std::vector<u
   return true;
 }
 
-std::string PackUpperName(const std::string& name) {
-  std::string upper = name;
-  for (size_t i = 0; i < upper.size(); ++i) {
-    auto c = static_cast<unsigned char>(upper[i]);
-    if (pf::IsLeadByte(c) && i + 1 < upper.size()) {
-      ++i;  // the second byte of a double-byte character stays as it is
-    } else if (c >= 'a' && c <= 'z') {
-      upper[i] = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return upper;
-}
+std::string PackUpperName(const std::string& name) { return pf::UpperAscii(name); }
