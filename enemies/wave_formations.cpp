@@ -1,6 +1,7 @@
 #include "enemies/wave_formations.h"
 
 #include "enemies/basic.h"
+#include "enemies/down_spread.h"
 #include "enemies/family.h"
 #include "enemies/formation.h"
 #include "enemies/hit_flag.h"
@@ -114,19 +115,9 @@ constexpr int kCornerBurstCells = 7;
 
 // The divers' downward shots leave past the top edge or below y 480, in both profiles, and
 // fly on through a bomb.
-enum class Drift { kNone, kLeft, kRight };
-
 template <Drift drift>
-void MoveDownShots(BulletSlot (&pool)[5]) {
-  MoveBullets(
-      pool,
-      [](BulletSlot& b) {
-        b.y += b.vy * gFrameSeconds;
-        if constexpr (drift == Drift::kLeft) b.x -= b.vx * gFrameSeconds;
-        if constexpr (drift == Drift::kRight) b.x += b.vx * gFrameSeconds;
-      },
-      [](const BulletSlot& b) { return b.y + 16 < 0 || b.y > 480; }, BombRule::kIgnores,
-      kBulletBox);
+void MoveDiverShots(BulletSlot (&pool)[5]) {
+  MoveDownShots(pool, drift, BombRule::kIgnores, kBulletBox);
 }
 
 }  // namespace
@@ -148,27 +139,27 @@ void WaveDiverLeftDraw() {
 void WaveDiverLeftShotDownFire() {
   FireStraightBullets(gWaveDiverLeftShotDownPool, gWaveDiverLeft, 37, 40, 0, 130);
 }
-void WaveDiverLeftShotDownMove() { MoveDownShots<Drift::kNone>(gWaveDiverLeftShotDownPool); }
+void WaveDiverLeftShotDownMove() { MoveDiverShots<Drift::kNone>(gWaveDiverLeftShotDownPool); }
 void WaveDiverLeftShotDownDraw() { DrawBullets(gWaveDiverLeftShotDownPool, gImgVAL13); }
 void WaveDiverLeftShotDownLeftFire() {
   FireStraightBullets(gWaveDiverLeftShotDownLeftPool, gWaveDiverLeft, 37, 44, 20, 130);
 }
 void WaveDiverLeftShotDownLeftMove() {
-  MoveDownShots<Drift::kLeft>(gWaveDiverLeftShotDownLeftPool);
+  MoveDiverShots<Drift::kLeft>(gWaveDiverLeftShotDownLeftPool);
 }
 void WaveDiverLeftShotDownLeftDraw() { DrawBullets(gWaveDiverLeftShotDownLeftPool, gImgVAL13); }
 void WaveDiverLeftShotDownRightFire() {
   FireStraightBullets(gWaveDiverLeftShotDownRightPool, gWaveDiverLeft, 37, 44, 20, 130);
 }
 void WaveDiverLeftShotDownRightMove() {
-  MoveDownShots<Drift::kRight>(gWaveDiverLeftShotDownRightPool);
+  MoveDiverShots<Drift::kRight>(gWaveDiverLeftShotDownRightPool);
 }
 void WaveDiverLeftShotDownRightDraw() { DrawBullets(gWaveDiverLeftShotDownRightPool, gImgVAL13); }
 void WaveDiverLeftShotDownLeftWideFire() {
   FireStraightBullets(gWaveDiverLeftShotDownLeftWidePool, gWaveDiverLeft, 37, 30, 40, 130);
 }
 void WaveDiverLeftShotDownLeftWideMove() {
-  MoveDownShots<Drift::kLeft>(gWaveDiverLeftShotDownLeftWidePool);
+  MoveDiverShots<Drift::kLeft>(gWaveDiverLeftShotDownLeftWidePool);
 }
 void WaveDiverLeftShotDownLeftWideDraw() {
   DrawBullets(gWaveDiverLeftShotDownLeftWidePool, gImgVAL13);
@@ -191,27 +182,27 @@ void WaveDiverRightDraw() {
 void WaveDiverRightShotDownFire() {
   FireStraightBullets(gWaveDiverRightShotDownPool, gWaveDiverRight, 37, 40, 0, 130);
 }
-void WaveDiverRightShotDownMove() { MoveDownShots<Drift::kNone>(gWaveDiverRightShotDownPool); }
+void WaveDiverRightShotDownMove() { MoveDiverShots<Drift::kNone>(gWaveDiverRightShotDownPool); }
 void WaveDiverRightShotDownDraw() { DrawBullets(gWaveDiverRightShotDownPool, gImgVAL13); }
 void WaveDiverRightShotDownLeftFire() {
   FireStraightBullets(gWaveDiverRightShotDownLeftPool, gWaveDiverRight, 37, 44, 20, 130);
 }
 void WaveDiverRightShotDownLeftMove() {
-  MoveDownShots<Drift::kLeft>(gWaveDiverRightShotDownLeftPool);
+  MoveDiverShots<Drift::kLeft>(gWaveDiverRightShotDownLeftPool);
 }
 void WaveDiverRightShotDownLeftDraw() { DrawBullets(gWaveDiverRightShotDownLeftPool, gImgVAL13); }
 void WaveDiverRightShotDownRightFire() {
   FireStraightBullets(gWaveDiverRightShotDownRightPool, gWaveDiverRight, 37, 44, 20, 130);
 }
 void WaveDiverRightShotDownRightMove() {
-  MoveDownShots<Drift::kRight>(gWaveDiverRightShotDownRightPool);
+  MoveDiverShots<Drift::kRight>(gWaveDiverRightShotDownRightPool);
 }
 void WaveDiverRightShotDownRightDraw() { DrawBullets(gWaveDiverRightShotDownRightPool, gImgVAL13); }
 void WaveDiverRightShotDownLeftWideFire() {
   FireStraightBullets(gWaveDiverRightShotDownLeftWidePool, gWaveDiverRight, 37, 30, 40, 130);
 }
 void WaveDiverRightShotDownLeftWideMove() {
-  MoveDownShots<Drift::kLeft>(gWaveDiverRightShotDownLeftWidePool);
+  MoveDiverShots<Drift::kLeft>(gWaveDiverRightShotDownLeftWidePool);
 }
 void WaveDiverRightShotDownLeftWideDraw() {
   DrawBullets(gWaveDiverRightShotDownLeftWidePool, gImgVAL13);
@@ -220,7 +211,7 @@ void WaveDiverRightShotDownRightWideFire() {
   FireStraightBullets(gWaveDiverRightShotDownRightWidePool, gWaveDiverRight, 42, 30, 40, 130);
 }
 void WaveDiverRightShotDownRightWideMove() {
-  MoveDownShots<Drift::kRight>(gWaveDiverRightShotDownRightWidePool);
+  MoveDiverShots<Drift::kRight>(gWaveDiverRightShotDownRightWidePool);
 }
 void WaveDiverRightShotDownRightWideDraw() {
   DrawBullets(gWaveDiverRightShotDownRightWidePool, gImgVAL13);
