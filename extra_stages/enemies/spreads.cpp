@@ -20,8 +20,6 @@ BulletSlot gZak9FallerClusterDownRightPool[15] = {};
 BulletSlot gZak9FallerClusterDownLeftWidePool[15] = {};
 BulletSlot gZak9FallerClusterDownRightWidePool[15] = {};
 
-int gImgSmallBullet = 0;
-
 namespace {
 
 // --- Spreads ---
@@ -116,8 +114,10 @@ void MoveCluster(BulletSlot (&pool)[15], bool drifts) {
       kBurstBox);
 }
 
+// The clusters show the small bullet picture the stage bosses' drops use; nothing loads it,
+// so it stays 0.
 void DrawCluster(BulletSlot (&pool)[15]) {
-  DrawBossPool(pool, gImgSmallBullet, StripCell{20, 20}, 0, DrawRule::kActiveOnly);
+  DrawBossPool(pool, gImgSmallDrop, StripCell{20, 20}, 0, DrawRule::kActiveOnly);
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ extern BulletSlot gZak9FallerClusterDownRightPool[15];
 extern BulletSlot gZak9FallerClusterDownLeftWidePool[15];
 extern BulletSlot gZak9FallerClusterDownRightWidePool[15];
 
-// The cluster bullets' picture; nothing loads it, so it stays 0.
-extern int gImgSmallBullet;
-
 // Spread operations. Fire advances the volley clock by one call and fires the volley due.
 void DiagonalCrosserLeftSpread5Fire();
 void DiagonalCrosserLeftSpread5Move();

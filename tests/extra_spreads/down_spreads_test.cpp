@@ -14,6 +14,7 @@
 #include "extra_stages/enemies/diver_spreads.h"
 #include "extra_stages/enemies/families.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/extra_spreads/contact_check.h"
 
 namespace enemytest {
 namespace {
@@ -385,29 +386,8 @@ TEST_F(DownSpreads, BombParksOnlyThePoolsThatSaySo) {
 // The contact box: 14 to 30 across and 24 (20 for the right-wide divers' pools) to 30 down,
 // bounds included; the bullet flies on, and nothing touches a ship that is already gone.
 TEST_F(DownSpreads, ContactBoxPerPool) {
-  gFrameSeconds = 0;
-  struct Offset {
-    float dx, dy;
-  };
-  const Offset offsets[] = {{14, 24},    {30, 30}, {13.9f, 26}, {30.1f, 26}, {20, 30.1f},
-                            {20, 23.9f}, {20, 20}, {20, 19.9f}, {14, 20},    {22, 22}};
   for (const PoolCase& c : kCases) {
-    for (const Offset& o : offsets) {
-      gPlayerAlive = 1;
-      BulletSlot& b = c.pool[0];
-      b.active = 1;
-      b.x = gPlayerX + o.dx;
-      b.y = gPlayerY + o.dy;
-      c.move();
-      const bool touches = 14 <= o.dx && o.dx <= 30 && c.contactTop <= o.dy && o.dy <= 30;
-      EXPECT_EQ(gPlayerAlive, touches ? 0 : 1) << c.name << " at " << o.dx << ", " << o.dy;
-      EXPECT_EQ(b.active, 1) << c.name;
-    }
-    gPlayerAlive = 0;
-    c.pool[0].x = gPlayerX + 20;
-    c.pool[0].y = gPlayerY + 26;
-    c.move();
-    EXPECT_EQ(gPlayerAlive, 0) << c.name;
+    ExpectContactBox(c.pool[0], c.move, ContactBox{14, 30, c.contactTop, 30}, c.name);
   }
 }
 

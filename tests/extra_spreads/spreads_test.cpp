@@ -9,6 +9,7 @@
 
 #include "extra_stages/enemies/families.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/extra_spreads/contact_check.h"
 
 namespace enemytest {
 namespace {
@@ -109,6 +110,8 @@ TEST_F(CrosserSpreads, FanOfFiveAboutTheAimAtTheShip) {
   }
 }
 
+// Limits at x 640 and -16, y 480 and -16; a step along the angle; the 16 x 16 bullets' box;
+// a bomb parks them before they can touch.
 TEST_F(CrosserSpreads, MoveLimitsBombAndContact) {
   gFrameSeconds = 0;
   struct Place {
@@ -139,18 +142,7 @@ TEST_F(CrosserSpreads, MoveLimitsBombAndContact) {
     EXPECT_FLOAT_EQ(c.pool[3].x, 300 + std::cos(kPi / 3) * 22.5f) << c.name;
     EXPECT_FLOAT_EQ(c.pool[3].y, 100 + std::sin(kPi / 3) * 22.5f) << c.name;
     gFrameSeconds = 0;
-    // The ship's box: 14 to 30 across, 24 to 30 down; the bullet flies on.
-    for (float dx : {13.9f, 14.0f, 30.0f, 30.1f}) {
-      for (float dy : {23.9f, 24.0f, 30.0f, 30.1f}) {
-        gPlayerAlive = 1;
-        c.pool[3].x = gPlayerX + dx;
-        c.pool[3].y = gPlayerY + dy;
-        c.move();
-        const bool touches = 14 <= dx && dx <= 30 && 24 <= dy && dy <= 30;
-        EXPECT_EQ(gPlayerAlive, touches ? 0 : 1) << c.name << " " << dx << ", " << dy;
-        EXPECT_EQ(c.pool[3].active, 1) << c.name;
-      }
-    }
+    ExpectContactBox(c.pool[3], c.move, kBulletBox, c.name);
     // A bomb parks them, on the ship or not, and they touch nothing.
     gPlayerAlive = 1;
     gBombActive = 1;
@@ -258,6 +250,8 @@ TEST_F(FallerClusters, MemberInFlightKeepsItsPlaceButTakesTheGroupSpeed) {
   EXPECT_EQ(gZak9FallerClusterDownRightPool[13].x, 230);
 }
 
+// Limits only at the top edge and y 480; the 20 x 20 bullets' box; a bomb parks them before
+// they can touch.
 TEST_F(FallerClusters, LimitsBombAndContact) {
   for (const ClusterCase& c : kClusters) {
     gFrameSeconds = 0;
@@ -275,18 +269,7 @@ TEST_F(FallerClusters, LimitsBombAndContact) {
       c.move();
       EXPECT_EQ(c.pool[6].active, p.stays ? 1 : 0) << c.name << " " << p.x << ", " << p.y;
     }
-    // The ship's box: 10 to 30 across, 20 to 30 down; the bullet flies on.
-    for (float dx : {9.9f, 10.0f, 30.0f, 30.1f}) {
-      for (float dy : {19.9f, 20.0f, 30.0f, 30.1f}) {
-        gPlayerAlive = 1;
-        c.pool[6].x = gPlayerX + dx;
-        c.pool[6].y = gPlayerY + dy;
-        c.move();
-        const bool touches = 10 <= dx && dx <= 30 && 20 <= dy && dy <= 30;
-        EXPECT_EQ(gPlayerAlive, touches ? 0 : 1) << c.name << " " << dx << ", " << dy;
-        EXPECT_EQ(c.pool[6].active, 1) << c.name;
-      }
-    }
+    ExpectContactBox(c.pool[6], c.move, kBurstBox, c.name);
     // A bomb parks every bullet, one on the ship included, before it can touch.
     gPlayerAlive = 1;
     gBombActive = 1;
@@ -315,7 +298,7 @@ TEST_F(FallerClusters, StraightClusterNeverMovesAcross) {
 
 // Bullets in flight show the 20 x 20 cell of the cluster picture; free ones nothing.
 TEST_F(FallerClusters, DrawShowsBulletsInFlight) {
-  gImgSmallBullet = gImgZAK3;  // a stand-in: nothing loads the real one
+  gImgSmallDrop = gImgZAK3;  // a stand-in: nothing loads the real one
   for (const ClusterCase& c : kClusters) {
     gvDraw::Clear();
     c.pool[0].active = 1;
@@ -328,7 +311,7 @@ TEST_F(FallerClusters, DrawShowsBulletsInFlight) {
     EXPECT_EQ(MarkAt(200, 100), MarkOf(gImgZAK3)) << c.name;
     EXPECT_FALSE(MarkAt(300, 100).has_value()) << c.name;
   }
-  gImgSmallBullet = 0;
+  gImgSmallDrop = 0;
 }
 
 }  // namespace
