@@ -127,27 +127,64 @@ bool OutsideCornerField(const EnemySlot& r) {
   return r.x < 10 || r.x > 540 || r.y < -90 || r.y > 480;
 }
 
+// Entry points and speeds of Spawn, the random values drawn in the order written.
+auto DiagonalEntry(float x) {
+  return [x](CrosserSlot& r) {
+    r.x = x;
+    r.y = RandIn(100, 0);
+    r.vx = RandIn(100, 30);
+    r.vy = RandIn(100, 30);
+  };
+}
+auto SideEntry(float x) {
+  return [x](EnemySlot& r) {
+    r.x = x;
+    r.y = RandIn(200, 0);
+    r.vx = RandIn(50, 50);
+  };
+}
+auto Zak51Entry(float x) {
+  return [x](EnemySlot& r) {
+    r.x = x;
+    r.y = -160;
+    r.vy = RandIn(80, 80);
+  };
+}
+auto CornerEntry(float x) {
+  return [x](EnemySlot& r) {
+    r.x = x;
+    r.y = -90;
+    r.vx = RandIn(70, 60);
+    r.vy = RandIn(70, 70);
+  };
+}
+
+// Motions of Move. The speeds are magnitudes; dir +1 flies right, -1 left.
+template <int dir, class Record>
+void Cross(Record& r) {
+  r.x += dir * r.vx * gFrameSeconds;
+  r.y += r.vy * gFrameSeconds;
+}
+template <int dir>
+void Slide(EnemySlot& r) {
+  r.x += dir * r.vx * gFrameSeconds;
+}
+void Fall(EnemySlot& r) { r.y += r.vy * gFrameSeconds; }
+// The Zak51 twins move both coordinates by vy: they dive at 45 degrees.
+template <int dir>
+void Dive(EnemySlot& r) {
+  r.x += dir * r.vy * gFrameSeconds;
+  r.y += r.vy * gFrameSeconds;
+}
+
 }  // namespace
 
 // --- DiagonalCrosserLeft, DiagonalCrosserRight ----------------------------------------------
 
-void DiagonalCrosserLeftSpawn() {
-  SpawnFreeSlots(gDiagonalCrosserLeftPool, [](CrosserSlot& r) {
-    r.x = 10;
-    r.y = RandIn(100, 0);
-    r.vx = RandIn(100, 30);
-    r.vy = RandIn(100, 30);
-  });
-}
+void DiagonalCrosserLeftSpawn() { SpawnFreeSlots(gDiagonalCrosserLeftPool, DiagonalEntry(10)); }
 
 void DiagonalCrosserLeftMove() {
-  MoveSlots(
-      gDiagonalCrosserLeftPool,
-      [](CrosserSlot& r) {
-        r.x += r.vx * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      OutsideCrossingField<CrosserSlot>);
+  MoveSlots(gDiagonalCrosserLeftPool, Cross<1, CrosserSlot>, OutsideCrossingField<CrosserSlot>);
 }
 
 void DiagonalCrosserLeftDraw() {
@@ -155,23 +192,10 @@ void DiagonalCrosserLeftDraw() {
             FlameBlast);
 }
 
-void DiagonalCrosserRightSpawn() {
-  SpawnFreeSlots(gDiagonalCrosserRightPool, [](CrosserSlot& r) {
-    r.x = 540;
-    r.y = RandIn(100, 0);
-    r.vx = RandIn(100, 30);
-    r.vy = RandIn(100, 30);
-  });
-}
+void DiagonalCrosserRightSpawn() { SpawnFreeSlots(gDiagonalCrosserRightPool, DiagonalEntry(540)); }
 
 void DiagonalCrosserRightMove() {
-  MoveSlots(
-      gDiagonalCrosserRightPool,
-      [](CrosserSlot& r) {
-        r.x -= r.vx * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      OutsideCrossingField<CrosserSlot>);
+  MoveSlots(gDiagonalCrosserRightPool, Cross<-1, CrosserSlot>, OutsideCrossingField<CrosserSlot>);
 }
 
 void DiagonalCrosserRightDraw() {
@@ -180,10 +204,6 @@ void DiagonalCrosserRightDraw() {
 }
 
 // --- Zak9Faller, FallerTall, FallerWide -----------------------------------------------------
-
-namespace {
-void Fall(EnemySlot& r) { r.y += r.vy * gFrameSeconds; }
-}  // namespace
 
 void Zak9FallerSpawn() {
   SpawnFreeSlots(gZak9FallerPool, [](EnemySlot& r) {
@@ -231,18 +251,10 @@ void FallerWideDraw() {
 
 // --- SideCrosserLeft, SideCrosserRight ------------------------------------------------------
 
-void SideCrosserLeftSpawn() {
-  SpawnFreeSlots(gSideCrosserLeftPool, [](EnemySlot& r) {
-    r.x = 10;
-    r.y = RandIn(200, 0);
-    r.vx = RandIn(50, 50);
-  });
-}
+void SideCrosserLeftSpawn() { SpawnFreeSlots(gSideCrosserLeftPool, SideEntry(10)); }
 
 void SideCrosserLeftMove() {
-  MoveSlots(
-      gSideCrosserLeftPool, [](EnemySlot& r) { r.x += r.vx * gFrameSeconds; },
-      OutsideCrossingField<EnemySlot>);
+  MoveSlots(gSideCrosserLeftPool, Slide<1>, OutsideCrossingField<EnemySlot>);
 }
 
 void SideCrosserLeftDraw() {
@@ -250,18 +262,10 @@ void SideCrosserLeftDraw() {
             FlameBlast);
 }
 
-void SideCrosserRightSpawn() {
-  SpawnFreeSlots(gSideCrosserRightPool, [](EnemySlot& r) {
-    r.x = 540;
-    r.y = RandIn(200, 0);
-    r.vx = RandIn(50, 50);
-  });
-}
+void SideCrosserRightSpawn() { SpawnFreeSlots(gSideCrosserRightPool, SideEntry(540)); }
 
 void SideCrosserRightMove() {
-  MoveSlots(
-      gSideCrosserRightPool, [](EnemySlot& r) { r.x -= r.vx * gFrameSeconds; },
-      OutsideCrossingField<EnemySlot>);
+  MoveSlots(gSideCrosserRightPool, Slide<-1>, OutsideCrossingField<EnemySlot>);
 }
 
 void SideCrosserRightDraw() {
@@ -270,48 +274,19 @@ void SideCrosserRightDraw() {
 }
 
 // --- Zak51DiverLeft, Zak51DiverRight --------------------------------------------------------
-// Both coordinates move by vy: the twins dive at 45 degrees.
 
-void Zak51DiverLeftSpawn() {
-  SpawnFreeSlots(gZak51DiverLeftPool, [](EnemySlot& r) {
-    r.x = -100;
-    r.y = -160;
-    r.vy = RandIn(80, 80);
-  });
-}
+void Zak51DiverLeftSpawn() { SpawnFreeSlots(gZak51DiverLeftPool, Zak51Entry(-100)); }
 
-void Zak51DiverLeftMove() {
-  MoveSlots(
-      gZak51DiverLeftPool,
-      [](EnemySlot& r) {
-        r.x += r.vy * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      BelowField);
-}
+void Zak51DiverLeftMove() { MoveSlots(gZak51DiverLeftPool, Dive<1>, BelowField); }
 
 void Zak51DiverLeftDraw() {
   DrawSlots(gZak51DiverLeftPool, kZak51DiverExplosion, Sprite(gImgZAK51, 200, 160),
             [](int x, int y, int f) { DrawBlasts(x, y, f, kZak51DiverLeftBlasts, false); });
 }
 
-void Zak51DiverRightSpawn() {
-  SpawnFreeSlots(gZak51DiverRightPool, [](EnemySlot& r) {
-    r.x = 540;
-    r.y = -160;
-    r.vy = RandIn(80, 80);
-  });
-}
+void Zak51DiverRightSpawn() { SpawnFreeSlots(gZak51DiverRightPool, Zak51Entry(540)); }
 
-void Zak51DiverRightMove() {
-  MoveSlots(
-      gZak51DiverRightPool,
-      [](EnemySlot& r) {
-        r.x -= r.vy * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      BelowField);
-}
+void Zak51DiverRightMove() { MoveSlots(gZak51DiverRightPool, Dive<-1>, BelowField); }
 
 void Zak51DiverRightDraw() {
   DrawSlots(gZak51DiverRightPool, kZak51DiverExplosion, Sprite(gImgZAK51, 200, 160),
@@ -320,23 +295,10 @@ void Zak51DiverRightDraw() {
 
 // --- CornerDiverTopLeft, CornerDiverTopRight ------------------------------------------------
 
-void CornerDiverTopLeftSpawn() {
-  SpawnFreeSlots(gCornerDiverTopLeftPool, [](EnemySlot& r) {
-    r.x = 10;
-    r.y = -90;
-    r.vx = RandIn(70, 60);
-    r.vy = RandIn(70, 70);
-  });
-}
+void CornerDiverTopLeftSpawn() { SpawnFreeSlots(gCornerDiverTopLeftPool, CornerEntry(10)); }
 
 void CornerDiverTopLeftMove() {
-  MoveSlots(
-      gCornerDiverTopLeftPool,
-      [](EnemySlot& r) {
-        r.x += r.vx * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      OutsideCornerField);
+  MoveSlots(gCornerDiverTopLeftPool, Cross<1, EnemySlot>, OutsideCornerField);
 }
 
 void CornerDiverTopLeftDraw() {
@@ -344,23 +306,10 @@ void CornerDiverTopLeftDraw() {
             FlameBlast);
 }
 
-void CornerDiverTopRightSpawn() {
-  SpawnFreeSlots(gCornerDiverTopRightPool, [](EnemySlot& r) {
-    r.x = 540;
-    r.y = -90;
-    r.vx = RandIn(70, 60);
-    r.vy = RandIn(70, 70);
-  });
-}
+void CornerDiverTopRightSpawn() { SpawnFreeSlots(gCornerDiverTopRightPool, CornerEntry(540)); }
 
 void CornerDiverTopRightMove() {
-  MoveSlots(
-      gCornerDiverTopRightPool,
-      [](EnemySlot& r) {
-        r.x -= r.vx * gFrameSeconds;
-        r.y += r.vy * gFrameSeconds;
-      },
-      OutsideCornerField);
+  MoveSlots(gCornerDiverTopRightPool, Cross<-1, EnemySlot>, OutsideCornerField);
 }
 
 void CornerDiverTopRightDraw() {
