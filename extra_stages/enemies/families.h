@@ -15,6 +15,50 @@ extern EnemySlot gZak51DiverRightPool[2];
 extern EnemySlot gCornerDiverTopLeftPool[2];
 extern EnemySlot gCornerDiverTopRightPool[3];
 
+// Sprite pictures of the crossers and the two fallers. No asset is loaded into them, so they
+// stay engine object 0, which holds nothing to draw.
+extern int gImgDiagonalCrosser;
+extern int gImgSideCrosser;
+extern int gImgFallerTall;
+extern int gImgFallerWide;
+
+// Spawn fills every free record of the pool with its entry point and speeds (random values
+// drawn record by record); Move flies the records in play and parks every record past the
+// family's bounds; Draw shows the sprite or one step of the explosion of a hit record.
+void DiagonalCrosserLeftSpawn();
+void DiagonalCrosserLeftMove();
+void DiagonalCrosserLeftDraw();
+void DiagonalCrosserRightSpawn();
+void DiagonalCrosserRightMove();
+void DiagonalCrosserRightDraw();
+void Zak9FallerSpawn();
+void Zak9FallerMove();
+void Zak9FallerDraw();
+void SideCrosserLeftSpawn();
+void SideCrosserLeftMove();
+void SideCrosserLeftDraw();
+void SideCrosserRightSpawn();
+void SideCrosserRightMove();
+void SideCrosserRightDraw();
+void FallerTallSpawn();
+void FallerTallMove();
+void FallerTallDraw();
+void FallerWideSpawn();
+void FallerWideMove();
+void FallerWideDraw();
+void Zak51DiverLeftSpawn();
+void Zak51DiverLeftMove();
+void Zak51DiverLeftDraw();
+void Zak51DiverRightSpawn();
+void Zak51DiverRightMove();
+void Zak51DiverRightDraw();
+void CornerDiverTopLeftSpawn();
+void CornerDiverTopLeftMove();
+void CornerDiverTopLeftDraw();
+void CornerDiverTopRightSpawn();
+void CornerDiverTopRightMove();
+void CornerDiverTopRightDraw();
+
 // Hit setters, called by the hit passes with the slot a shot overlaps: the record's hit flag
 // := 1, nothing else.
 void DiagonalCrosserLeftHit(int i);
