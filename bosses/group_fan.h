@@ -42,6 +42,11 @@ struct GroupFan {
   bool bottomFollowsPlayfield;  // the bottom exit lies 60 px lower on the 800 x 600 screen
   BombRule bomb;
   ContactBox box;
+  // Where the arc starts on the group axis: the arc offsets are added to the boss's
+  // coordinate plus this base, in that order.
+  float arcBase = 0;
+  // The drift is added in this many equal steps per Move, each of drift x the frame time.
+  int driftSteps = 1;
 };
 
 // The drift of a group opening evenly about its middle member: the outer pair at -d and +d,
@@ -68,7 +73,7 @@ void FireGroupFan(BulletSlot (&pool)[N], const GroupFan& fan, int i, int first, 
       FireIdleRecord(pool[i], [&](BulletSlot& r) { FanCoord(r, fan.ownAxis) = ownBase + fan.own; });
   if (!started) return;
   for (int m = 0; m < fan.members; ++m) {
-    FanCoord(pool[first + m], groupAxis) = groupBase + fan.arc[m];
+    FanCoord(pool[first + m], groupAxis) = groupBase + fan.arcBase + fan.arc[m];
   }
 }
 
@@ -89,8 +94,11 @@ void ScheduleGroupFan(BulletSlot (&pool)[N], const FanSchedule<G>& s, Fire fire)
 // Move of a group fan.
 template <std::size_t N>
 void MoveGroupFan(BulletSlot (&pool)[N], const GroupFan& fan) {
-  for (std::size_t i = 0; i < N; ++i) {
-    FanCoord(pool[i], fan.driftAxis) += fan.drift[i % static_cast<std::size_t>(fan.members)] * gFrameSeconds;
+  for (int step = 0; step < fan.driftSteps; ++step) {
+    for (std::size_t i = 0; i < N; ++i) {
+      FanCoord(pool[i], fan.driftAxis) +=
+          fan.drift[i % static_cast<std::size_t>(fan.members)] * gFrameSeconds;
+    }
   }
   const float bottom =
       fan.exitBottom +
