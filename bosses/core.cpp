@@ -1,13 +1,9 @@
 #include "bosses/core.h"
 
 #include <limits>
-#include <span>
 
+#include "bosses/body.h"
 #include "bosses/defeat.h"
-#include "engine/draw/draw.h"
-#include "engine/sound/sound.h"
-#include "engine/system/convert.h"
-#include "engine/timer/timer.h"
 #include "game/assets.h"
 #include "profiles/profile.h"
 
@@ -16,21 +12,6 @@ BossState<9> gBoss2 = {};
 BossState<9> gBoss3 = {};
 
 namespace {
-
-// One window of a movement script. The window holds a path clock c when lo < c <= hi (an
-// open lower bound) or lo <= c <= hi; what it does is one of three actions.
-enum class PathAction {
-  kPlace,     // x := a, y := b (b on the 800 x 480 screen; the playfield offset is added)
-  kFly,       // x += a per second, y += b per second
-  kSetClock,  // path clock := a
-};
-
-struct PathWindow {
-  float lo, hi;
-  bool openLow;
-  PathAction action;
-  float a, b;
-};
 
 constexpr float kForever = std::numeric_limits<float>::infinity();
 
@@ -71,33 +52,8 @@ constexpr PathWindow kBoss23Path[] = {
     {281, kForever, false, PathAction::kSetClock, 80, 0},
 };
 
-bool Holds(const PathWindow& w, float clock) {
-  const bool aboveLow = w.openLow ? w.lo < clock : w.lo <= clock;
-  return aboveLow && clock <= w.hi;
-}
-
-// Each window reads the clock as the windows before it left it, so after the clock is sent
-// back no later window of the same call applies.
-template <std::size_t N>
-void FollowPath(BossState<N>& boss, std::span<const PathWindow> path) {
-  boss.pathClock += 10 * gFrameSeconds;
-  for (const PathWindow& w : path) {
-    if (!Holds(w, boss.pathClock)) continue;
-    switch (w.action) {
-      case PathAction::kPlace:
-        boss.x = w.a;
-        boss.y = w.b + static_cast<float>(Profile().playfieldTop);
-        break;
-      case PathAction::kFly:
-        boss.y += w.b * gFrameSeconds;
-        boss.x += w.a * gFrameSeconds;
-        break;
-      case PathAction::kSetClock:
-        boss.pathClock = w.a;
-        break;
-    }
-  }
-}
+// The first three bosses are placed on the playfield, below the display profile's top band.
+PathStage OnPlayfield() { return {static_cast<float>(Profile().playfieldTop), nullptr}; }
 
 // A boss 1 that has sunk to the bottom of the playfield is put away below it, with its
 // clock far inside the window that keeps it falling, so this test keeps catching it.
@@ -110,38 +66,18 @@ void PutAwayBoss1() {
   }
 }
 
-// The offsets of the four damage flames from the boss's corner: the first pair shows at 90
-// hit points or less, the second pair as well at 70 or less.
-struct FlameLayout {
-  int dx[4];
-  int dy[4];
+// The damage flames run 28 px to the right per frame over their ten cells, then jump back:
+// one pair shows at 90 hit points or less, the other pair as well at 70 or less.
+constexpr FlameRow kFlames13[] = {
+    {90, 28, 0, 2, {120, 120}, {70, 150}},
+    {70, 28, 0, 2, {200, 200}, {20, 200}},
 };
-constexpr FlameLayout kFlames13{{120, 120, 200, 200}, {70, 150, 20, 200}};
-constexpr FlameLayout kFlames2{{120, 120, 200, 280}, {50, 170, 0, 220}};
-
-template <std::size_t N>
-void DrawBoss(BossState<N>& boss, int picture, int flamePicture, const FlameLayout& flames) {
-  const int x = Trunc(boss.x);
-  const int y = Trunc(boss.y);
-  gvDraw::Blit(x, y, picture, 0, 0, 400, 300);
-  if (boss.hitFlag > 0) boss.hitFlag = 0;
-
-  // Each flame runs 28 px to the right per frame over its ten cells, then jumps back.
-  const int f = boss.flameFrame;
-  const int shown = (boss.hp > 0 && boss.hp <= 70) ? 4 : (boss.hp > 0 && boss.hp <= 90) ? 2 : 0;
-  for (int k = 0; k < shown; ++k) {
-    gvDraw::Blit(x + 28 * f + flames.dx[k], y + flames.dy[k], flamePicture, 80 * f, 0,
-                 80 * f + 80, 80);
-  }
-  boss.flameFrame += 1;
-  if (boss.flameFrame > 9) boss.flameFrame = 0;
-}
-
-template <std::size_t N>
-void BossHit(BossState<N>& boss) {
-  boss.hitFlag = 1;
-  gvSound::Play(gSndBOM, -1);
-}
+constexpr FlameRow kFlames2[] = {
+    {90, 28, 0, 2, {120, 120}, {50, 170}},
+    {70, 28, 0, 2, {200, 280}, {0, 220}},
+};
+constexpr BossBody kBody13{400, 300, kFlames13};
+constexpr BossBody kBody2{400, 300, kFlames2};
 
 }  // namespace
 
@@ -150,21 +86,21 @@ void Boss2Hit() { BossHit(gBoss2); }
 void Boss3Hit() { BossHit(gBoss3); }
 
 void Boss1Move() {
-  FollowPath(gBoss1, kBoss1Path);
+  FollowPath(gBoss1, kBoss1Path, OnPlayfield());
   PutAwayBoss1();
 }
-void Boss2Move() { FollowPath(gBoss2, kBoss23Path); }
-void Boss3Move() { FollowPath(gBoss3, kBoss23Path); }
+void Boss2Move() { FollowPath(gBoss2, kBoss23Path, OnPlayfield()); }
+void Boss3Move() { FollowPath(gBoss3, kBoss23Path, OnPlayfield()); }
 
 void Boss1Draw() {
-  DrawBoss(gBoss1, gImgBOSS1, gImgZBAK3B, kFlames13);
+  DrawBossBody(gBoss1, gImgBOSS1, gImgZBAK3B, kBody13);
   Boss1Defeat();
 }
 void Boss2Draw() {
-  DrawBoss(gBoss2, gImgBOSS2, gImgZBAK4B, kFlames2);
+  DrawBossBody(gBoss2, gImgBOSS2, gImgZBAK4B, kBody2);
   Boss2Defeat();
 }
 void Boss3Draw() {
-  DrawBoss(gBoss3, gImgBOSS3, gImgZBAK3B, kFlames13);
+  DrawBossBody(gBoss3, gImgBOSS3, gImgZBAK3B, kBody13);
   Boss3Defeat();
 }

@@ -28,6 +28,13 @@ struct BossExplosionSlot {
   float x, y;
 };
 
+// A boss's entrance picture, drawn by the boss's Move while its body is still parked, rising
+// at speed pixels per second.
+struct BossEntrance {
+  float x, y;
+  float speed;
+};
+
 // One segment of a boss's segmented laser; a row holds 13, a family 1, 3 or 5 rows.
 struct BossLaserSegment {
   int32_t x, y;
