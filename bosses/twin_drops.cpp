@@ -100,7 +100,9 @@ void Boss1SplitDropMove() {
 }
 
 void Boss1SmallTwinDropADraw() { DrawTwinDrop(kBoss1SmallTwinDropA); }
-void Boss1SmallTwinDropAFire(int slot, int first) { FireTwinDrop(kBoss1SmallTwinDropA, slot, first); }
+void Boss1SmallTwinDropAFire(int slot, int first) {
+  FireTwinDrop(kBoss1SmallTwinDropA, slot, first);
+}
 void Boss1SmallTwinDropASchedule() {
   RunGroupSchedule(gBoss1SmallTwinDropAPool, kTenPairPeriod, kTenPairGroups,
                    Boss1SmallTwinDropAFire);
@@ -108,7 +110,9 @@ void Boss1SmallTwinDropASchedule() {
 void Boss1SmallTwinDropAMove() { MoveTwinDrop(kBoss1SmallTwinDropA); }
 
 void Boss1SmallTwinDropBDraw() { DrawTwinDrop(kBoss1SmallTwinDropB); }
-void Boss1SmallTwinDropBFire(int slot, int first) { FireTwinDrop(kBoss1SmallTwinDropB, slot, first); }
+void Boss1SmallTwinDropBFire(int slot, int first) {
+  FireTwinDrop(kBoss1SmallTwinDropB, slot, first);
+}
 void Boss1SmallTwinDropBSchedule() {
   RunGroupSchedule(gBoss1SmallTwinDropBPool, kTenPairPeriod, kTenPairGroups,
                    Boss1SmallTwinDropBFire);

@@ -7,6 +7,7 @@
 
 #include "extra_stages/bosses/arcs.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
+#include "tests/bosses_drops/flying.h"
 #include "tests/extra_boss_drops/boss_place.h"
 
 namespace enemytest {
@@ -41,18 +42,6 @@ std::vector<Pool> Pools() {
 constexpr float kRowX[] = {-44, -22, 0, 22, 44};
 constexpr float kRowY[] = {50, 73, 80, 73, 50};
 
-std::map<int, std::vector<int>> LaunchesOf(const Pool& p, int calls) {
-  std::map<int, std::vector<int>> out;
-  for (int c = 1; c <= calls; ++c) {
-    p.schedule();
-    for (int i = 0; i < 50; ++i) {
-      if (p.pool[i].active == 0) continue;
-      out[c].push_back(i);
-      ParkRecord(p.pool[i]);
-    }
-  }
-  return out;
-}
 
 TEST_F(ExtraArcs, GroupsFollowTenCallsApartAndComeBackAfter150) {
   std::map<int, std::vector<int>> want;
@@ -60,7 +49,7 @@ TEST_F(ExtraArcs, GroupsFollowTenCallsApartAndComeBackAfter150) {
   for (int g = 0; g < 10; ++g) want[150 + 10 * (g + 1)] = Records(5 * g, 5);
   want[310] = Records(0, 5);  // group 0 again, 60 calls after group 9
   for (const Pool& p : Pools()) {
-    EXPECT_EQ(LaunchesOf(p, 315), want) << p.name;
+    EXPECT_EQ(Launches(p.pool, 50, p.schedule, 315), want) << p.name;
     EXPECT_EQ(p.pool[0].scheduleTimer, 15) << p.name;
   }
 }
@@ -89,8 +78,8 @@ TEST_F(ExtraArcs, ARelaunchPutsTheWholeGroupBackOnTheRow) {
     PlaceBoss(p.boss, 200, 10);
     // Members 1 and 3 of group 2 still fly when its tick comes: the three parked ones leave,
     // and all five stand on the launch row again.
-    p.pool[11] = FlyingAt(5, 400);
-    p.pool[13] = FlyingAt(6, 410);
+    p.pool[11] = Flying(5, 400);
+    p.pool[13] = Flying(6, 410);
     for (int i = 0; i < 30; ++i) p.schedule();
     for (int m = 0; m < 5; ++m) {
       EXPECT_EQ(p.pool[10 + m].active, 1) << m;
@@ -136,7 +125,7 @@ TEST_F(ExtraArcs, BulletsLeaveOnlyBelow480AndUnderABomb) {
   gPlayerAlive = 0;
   for (const Pool& p : Pools()) {
     SCOPED_TRACE(p.name);
-    p.pool[7] = FlyingAt(300, 480 - 22.5f);
+    p.pool[7] = Flying(300, 480 - 22.5f);
     p.move();
     EXPECT_EQ(p.pool[7].y, 480.0f);
     EXPECT_EQ(p.pool[7].active, 1);
@@ -164,7 +153,7 @@ TEST_F(ExtraArcs, TheShipsBoxIncludesItsBoundsButNotTheShipsCorner) {
     for (const auto& c : cases) {
       gPlayerAlive = 1;
       // The middle member, which keeps its x, one frame above the spot.
-      p.pool[2] = FlyingAt(gPlayerX + c.dx, gPlayerY + c.dy - 22.5f);
+      p.pool[2] = Flying(gPlayerX + c.dx, gPlayerY + c.dy - 22.5f);
       p.move();
       EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1) << c.dx << ", " << c.dy;
       EXPECT_EQ(p.pool[2].active, 1);

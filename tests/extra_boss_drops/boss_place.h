@@ -1,7 +1,5 @@
 #pragma once
-// Helpers of the later bosses' weapon tests: the boss blocks by number, and a bullet record
-// in flight at a place of the test's choosing.
-#include "enemies/records.h"
+// The later bosses' blocks by number, for the weapon tests.
 #include "extra_stages/bosses/bosses.h"
 
 namespace enemytest {
@@ -19,14 +17,6 @@ inline BossState<>& BossBlock(int boss) {
 inline void PlaceBoss(int boss, float x, float y) {
   BossBlock(boss).x = x;
   BossBlock(boss).y = y;
-}
-
-inline BulletSlot FlyingAt(float x, float y) {
-  BulletSlot b{};
-  b.active = 1;
-  b.x = x;
-  b.y = y;
-  return b;
 }
 
 }  // namespace enemytest

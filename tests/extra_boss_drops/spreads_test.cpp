@@ -5,6 +5,7 @@
 // ship's box and the draw that animates the strip pools only.
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Pool {
   AimedBulletSlot* pool;
   int size;
   int boss;
-  std::function<std::map<int, std::vector<int>>(int)> launches;  // over n Schedule calls
+  void (*schedule)();
   std::function<void(int, int)> fire;  // (record, first of its volley)
   void (*move)();
   void (*draw)();
@@ -39,12 +40,10 @@ struct Pool {
 };
 
 #define EXTRA_AIMED_POOL(name) g##name##Pool, static_cast<int>(std::size(g##name##Pool))
-#define EXTRA_AIMED_LAUNCHES(name) \
-  [](int n) { return Launches(g##name##Pool, name##Schedule, n); }
 #define EXTRA_AIMED_SPREAD(name) \
-  EXTRA_AIMED_LAUNCHES(name), [](int i, int f) { name##Fire(i, f); }, name##Move, name##Draw
+  name##Schedule, [](int i, int f) { name##Fire(i, f); }, name##Move, name##Draw
 #define EXTRA_AIMED_RING(name) \
-  EXTRA_AIMED_LAUNCHES(name), [](int i, int) { name##Fire(i); }, name##Move, name##Draw
+  name##Schedule, [](int i, int) { name##Fire(i); }, name##Move, name##Draw
 
 const std::vector<int> kSpreadTicks = {20, 40, 90, 110, 160};
 
@@ -89,7 +88,7 @@ TEST_F(ExtraAimed, VolleysComeAtTheirTicksOncePerRestart) {
         if (call <= calls) want[call] = Records(static_cast<int>(g) * p.members, p.members);
       }
     }
-    EXPECT_EQ(p.launches(calls), want);
+    EXPECT_EQ(Launches(p.pool, static_cast<std::size_t>(p.size), p.schedule, calls), want);
     EXPECT_EQ(p.pool[0].volleyTimer, calls % p.restart);
   }
 }

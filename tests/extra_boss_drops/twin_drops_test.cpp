@@ -8,6 +8,7 @@
 #include "extra_stages/bosses/twin_drops.h"
 #include "game/assets.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
+#include "tests/bosses_drops/flying.h"
 #include "tests/extra_boss_drops/boss_place.h"
 
 namespace enemytest {
@@ -69,19 +70,6 @@ std::map<int, std::vector<int>> PairLaunches(const Pool& p, int calls) {
   return want;
 }
 
-// The records in flight after each call of the pool's Schedule, noted and parked again.
-std::map<int, std::vector<int>> LaunchesOf(const Pool& p, int calls) {
-  std::map<int, std::vector<int>> out;
-  for (int c = 1; c <= calls; ++c) {
-    p.schedule();
-    for (int i = 0; i < 20; ++i) {
-      if (p.pool[i].active == 0) continue;
-      out[c].push_back(i);
-      ParkRecord(p.pool[i]);
-    }
-  }
-  return out;
-}
 
 TEST_F(ExtraTwinDrops, PairsLeaveAtTheirTicksAndAgainAfterTheWrap) {
   // Boss 7's pools have no tick for pairs 8 and 9: records 16 to 19 never fly.
@@ -89,7 +77,7 @@ TEST_F(ExtraTwinDrops, PairsLeaveAtTheirTicksAndAgainAfterTheWrap) {
     SCOPED_TRACE(p.name);
     PlaceBoss(p.boss, 200, 50);
     const int calls = 2 * p.period + 25;
-    EXPECT_EQ(LaunchesOf(p, calls), PairLaunches(p, calls));
+    EXPECT_EQ(Launches(p.pool, 20, p.schedule, calls), PairLaunches(p, calls));
     for (int i = 0; i < 20; ++i) EXPECT_EQ(p.pool[i].scheduleTimer, calls % p.period) << i;
   }
 }
@@ -134,7 +122,7 @@ TEST_F(ExtraTwinDrops, FireMovesTheFlyingPartnerAcrossButLeavesItsHeight) {
   for (const Pool& p : Pools()) {
     SCOPED_TRACE(p.name);
     PlaceBoss(p.boss, 100, 40);
-    p.pool[4] = FlyingAt(11, 222);
+    p.pool[4] = Flying(11, 222);
     p.fire(5, 4);
     EXPECT_EQ(p.pool[5].active, 1);
     EXPECT_EQ(p.pool[5].x, 100 + p.right);
@@ -168,8 +156,8 @@ TEST_F(ExtraTwinDrops, PairsFallTogetherAndLeaveOnlyBelow480OnBothScreens) {
     for (const Pool& p : Pools()) {
       SCOPED_TRACE(p.name);
       const float step = p.speed / 8;
-      p.pool[2] = FlyingAt(300, 480 - 2 * step);
-      p.pool[3] = FlyingAt(400, 480 - 2 * step);
+      p.pool[2] = Flying(300, 480 - 2 * step);
+      p.pool[3] = Flying(400, 480 - 2 * step);
       p.move();
       EXPECT_EQ(p.pool[2].vy, p.speed);
       EXPECT_EQ(p.pool[2].y, 480 - step);
@@ -192,8 +180,8 @@ TEST_F(ExtraTwinDrops, SplitPairsDriftApartFlyingOrParked) {
   for (const Pool& p : Pools()) {
     SCOPED_TRACE(p.name);
     const float d = p.drift / 8;  // one frame of 0.125 s
-    p.pool[2] = FlyingAt(300, 100);
-    p.pool[3] = FlyingAt(460, 100);
+    p.pool[2] = Flying(300, 100);
+    p.pool[3] = Flying(460, 100);
     p.move();
     EXPECT_EQ(p.pool[2].x, 300 - d);
     EXPECT_EQ(p.pool[3].x, 460 + d);
@@ -233,7 +221,7 @@ TEST_F(ExtraTwinDrops, TheShipsBoxIncludesItsBounds) {
       gPlayerAlive = 1;
       // The right bullet, placed one frame back so the move lands it on the spot.
       for (int i = 0; i < 20; ++i) p.pool[i] = BulletSlot{0, 0, -500, 2550, 0, 0, 0};
-      p.pool[1] = FlyingAt(gPlayerX + c.dx - p.drift / 8, gPlayerY + c.dy - p.speed / 8);
+      p.pool[1] = Flying(gPlayerX + c.dx - p.drift / 8, gPlayerY + c.dy - p.speed / 8);
       p.move();
       EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1) << c.dx << ", " << c.dy;
       EXPECT_EQ(p.pool[1].active, 1);  // it flies on
@@ -248,13 +236,15 @@ TEST_F(ExtraTwinDrops, DrawShowsEveryRecordFromTheUnloadedSheet) {
   // drawing changes no record.
   EXPECT_EQ(gImgTwinDrop, 0);
   for (const Pool& p : Pools()) {
-    p.pool[0] = FlyingAt(300, 200);
-    p.pool[1] = FlyingAt(340, 200);
+    p.pool[0] = Flying(300, 200);
+    p.pool[1] = Flying(340, 200);
     p.draw();
     EXPECT_EQ(p.pool[0].x, 300.0f) << p.name;
     EXPECT_EQ(p.pool[0].active, 1) << p.name;
   }
-  for (int d = 0; d < 80; d += 5) EXPECT_EQ(harness::BackBufferPixel(300 + d, 200 + d / 2), 0u) << d;
+  for (int d = 0; d < 80; d += 5) {
+    EXPECT_EQ(harness::BackBufferPixel(300 + d, 200 + d / 2), 0u) << d;
+  }
 }
 
 }  // namespace
