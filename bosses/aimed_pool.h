@@ -30,13 +30,38 @@ inline bool InPool(int i, std::size_t n) {
   return i >= 0 && static_cast<std::size_t>(i) < n;
 }
 
-// One frame of an aimed pool: each bullet in flight moves along its angle, y before x; it is
-// parked past x -20, x `right`, y -20 or the playfield's bottom, or under a bomb; then it
-// tests the ship and flies on, or vanishes on a touch where the family says so.
+// Starts member i of the spread whose first record is `first` (`members` records, an odd
+// number) if it is idle: record i leaves the muzzle (x, y) turned (i - first - h) steps from
+// the aim at (tx, ty), h being half the spread, so the middle member flies straight at the
+// target. Indices that do not name a record and a whole spread of the pool do nothing.
 template <std::size_t N>
-void MoveAimedBossPool(AimedBulletSlot (&pool)[N], float right,
-                       TouchRule touch = TouchRule::kFliesOn) {
-  const float bottom = static_cast<float>(Profile().enemyBottomY);
+void FireAimedSpreadMember(AimedBulletSlot (&pool)[N], int i, int first, int members, float x,
+                           float y, float speed, float step, float tx, float ty) {
+  if (!InPool(i, N) || first < 0 ||
+      static_cast<std::size_t>(first) + static_cast<std::size_t>(members) > N) {
+    return;
+  }
+  const int half = members / 2;
+  LaunchAimedBossBullet(pool[i], x, y, speed, tx, ty, static_cast<float>(i - first - half) * step);
+}
+
+// Starts record i of a ring pool if it is idle: it leaves the muzzle (x, y) turned i steps
+// from the aim at (tx, ty), i counted over the whole pool; since a ring is one full turn, the
+// first record of every ring flies straight at the target. An index outside the pool does
+// nothing.
+template <std::size_t N>
+void FireAimedRingMember(AimedBulletSlot (&pool)[N], int i, float x, float y, float speed,
+                         float step, float tx, float ty) {
+  if (!InPool(i, N)) return;
+  LaunchAimedBossBullet(pool[i], x, y, speed, tx, ty, static_cast<float>(i) * step);
+}
+
+// One frame of an aimed pool within fixed bounds: each bullet in flight moves along its
+// angle, y before x; it is parked past x -20, x `right`, y -20 or y `bottom`, or under a
+// bomb; then it tests the ship and flies on, or vanishes on a touch where the family says so.
+template <std::size_t N>
+void MoveAimedBossPoolWithin(AimedBulletSlot (&pool)[N], float right, float bottom,
+                             TouchRule touch = TouchRule::kFliesOn) {
   auto advance = [](AimedBulletSlot& r) {
     r.y += std::sin(r.angle) * r.speed * gFrameSeconds;
     r.x += std::cos(r.angle) * r.speed * gFrameSeconds;
@@ -45,6 +70,14 @@ void MoveAimedBossPool(AimedBulletSlot (&pool)[N], float right,
     return r.x > right || r.x < -20 || r.y > bottom || r.y < -20;
   };
   MoveBossFloatPool(pool, advance, outside, BombRule::kParks, kBurstBox, touch);
+}
+
+// The same with the playfield's bottom as the lower bound (480, or 540 on the 800 x 600
+// screen).
+template <std::size_t N>
+void MoveAimedBossPool(AimedBulletSlot (&pool)[N], float right,
+                       TouchRule touch = TouchRule::kFliesOn) {
+  MoveAimedBossPoolWithin(pool, right, static_cast<float>(Profile().enemyBottomY), touch);
 }
 
 // The strips of 20 x 20 bullet cells the aimed pools animate through.

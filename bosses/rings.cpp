@@ -41,9 +41,8 @@ constexpr Ring kBoss3Ring30{220, 220, 120, kTwoPi / 30, 340, &gImgVAL201, kVal20
 // is one full turn, the first record of every ring flies straight at the ship.
 template <std::size_t N>
 void FireRing(AimedBulletSlot (&pool)[N], float bossX, float bossY, const Ring& ring, int i) {
-  if (!InPool(i, N)) return;
-  LaunchAimedBossBullet(pool[i], bossX + ring.ox, bossY + ring.oy, ring.speed, gPlayerX + 20,
-                        gPlayerY + 20, static_cast<float>(i) * ring.step);
+  FireAimedRingMember(pool, i, bossX + ring.ox, bossY + ring.oy, ring.speed, ring.step,
+                      gPlayerX + 20, gPlayerY + 20);
 }
 
 // Every record is drawn, parked ones too (off screen), and every one steps its animation.

@@ -54,18 +54,11 @@ constexpr Spread kBoss3Spread7Low = Spread7At(180);
 
 // Record i of the volley from `first` leaves the muzzle turned (i - first - h) steps from
 // the aim line, h being half the volley: the middle bullet flies straight at the ship.
-// Indices that do not name a record and a whole volley of the pool do nothing.
 template <std::size_t N>
 void FireSpread(AimedBulletSlot (&pool)[N], float bossX, float bossY, const Spread& s, int i,
                 int first) {
-  const int members = s.volleys.g[0].count;
-  if (!InPool(i, N) || first < 0 ||
-      static_cast<std::size_t>(first) + static_cast<std::size_t>(members) > N) {
-    return;
-  }
-  const int half = members / 2;
-  LaunchAimedBossBullet(pool[i], bossX + s.ox, bossY + s.oy, s.speed, gPlayerX + 20,
-                        gPlayerY + 20, static_cast<float>(i - first - half) * s.step);
+  FireAimedSpreadMember(pool, i, first, s.volleys.g[0].count, bossX + s.ox, bossY + s.oy,
+                        s.speed, s.step, gPlayerX + 20, gPlayerY + 20);
 }
 
 template <std::size_t N>

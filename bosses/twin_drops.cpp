@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "bosses/core.h"
+#include "bosses/drop_pair_family.h"
 #include "bosses/weapon_pool.h"
-#include "enemies/drop_pairs.h"
 #include "game/assets.h"
 
 BulletSlot gBoss1TwinDropPool[20] = {};
@@ -18,39 +18,8 @@ BulletSlot gBoss3TwinDropBPool[20] = {};
 
 namespace {
 
-// How a family's pairs fly: falling side by side, or leftwards one above the other.
-enum class Flight { kFalls, kFliesLeft };
-
-// What sets one family apart. The pair's two offsets lie across its flight (from the boss's
-// x for falling pairs, from its y for pairs flying left), the started record's own offset
-// along it.
-struct TwinDropFamily {
-  BulletSlot (&pool)[20];
-  const float& bossX;
-  const float& bossY;
-  const int& picture;
-  CellRect even, odd;
-  float evenOffset, oddOffset, ownOffset;
-  Flight flight;
-  float speed;  // px/s, stored into the record by every Move
-  ContactBox box;
-};
-
-// Boss 1's twin and split drops share the gunships' clock; the other families fire all ten
-// pairs on a clock of 140.
-constexpr ScheduleGroup kTenPairGroups[] = {{0, 2, 10},   {2, 2, 20},   {4, 2, 30},  {6, 2, 40},
-                                            {8, 2, 50},   {10, 2, 80},  {12, 2, 90}, {14, 2, 100},
-                                            {16, 2, 110}, {18, 2, 120}};
-constexpr int32_t kTenPairPeriod = 140;
-
-constexpr CellRect kBigDrop{120, 0, 160, 40};
-constexpr CellRect kSplitLeft{80, 0, 120, 40};
-constexpr CellRect kSplitRight{160, 0, 200, 40};
 constexpr CellRect kSmallDrop{0, 0, 20, 20};
 constexpr CellRect kSideDrop{0, 120, 40, 160};
-
-constexpr ContactBox kBigDropBox{0, 20, 0, 20};
-constexpr ContactBox kWideDropBox{-10, 30, 0, 30};
 
 // Every pair family leaves below y 480, in both profiles.
 constexpr float kExitBottom = 480;
@@ -82,7 +51,9 @@ const TwinDropFamily kBoss3TwinDropB{gBoss3TwinDropBPool, gBoss3.x, gBoss3.y, gI
                                      kSideDrop, kSideDrop, 30, 230, 150, Flight::kFliesLeft, 200,
                                      kWideDropBox};
 
-void Fire(const TwinDropFamily& f, int slot, int first) {
+}  // namespace
+
+void FireTwinDrop(const TwinDropFamily& f, int slot, int first) {
   if (f.flight == Flight::kFalls) {
     FireDropPair(f.pool, slot, first, &BulletSlot::x, f.bossX + f.evenOffset,
                  f.bossX + f.oddOffset, &BulletSlot::y, f.bossY + f.ownOffset);
@@ -92,7 +63,7 @@ void Fire(const TwinDropFamily& f, int slot, int first) {
   }
 }
 
-void Move(const TwinDropFamily& f) {
+void MoveTwinDrop(const TwinDropFamily& f) {
   const bool falls = f.flight == Flight::kFalls;
   auto advance = [&](BulletSlot& r) {
     if (falls) {
@@ -109,67 +80,69 @@ void Move(const TwinDropFamily& f) {
   MoveBossFloatPool(f.pool, advance, outside, BombRule::kParks, f.box);
 }
 
-void Draw(const TwinDropFamily& f) { DrawDropPairs(f.pool, f.picture, f.even, f.odd); }
+void DrawTwinDrop(const TwinDropFamily& f) { DrawDropPairs(f.pool, f.picture, f.even, f.odd); }
 
-}  // namespace
-
-void Boss1TwinDropDraw() { Draw(kBoss1TwinDrop); }
-void Boss1TwinDropFire(int slot, int first) { Fire(kBoss1TwinDrop, slot, first); }
+void Boss1TwinDropDraw() { DrawTwinDrop(kBoss1TwinDrop); }
+void Boss1TwinDropFire(int slot, int first) { FireTwinDrop(kBoss1TwinDrop, slot, first); }
 void Boss1TwinDropSchedule() {
   RunGroupSchedule(gBoss1TwinDropPool, kDropPairPeriod, kDropPairGroups, Boss1TwinDropFire);
 }
-void Boss1TwinDropMove() { Move(kBoss1TwinDrop); }
+void Boss1TwinDropMove() { MoveTwinDrop(kBoss1TwinDrop); }
 
-void Boss1SplitDropDraw() { Draw(kBoss1SplitDrop); }
-void Boss1SplitDropFire(int slot, int first) { Fire(kBoss1SplitDrop, slot, first); }
+void Boss1SplitDropDraw() { DrawTwinDrop(kBoss1SplitDrop); }
+void Boss1SplitDropFire(int slot, int first) { FireTwinDrop(kBoss1SplitDrop, slot, first); }
 void Boss1SplitDropSchedule() {
   RunGroupSchedule(gBoss1SplitDropPool, kDropPairPeriod, kDropPairGroups, Boss1SplitDropFire);
 }
 void Boss1SplitDropMove() {
   DriftSplitPairs(gBoss1SplitDropPool);
-  Move(kBoss1SplitDrop);
+  MoveTwinDrop(kBoss1SplitDrop);
 }
 
-void Boss1SmallTwinDropADraw() { Draw(kBoss1SmallTwinDropA); }
-void Boss1SmallTwinDropAFire(int slot, int first) { Fire(kBoss1SmallTwinDropA, slot, first); }
+void Boss1SmallTwinDropADraw() { DrawTwinDrop(kBoss1SmallTwinDropA); }
+void Boss1SmallTwinDropAFire(int slot, int first) {
+  FireTwinDrop(kBoss1SmallTwinDropA, slot, first);
+}
 void Boss1SmallTwinDropASchedule() {
   RunGroupSchedule(gBoss1SmallTwinDropAPool, kTenPairPeriod, kTenPairGroups,
                    Boss1SmallTwinDropAFire);
 }
-void Boss1SmallTwinDropAMove() { Move(kBoss1SmallTwinDropA); }
+void Boss1SmallTwinDropAMove() { MoveTwinDrop(kBoss1SmallTwinDropA); }
 
-void Boss1SmallTwinDropBDraw() { Draw(kBoss1SmallTwinDropB); }
-void Boss1SmallTwinDropBFire(int slot, int first) { Fire(kBoss1SmallTwinDropB, slot, first); }
+void Boss1SmallTwinDropBDraw() { DrawTwinDrop(kBoss1SmallTwinDropB); }
+void Boss1SmallTwinDropBFire(int slot, int first) {
+  FireTwinDrop(kBoss1SmallTwinDropB, slot, first);
+}
 void Boss1SmallTwinDropBSchedule() {
   RunGroupSchedule(gBoss1SmallTwinDropBPool, kTenPairPeriod, kTenPairGroups,
                    Boss1SmallTwinDropBFire);
 }
-void Boss1SmallTwinDropBMove() { Move(kBoss1SmallTwinDropB); }
+void Boss1SmallTwinDropBMove() { MoveTwinDrop(kBoss1SmallTwinDropB); }
 
-void Boss2TwinDropADraw() { Draw(kBoss2TwinDropA); }
-void Boss2TwinDropAFire(int slot, int first) { Fire(kBoss2TwinDropA, slot, first); }
+void Boss2TwinDropADraw() { DrawTwinDrop(kBoss2TwinDropA); }
+void Boss2TwinDropAFire(int slot, int first) { FireTwinDrop(kBoss2TwinDropA, slot, first); }
 void Boss2TwinDropASchedule() {
   RunGroupSchedule(gBoss2TwinDropAPool, kTenPairPeriod, kTenPairGroups, Boss2TwinDropAFire);
 }
-void Boss2TwinDropAMove() { Move(kBoss2TwinDropA); }
+void Boss2TwinDropAMove() { MoveTwinDrop(kBoss2TwinDropA); }
 
-void Boss2TwinDropBDraw() { Draw(kBoss2TwinDropB); }
-void Boss2TwinDropBFire(int slot, int first) { Fire(kBoss2TwinDropB, slot, first); }
+void Boss2TwinDropBDraw() { DrawTwinDrop(kBoss2TwinDropB); }
+void Boss2TwinDropBFire(int slot, int first) { FireTwinDrop(kBoss2TwinDropB, slot, first); }
 void Boss2TwinDropBSchedule() {
   RunGroupSchedule(gBoss2TwinDropBPool, kTenPairPeriod, kTenPairGroups, Boss2TwinDropBFire);
 }
-void Boss2TwinDropBMove() { Move(kBoss2TwinDropB); }
+void Boss2TwinDropBMove() { MoveTwinDrop(kBoss2TwinDropB); }
 
-void Boss3TwinDropADraw() { Draw(kBoss3TwinDropA); }
-void Boss3TwinDropAFire(int slot, int first) { Fire(kBoss3TwinDropA, slot, first); }
+void Boss3TwinDropADraw() { DrawTwinDrop(kBoss3TwinDropA); }
+void Boss3TwinDropAFire(int slot, int first) { FireTwinDrop(kBoss3TwinDropA, slot, first); }
 void Boss3TwinDropASchedule() {
   RunGroupSchedule(gBoss3TwinDropAPool, kTenPairPeriod, kTenPairGroups, Boss3TwinDropAFire);
 }
-void Boss3TwinDropAMove() { Move(kBoss3TwinDropA); }
+void Boss3TwinDropAMove() { MoveTwinDrop(kBoss3TwinDropA); }
 
-void Boss3TwinDropBDraw() { Draw(kBoss3TwinDropB); }
-void Boss3TwinDropBFire(int slot, int first) { Fire(kBoss3TwinDropB, slot, first); }
+void Boss3TwinDropBDraw() { DrawTwinDrop(kBoss3TwinDropB); }
+void Boss3TwinDropBFire(int slot, int first) { FireTwinDrop(kBoss3TwinDropB, slot, first); }
 void Boss3TwinDropBSchedule() {
   RunGroupSchedule(gBoss3TwinDropBPool, kTenPairPeriod, kTenPairGroups, Boss3TwinDropBFire);
 }
-void Boss3TwinDropBMove() { Move(kBoss3TwinDropB); }
+void Boss3TwinDropBMove() { MoveTwinDrop(kBoss3TwinDropB); }

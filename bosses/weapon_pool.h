@@ -43,10 +43,8 @@ bool FireIdleRecord(Record& r, Start start) {
 
 // --- Schedule with one counter in the boss block ------------------------------------------
 
-// Where a family counter goes back to its start value: before the slots are compared with
-// it, or after (so the call that reaches the wrap value can still fire).
-enum class WrapPoint { kBeforeFiring, kAfterFiring };
-
+// A family counter goes back to its start value before or after the slots are compared with
+// it (WrapPoint, group_schedule.h).
 struct CounterWrap {
   int32_t at;  // the value at which the counter goes back
   int32_t to;  // the value it goes back to

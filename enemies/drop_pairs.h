@@ -35,14 +35,26 @@ void FireDropPair(BulletSlot (&pool)[N], int slot, int first, float BulletSlot::
   d.*along = ownAt;
 }
 
+// The drift that opens groups of `members` consecutive records sideways, flying or parked:
+// the first member of each group moves left and the last one right, by `speed` x the frame
+// time, `times` steps over (the families add their drift in several equal steps, and the
+// sum of the steps is what they move). The members between keep their x.
+template <std::size_t N>
+void DriftOuterMembers(BulletSlot (&pool)[N], std::size_t members, float speed, int times) {
+  if (members < 2) return;
+  for (std::size_t k = 0; k + members <= N; k += members) {
+    for (int t = 0; t < times; ++t) {
+      pool[k].x -= speed * gFrameSeconds;
+      pool[k + members - 1].x += speed * gFrameSeconds;
+    }
+  }
+}
+
 // The split pairs' drift, before they fall: every even record, flying or parked, 120 px/s to
 // the left, every odd one 120 px/s to the right.
 template <std::size_t N>
 void DriftSplitPairs(BulletSlot (&pool)[N]) {
-  for (std::size_t k = 0; k + 1 < N; k += 2) {
-    pool[k].x -= 120 * gFrameSeconds;
-    pool[k + 1].x += 120 * gFrameSeconds;
-  }
+  DriftOuterMembers(pool, 2, 120, 1);
 }
 
 // A cell of a picture: left, top, right, bottom.

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Where a clock goes back to its start value: before the records are compared with it, or
+// after (so the call that reaches the wrap value can still fire).
+enum class WrapPoint { kBeforeFiring, kAfterFiring };
+
 // One group of a scheduled pool: `count` records from `first`, fired when their timers read
 // `tick`.
 struct ScheduleGroup {
@@ -29,18 +33,26 @@ int32_t& ScheduleTimer(Record& r) {
 }
 
 // One tick of the pool's clock; `fire(i, first)` is called for each record i due now, with
-// the first record of its group.
+// the first record of its group. Most pools wrap their timers before the groups are compared
+// (the timers read 0 to period - 1); some wrap after, so their timers read 1 to period and a
+// tick equal to the period comes once per round.
 template <class Record, std::size_t N, std::size_t G, class Fire>
 void RunGroupSchedule(Record (&pool)[N], int32_t period, const ScheduleGroup (&groups)[G],
-                      Fire fire) {
+                      Fire fire, WrapPoint wrap = WrapPoint::kBeforeFiring) {
   for (Record& r : pool) {
     int32_t& timer = ScheduleTimer(r);
     timer += 1;
-    if (timer >= period) timer = 0;
+    if (wrap == WrapPoint::kBeforeFiring && timer >= period) timer = 0;
   }
   for (const ScheduleGroup& g : groups) {
     for (int i = g.first; i < g.first + g.count; ++i) {
       if (ScheduleTimer(pool[i]) == g.tick) fire(i, g.first);
+    }
+  }
+  if (wrap == WrapPoint::kAfterFiring) {
+    for (Record& r : pool) {
+      int32_t& timer = ScheduleTimer(r);
+      if (timer >= period) timer = 0;
     }
   }
 }

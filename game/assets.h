@@ -113,6 +113,10 @@ extern int gImgCONTINU1;
 extern int gImgDropSheet;
 extern int gImgSmallDrop;
 extern int gImgFanDropSheet;
+// The later stages' bosses name the same two pictures by their bullets: the twin drop's sheet
+// and the small bullet.
+inline constexpr auto& gImgTwinDrop = gImgDropSheet;
+inline constexpr auto& gImgSmallBullet = gImgSmallDrop;
 
 // Sounds.
 extern int gSndSHOT;

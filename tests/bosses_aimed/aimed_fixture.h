@@ -13,18 +13,23 @@ namespace enemytest {
 // Runs `schedule` `calls` times; after each call every record in flight is noted under that
 // call's number (counted from 1) and parked again, so each launch shows once and no record
 // is kept from its next tick by still flying.
-template <class Record, std::size_t N>
-std::map<int, std::vector<int>> Launches(Record (&pool)[N], void (*schedule)(), int calls) {
+template <class Record>
+std::map<int, std::vector<int>> Launches(Record* pool, std::size_t n, void (*schedule)(),
+                                         int calls) {
   std::map<int, std::vector<int>> out;
   for (int c = 1; c <= calls; ++c) {
     schedule();
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
       if (pool[i].active == 0) continue;
       out[c].push_back(static_cast<int>(i));
       ParkRecord(pool[i]);
     }
   }
   return out;
+}
+template <class Record, std::size_t N>
+std::map<int, std::vector<int>> Launches(Record (&pool)[N], void (*schedule)(), int calls) {
+  return Launches(&pool[0], N, schedule, calls);
 }
 
 // The records first to first + count - 1.
