@@ -252,6 +252,18 @@ void DrawAimedShots(AimedBulletSlot (&shots)[N], int picture, int32_t cells) {
   }
 }
 
+// Draw of a pool of 20 x 20 animated bullets (line bursts, falling fans): every record, parked
+// ones included (they lie outside the clip), shows its cell of a strip of `cells` cells and
+// moves on to the next one.
+template <class Record, std::size_t N>
+void DrawEveryCell20(Record (&pool)[N], int picture, int32_t cells) {
+  for (Record& b : pool) {
+    const int a = b.animFrame;
+    gvDraw::Blit(Trunc(b.x), Trunc(b.y), picture, 20 * a, 0, 20 * a + 20, 20);
+    b.animFrame = NextAnimFrame(b.animFrame, cells);
+  }
+}
+
 // --- Segmented lasers (groups of six BulletSlot records) ------------------------------------
 
 inline constexpr int kLaserSegments = 6;

@@ -146,11 +146,7 @@ void MoveLineBurst(AimedBulletSlot (&burst)[N], int right, int bottom) {
 // strip of `cells` 20 x 20 cells and moves on to the next one.
 template <std::size_t N>
 void DrawLineBurst(AimedBulletSlot (&burst)[N], int picture, int32_t cells) {
-  for (AimedBulletSlot& b : burst) {
-    const int a = b.animFrame;
-    gvDraw::Blit(Trunc(b.x), Trunc(b.y), picture, 20 * a, 0, 20 * a + 20, 20);
-    b.animFrame = NextAnimFrame(b.animFrame, cells);
-  }
+  DrawEveryCell20(burst, picture, cells);
 }
 
 // --- Explosion -------------------------------------------------------------------------------

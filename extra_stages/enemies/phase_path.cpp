@@ -202,9 +202,5 @@ void Zak50GunshipFanDrop6Move() {
 }
 
 void Zak50GunshipFanDrop6Draw() {
-  for (BulletSlot& b : gZak50GunshipFanDrop6Pool) {
-    const int a = b.animFrame;
-    gvDraw::Blit(Trunc(b.x), Trunc(b.y), gImgVAL201, 20 * a, 0, 20 * a + 20, 20);
-    b.animFrame = NextAnimFrame(b.animFrame, kFanCells);
-  }
+  DrawEveryCell20(gZak50GunshipFanDrop6Pool, gImgVAL201, kFanCells);
 }
