@@ -19,16 +19,6 @@ using ExtraPaths = EnemyTest;
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Place(WaveEnemySlot& r, float x, float y, float phase) {
-  r.x = x;
-  r.y = y;
-  r.vx = 0;
-  r.vy = 0;
-  r.phase = phase;
-  r.active = 1;
-  r.hit = 0;
-}
-
 template <std::size_t N>
 bool AnyActive(const AimedBulletSlot (&pool)[N]) {
   for (const AimedBulletSlot& b : pool) {
