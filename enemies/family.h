@@ -45,6 +45,11 @@ inline int32_t NextAnimFrame(int32_t frame, int32_t cells) {
 // above (or on) the bullet gives 3pi/2.
 float AimAngle(float dx, float dy, float offset = 0.0f);
 
+// The same rule as the extra stages' aimed bullets work it out: the float arctangent, with
+// pi/2 and pi (and the offset) added in double precision and only the sum rounded to a float.
+// It can differ from AimAngle in the last bit.
+float AimAngleWide(float dx, float dy, float offset = 0.0f);
+
 // A weapon's contact box against the ship: the bullet's corner minus the ship's corner must
 // lie within [xlo, xhi] x [ylo, yhi], bounds included.
 struct ContactBox {
@@ -97,49 +102,53 @@ struct ExplosionStyle {
   bool frameInAlt;       // counts its frame in explosionFrameAlt
 };
 
-// Draw of a pool family, one slot after another: a hit record runs one explosion step
-// (`pieces(X, Y, f)` draws cell f of its pieces at the truncated corner, the explosion sound
-// sounds at the first frame of each loop, and the last step parks the record); any other
-// record shows its sprite (`sprite(X, Y)`, or `sprite(X, Y, record)`), parked ones included
-// unless the family shows it only while active.
-template <class Record, std::size_t N, class Sprite, class Pieces>
-void DrawSlots(Record (&pool)[N], const ExplosionStyle& style, Sprite sprite, Pieces pieces) {
-  for (Record& r : pool) {
-    const int x = Trunc(r.x);
-    const int y = Trunc(r.y);
-    if (r.hit > 0 && (!style.onlyWhileActive || r.active == 1)) {
-      int32_t* frame = &r.explosionFrame;
-      if constexpr (requires { r.explosionFrameAlt; }) {
-        if (style.frameInAlt) frame = &r.explosionFrameAlt;
-      }
-      pieces(x, y, *frame);
-      if (style.stops) {
-        r.vx = 0;
-        r.vy = 0;
-      }
-      if (*frame == 0) gvSound::Play(gSndBOM, -1);
-      *frame += 1;
-      if (*frame > style.frames - 1) {
-        *frame = 0;
-        r.explosionLoops += 1;
-      }
-      if (r.explosionLoops > style.loopLimit) {
-        r.active = 0;
-        r.hit = 0;
-        *frame = 0;
-        r.explosionLoops = 0;
-        r.x = kParkX;
-        r.y = kParkY;
-      }
-    } else if (r.hit <= 0 && (!style.onlyWhileActive || r.active == 1)) {
-      // A sprite that depends on the record's state (a cell by path phase) takes the record.
-      if constexpr (std::is_invocable_v<Sprite&, int, int, const Record&>) {
-        sprite(x, y, static_cast<const Record&>(r));
-      } else {
-        sprite(x, y);
-      }
+// Draw of one enemy record: a hit record runs one explosion step (`pieces(X, Y, f)` draws
+// cell f of its pieces at the truncated corner, the explosion sound sounds at the first frame
+// of each loop, and the last step parks the record); any other record shows its sprite
+// (`sprite(X, Y)`, or `sprite(X, Y, record)`), a parked one included unless the family shows
+// it only while active.
+template <class Record, class Sprite, class Pieces>
+void DrawSlot(Record& r, const ExplosionStyle& style, Sprite sprite, Pieces pieces) {
+  const int x = Trunc(r.x);
+  const int y = Trunc(r.y);
+  if (r.hit > 0 && (!style.onlyWhileActive || r.active == 1)) {
+    int32_t* frame = &r.explosionFrame;
+    if constexpr (requires { r.explosionFrameAlt; }) {
+      if (style.frameInAlt) frame = &r.explosionFrameAlt;
+    }
+    pieces(x, y, *frame);
+    if (style.stops) {
+      r.vx = 0;
+      r.vy = 0;
+    }
+    if (*frame == 0) gvSound::Play(gSndBOM, -1);
+    *frame += 1;
+    if (*frame > style.frames - 1) {
+      *frame = 0;
+      r.explosionLoops += 1;
+    }
+    if (r.explosionLoops > style.loopLimit) {
+      r.active = 0;
+      r.hit = 0;
+      *frame = 0;
+      r.explosionLoops = 0;
+      r.x = kParkX;
+      r.y = kParkY;
+    }
+  } else if (r.hit <= 0 && (!style.onlyWhileActive || r.active == 1)) {
+    // A sprite that depends on the record's state (a cell by path phase) takes the record.
+    if constexpr (std::is_invocable_v<Sprite&, int, int, const Record&>) {
+      sprite(x, y, static_cast<const Record&>(r));
+    } else {
+      sprite(x, y);
     }
   }
+}
+
+// Draw of a pool family: DrawSlot for one slot after another.
+template <class Record, std::size_t N, class Sprite, class Pieces>
+void DrawSlots(Record (&pool)[N], const ExplosionStyle& style, Sprite sprite, Pieces pieces) {
+  for (Record& r : pool) DrawSlot(r, style, sprite, pieces);
 }
 
 // Cell f of a strip of 80 x 80 explosion cells, and of 40 x 40 debris cells.
@@ -240,6 +249,18 @@ void DrawAimedShots(AimedBulletSlot (&shots)[N], int picture, int32_t cells) {
     const int a = s.animFrame;
     gvDraw::Blit(Trunc(s.x), Trunc(s.y), picture, 16 * a, 0, 16 * a + 16, 16);
     s.animFrame = NextAnimFrame(s.animFrame, cells);
+  }
+}
+
+// Draw of a pool of 20 x 20 animated bullets (line bursts, falling fans): every record, parked
+// ones included (they lie outside the clip), shows its cell of a strip of `cells` cells and
+// moves on to the next one.
+template <class Record, std::size_t N>
+void DrawEveryCell20(Record (&pool)[N], int picture, int32_t cells) {
+  for (Record& b : pool) {
+    const int a = b.animFrame;
+    gvDraw::Blit(Trunc(b.x), Trunc(b.y), picture, 20 * a, 0, 20 * a + 20, 20);
+    b.animFrame = NextAnimFrame(b.animFrame, cells);
   }
 }
 

@@ -25,3 +25,13 @@ void FormationExplosionPiece(int x, int y, int f) {
     BlitExplosionCell(x, y, gImgZBAK2B, f);
   }
 }
+
+void CornerCurveSprite(int picture, int x, int y, float phase) {
+  constexpr float kLow[5] = {0, 10, 20, 30, 40};
+  constexpr float kHigh[5] = {10, 20, 30, 40, 100};
+  for (int c = 0; c < 5; ++c) {
+    if (kLow[c] <= phase && phase <= kHigh[c]) {
+      gvDraw::Blit(x, y, picture, 100 * c, 0, 100 * c + 100, 100);
+    }
+  }
+}

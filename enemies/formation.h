@@ -92,30 +92,35 @@ void MovePhasePath(WaveEnemySlot (&pool)[N], const PhasePath& path, Outside outs
 
 // --- Line bursts -----------------------------------------------------------------------------
 
+// The largest burst: a burst pool has at most this many slots.
+inline constexpr std::size_t kLineBurstMaxSlots = 5;
+
 struct LineBurst {
-  int origin;       // the formation record every bullet leaves from
-  float ox, oy;     // offset from that record's corner
-  float baseSpeed;  // slot s flies at baseSpeed + 20 s
+  int origin;                        // the enemy record every bullet leaves from
+  float ox, oy;                      // offset from that record's corner
+  float speeds[kLineBurstMaxSlots];  // slot s flies at speeds[s]
+  float (*aim)(float dx, float dy, float offset) = AimAngle;  // the aim rule's precision
 };
 
 // Fire: every free slot leaves the origin record's corner plus the offset (whichever record's
-// move made the call) and is aimed at the point 22 px right of and below the ship's corner;
-// each fill sets the speeds of the whole pool, so a burst fired whole draws apart along its
-// line, the last slot leading.
-template <std::size_t N, std::size_t M>
-void FireLineBurst(AimedBulletSlot (&burst)[N], const WaveEnemySlot (&formation)[M],
+// move made the call, whatever state the origin is in) and is aimed at the point 22 px right
+// of and below the ship's corner; each fill gives every slot of the pool its own speed again,
+// so a burst fired whole draws apart along its line, the fastest slot leading.
+template <std::size_t N, class Enemy, std::size_t M>
+void FireLineBurst(AimedBulletSlot (&burst)[N], const Enemy (&enemies)[M],
                    const LineBurst& shape) {
+  static_assert(N <= kLineBurstMaxSlots, "a line burst has at most five slots");
+  if (shape.origin < 0 || static_cast<std::size_t>(shape.origin) >= M) return;
+  const Enemy& origin = enemies[shape.origin];
   for (AimedBulletSlot& b : burst) {
     if (b.active != 0) continue;
     b.active = 1;
-    b.x = formation[shape.origin].x + shape.ox;
-    b.y = formation[shape.origin].y + shape.oy;
-    for (std::size_t t = 0; t < N; ++t) {
-      burst[t].speed = shape.baseSpeed + static_cast<float>(20 * t);
-    }
+    b.x = origin.x + shape.ox;
+    b.y = origin.y + shape.oy;
+    for (std::size_t t = 0; t < N; ++t) burst[t].speed = shape.speeds[t];
     b.dx = gPlayerX + 22 - b.x;
     b.dy = gPlayerY + 22 - b.y;
-    b.angle = AimAngle(b.dx, b.dy);
+    b.angle = shape.aim(b.dx, b.dy, 0.0f);
   }
 }
 
@@ -141,11 +146,7 @@ void MoveLineBurst(AimedBulletSlot (&burst)[N], int right, int bottom) {
 // strip of `cells` 20 x 20 cells and moves on to the next one.
 template <std::size_t N>
 void DrawLineBurst(AimedBulletSlot (&burst)[N], int picture, int32_t cells) {
-  for (AimedBulletSlot& b : burst) {
-    const int a = b.animFrame;
-    gvDraw::Blit(Trunc(b.x), Trunc(b.y), picture, 20 * a, 0, 20 * a + 20, 20);
-    b.animFrame = NextAnimFrame(b.animFrame, cells);
-  }
+  DrawEveryCell20(burst, picture, cells);
 }
 
 // --- Explosion -------------------------------------------------------------------------------
@@ -153,3 +154,15 @@ void DrawLineBurst(AimedBulletSlot (&burst)[N], int picture, int32_t cells) {
 // The one explosion piece every formation family draws: cell f of gImgZBAK2B at the corner,
 // laid over with the additive blit while explosions are blended.
 void FormationExplosionPiece(int x, int y, int f);
+
+// --- Corner curves ---------------------------------------------------------------------------
+
+// Every corner-curve formation sends its five slots 30 calls apart in a cycle of 160 calls.
+inline constexpr FormationSchedule kCornerCurveSchedule{160, 30};
+// A corner curve stops where it is hit and explodes wherever it is, parked or not: 4 loops.
+inline constexpr ExplosionStyle kCornerCurveExplosion{8, 3, true, false, false};
+
+// A corner curve's sprite shows the cell of its phase band, five 100 x 100 cells for the
+// closed ranges 0-10, 10-20, 20-30, 30-40 and 40-100; every range that holds is drawn, so a
+// phase on a shared edge shows two cells (the lower first) and one above 100 none.
+void CornerCurveSprite(int picture, int x, int y, float phase);

@@ -373,10 +373,4 @@ void LaserGunshipBFanDrop4Move() {
   }
 }
 
-void LaserGunshipBFanDrop4Draw() {
-  for (BulletSlot& d : gLaserGunshipBFanDrop4Pool) {
-    const int a = d.animFrame;
-    gvDraw::Blit(Trunc(d.x), Trunc(d.y), gImgVAL201, 20 * a, 0, 20 * a + 20, 20);
-    d.animFrame = NextAnimFrame(d.animFrame, 7);
-  }
-}
+void LaserGunshipBFanDrop4Draw() { DrawEveryCell20(gLaserGunshipBFanDrop4Pool, gImgVAL201, 7); }

@@ -164,8 +164,8 @@ bool OutsideZak4Box(const WaveEnemySlot& r) {
 
 // The swoops' bursts: the burst of 4 from record 0, that of 5 from record 1, both 50 px
 // right of and below the record's corner, 260 px/s and up.
-constexpr LineBurst kSwoopBurst4{0, 50, 50, 260};
-constexpr LineBurst kSwoopBurst5{1, 50, 50, 260};
+constexpr LineBurst kSwoopBurst4{0, 50, 50, {260, 280, 300, 320}};
+constexpr LineBurst kSwoopBurst5{1, 50, 50, {260, 280, 300, 320, 340}};
 constexpr int kSwoopBurstCells = 24;
 
 }  // namespace

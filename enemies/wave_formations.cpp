@@ -38,10 +38,9 @@ void CornerCurveBottomRightHit(int i) { SetHitFlag(gCornerCurveBottomRightPool, 
 
 namespace {
 
-// The divers' formation wraps once its count passes 150; the corner curves' at 160, and an
-// entering corner curve starts its own count again.
+// The divers' formation wraps once its count passes 150 (the corner curves' at 160, and an
+// entering corner curve starts its own count again).
 constexpr FormationSchedule kDiverSchedule{151, 30};
-constexpr FormationSchedule kCornerCurveSchedule{160, 30};
 
 // The divers fly straight lines from the top corners of the 540-pixel-wide field; the
 // corner curves start still on the bottom edge.
@@ -54,7 +53,6 @@ constexpr FormationEntry kCornerCurveBottomRightEntry{435, 480, 0, 0, true, true
 // divers explode and show only while in play, the corner curves wherever they are.
 constexpr ExplosionStyle kWaveDiverLeftExplosion{8, 3, false, true, false};
 constexpr ExplosionStyle kWaveDiverRightExplosion{8, 3, true, true, false};
-constexpr ExplosionStyle kCornerCurveExplosion{8, 3, true, false, false};
 
 // The divers leave the box 10..540 x -90..480, in both profiles.
 bool OutsideDiverBox(const WaveEnemySlot& r) {
@@ -91,24 +89,11 @@ const PhasePath kCornerCurveBottomRightPath{25,
                                              {-410, 0, nullptr}},
                                             FireBoosted};
 
-// The corner curve's sprite shows the cell of its phase band, five 100 x 100 cells for the
-// closed ranges 0-10, 10-20, 20-30, 30-40 and 40-100; every range that holds is drawn, so a
-// phase on a shared edge shows two cells and one above 100 none.
-void CornerCurveSprite(int picture, int x, int y, float phase) {
-  constexpr float kLow[5] = {0, 10, 20, 30, 40};
-  constexpr float kHigh[5] = {10, 20, 30, 40, 100};
-  for (int c = 0; c < 5; ++c) {
-    if (kLow[c] <= phase && phase <= kHigh[c]) {
-      gvDraw::Blit(x, y, picture, 100 * c, 0, 100 * c + 100, 100);
-    }
-  }
-}
-
 // The corner curves' bursts: the burst of 4 from record 0, that of 5 from record 1, 40 px
-// right of and 50 px below its corner, 80 px/s and up; they stay within the 540-pixel-wide
+// right of and 50 px below its corner, 80 px/s and up in steps of 20; they stay within the 540-pixel-wide
 // field and leave past y 480 in both profiles.
-constexpr LineBurst kCornerBurst4{0, 40, 50, 80};
-constexpr LineBurst kCornerBurst5{1, 40, 50, 80};
+constexpr LineBurst kCornerBurst4{0, 40, 50, {80, 100, 120, 140}};
+constexpr LineBurst kCornerBurst5{1, 40, 50, {80, 100, 120, 140, 160}};
 constexpr int kCornerBurstRight = 540;
 constexpr int kCornerBurstBottom = 480;
 constexpr int kCornerBurstCells = 7;

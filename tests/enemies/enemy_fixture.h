@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
 #include "game/assets.h"
@@ -50,6 +51,17 @@ class EnemyTest : public ::testing::Test {
 
   std::unique_ptr<harness::Harness> h_;
 };
+
+// Puts a formation record in play, still, at a place and path phase of the test's choosing.
+inline void Place(WaveEnemySlot& r, float x, float y, float phase) {
+  r.x = x;
+  r.y = y;
+  r.vx = 0;
+  r.vy = 0;
+  r.phase = phase;
+  r.active = 1;
+  r.hit = 0;
+}
 
 // The picture and cell whose mark lies at a back-buffer pixel.
 inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {

@@ -18,16 +18,6 @@ namespace {
 
 using Formations = EnemyTest;
 
-void Place(WaveEnemySlot& r, float x, float y, float phase) {
-  r.x = x;
-  r.y = y;
-  r.vx = 0;
-  r.vy = 0;
-  r.phase = phase;
-  r.active = 1;
-  r.hit = 0;
-}
-
 struct ScheduleCase {
   const char* name;
   void (*schedule)();
