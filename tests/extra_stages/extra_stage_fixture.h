@@ -1,0 +1,94 @@
+#pragma once
+// The tests of the extra stages: the whole start-up, then a stage entered as a boss's
+// hand-over leaves it (every pool parked, the clock at 0). No game mode runs these scenes, so
+// the tests call them directly with a step of their choosing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bosses/timetable.h"
+#include "engine/system/globals.h"
+#include "engine/timer/timer.h"
+#include "extra_stages/bosses/bosses.h"
+#include "extra_stages/scenes/frame.h"
+#include "game/app.h"
+#include "game/new_game.h"
+#include "game/play_state.h"
+#include "game/player.h"
+#include "game/reset.h"
+#include "profiles/profile.h"
+#include "tests/harness/harness.h"
+
+namespace extrastage {
+
+inline float Above(float v) { return std::nextafter(v, 1e9f); }
+inline float Below(float v) { return std::nextafter(v, -1e9f); }
+
+// What sets each stage apart, as the tests look at it.
+struct StageView {
+  int stage;
+  void (*scene)();
+  const BossPhasePlan* plan;
+  BossState<>* boss;
+  const char* music;  // null: the stage starts none
+  float clockRate;
+  int continueBombs;
+};
+
+inline const StageView kStages[] = {
+    {4, SceneStage4, &kBoss4Phase, &gBoss4, "WDZ4.MID", 16, 5},
+};
+
+inline void PrintTo(const StageView& stage, std::ostream* os) { *os << "stage " << stage.stage; }
+
+class ExtraStageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h_ = std::make_unique<harness::Harness>(harness::Options{&kWideProfile, {}, {}});
+    ASSERT_TRUE(h_->StartGame());
+    h_->Pump();
+    gKeyboardControl = 1;
+    gMouseControl = 0;
+    gShipType = 1;
+    WavePoolsReset();
+    BossPoolsReset();
+    NewGameReset();
+    gModeEntered = 0;
+    gPaused = 0;
+    gContinuePrompt = 0;
+    // A game mode that has no scene: these stages are only ever called directly.
+    gGameMode = 6;
+    gPrevGameMode = 0;
+    gStageClock = 0;
+  }
+
+  static void Frame(const StageView& stage, float step) {
+    gFrameSeconds = step;
+    stage.scene();
+  }
+
+  int MidiPlaysOf(const std::string& name) const {
+    int plays = 0;
+    for (const std::string& c : h_->MidiCommands()) {
+      if (c.find("open") != std::string::npos && c.find(name) != std::string::npos) ++plays;
+    }
+    return plays;
+  }
+
+  std::unique_ptr<harness::Harness> h_;
+};
+
+// The attack operations a plan calls for one value of the raised counter, in order.
+inline std::vector<BossCall> CallsAt(const BossPhasePlan& plan, int32_t counter) {
+  std::vector<BossCall> calls;
+  for (const TimetableRow& row : plan.timetable) {
+    if (row.from <= counter && counter <= row.to) calls.push_back(row.call);
+  }
+  return calls;
+}
+
+}  // namespace extrastage
