@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 // Everything the extra stage scenes call: the enemy families and their pools, the extra
 // families and bosses, the stage services and the frame.
 #include "enemies/basic.h"

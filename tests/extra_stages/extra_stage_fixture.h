@@ -41,6 +41,7 @@ struct StageView {
 
 inline const StageView kStages[] = {
     {4, SceneStage4, &kBoss4Phase, &gBoss4, "WDZ4.MID", 16, 5},
+    {5, SceneStage5, &kBoss5Phase, &gBoss5, "WDZ5.MID", 14, 5},
 };
 
 inline void PrintTo(const StageView& stage, std::ostream* os) { *os << "stage " << stage.stage; }
@@ -89,6 +90,28 @@ inline std::vector<BossCall> CallsAt(const BossPhasePlan& plan, int32_t counter)
     if (row.from <= counter && counter <= row.to) calls.push_back(row.call);
   }
   return calls;
+}
+
+// A long run straight through a stage's scene from a few starting clocks: the enemy waves,
+// the boss window with the boss wounded so that it attacks (under the fire boost, which moves
+// and fires more), and the time-out. Each run lasts 30 seconds of play or until the game mode
+// changes.
+inline void HeadlessRun(const StageView& stage, std::initializer_list<float> starts) {
+  for (float start : starts) {
+    WavePoolsReset();
+    BossPoolsReset();
+    gStageClock = start;
+    stage.boss->hp = stage.plan->gateHigh - 100;
+    gLives = 3;
+    gEnemyFireBoost = start > stage.plan->windowLow && start < 11000 ? 1 : 0;
+    int frames = 0;
+    for (; frames < 60 * 30 && gGameMode == 6; ++frames) {
+      gFrameSeconds = 1.0f / 60;
+      stage.scene();
+    }
+    EXPECT_NEAR(gStageClock, start + stage.clockRate * frames / 60, 1.0f) << start;
+  }
+  gEnemyFireBoost = 0;
 }
 
 }  // namespace extrastage

@@ -68,19 +68,7 @@ TEST_F(ExtraStage4Test, GunshipSpawnsInBothOfItsWindows) {
 }
 
 TEST_F(ExtraStage4Test, HeadlessRunAcrossTheStageAndTheBoss) {
-  // From the start through the enemy waves, then from just before the boss window with the
-  // boss wounded so that it attacks, then across the time-out.
-  for (float start : {0.0f, 1290.0f, 10990.0f}) {
-    WavePoolsReset();
-    BossPoolsReset();
-    gStageClock = start;
-    gBoss4.hp = 700;
-    gLives = 3;
-    gEnemyFireBoost = start == 1290.0f ? 1 : 0;
-    int frames = 0;
-    for (; frames < 60 * 30 && gGameMode == 6; ++frames) Frame(Stage4(), 1.0f / 60);
-    EXPECT_NEAR(gStageClock, start + 16.0f * frames / 60, 1.0f) << start;
-  }
+  HeadlessRun(Stage4(), {0.0f, 1290.0f, 10990.0f});
 }
 
 }  // namespace
