@@ -43,6 +43,7 @@ inline const StageView kStages[] = {
     {4, SceneStage4, &kBoss4Phase, &gBoss4, "WDZ4.MID", 16, 5},
     {5, SceneStage5, &kBoss5Phase, &gBoss5, "WDZ5.MID", 14, 5},
     {6, SceneStage6, &kBoss6Phase, &gBoss6, "WDZ6.MID", 13, 5},
+    {7, SceneStage7, &kBoss7Phase, &gBoss7, "WDZ7.MID", 20, 3},
 };
 
 inline void PrintTo(const StageView& stage, std::ostream* os) { *os << "stage " << stage.stage; }
