@@ -44,6 +44,7 @@ inline const StageView kStages[] = {
     {5, SceneStage5, &kBoss5Phase, &gBoss5, "WDZ5.MID", 14, 5},
     {6, SceneStage6, &kBoss6Phase, &gBoss6, "WDZ6.MID", 13, 5},
     {7, SceneStage7, &kBoss7Phase, &gBoss7, "WDZ7.MID", 20, 3},
+    {8, SceneStage8, &kBoss8Phase, &gBoss8, nullptr, 20, 5},
 };
 
 inline void PrintTo(const StageView& stage, std::ostream* os) { *os << "stage " << stage.stage; }
