@@ -81,23 +81,6 @@ constexpr SubWindow kD2Bursts[] = {{900, 950}};
 constexpr SubWindow kS1Bursts[] = {{360, 400}};
 constexpr SubWindow kS2Bursts[] = {{950, 1000}};
 
-void Zak51DiverLeftWindow() {
-  Zak51DiverLeftSpawn();
-  Zak51DiverLeftShotDownFire();
-  Zak51DiverLeftShotDownLeftFire();
-  Zak51DiverLeftShotDownRightFire();
-  Zak51DiverLeftShotDownLeftWideFire();
-  Zak51DiverLeftShotDownRightWideFire();
-}
-void Zak51DiverRightWindow() {
-  Zak51DiverRightSpawn();
-  Zak51DiverRightShotDownFire();
-  Zak51DiverRightShotDownLeftFire();
-  Zak51DiverRightShotDownRightFire();
-  Zak51DiverRightShotDownLeftWideFire();
-  Zak51DiverRightShotDownRightWideFire();
-}
-
 void Stage4Enemies() {
   CornerCurveTopLeftMove();
   CornerCurveTopLeftDraw();
@@ -164,12 +147,12 @@ void Stage4Enemies() {
 
   Zak51DiverLeftMove();
   Zak51DiverLeftDraw();
-  if (Open(550, 590)) Zak51DiverLeftWindow();
-  if (Open(1000, 1200)) Zak51DiverLeftWindow();
+  if (Open(550, 590)) Zak51DiverLeftWave();
+  if (Open(1000, 1200)) Zak51DiverLeftWave();
   Zak51DiverRightMove();
   Zak51DiverRightDraw();
-  if (Open(550, 590)) Zak51DiverRightWindow();
-  if (Open(1000, 1200)) Zak51DiverRightWindow();
+  if (Open(550, 590)) Zak51DiverRightWave();
+  if (Open(1000, 1200)) Zak51DiverRightWave();
 
   CornerDiverTopLeftMove();
   CornerDiverTopLeftDraw();
@@ -240,17 +223,7 @@ void Stage4Enemies() {
     Zak54TwinBeamBSpawn();
   }
 
-  static constexpr PoolCalls kCurveBursts[] = {
-      {CornerCurveTopLeftLineBurst4Move, CornerCurveTopLeftLineBurst4Draw},
-      {CornerCurveTopLeftLineBurst5Move, CornerCurveTopLeftLineBurst5Draw},
-      {CornerCurveTopRightLineBurst4Move, CornerCurveTopRightLineBurst4Draw},
-      {CornerCurveTopRightLineBurst5Move, CornerCurveTopRightLineBurst5Draw},
-      {CornerCurveBottomLeftLineBurst4Move, CornerCurveBottomLeftLineBurst4Draw},
-      {CornerCurveBottomLeftLineBurst5Move, CornerCurveBottomLeftLineBurst5Draw},
-      {CornerCurveBottomRightLineBurst4Move, CornerCurveBottomRightLineBurst4Draw},
-      {CornerCurveBottomRightLineBurst5Move, CornerCurveBottomRightLineBurst5Draw},
-  };
-  MoveDrawAll(kCurveBursts);
+  MoveDrawAll(kCornerCurveLineBursts);
 }
 
 constexpr PoolCalls kBoss4Fans[] = {
@@ -269,37 +242,14 @@ constexpr PoolCalls kBoss4OtherWeapons[] = {
     {Boss4Bomb3CMove, Boss4Bomb3CDraw},       {Boss4Bomb3DMove, Boss4Bomb3DDraw},
     {Boss4Bomb3EMove, Boss4Bomb3EDraw},       {Boss4Bomb4Move, Boss4Bomb4Draw},
 };
-// The crossers' straight-down pools move (and show) only under the fire boost: at the base
-// fire level their bullets stay where they were fired, unseen and harmless.
-constexpr PoolCalls kCrosserSpreads[] = {
-    {DiagonalCrosserLeftShotDownLeftMove, DiagonalCrosserLeftShotDownLeftDraw},
-    {DiagonalCrosserLeftShotDownRightMove, DiagonalCrosserLeftShotDownRightDraw},
-    {DiagonalCrosserRightShotDownLeftMove, DiagonalCrosserRightShotDownLeftDraw},
-    {DiagonalCrosserRightShotDownRightMove, DiagonalCrosserRightShotDownRightDraw},
-    {SideCrosserLeftShotDownLeftMove, SideCrosserLeftShotDownLeftDraw},
-    {SideCrosserLeftShotDownRightMove, SideCrosserLeftShotDownRightDraw},
-    {SideCrosserRightShotDownLeftMove, SideCrosserRightShotDownLeftDraw},
-    {SideCrosserRightShotDownRightMove, SideCrosserRightShotDownRightDraw},
-};
-constexpr PoolCalls kCrosserStraightDown[] = {
-    {DiagonalCrosserLeftShotDownMove, DiagonalCrosserLeftShotDownDraw},
-    {DiagonalCrosserRightShotDownMove, DiagonalCrosserRightShotDownDraw},
-    {SideCrosserLeftShotDownMove, SideCrosserLeftShotDownDraw},
-    {SideCrosserRightShotDownMove, SideCrosserRightShotDownDraw},
-};
 
 // The crossers' spreads in their order, each crosser's straight-down pool first and only
-// under the fire boost.
+// under the fire boost: at the base fire level those bullets stay where they were fired,
+// unseen and harmless.
 void CrosserSpreadsMoveDraw(bool withStraightDown) {
   for (int crosser = 0; crosser < 4; ++crosser) {
-    if (withStraightDown) MoveDrawAll(std::span(kCrosserStraightDown).subspan(crosser, 1));
-    MoveDrawAll(std::span(kCrosserSpreads).subspan(2 * crosser, 2));
-  }
-}
-void CrosserSpreadsMoveAgain() {
-  for (int crosser = 0; crosser < 4; ++crosser) {
-    MoveAll(std::span(kCrosserStraightDown).subspan(crosser, 1));
-    MoveAll(std::span(kCrosserSpreads).subspan(2 * crosser, 2));
+    const std::span<const PoolCalls> shots = std::span(kCrosserShots).subspan(3 * crosser, 3);
+    MoveDrawAll(withStraightDown ? shots : shots.subspan(1));
   }
 }
 
@@ -312,32 +262,6 @@ constexpr PoolCalls kCrosserBursts[] = {
     {SideCrosserLeftLineBurst5Move, SideCrosserLeftLineBurst5Draw},
     {SideCrosserRightLineBurst4Move, SideCrosserRightLineBurst4Draw},
     {SideCrosserRightLineBurst5Move, SideCrosserRightLineBurst5Draw},
-};
-constexpr PoolCalls kZak9FallerShots[] = {
-    {Zak9FallerShotDownMove, Zak9FallerShotDownDraw},
-    {Zak9FallerShotDownLeftMove, Zak9FallerShotDownLeftDraw},
-    {Zak9FallerShotDownRightMove, Zak9FallerShotDownRightDraw},
-    {Zak9FallerShotDownLeftWideMove, Zak9FallerShotDownLeftWideDraw},
-    {Zak9FallerShotDownRightWideMove, Zak9FallerShotDownRightWideDraw},
-};
-constexpr PoolCalls kZak9FallerClusters[] = {
-    {Zak9FallerClusterDownMove, Zak9FallerClusterDownDraw},
-    {Zak9FallerClusterDownLeftMove, Zak9FallerClusterDownLeftDraw},
-    {Zak9FallerClusterDownRightMove, Zak9FallerClusterDownRightDraw},
-    {Zak9FallerClusterDownLeftWideMove, Zak9FallerClusterDownLeftWideDraw},
-    {Zak9FallerClusterDownRightWideMove, Zak9FallerClusterDownRightWideDraw},
-};
-constexpr PoolCalls kZak51DiverShots[] = {
-    {Zak51DiverLeftShotDownMove, Zak51DiverLeftShotDownDraw},
-    {Zak51DiverLeftShotDownLeftMove, Zak51DiverLeftShotDownLeftDraw},
-    {Zak51DiverLeftShotDownRightMove, Zak51DiverLeftShotDownRightDraw},
-    {Zak51DiverLeftShotDownLeftWideMove, Zak51DiverLeftShotDownLeftWideDraw},
-    {Zak51DiverLeftShotDownRightWideMove, Zak51DiverLeftShotDownRightWideDraw},
-    {Zak51DiverRightShotDownMove, Zak51DiverRightShotDownDraw},
-    {Zak51DiverRightShotDownLeftMove, Zak51DiverRightShotDownLeftDraw},
-    {Zak51DiverRightShotDownRightMove, Zak51DiverRightShotDownRightDraw},
-    {Zak51DiverRightShotDownLeftWideMove, Zak51DiverRightShotDownLeftWideDraw},
-    {Zak51DiverRightShotDownRightWideMove, Zak51DiverRightShotDownRightWideDraw},
 };
 constexpr PoolCalls kStage4Drops[] = {
     {GunshipBSpread5Move, GunshipBSpread5Draw},
@@ -353,7 +277,7 @@ void Stage4Weapons() {
   MoveDrawAll(kBoss4OtherWeapons);
   if (boost) MoveAll(kBoss4Fans);
   CrosserSpreadsMoveDraw(boost);
-  if (boost) CrosserSpreadsMoveAgain();
+  if (boost) MoveAll(kCrosserShots);
   MoveDrawAll(kCrosserBursts);
   MoveDrawAll(kZak9FallerShots);
   MoveDrawAll(kZak9FallerClusters);

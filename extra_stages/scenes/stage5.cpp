@@ -155,32 +155,7 @@ constexpr StageCall kBoss5BoostedMoves[] = {
     Boss5Bomb2BMove,    Boss5Bomb2CMove,    Boss5Bomb3AMove,    Boss5Bomb3BMove,
     Boss5Bomb3CMove,    Boss5Bomb3DMove,    Boss5Bomb3EMove,    Boss5Bomb4Move,
 };
-constexpr PoolCalls kStage5Shots[] = {
-    {DiagonalCrosserLeftShotDownMove, DiagonalCrosserLeftShotDownDraw},
-    {DiagonalCrosserLeftShotDownLeftMove, DiagonalCrosserLeftShotDownLeftDraw},
-    {DiagonalCrosserLeftShotDownRightMove, DiagonalCrosserLeftShotDownRightDraw},
-    {DiagonalCrosserRightShotDownMove, DiagonalCrosserRightShotDownDraw},
-    {DiagonalCrosserRightShotDownLeftMove, DiagonalCrosserRightShotDownLeftDraw},
-    {DiagonalCrosserRightShotDownRightMove, DiagonalCrosserRightShotDownRightDraw},
-    {SideCrosserLeftShotDownMove, SideCrosserLeftShotDownDraw},
-    {SideCrosserLeftShotDownLeftMove, SideCrosserLeftShotDownLeftDraw},
-    {SideCrosserLeftShotDownRightMove, SideCrosserLeftShotDownRightDraw},
-    {SideCrosserRightShotDownMove, SideCrosserRightShotDownDraw},
-    {SideCrosserRightShotDownLeftMove, SideCrosserRightShotDownLeftDraw},
-    {SideCrosserRightShotDownRightMove, SideCrosserRightShotDownRightDraw},
-    {Zak9FallerShotDownMove, Zak9FallerShotDownDraw},
-    {Zak9FallerShotDownLeftMove, Zak9FallerShotDownLeftDraw},
-    {Zak9FallerShotDownRightMove, Zak9FallerShotDownRightDraw},
-    {Zak9FallerShotDownLeftWideMove, Zak9FallerShotDownLeftWideDraw},
-    {Zak9FallerShotDownRightWideMove, Zak9FallerShotDownRightWideDraw},
-    {Zak9FallerClusterDownMove, Zak9FallerClusterDownDraw},
-    {Zak9FallerClusterDownLeftMove, Zak9FallerClusterDownLeftDraw},
-    {Zak9FallerClusterDownRightMove, Zak9FallerClusterDownRightDraw},
-    {Zak9FallerClusterDownLeftWideMove, Zak9FallerClusterDownLeftWideDraw},
-    {Zak9FallerClusterDownRightWideMove, Zak9FallerClusterDownRightWideDraw},
-    {Zak8FlyerShotLeftMove, Zak8FlyerShotLeftDraw},
-    {Zak8FlyerShotLeftDownMove, Zak8FlyerShotLeftDownDraw},
-    {Zak8FlyerShotLeftUpMove, Zak8FlyerShotLeftUpDraw},
+constexpr PoolCalls kStage5AimedShots[] = {
     {Zak1HomingAimedShotMove, Zak1HomingAimedShotDraw},
     {Zak2HomingAimedShotMove, Zak2HomingAimedShotDraw},
     {Zak3EdgeTurretAimedShotMove, Zak3EdgeTurretAimedShotDraw},
@@ -196,7 +171,11 @@ void Stage5Weapons() {
   if (gEnemyFireBoost == 1) {
     for (StageCall move : kBoss5BoostedMoves) move();
   }
-  MoveDrawAll(kStage5Shots);
+  MoveDrawAll(kCrosserShots);
+  MoveDrawAll(kZak9FallerShots);
+  MoveDrawAll(kZak9FallerClusters);
+  MoveDrawAll(kZak8FlyerShots);
+  MoveDrawAll(kStage5AimedShots);
   // The laser gunship's rings show only under the fire boost, its spreads only without it.
   if (gEnemyFireBoost == 1) {
     LaserGunshipARing12Move();

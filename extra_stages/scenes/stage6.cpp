@@ -26,20 +26,6 @@ void EdgeTurretRush() {
   Zak3EdgeTurretSpawn();
   Zak3EdgeTurretAimedShotFire();
 }
-void WaveDiverLeftWave() {
-  WaveDiverLeftSchedule();
-  WaveDiverLeftShotDownFire();
-  WaveDiverLeftShotDownLeftFire();
-  WaveDiverLeftShotDownRightFire();
-  WaveDiverLeftShotDownLeftWideFire();
-}
-void WaveDiverRightWave() {
-  WaveDiverRightSchedule();
-  WaveDiverRightShotDownFire();
-  WaveDiverRightShotDownLeftFire();
-  WaveDiverRightShotDownRightFire();
-  WaveDiverRightShotDownLeftWideFire();
-}
 
 constexpr StageWindow kStage6Windows[] = {
     {80, 160, {Zak2RiserSpawn}},
@@ -152,38 +138,22 @@ constexpr PoolCalls kBoss6Weapons[] = {
     {Boss6Bomb4Move, Boss6Bomb4Draw},         {Boss6TwinDropAMove, Boss6TwinDropADraw},
     {Boss6TwinDropBMove, Boss6TwinDropBDraw},
 };
-constexpr PoolCalls kStage6Shots[] = {
+constexpr PoolCalls kStage6AimedShots[] = {
     {Zak7UpperLaneAimedShotMove, Zak7UpperLaneAimedShotDraw},
     {Zak7LowerLaneAimedShotMove, Zak7LowerLaneAimedShotDraw},
     {Zak1HomingAimedShotMove, Zak1HomingAimedShotDraw},
     {Zak2HomingAimedShotMove, Zak2HomingAimedShotDraw},
     {Zak3EdgeTurretAimedShotMove, Zak3EdgeTurretAimedShotDraw},
-    {DiagonalCrosserLeftShotDownMove, DiagonalCrosserLeftShotDownDraw},
-    {DiagonalCrosserLeftShotDownLeftMove, DiagonalCrosserLeftShotDownLeftDraw},
-    {DiagonalCrosserLeftShotDownRightMove, DiagonalCrosserLeftShotDownRightDraw},
-    {DiagonalCrosserRightShotDownMove, DiagonalCrosserRightShotDownDraw},
-    {DiagonalCrosserRightShotDownLeftMove, DiagonalCrosserRightShotDownLeftDraw},
-    {DiagonalCrosserRightShotDownRightMove, DiagonalCrosserRightShotDownRightDraw},
-    {SideCrosserLeftShotDownMove, SideCrosserLeftShotDownDraw},
-    {SideCrosserLeftShotDownLeftMove, SideCrosserLeftShotDownLeftDraw},
-    {SideCrosserLeftShotDownRightMove, SideCrosserLeftShotDownRightDraw},
-    {SideCrosserRightShotDownMove, SideCrosserRightShotDownDraw},
-    {SideCrosserRightShotDownLeftMove, SideCrosserRightShotDownLeftDraw},
-    {SideCrosserRightShotDownRightMove, SideCrosserRightShotDownRightDraw},
+};
+constexpr PoolCalls kStage6SideShots[] = {
     {SideEntryLeftHighAimedShotMove, SideEntryLeftHighAimedShotDraw},
     {SideEntryRightHighAimedShotMove, SideEntryRightHighAimedShotDraw},
     {Zak4SwoopLeftLineBurst4Move, Zak4SwoopLeftLineBurst4Draw},
     {Zak4SwoopLeftLineBurst5Move, Zak4SwoopLeftLineBurst5Draw},
     {Zak4SwoopRightLineBurst4Move, Zak4SwoopRightLineBurst4Draw},
     {Zak4SwoopRightLineBurst5Move, Zak4SwoopRightLineBurst5Draw},
-    {WaveDiverLeftShotDownMove, WaveDiverLeftShotDownDraw},
-    {WaveDiverLeftShotDownLeftMove, WaveDiverLeftShotDownLeftDraw},
-    {WaveDiverLeftShotDownRightMove, WaveDiverLeftShotDownRightDraw},
-    {WaveDiverLeftShotDownLeftWideMove, WaveDiverLeftShotDownLeftWideDraw},
-    {WaveDiverRightShotDownMove, WaveDiverRightShotDownDraw},
-    {WaveDiverRightShotDownLeftMove, WaveDiverRightShotDownLeftDraw},
-    {WaveDiverRightShotDownRightMove, WaveDiverRightShotDownRightDraw},
-    {WaveDiverRightShotDownLeftWideMove, WaveDiverRightShotDownLeftWideDraw},
+};
+constexpr PoolCalls kStage6GunshipShots[] = {
     {LaserGunshipASpread5Move, LaserGunshipASpread5Draw},
     {LaserGunshipBFanDrop4Move, LaserGunshipBFanDrop4Draw},
     {Zak52HeavyFanDrop4Move, Zak52HeavyFanDrop4Draw},
@@ -202,14 +172,6 @@ constexpr PoolCalls kStage6Drops[] = {
     {Zak52HeavyFanDrop4Move, Zak52HeavyFanDrop4Draw},
     {Zak54TwinBeamCFanDrop6Move, Zak54TwinBeamCFanDrop6Draw},
     {Zak50GunshipFanDrop6Move, Zak50GunshipFanDrop6Draw},
-    {CornerCurveTopLeftLineBurst4Move, CornerCurveTopLeftLineBurst4Draw},
-    {CornerCurveTopLeftLineBurst5Move, CornerCurveTopLeftLineBurst5Draw},
-    {CornerCurveTopRightLineBurst4Move, CornerCurveTopRightLineBurst4Draw},
-    {CornerCurveTopRightLineBurst5Move, CornerCurveTopRightLineBurst5Draw},
-    {CornerCurveBottomLeftLineBurst4Move, CornerCurveBottomLeftLineBurst4Draw},
-    {CornerCurveBottomLeftLineBurst5Move, CornerCurveBottomLeftLineBurst5Draw},
-    {CornerCurveBottomRightLineBurst4Move, CornerCurveBottomRightLineBurst4Draw},
-    {CornerCurveBottomRightLineBurst5Move, CornerCurveBottomRightLineBurst5Draw},
 };
 constexpr PoolCalls kGunshipBBoosted[] = {
     {GunshipBSpread5LeftMove, GunshipBSpread5LeftDraw},
@@ -228,7 +190,11 @@ constexpr PoolCalls kLaserGunshipADrops[] = {
 void Stage6Weapons() {
   const bool boost = gEnemyFireBoost == 1;
   MoveDrawAll(kBoss6Weapons);
-  MoveDrawAll(kStage6Shots);
+  MoveDrawAll(kStage6AimedShots);
+  MoveDrawAll(kCrosserShots);
+  MoveDrawAll(kStage6SideShots);
+  MoveDrawAll(kWaveDiverShots);
+  MoveDrawAll(kStage6GunshipShots);
   if (boost) {
     GunshipBSpread5Move();
     GunshipBSpread5Draw();
@@ -241,6 +207,7 @@ void Stage6Weapons() {
     Zak1HomingAimedShotMove();
   }
   MoveDrawAll(kStage6Drops);
+  MoveDrawAll(kCornerCurveLineBursts);
   MoveDrawAll(boost ? std::span<const PoolCalls>(kGunshipBBoosted) : kGunshipBPlain);
   MoveDrawAll(kLaserGunshipADrops);
 }

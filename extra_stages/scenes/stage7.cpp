@@ -28,22 +28,6 @@ void Zak8FlyerWave() {
   Zak8FlyerShotLeftDownFire();
   Zak8FlyerShotLeftUpFire();
 }
-void Zak51DiverLeftWave() {
-  Zak51DiverLeftSpawn();
-  Zak51DiverLeftShotDownFire();
-  Zak51DiverLeftShotDownLeftFire();
-  Zak51DiverLeftShotDownRightFire();
-  Zak51DiverLeftShotDownLeftWideFire();
-  Zak51DiverLeftShotDownRightWideFire();
-}
-void Zak51DiverRightWave() {
-  Zak51DiverRightSpawn();
-  Zak51DiverRightShotDownFire();
-  Zak51DiverRightShotDownLeftFire();
-  Zak51DiverRightShotDownRightFire();
-  Zak51DiverRightShotDownLeftWideFire();
-  Zak51DiverRightShotDownRightWideFire();
-}
 // The corner divers' first wave fires straight down and wide; the second all four slants.
 void CornerDiverTopLeftFirstWave() {
   CornerDiverTopLeftSpawn();
@@ -70,20 +54,6 @@ void CornerDiverTopRightSecondWave() {
   CornerDiverTopRightShotDownRightFire();
   CornerDiverTopRightShotDownLeftWideFire();
   CornerDiverTopRightShotDownRightWideFire();
-}
-void WaveDiverLeftWave() {
-  WaveDiverLeftSchedule();
-  WaveDiverLeftShotDownFire();
-  WaveDiverLeftShotDownLeftFire();
-  WaveDiverLeftShotDownRightFire();
-  WaveDiverLeftShotDownLeftWideFire();
-}
-void WaveDiverRightWave() {
-  WaveDiverRightSchedule();
-  WaveDiverRightShotDownFire();
-  WaveDiverRightShotDownLeftFire();
-  WaveDiverRightShotDownRightFire();
-  WaveDiverRightShotDownLeftWideFire();
 }
 
 void Stage7Enemies() {
@@ -202,49 +172,6 @@ constexpr PoolCalls kBoss7Weapons[] = {
     {Boss7Bomb3CMove, Boss7Bomb3CDraw},       {Boss7Bomb3DMove, Boss7Bomb3DDraw},
     {Boss7Bomb3EMove, Boss7Bomb3EDraw},       {Boss7Bomb4Move, Boss7Bomb4Draw},
 };
-constexpr PoolCalls kZak8FlyerShots[] = {
-    {Zak8FlyerShotLeftMove, Zak8FlyerShotLeftDraw},
-    {Zak8FlyerShotLeftDownMove, Zak8FlyerShotLeftDownDraw},
-    {Zak8FlyerShotLeftUpMove, Zak8FlyerShotLeftUpDraw},
-};
-constexpr PoolCalls kStage7DiverShots[] = {
-    {Zak51DiverLeftShotDownMove, Zak51DiverLeftShotDownDraw},
-    {Zak51DiverLeftShotDownLeftMove, Zak51DiverLeftShotDownLeftDraw},
-    {Zak51DiverLeftShotDownRightMove, Zak51DiverLeftShotDownRightDraw},
-    {Zak51DiverLeftShotDownLeftWideMove, Zak51DiverLeftShotDownLeftWideDraw},
-    {Zak51DiverLeftShotDownRightWideMove, Zak51DiverLeftShotDownRightWideDraw},
-    {Zak51DiverRightShotDownMove, Zak51DiverRightShotDownDraw},
-    {Zak51DiverRightShotDownLeftMove, Zak51DiverRightShotDownLeftDraw},
-    {Zak51DiverRightShotDownRightMove, Zak51DiverRightShotDownRightDraw},
-    {Zak51DiverRightShotDownLeftWideMove, Zak51DiverRightShotDownLeftWideDraw},
-    {Zak51DiverRightShotDownRightWideMove, Zak51DiverRightShotDownRightWideDraw},
-    {CornerDiverTopLeftShotDownMove, CornerDiverTopLeftShotDownDraw},
-    {CornerDiverTopLeftShotDownLeftMove, CornerDiverTopLeftShotDownLeftDraw},
-    {CornerDiverTopLeftShotDownRightMove, CornerDiverTopLeftShotDownRightDraw},
-    {CornerDiverTopLeftShotDownLeftWideMove, CornerDiverTopLeftShotDownLeftWideDraw},
-    {CornerDiverTopLeftShotDownRightWideMove, CornerDiverTopLeftShotDownRightWideDraw},
-    {CornerDiverTopRightShotDownMove, CornerDiverTopRightShotDownDraw},
-    {CornerDiverTopRightShotDownLeftMove, CornerDiverTopRightShotDownLeftDraw},
-    {CornerDiverTopRightShotDownRightMove, CornerDiverTopRightShotDownRightDraw},
-    {CornerDiverTopRightShotDownLeftWideMove, CornerDiverTopRightShotDownLeftWideDraw},
-    {CornerDiverTopRightShotDownRightWideMove, CornerDiverTopRightShotDownRightWideDraw},
-    {WaveDiverLeftShotDownMove, WaveDiverLeftShotDownDraw},
-    {WaveDiverLeftShotDownLeftMove, WaveDiverLeftShotDownLeftDraw},
-    {WaveDiverLeftShotDownRightMove, WaveDiverLeftShotDownRightDraw},
-    {WaveDiverLeftShotDownLeftWideMove, WaveDiverLeftShotDownLeftWideDraw},
-    {WaveDiverRightShotDownMove, WaveDiverRightShotDownDraw},
-    {WaveDiverRightShotDownLeftMove, WaveDiverRightShotDownLeftDraw},
-    {WaveDiverRightShotDownRightMove, WaveDiverRightShotDownRightDraw},
-    {WaveDiverRightShotDownLeftWideMove, WaveDiverRightShotDownLeftWideDraw},
-    {SideEntryLeftHighAimedShotMove, SideEntryLeftHighAimedShotDraw},
-    {SideEntryRightHighAimedShotMove, SideEntryRightHighAimedShotDraw},
-    {LaserGunshipBFanDrop4Move, LaserGunshipBFanDrop4Draw},
-    {Zak52HeavyFanDrop4Move, Zak52HeavyFanDrop4Draw},
-    {Zak54TwinBeamAFanDrop4Move, Zak54TwinBeamAFanDrop4Draw},
-    {Zak54TwinBeamBFanDrop4Move, Zak54TwinBeamBFanDrop4Draw},
-    {Zak54TwinBeamCFanDrop6Move, Zak54TwinBeamCFanDrop6Draw},
-    {Zak50GunshipFanDrop6Move, Zak50GunshipFanDrop6Draw},
-};
 
 void Stage7Weapons() {
   const bool boost = gEnemyFireBoost == 1;
@@ -259,7 +186,14 @@ void Stage7Weapons() {
   Zak2HomingAimedShotDraw();
   Zak3EdgeTurretAimedShotMove();
   Zak3EdgeTurretAimedShotDraw();
-  MoveDrawAll(kStage7DiverShots);
+  MoveDrawAll(kZak51DiverShots);
+  MoveDrawAll(kCornerDiverShots);
+  MoveDrawAll(kWaveDiverShots);
+  SideEntryLeftHighAimedShotMove();
+  SideEntryLeftHighAimedShotDraw();
+  SideEntryRightHighAimedShotMove();
+  SideEntryRightHighAimedShotDraw();
+  MoveDrawAll(kHeavyAndTwinBeamDrops);
 }
 
 }  // namespace

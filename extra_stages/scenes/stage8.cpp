@@ -61,22 +61,6 @@ void Zak9FallerWave() {
   Zak9FallerShotDownLeftWideFire();
   Zak9FallerShotDownRightWideFire();
 }
-void Zak51DiverLeftWave() {
-  Zak51DiverLeftSpawn();
-  Zak51DiverLeftShotDownFire();
-  Zak51DiverLeftShotDownLeftFire();
-  Zak51DiverLeftShotDownRightFire();
-  Zak51DiverLeftShotDownLeftWideFire();
-  Zak51DiverLeftShotDownRightWideFire();
-}
-void Zak51DiverRightWave() {
-  Zak51DiverRightSpawn();
-  Zak51DiverRightShotDownFire();
-  Zak51DiverRightShotDownLeftFire();
-  Zak51DiverRightShotDownRightFire();
-  Zak51DiverRightShotDownLeftWideFire();
-  Zak51DiverRightShotDownRightWideFire();
-}
 void GunshipBWave() {
   GunshipBSpawn();
   GunshipBSpread5Schedule();
@@ -208,46 +192,6 @@ constexpr PoolCalls kFallerWideShots[] = {
     {FallerWideShotDownLeftWideMove, FallerWideShotDownLeftWideDraw},
     {FallerWideShotDownRightWideMove, FallerWideShotDownRightWideDraw},
 };
-constexpr PoolCalls kZak8FlyerShots[] = {
-    {Zak8FlyerShotLeftMove, Zak8FlyerShotLeftDraw},
-    {Zak8FlyerShotLeftDownMove, Zak8FlyerShotLeftDownDraw},
-    {Zak8FlyerShotLeftUpMove, Zak8FlyerShotLeftUpDraw},
-};
-constexpr PoolCalls kZak9FallerShots[] = {
-    {Zak9FallerShotDownMove, Zak9FallerShotDownDraw},
-    {Zak9FallerShotDownLeftMove, Zak9FallerShotDownLeftDraw},
-    {Zak9FallerShotDownRightMove, Zak9FallerShotDownRightDraw},
-    {Zak9FallerShotDownLeftWideMove, Zak9FallerShotDownLeftWideDraw},
-    {Zak9FallerShotDownRightWideMove, Zak9FallerShotDownRightWideDraw},
-};
-constexpr PoolCalls kStage8DiverShotsAndDrops[] = {
-    {Zak51DiverLeftShotDownMove, Zak51DiverLeftShotDownDraw},
-    {Zak51DiverLeftShotDownLeftMove, Zak51DiverLeftShotDownLeftDraw},
-    {Zak51DiverLeftShotDownRightMove, Zak51DiverLeftShotDownRightDraw},
-    {Zak51DiverLeftShotDownLeftWideMove, Zak51DiverLeftShotDownLeftWideDraw},
-    {Zak51DiverLeftShotDownRightWideMove, Zak51DiverLeftShotDownRightWideDraw},
-    {Zak51DiverRightShotDownMove, Zak51DiverRightShotDownDraw},
-    {Zak51DiverRightShotDownLeftMove, Zak51DiverRightShotDownLeftDraw},
-    {Zak51DiverRightShotDownRightMove, Zak51DiverRightShotDownRightDraw},
-    {Zak51DiverRightShotDownLeftWideMove, Zak51DiverRightShotDownLeftWideDraw},
-    {Zak51DiverRightShotDownRightWideMove, Zak51DiverRightShotDownRightWideDraw},
-    {CornerDiverTopLeftShotDownMove, CornerDiverTopLeftShotDownDraw},
-    {CornerDiverTopLeftShotDownLeftMove, CornerDiverTopLeftShotDownLeftDraw},
-    {CornerDiverTopLeftShotDownRightMove, CornerDiverTopLeftShotDownRightDraw},
-    {CornerDiverTopLeftShotDownLeftWideMove, CornerDiverTopLeftShotDownLeftWideDraw},
-    {CornerDiverTopLeftShotDownRightWideMove, CornerDiverTopLeftShotDownRightWideDraw},
-    {CornerDiverTopRightShotDownMove, CornerDiverTopRightShotDownDraw},
-    {CornerDiverTopRightShotDownLeftMove, CornerDiverTopRightShotDownLeftDraw},
-    {CornerDiverTopRightShotDownRightMove, CornerDiverTopRightShotDownRightDraw},
-    {CornerDiverTopRightShotDownLeftWideMove, CornerDiverTopRightShotDownLeftWideDraw},
-    {CornerDiverTopRightShotDownRightWideMove, CornerDiverTopRightShotDownRightWideDraw},
-    {LaserGunshipBFanDrop4Move, LaserGunshipBFanDrop4Draw},
-    {Zak52HeavyFanDrop4Move, Zak52HeavyFanDrop4Draw},
-    {Zak54TwinBeamAFanDrop4Move, Zak54TwinBeamAFanDrop4Draw},
-    {Zak54TwinBeamBFanDrop4Move, Zak54TwinBeamBFanDrop4Draw},
-    {Zak54TwinBeamCFanDrop6Move, Zak54TwinBeamCFanDrop6Draw},
-    {Zak50GunshipFanDrop6Move, Zak50GunshipFanDrop6Draw},
-};
 constexpr PoolCalls kGunshipBBoosted[] = {
     {GunshipBSpread5LeftMove, GunshipBSpread5LeftDraw},
     {GunshipBSpread5RightMove, GunshipBSpread5RightDraw},
@@ -267,7 +211,9 @@ void Stage8Weapons() {
   if (level2) MoveAll(kZak8FlyerShots);
   MoveDrawAll(kZak9FallerShots);
   if (boost) MoveAll(kZak9FallerShots);
-  MoveDrawAll(kStage8DiverShotsAndDrops);
+  MoveDrawAll(kZak51DiverShots);
+  MoveDrawAll(kCornerDiverShots);
+  MoveDrawAll(kHeavyAndTwinBeamDrops);
   MoveDrawAll(boost ? std::span<const PoolCalls>(kGunshipBBoosted) : kGunshipBPlain);
 }
 

@@ -34,3 +34,4 @@
 #include "game/pending_stage_calls.h"
 #include "extra_stages/scenes/crossers.h"
 #include "extra_stages/scenes/frame.h"
+#include "extra_stages/scenes/shared_pools.h"
