@@ -1,0 +1,50 @@
+// Stage 7: boss 7's attack rows at their edges, enemy windows at their edges, and a long
+// headless run.
+#include "extra_stages/scenes/stage_includes.h"
+#include "tests/extra_stages/extra_stage_fixture.h"
+
+namespace extrastage {
+namespace {
+
+const StageView& Stage7() { return kStages[3]; }
+
+TEST(ExtraStage7Timetable, AttackRowsAtTheirEdges) {
+  using V = std::vector<BossCall>;
+  const auto at = [](int32_t counter) { return CallsAt(kBoss7Phase, counter); };
+  EXPECT_EQ(at(1), (V{Boss7FanDrop5DSchedule, Boss7FanDrop5ESchedule}));
+  EXPECT_EQ(at(50), (V{Boss7FanDrop5DSchedule, Boss7FanDrop5ESchedule, Boss7FanDrop5BSchedule,
+                       Boss7FanDrop5CSchedule}));
+  EXPECT_EQ(at(100), (V{Boss7FanDrop5BSchedule, Boss7FanDrop5CSchedule, Boss7FanDrop5DSchedule,
+                        Boss7FanDrop5ESchedule}));
+  EXPECT_EQ(at(400), (V{Boss7FanDrop5DSchedule, Boss7FanDrop5ESchedule, Boss7FanDrop5BSchedule,
+                        Boss7FanDrop5CSchedule, Boss7Ring12ASchedule, Boss7Ring12BSchedule}));
+  EXPECT_EQ(at(500), (V{Boss7Ring12ASchedule, Boss7Ring12BSchedule, Boss7FanDrop5ASchedule,
+                        Boss7FanDrop5BSchedule, Boss7FanDrop5CSchedule, Boss7TwinDropSchedule,
+                        Boss7SplitDropSchedule}));
+  EXPECT_EQ(at(580), (V{Boss7FanDrop5BSchedule, Boss7FanDrop5CSchedule, Boss7TwinDropSchedule,
+                        Boss7SplitDropSchedule, Boss7Arc5ASchedule, Boss7Arc5BSchedule}));
+  EXPECT_EQ(at(700), (V{Boss7FanDrop5BSchedule, Boss7FanDrop5CSchedule, Boss7Arc5ASchedule,
+                        Boss7Arc5BSchedule, Boss7FanDrop5BSchedule, Boss7FanDrop5CSchedule}));
+  EXPECT_EQ(at(1300), (V{Boss7Arc5ASchedule, Boss7Arc5BSchedule}));
+}
+
+class ExtraStage7Test : public ExtraStageTest {};
+
+TEST_F(ExtraStage7Test, StraightFlyersComeOnlyStrictlyInsideTheirWindow) {
+  for (float clock : {100.0f, 200.0f}) {
+    WavePoolsReset();
+    gStageClock = clock;
+    Frame(Stage7(), 0.0f);
+    EXPECT_EQ(gZak1Straight[0].active, 0) << clock;
+  }
+  gStageClock = Below(200);
+  Frame(Stage7(), 0.0f);
+  EXPECT_EQ(gZak1Straight[0].active, 1);
+}
+
+TEST_F(ExtraStage7Test, HeadlessRunAcrossTheStageAndTheBoss) {
+  HeadlessRun(Stage7(), {0.0f, 500.0f, 1200.0f, 10990.0f});
+}
+
+}  // namespace
+}  // namespace extrastage
