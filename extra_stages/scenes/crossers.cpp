@@ -3,7 +3,6 @@
 #include "extra_stages/enemies/down_spreads.h"
 #include "extra_stages/enemies/families.h"
 #include "extra_stages/enemies/line_bursts.h"
-#include "game/pending_stage_calls.h"
 #include "game/play_state.h"
 
 const CrosserCalls kDiagonalCrosserLeftCalls{

@@ -31,7 +31,6 @@
 #include "engine/system/globals.h"
 #include "game/background.h"
 #include "game/play_state.h"
-#include "game/pending_stage_calls.h"
 #include "extra_stages/scenes/crossers.h"
 #include "extra_stages/scenes/frame.h"
 #include "extra_stages/scenes/shared_pools.h"
