@@ -79,10 +79,7 @@ void DrawBlasts(int x, int y, int f, const Blast (&blasts)[N], bool followsBlend
   }
 }
 
-// The single flame of most families: cell f of gImgZBAK2B at the corner, added while the
-// blend explosions are on.
 constexpr Blast kFlame[] = {{&gImgZBAK2B, 0, 0, 0, 0, BlastBlit::kAdd}};
-void FlameBlast(int x, int y, int f) { DrawBlasts(x, y, f, kFlame, true); }
 
 constexpr Blast kZak9FallerBlasts[] = {
     {&gImgZBAK2B, 20, 6, 20, -1, BlastBlit::kPlain}, {&gImgZBAK2B, 20, 6, 20, 6, BlastBlit::kHalf},
@@ -178,6 +175,8 @@ void Dive(EnemySlot& r) {
 }
 
 }  // namespace
+
+void FlameBlast(int x, int y, int f) { DrawBlasts(x, y, f, kFlame, true); }
 
 // --- DiagonalCrosserLeft, DiagonalCrosserRight ----------------------------------------------
 

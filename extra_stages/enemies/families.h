@@ -22,6 +22,11 @@ extern int gImgSideCrosser;
 extern int gImgFallerTall;
 extern int gImgFallerWide;
 
+// The single flame of most extra-stage families: cell f of gImgZBAK2B at the corner, added
+// while the blend explosions are on, plainly blitted while they are off, and not drawn at all
+// for any other switch value (the explosion still runs its frames).
+void FlameBlast(int x, int y, int f);
+
 // Spawn fills every free record of the pool with its entry point and speeds (random values
 // drawn record by record); Move flies the records in play and parks every record past the
 // family's bounds; Draw shows the sprite or one step of the explosion of a hit record.

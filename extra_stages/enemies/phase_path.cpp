@@ -3,6 +3,7 @@
 #include "enemies/family.h"
 #include "enemies/formation.h"
 #include "enemies/hit_flag.h"
+#include "extra_stages/enemies/families.h"
 #include "extra_stages/enemies/line_bursts.h"
 #include "game/assets.h"
 #include "game/play_state.h"
@@ -102,7 +103,7 @@ void CornerCurveTopLeftDraw() {
   DrawSlots(
       gCornerCurveTopLeftPool, kCornerCurveExplosion,
       [](int x, int y, const WaveEnemySlot& r) { CornerCurveSprite(gImgZAK12, x, y, r.phase); },
-      FormationExplosionPiece);
+      FlameBlast);
 }
 
 // --- CornerCurveTopRight ---
@@ -123,7 +124,7 @@ void CornerCurveTopRightDraw() {
       [](int x, int y, const WaveEnemySlot& r) {
         CornerCurveSprite(gImgCornerCurveRight, x, y, r.phase);
       },
-      FormationExplosionPiece);
+      FlameBlast);
 }
 
 // --- Zak50Gunship ---

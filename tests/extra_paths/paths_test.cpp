@@ -311,6 +311,34 @@ TEST_F(ExtraPaths, CurveShowsItsPhaseCellAndExplodesInPlace) {
   }
 }
 
+// A curve's flame follows the blend switch like the other extra-stage families: plainly
+// blitted while it is 0, and not drawn at all for a value other than 0 and 1, though the
+// explosion still runs its frames and sounds.
+TEST_F(ExtraPaths, CurveFlameDrawsNothingForAnUnknownBlendValue) {
+  for (const CurveFamily& f : kCurves) {
+    SCOPED_TRACE(f.name);
+    for (int blend : {0, 2}) {
+      SCOPED_TRACE(blend);
+      gExplosionBlend = blend;
+      Place(f.pool[2], 300, 250, 60);
+      f.hit(2);
+      const int sounds = BomPlays();
+      gvDraw::Clear();
+      f.draw();
+      const auto mark = MarkAt(300, 250);
+      if (blend == 0) {
+        EXPECT_EQ(mark, MarkOf(gImgZBAK2B, 0));
+      } else {
+        EXPECT_NE(mark, MarkOf(gImgZBAK2B, 0));
+      }
+      EXPECT_EQ(f.pool[2].explosionFrame, 1);
+      EXPECT_EQ(BomPlays() - sounds, 1);
+      f.pool[2].hit = 0;
+      f.pool[2].explosionFrame = 0;
+    }
+  }
+}
+
 // --- Gunship -------------------------------------------------------------------------------------
 
 // At 1/8 s a frame the phase advances 5 a frame: frames 1-8 descend (200 px/s left, 170
