@@ -28,8 +28,8 @@ struct LeftOut {};
 constexpr LeftOut kLeftOut;
 
 struct GateCell {
-  constexpr GateCell(HitGate g) : in(true), gate(g) {}  // NOLINT: a gate is a gate cell
-  constexpr GateCell(LeftOut) : in(false), gate{} {}    // NOLINT
+  constexpr GateCell(HitGate g) : in(true), gate(g) {}
+  constexpr GateCell(LeftOut) : in(false), gate{} {}
   bool in;
   HitGate gate;
 };
@@ -39,7 +39,7 @@ constexpr HitGate XBelow(float limit) { return {HitGate::kXBelow, limit}; }
 
 struct BoxCell {
   constexpr BoxCell(bool in_, bool hasBox_, HitBox box_) : in(in_), hasBox(hasBox_), box(box_) {}
-  constexpr BoxCell(LeftOut) : in(false), hasBox(false), box{} {}  // NOLINT
+  constexpr BoxCell(LeftOut) : in(false), hasBox(false), box{} {}
   bool in;
   bool hasBox;
   HitBox box;
@@ -56,7 +56,7 @@ struct A {
   constexpr A C() const { A a = *this; a.award.consume = true; return a; }
   constexpr A K(DamageRate rate) const { A a = *this; a.award.rate = rate; return a; }
   constexpr A Counter() const { A a = *this; a.award.counter = true; return a; }
-  constexpr operator HitAward() const { return award; }  // NOLINT
+  constexpr operator HitAward() const { return award; }
   HitAward award{};
 };
 constexpr HitAward kFlat20{0, true, false, 0, false};
@@ -102,8 +102,9 @@ const EntryRow kEntries[] = {
     /* 17 */ {"Zak51DiverLeft",         kPool,   2, kEnemySlot,      YAtLeast(-30),  YAtLeast(-30)},
     /* 18 */ {"Zak51DiverRight",        kPool,   2, kEnemySlot,      YAtLeast(-30),  YAtLeast(-30)},
     /* 19 */ {"gInertTargets",          kInert,  3, kEnemySlot,      YAtLeast(-30),  YAtLeast(-30)},
-    // CornerDiverTopLeft is named a pool of three, but the family has two records (its
-    // spawn, its bullets and its setter count two): walking three would read past the pool.
+    // CornerDiverTopLeft walks two records where the list gives it three: its family has
+    // only two (its spawn, its bullet pools and its setter count two), and a walk of three
+    // would read past the pool.
     /* 20 */ {"CornerDiverTopLeft",     kPool,   2, kEnemySlot,      YAtLeast(-30),  YAtLeast(-30)},
     /* 21 */ {"EdgeDiverLeft",          kPool,   2, kEnemySlot,      YAtLeast(-30),  YAtLeast(-30)},
     /* 22 */ {"WaveDiverLeft",          kPool,   5, kWaveEnemySlot,  YAtLeast(-30),  YAtLeast(-30)},
@@ -542,7 +543,7 @@ class TargetListPass : public CollisionTest {
 // counted up by the upward and spare sections and worn down by the others, breaks on the
 // counting hit only when that section runs before the wearing one.
 TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
-  int hits = 0;
+  int probed = 0;
   for (int section = 1; section <= kWeaponSectionCount; ++section) {
     const PassSection& pass = kPassSections[section - 1];
     ASSERT_EQ(pass.pool.size(), static_cast<std::size_t>(pass.records)) << "section " << section;
@@ -555,15 +556,22 @@ TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
       const int records = Targets()[e].count;
       // Zak60HeavyA's count starts at 280, so a counting hit breaks it and scores.
       const int each = cell.award.counter ? 500 : cell.award.flat20 ? 20 : cell.award.points;
-      int32_t active = -1;
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 300 + b.xlo, 300 + b.ylo, &active),
-                records * each);
-      EXPECT_EQ(active, cell.award.consume ? 0 : 1);
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 300 + b.xhi, 300 + b.yhi), records * each);
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 299 + b.xlo, 300 + b.ylo), 0);
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 301 + b.xhi, 300 + b.yhi), 0);
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 300 + b.xlo, 299 + b.ylo), 0);
-      EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 300 + b.xhi, 301 + b.yhi), 0);
+      const struct {
+        const char* what;
+        int dx, dy;  // the shot's point from the records' corner (300, 300)
+        bool hit;
+      } probes[] = {
+          {"on xlo, ylo", b.xlo, b.ylo, true},         {"on xhi, yhi", b.xhi, b.yhi, true},
+          {"left of xlo", b.xlo - 1, b.ylo, false},    {"right of xhi", b.xhi + 1, b.yhi, false},
+          {"above ylo", b.xlo, b.ylo - 1, false},      {"below yhi", b.xhi, b.yhi + 1, false},
+      };
+      for (const auto& p : probes) {
+        int32_t active = -1;
+        EXPECT_EQ(Probe(section, e, 300.0f, 300.0f, 300 + p.dx, 300 + p.dy, &active),
+                  p.hit ? records * each : 0)
+            << "score, shot " << p.what;
+        EXPECT_EQ(active, p.hit && cell.award.consume ? 0 : 1) << "shot active, " << p.what;
+      }
       // On the gate's limit, then the next float past it.
       const HitGate& g = cell.gate;
       const bool onY = g.relation == HitGate::kYAtLeast;
@@ -582,12 +590,15 @@ TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
             << (at == on ? "on" : "past") << " the gate " << RelationText(g.relation) << ' '
             << g.limit;
       }
-      ++hits;
+      ++probed;
     }
   }
-  EXPECT_EQ(hits, kWeaponSectionCount * (kHitTargetCount - 1) - 4 * 5);
+  EXPECT_EQ(probed, kWeaponSectionCount * (kHitTargetCount - 1) - 4 * 5);
 
-  // The order, between the counting and the wearing sections.
+  // The order, between the counting and the wearing sections. Zak60HeavyA at 24.5 hit
+  // points: a counting hit first takes it to 25.5, which breaks it and scores 500 before the
+  // wearing hit scores 300; a wearing hit first leaves it near 13, and the count stays
+  // below 25.
   const int counting[] = {1, 2, 3, 7, 8};
   const int wearing[] = {4, 5, 6, 9, 10, 11, 12, 13};
   for (int c : counting) {
@@ -599,8 +610,11 @@ TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
       kPassSections[w - 1].pool[0] = PlayerShot{370, 300, 0, 0, 1};
       PlayerShotsCollide();
       const bool countedFirst = c < w;
-      EXPECT_EQ(gZak60HeavyA.hit, countedFirst ? 1 : 0) << "sections " << c << " and " << w;
-      EXPECT_EQ(gScore, countedFirst ? 800 : 300) << "sections " << c << " and " << w;
+      const std::string order = "section " + std::to_string(c) + " should run " +
+                                (countedFirst ? "before" : "after") + " section " +
+                                std::to_string(w);
+      EXPECT_EQ(gZak60HeavyA.hit, countedFirst ? 1 : 0) << "Zak60HeavyA hit flag: " << order;
+      EXPECT_EQ(gScore, countedFirst ? 800 : 300) << "score: " << order;
     }
   }
 }
