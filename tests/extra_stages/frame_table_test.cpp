@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "extra_stages/scenes/stage_includes.h"
+#include "game/reset.h"
+#include "tests/extra_stages/extra_stage_fixture.h"
 #include "tests/harness/phase_plan_table.h"
 
 namespace {
@@ -209,6 +211,65 @@ TEST(ExtraStageTables, Boss6PlanMatchesItsTable) { ExpectPlanMatches(kBoss6Phase
 TEST(ExtraStageTables, Boss7PlanMatchesItsTable) { ExpectPlanMatches(kBoss7Phase, Boss7Table()); }
 TEST(ExtraStageTables, Boss8PlanMatchesItsTable) { ExpectPlanMatches(kBoss8Phase, Boss8Table()); }
 
+// The bombs of the boss 4 and boss 8 rows are operations with their bounds in code; run them
+// and count the bombs that leave. Boss 4 drops its nine groups once for each hit-point band
+// that holds (740 to 770, 460 to 490, 60 to 90, bounds included) and only at a raised fire
+// level; boss 8's rows drop all nine whatever the hit points.
+using BombRows = extrastage::ExtraStageTest;
+
+int ActiveBombs(std::initializer_list<std::span<const BulletSlot>> pools) {
+  int active = 0;
+  for (std::span<const BulletSlot> pool : pools) {
+    for (const BulletSlot& slot : pool) active += slot.active != 0;
+  }
+  return active;
+}
+int Boss4Bombs() {
+  return ActiveBombs({gBoss4Bomb2APool, gBoss4Bomb2BPool, gBoss4Bomb2CPool, gBoss4Bomb3APool,
+                      gBoss4Bomb3BPool, gBoss4Bomb3CPool, gBoss4Bomb3DPool, gBoss4Bomb3EPool,
+                      gBoss4Bomb4Pool});
+}
+int Boss8Bombs() {
+  return ActiveBombs({gBoss8Bomb2APool, gBoss8Bomb2BPool, gBoss8Bomb2CPool, gBoss8Bomb3APool,
+                      gBoss8Bomb3BPool, gBoss8Bomb3CPool, gBoss8Bomb3DPool, gBoss8Bomb3EPool,
+                      gBoss8Bomb4Pool});
+}
+constexpr int kAllNineGroups = 3 * 2 + 5 * 3 + 4;
+
+TEST_F(BombRows, HitPointBandsAndFireLevelGateBoss4sBombs) {
+  const Call bombs = Local(Stage4Parts(), "Boss4HitPointBombs");
+  ASSERT_NE(bombs.call, nullptr);
+  struct Case {
+    float hp;
+    int fireLevel;
+    bool fires;
+  };
+  const Case cases[] = {
+      {739, 2, false}, {740, 2, true},  {770, 2, true},  {771, 2, false}, {459, 2, false},
+      {460, 2, true},  {490, 2, true},  {491, 2, false}, {59, 2, false},  {60, 2, true},
+      {90, 2, true},   {91, 2, false},  {600, 2, false}, {750, 1, false}, {475, 1, false},
+      {75, 1, false},  {750, 0, true},
+  };
+  for (const Case& c : cases) {
+    BossPoolsReset();
+    ASSERT_EQ(Boss4Bombs(), 0);
+    gBoss4.hp = c.hp;
+    gEnemyFireLevel = c.fireLevel;
+    bombs.call();
+    EXPECT_EQ(Boss4Bombs(), c.fires ? kAllNineGroups : 0)
+        << "hit points " << c.hp << ", fire level " << c.fireLevel;
+  }
+}
+
+TEST_F(BombRows, Boss8sBombRowsDropAllNineGroups) {
+  const Call bombs = Local(Stage8Parts(), "Boss8BombFires");
+  ASSERT_NE(bombs.call, nullptr);
+  BossPoolsReset();
+  ASSERT_EQ(Boss8Bombs(), 0);
+  bombs.call();
+  EXPECT_EQ(Boss8Bombs(), kAllNineGroups);
+}
+
 // A pointer of a frame record and the name it is reported by.
 struct Named {
   const void* pointer;
@@ -316,7 +377,7 @@ std::string PoolName(StageCall call, const PoolList& known, const char* part) {
   return std::string("a ") + part + " the table does not name";
 }
 
-// One list against its table, pool by pool; where the lengths differ that is said and the
+// One list against its table, pool by pool; where the lengths differ that is said, and the
 // pools that align are compared.
 void ComparePools(Mismatches& out, const std::string& list, std::span<const PoolCalls> code,
                   const PoolList& table) {
@@ -324,13 +385,27 @@ void ComparePools(Mismatches& out, const std::string& list, std::span<const Pool
     out.Add(list + " has " + Text(code.size()) + " pools in the code, " + Text(table.size()) +
             " in the table");
   }
-  for (size_t i = 0; i < std::min(code.size(), table.size()); ++i) {
-    const std::string at = list + " pool " + Text(i + 1) + " (" + table[i].name + ")";
-    out.Check(at + " move", PoolName(code[i].move, table, "move"),
-              std::string(table[i].name) + "Move");
-    out.Check(at + " draw", PoolName(code[i].draw, table, "draw"),
-              std::string(table[i].name) + "Draw");
-  }
+  plantable::Align(
+      code.size(), table.size(),
+      [&](size_t i, size_t j) {
+        return code[i].move == table[j].move && code[i].draw == table[j].draw;
+      },
+      [&](size_t i, size_t j) {
+        const std::string at = list + " pool " + Text(j + 1) + " (" + table[j].name + ")";
+        out.Check(at + " move", PoolName(code[i].move, table, "move"),
+                  std::string(table[j].name) + "Move");
+        out.Check(at + " draw", PoolName(code[i].draw, table, "draw"),
+                  std::string(table[j].name) + "Draw");
+      },
+      [&](size_t i) {
+        out.Add(list + " pool " + Text(i + 1) + " of the code is not in the table: " +
+                PoolName(code[i].move, table, "move") + ", " +
+                PoolName(code[i].draw, table, "draw"));
+      },
+      [&](size_t j) {
+        out.Add(list + " pool " + Text(j + 1) + " of the table is missing from the code: " +
+                table[j].name);
+      });
 }
 
 struct ListTable {
@@ -414,11 +489,21 @@ TEST(ExtraStageTables, Stage5PoolListsMatchTheirTables) {
     out.Add("stage 5 boosted moves has " + Text(parts.boostedMoves.size()) +
             " calls in the code, " + Text(boosted.size()) + " in the table");
   }
-  for (size_t i = 0; i < std::min(parts.boostedMoves.size(), boosted.size()); ++i) {
-    out.Check("stage 5 boosted moves call " + Text(i + 1),
-              PoolName(parts.boostedMoves[i], boosted, "move"),
-              std::string(boosted[i].name) + "Move");
-  }
+  const std::span<const StageCall> moves = parts.boostedMoves;
+  plantable::Align(
+      moves.size(), boosted.size(), [&](size_t i, size_t j) { return moves[i] == boosted[j].move; },
+      [&](size_t i, size_t j) {
+        out.Check("stage 5 boosted moves call " + Text(j + 1), PoolName(moves[i], boosted, "move"),
+                  std::string(boosted[j].name) + "Move");
+      },
+      [&](size_t i) {
+        out.Add("stage 5 boosted moves call " + Text(i + 1) + " of the code is not in the table: " +
+                PoolName(moves[i], boosted, "move"));
+      },
+      [&](size_t j) {
+        out.Add("stage 5 boosted moves call " + Text(j + 1) +
+                " of the table is missing from the code: " + boosted[j].name + "Move");
+      });
   out.Report("stage 5's boosted moves");
 }
 

@@ -74,8 +74,8 @@ class Mismatches {
   // One failure listing every mismatch, or none.
   void Report(const std::string& what) const {
     if (lines_.empty()) return;
-    std::string text = what + " differs from its table in " + std::to_string(lines_.size()) +
-                       " place(s):";
+    std::string text = what + ": " + std::to_string(lines_.size()) +
+                       " mismatch(es) with the table:";
     for (const std::string& line : lines_) text += "\n  " + line;
     ADD_FAILURE() << text;
   }
@@ -90,6 +90,23 @@ inline void CompareCall(Mismatches& out, const Plan& table, const std::string& w
   out.Add(where + ": code " + NameOf(table, code) + ", table " + expected.name);
 }
 
+// Lines up a list of the code (n entries) with its table (m entries): the entries that agree
+// at the start and at the end are matched first, so that a dropped or doubled entry is
+// reported alone and not as a shift of everything after it; the entries between are compared
+// pairwise, and what is left over on one side is reported as extra or missing.
+template <typename Same, typename Pair, typename Extra, typename Missing>
+void Align(size_t n, size_t m, Same same, Pair pair, Extra extra, Missing missing) {
+  size_t head = 0;
+  while (head < n && head < m && same(head, head)) ++head;
+  size_t tail = 0;
+  while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
+  const size_t codeEnd = n - tail, tableEnd = m - tail;
+  size_t i = head, j = head;
+  for (; i < codeEnd && j < tableEnd; ++i, ++j) pair(i, j);
+  for (; i < codeEnd; ++i) extra(i);
+  for (; j < tableEnd; ++j) missing(j);
+}
+
 // Row by row; where the counts differ that is said, and the rows that align are compared.
 inline void CompareRows(Mismatches& out, const Plan& table, const std::string& list,
                         std::span<const TimetableRow> code, const std::vector<Row>& rows) {
@@ -98,13 +115,32 @@ inline void CompareRows(Mismatches& out, const Plan& table, const std::string& l
     out.Add(prefix + " has " + Text(code.size()) + " rows in the code, " + Text(rows.size()) +
             " in the table");
   }
-  const size_t aligned = std::min(code.size(), rows.size());
-  for (size_t i = 0; i < aligned; ++i) {
-    const std::string row = prefix + " row " + Text(i + 1) + " (from " + Text(rows[i].from) + ")";
-    out.Check(row + " from", code[i].from, rows[i].from);
-    out.Check(row + " to", code[i].to, rows[i].to);
-    CompareCall(out, table, row + " call", code[i].call, rows[i].call);
-  }
+  const auto label = [&](size_t i, int32_t from) {
+    return prefix + " row " + Text(i + 1) + " (from " + Text(from) + ")";
+  };
+  const auto text = [](int32_t from, int32_t to, const std::string& call) {
+    return Text(from) + " to " + Text(to) + " " + call;
+  };
+  Align(
+      code.size(), rows.size(),
+      [&](size_t i, size_t j) {
+        return code[i].from == rows[j].from && code[i].to == rows[j].to &&
+               code[i].call == rows[j].call.call;
+      },
+      [&](size_t i, size_t j) {
+        const std::string row = label(j, rows[j].from);
+        out.Check(row + " from", code[i].from, rows[j].from);
+        out.Check(row + " to", code[i].to, rows[j].to);
+        CompareCall(out, table, row + " call", code[i].call, rows[j].call);
+      },
+      [&](size_t i) {
+        out.Add(label(i, code[i].from) + " of the code is not in the table: " +
+                text(code[i].from, code[i].to, NameOf(table, code[i].call)));
+      },
+      [&](size_t j) {
+        out.Add(label(j, rows[j].from) + " of the table is missing from the code: " +
+                text(rows[j].from, rows[j].to, rows[j].call.name));
+      });
 }
 
 inline Mismatches Compare(const BossPhasePlan& code, const Plan& table) {
