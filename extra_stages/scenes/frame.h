@@ -62,3 +62,31 @@ extern const BossPhasePlan kBoss5Phase;
 extern const BossPhasePlan kBoss6Phase;
 extern const BossPhasePlan kBoss7Phase;
 extern const BossPhasePlan kBoss8Phase;
+
+// The frame records the scenes run.
+extern const ExtraStageFrame kStage4Frame;
+extern const ExtraStageFrame kStage5Frame;
+extern const ExtraStageFrame kStage6Frame;
+extern const ExtraStageFrame kStage7Frame;
+extern const ExtraStageFrame kStage8Frame;
+
+// A stage's own operations and pool lists, by name, so that its frame record, its boss rows
+// and its weapon lists can be checked from outside the stage.
+struct NamedCall {
+  const char* name;
+  StageCall call;
+};
+struct NamedPools {
+  const char* name;
+  std::span<const PoolCalls> pools;
+};
+struct ExtraStageParts {
+  std::span<const NamedCall> calls;
+  std::span<const NamedPools> pools;
+  std::span<const StageCall> boostedMoves;  // stage 5's second Moves under the fire boost
+};
+ExtraStageParts Stage4Parts();
+ExtraStageParts Stage5Parts();
+ExtraStageParts Stage6Parts();
+ExtraStageParts Stage7Parts();
+ExtraStageParts Stage8Parts();

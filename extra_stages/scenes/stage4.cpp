@@ -305,10 +305,25 @@ const BossPhasePlan kBoss4Phase{
     Boss4Defeat,
 };
 
-void SceneStage4() {
-  static const ExtraStageFrame kFrame{
-      "WDZ4.MID",     16,           Stage4Background, 200, 150, &kBoss4Phase, &gBoss4.hp,
-      &gBoss4.attackCounter, nullptr, Stage4Enemies, Stage4Weapons, false, 5,
+const ExtraStageFrame kStage4Frame{
+    "WDZ4.MID", 16, Stage4Background, 200, 150, &kBoss4Phase, &gBoss4.hp,
+    &gBoss4.attackCounter, nullptr, Stage4Enemies, Stage4Weapons, false, 5,
+};
+
+void SceneStage4() { RunExtraStageFrame(kStage4Frame); }
+
+ExtraStageParts Stage4Parts() {
+  static constexpr NamedCall kCalls[] = {
+      {"Stage4Background", Stage4Background},
+      {"Stage4Enemies", Stage4Enemies},
+      {"Stage4Weapons", Stage4Weapons},
+      {"Boss4HitPointBombs", Boss4HitPointBombs},
   };
-  RunExtraStageFrame(kFrame);
+  static constexpr NamedPools kPools[] = {
+      {"boss 4 fans", kBoss4Fans},
+      {"boss 4 other weapons", kBoss4OtherWeapons},
+      {"crosser line bursts", kCrosserBursts},
+      {"stage 4 drops", kStage4Drops},
+  };
+  return {kCalls, kPools, {}};
 }

@@ -200,10 +200,21 @@ const BossPhasePlan kBoss5Phase{
     Boss5Defeat,
 };
 
-void SceneStage5() {
-  static const ExtraStageFrame kFrame{
-      "WDZ5.MID", 14, VerticalScroll5, 220, 200, &kBoss5Phase, &gBoss5.hp,
-      &gBoss5.attackCounter, nullptr, Stage5Enemies, Stage5Weapons, false, 5,
+const ExtraStageFrame kStage5Frame{
+    "WDZ5.MID", 14, VerticalScroll5, 220, 200, &kBoss5Phase, &gBoss5.hp,
+    &gBoss5.attackCounter, nullptr, Stage5Enemies, Stage5Weapons, false, 5,
+};
+
+void SceneStage5() { RunExtraStageFrame(kStage5Frame); }
+
+ExtraStageParts Stage5Parts() {
+  static constexpr NamedCall kCalls[] = {
+      {"Stage5Enemies", Stage5Enemies},
+      {"Stage5Weapons", Stage5Weapons},
   };
-  RunExtraStageFrame(kFrame);
+  static constexpr NamedPools kPools[] = {
+      {"boss 5 weapons", kBoss5Weapons},
+      {"stage 5 aimed shots", kStage5AimedShots},
+  };
+  return {kCalls, kPools, kBoss5BoostedMoves};
 }

@@ -226,10 +226,29 @@ const BossPhasePlan kBoss6Phase{
     Boss6Defeat,
 };
 
-void SceneStage6() {
-  static const ExtraStageFrame kFrame{
-      "WDZ6.MID", 13, VerticalScroll6, 180, 180, &kBoss6Phase, &gBoss6.hp,
-      &gBoss6.attackCounter, nullptr, Stage6Enemies, Stage6Weapons, false, 5,
+const ExtraStageFrame kStage6Frame{
+    "WDZ6.MID", 13, VerticalScroll6, 180, 180, &kBoss6Phase, &gBoss6.hp,
+    &gBoss6.attackCounter, nullptr, Stage6Enemies, Stage6Weapons, false, 5,
+};
+
+void SceneStage6() { RunExtraStageFrame(kStage6Frame); }
+
+ExtraStageParts Stage6Parts() {
+  static constexpr NamedCall kCalls[] = {
+      {"Stage6Enemies", Stage6Enemies},
+      {"Stage6Weapons", Stage6Weapons},
   };
-  RunExtraStageFrame(kFrame);
+  static constexpr NamedPools kPools[] = {
+      {"stage 6 enemies", kStage6Enemies},
+      {"stage 6 later enemies", kStage6LaterEnemies},
+      {"boss 6 weapons", kBoss6Weapons},
+      {"stage 6 aimed shots", kStage6AimedShots},
+      {"stage 6 side shots", kStage6SideShots},
+      {"stage 6 gunship shots", kStage6GunshipShots},
+      {"stage 6 drops", kStage6Drops},
+      {"gunship B boosted", kGunshipBBoosted},
+      {"gunship B plain", kGunshipBPlain},
+      {"laser gunship A drops", kLaserGunshipADrops},
+  };
+  return {kCalls, kPools, {}};
 }

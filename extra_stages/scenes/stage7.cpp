@@ -210,11 +210,21 @@ const BossPhasePlan kBoss7Phase{
     Boss7Defeat,
 };
 
-void SceneStage7() {
-  // Continuing here gives back only 3 bombs.
-  static const ExtraStageFrame kFrame{
-      "WDZ7.MID", 20, VerticalScroll7, 200, 200, &kBoss7Phase, &gBoss7.hp,
-      &gBoss7.attackCounter, nullptr, Stage7Enemies, Stage7Weapons, false, 3,
+// Continuing here gives back only 3 bombs.
+const ExtraStageFrame kStage7Frame{
+    "WDZ7.MID", 20, VerticalScroll7, 200, 200, &kBoss7Phase, &gBoss7.hp,
+    &gBoss7.attackCounter, nullptr, Stage7Enemies, Stage7Weapons, false, 3,
+};
+
+void SceneStage7() { RunExtraStageFrame(kStage7Frame); }
+
+ExtraStageParts Stage7Parts() {
+  static constexpr NamedCall kCalls[] = {
+      {"Stage7Enemies", Stage7Enemies},
+      {"Stage7Weapons", Stage7Weapons},
   };
-  RunExtraStageFrame(kFrame);
+  static constexpr NamedPools kPools[] = {
+      {"boss 7 weapons", kBoss7Weapons},
+  };
+  return {kCalls, kPools, {}};
 }

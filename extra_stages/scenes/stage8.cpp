@@ -231,12 +231,28 @@ const BossPhasePlan kBoss8Phase{
     Boss8Defeat,
 };
 
-void SceneStage8() {
-  // No music of its own, the boss weapons before the enemies, and the processor given up once
-  // after each present.
-  static const ExtraStageFrame kFrame{
-      nullptr, 20, VerticalScroll8, 300, 300, &kBoss8Phase, &gBoss8.hp,
-      &gBoss8.attackCounter, Stage8BossWeapons, Stage8Enemies, Stage8Weapons, true, 5,
+// No music of its own, the boss weapons before the enemies, and the processor given up once
+// after each present.
+const ExtraStageFrame kStage8Frame{
+    nullptr, 20, VerticalScroll8, 300, 300, &kBoss8Phase, &gBoss8.hp,
+    &gBoss8.attackCounter, Stage8BossWeapons, Stage8Enemies, Stage8Weapons, true, 5,
+};
+
+void SceneStage8() { RunExtraStageFrame(kStage8Frame); }
+
+ExtraStageParts Stage8Parts() {
+  static constexpr NamedCall kCalls[] = {
+      {"Stage8BossWeapons", Stage8BossWeapons},
+      {"Stage8Enemies", Stage8Enemies},
+      {"Stage8Weapons", Stage8Weapons},
+      {"Boss8BombFires", Boss8BombFires},
   };
-  RunExtraStageFrame(kFrame);
+  static constexpr NamedPools kPools[] = {
+      {"boss 8 weapons", kBoss8Weapons},
+      {"faller tall shots", kFallerTallShots},
+      {"faller wide shots", kFallerWideShots},
+      {"gunship B boosted", kGunshipBBoosted},
+      {"gunship B plain", kGunshipBPlain},
+  };
+  return {kCalls, kPools, {}};
 }
