@@ -104,6 +104,11 @@ std::string Hex(uint32_t v) {
   return text;
 }
 
+// A run of attack frames: the boss's counter counts from `from` to `to`.
+struct Stretch {
+  int32_t from, to;
+};
+
 // One frame as the reference file holds it: the digest of each group, "-" for a picture that
 // was not digested.
 using FrameLine = std::vector<std::string>;
@@ -123,6 +128,7 @@ struct Recording {
   std::vector<FrameLine> frames;
   std::vector<std::pair<int, std::string>> notes;  // before frame n (from 1)
   std::set<std::string> active;
+  std::vector<Stretch> stretches;  // read back from the notes
 };
 
 std::string Render(const StageRun& run, const ProfileRun& profile, const Recording& rec) {
@@ -158,6 +164,11 @@ bool Parse(const std::string& path, Recording& rec) {
   if (!in) return false;
   std::string text;
   while (std::getline(in, text)) {
+    Stretch stretch;
+    if (std::sscanf(text.c_str(), "# attack: counter from %d to %d", &stretch.from, &stretch.to) ==
+        2) {
+      rec.stretches.push_back(stretch);
+    }
     if (text.empty() || text[0] == '#') continue;
     std::istringstream words(text);
     std::string first;
@@ -310,22 +321,33 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
     return {edges.begin(), edges.end()};
   }
 
-  // The attack section: the boss wounded just below its gate, and its counter set before each
-  // stretch that is not reached by the one before it.
-  void Attack() {
+  // The stretches of attack frames that cross both edges of every row and the wrap, merged
+  // where they meet.
+  std::vector<Stretch> Stretches() const {
     const BossPhasePlan& plan = *run_->plan;
-    int32_t reached = -1;
+    std::vector<Stretch> stretches;
     for (int32_t edge : Edges()) {
       const int32_t from = std::max<int32_t>(edge - kEdgeBefore, 1);
       const int32_t to = std::min<int32_t>(edge + kEdgeAfter, plan.wrapAt + kEdgeAfter);
-      if (reached < from - 1) {
-        *run_->attackCounter = from - 1;
-        reached = from - 1;
-        Note("attack: counter from " + std::to_string(from));
+      if (!stretches.empty() && stretches.back().to >= from - 1) {
+        stretches.back().to = std::max(stretches.back().to, to);
+      } else {
+        stretches.push_back({from, to});
       }
+    }
+    return stretches;
+  }
+
+  // The attack section: before each stretch the boss is wounded just below its gate and its
+  // counter set to the stretch's start; the stretch runs one frame per count (past the wrap
+  // the counter restarts, the frames go on).
+  void Attack(const std::vector<Stretch>& stretches) {
+    const BossPhasePlan& plan = *run_->plan;
+    for (const Stretch& s : stretches) {
+      Note("attack: counter from " + std::to_string(s.from) + " to " + std::to_string(s.to));
+      *run_->attackCounter = s.from - 1;
       *run_->bossHp = plan.gateHigh - 1;
-      // Past the wrap the counter restarts: count the frames rather than the counter.
-      for (; reached < to && gGameMode == run_->mode; ++reached) Frame();
+      for (int32_t n = s.from; n <= s.to && gGameMode == run_->mode; ++n) Frame();
     }
   }
 
@@ -351,12 +373,24 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
 };
 
 TEST_P(ReplayTest, MatchesItsReference) {
+  // The attack stretches are the reference's own, so that a changed timetable shows as a
+  // changed run rather than a changed script; a new reference takes them from the timetable.
+  const std::string path = ReferencePath(run_->stage, profile_->name);
+  Recording ref;
+  if (!Updating()) {
+    ASSERT_TRUE(Parse(path, ref)) << "no reference " << path
+                                  << ": run scripts/update-references.sh";
+    ASSERT_FALSE(ref.stretches.empty()) << path << " names no attack stretch";
+  }
   Waves();
   const float wavesMax = maxClock_;
   Approach();
   const int beforeAttack = frames_;
-  Attack();
+  const std::vector<Stretch> stretches = Updating() ? Stretches() : ref.stretches;
+  Attack(stretches);
   const int attackFrames = frames_ - beforeAttack;
+  int stretchFrames = 0;
+  for (const Stretch& s : stretches) stretchFrames += s.to - s.from + 1;
   Defeat();
   for (std::size_t i = 0; i < seenActive_.size(); ++i) {
     if (!seenActive_[i]) continue;
@@ -371,7 +405,7 @@ TEST_P(ReplayTest, MatchesItsReference) {
   EXPECT_GT(wavesMax, run_->lastWindowEnd);
   EXPECT_GT(approachMax_, run_->plan->windowLow);
   EXPECT_NE(gGameMode, run_->mode) << "the defeat did not hand over";
-  EXPECT_GE(attackFrames, static_cast<int>(Edges().size()) * (kEdgeBefore + kEdgeAfter) / 2);
+  EXPECT_EQ(attackFrames, stretchFrames) << "the boss was struck down inside its attack";
   const BossPhasePlan& plan = *run_->plan;
   for (auto rows : {plan.beforeMove, plan.timetable}) {
     for (const TimetableRow& row : rows) {
@@ -389,16 +423,12 @@ TEST_P(ReplayTest, MatchesItsReference) {
     EXPECT_TRUE(activeGroups_.count(g)) << GroupName(g) << ": no record seen active";
   }
 
-  const std::string path = ReferencePath(run_->stage, profile_->name);
   if (Updating()) {
     std::ofstream out(path);
     out << Render(*run_, *profile_, rec_);
     ASSERT_TRUE(out.good()) << path;
     return;
   }
-  Recording ref;
-  ASSERT_TRUE(Parse(path, ref)) << "no reference " << path
-                                << ": run scripts/update-references.sh";
   const std::size_t common = std::min(ref.frames.size(), rec_.frames.size());
   for (std::size_t f = 0; f < common; ++f) {
     if (ref.frames[f] == rec_.frames[f]) continue;
