@@ -83,8 +83,10 @@ constexpr float kStep = 3.0f / 32;
 // field is drawn, which keeps the runs quick under the sanitizers.
 constexpr int kBackgroundFrames = 64;
 // Each edge of a timetable row (and the counter's wrap) is crossed by a stretch of attack
-// frames from kEdgeBefore counts below it to kEdgeAfter counts above it.
+// frames from kEdgeBefore counts below it to kEdgeAfter counts above it; from its start each
+// row runs for kRowRun counts, long enough for most weapon schedules to fire.
 constexpr int kEdgeBefore = 3, kEdgeAfter = 3;
+constexpr int kRowRun = 40;
 // The defeat sequence runs until the hand-over changes the game mode; no defeat takes longer.
 constexpr int kDefeatFrameLimit = 400;
 
@@ -306,33 +308,37 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
     approachMax_ = BossClock();
   }
 
-  // The counter values whose stretches the attack section runs: around both edges of every
-  // row and around the wrap.
-  std::vector<int32_t> Edges() const {
-    const BossPhasePlan& plan = *run_->plan;
-    std::set<int32_t> edges = {plan.wrapAt};
-    for (auto rows : {plan.beforeMove, plan.timetable}) {
-      for (const TimetableRow& row : rows) {
-        if (row.from == kEveryAttackFrameFrom) continue;  // rows of every attack frame
-        edges.insert(row.from);
-        edges.insert(row.to);
+  // The rows of the boss's plan that the counter selects (not those of every attack frame).
+  std::vector<TimetableRow> Rows() const {
+    std::vector<TimetableRow> rows;
+    for (auto table : {run_->plan->beforeMove, run_->plan->timetable}) {
+      for (const TimetableRow& row : table) {
+        if (row.from != kEveryAttackFrameFrom) rows.push_back(row);
       }
     }
-    return {edges.begin(), edges.end()};
+    return rows;
   }
 
-  // The stretches of attack frames that cross both edges of every row and the wrap, merged
-  // where they meet.
+  // The stretches of attack frames: from just below each row's start for kRowRun counts (the
+  // whole row when it is shorter), across each row's end and across the counter's wrap; sorted
+  // and merged where they meet.
   std::vector<Stretch> Stretches() const {
     const BossPhasePlan& plan = *run_->plan;
+    std::vector<Stretch> wanted = {{plan.wrapAt - kEdgeBefore, plan.wrapAt + kEdgeAfter}};
+    for (const TimetableRow& row : Rows()) {
+      wanted.push_back({row.from - kEdgeBefore, std::min(row.from + kRowRun, row.to) + kEdgeAfter});
+      wanted.push_back({row.to - kEdgeBefore, row.to + kEdgeAfter});
+    }
+    std::sort(wanted.begin(), wanted.end(),
+              [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
     std::vector<Stretch> stretches;
-    for (int32_t edge : Edges()) {
-      const int32_t from = std::max<int32_t>(edge - kEdgeBefore, 1);
-      const int32_t to = std::min<int32_t>(edge + kEdgeAfter, plan.wrapAt + kEdgeAfter);
-      if (!stretches.empty() && stretches.back().to >= from - 1) {
-        stretches.back().to = std::max(stretches.back().to, to);
+    for (Stretch s : wanted) {
+      s.from = std::max<int32_t>(s.from, 1);
+      s.to = std::min<int32_t>(s.to, plan.wrapAt + kEdgeAfter);
+      if (!stretches.empty() && stretches.back().to >= s.from - 1) {
+        stretches.back().to = std::max(stretches.back().to, s.to);
       } else {
-        stretches.push_back({from, to});
+        stretches.push_back(s);
       }
     }
     return stretches;
@@ -407,14 +413,11 @@ TEST_P(ReplayTest, MatchesItsReference) {
   EXPECT_NE(gGameMode, run_->mode) << "the defeat did not hand over";
   EXPECT_EQ(attackFrames, stretchFrames) << "the boss was struck down inside its attack";
   const BossPhasePlan& plan = *run_->plan;
-  for (auto rows : {plan.beforeMove, plan.timetable}) {
-    for (const TimetableRow& row : rows) {
-      if (row.from == kEveryAttackFrameFrom) continue;
-      for (int32_t edge : {row.from - 1, row.from, row.to, row.to + 1}) {
-        if (edge < 1 || edge > plan.wrapAt) continue;
-        EXPECT_TRUE(counters_.count(edge)) << "counter " << edge << " of row " << row.from
-                                           << "-" << row.to << " not reached";
-      }
+  for (const TimetableRow& row : Rows()) {
+    for (int32_t edge : {row.from - 1, row.from, row.to, row.to + 1}) {
+      if (edge < 1 || edge > plan.wrapAt) continue;
+      EXPECT_TRUE(counters_.count(edge)) << "counter " << edge << " of row " << row.from << "-"
+                                         << row.to << " not reached";
     }
   }
   EXPECT_TRUE(wrapped_) << "the counter did not wrap";
