@@ -230,8 +230,13 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
   static std::set<int> KeysOf(int n) {
     std::set<int> keys = {'C', pf::vk::Control};
     static const std::vector<std::vector<int>> kMoves = {
-        {pf::vk::Up},   {pf::vk::Up, pf::vk::Right},  {pf::vk::Down},  {pf::vk::Down, pf::vk::Left},
-        {pf::vk::Right}, {pf::vk::Left},              {pf::vk::Down, pf::vk::Right},
+        {pf::vk::Up},
+        {pf::vk::Up, pf::vk::Right},
+        {pf::vk::Down},
+        {pf::vk::Down, pf::vk::Left},
+        {pf::vk::Right},
+        {pf::vk::Left},
+        {pf::vk::Down, pf::vk::Right},
         {pf::vk::Up, pf::vk::Left},
     };
     for (int key : kMoves[(n / 24) % kMoves.size()]) keys.insert(key);
@@ -267,8 +272,8 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
     for (std::size_t i = 0; i < spans.size(); ++i) {
       if (!seenActive_[i] && spans[i].AnyActive()) seenActive_[i] = true;
     }
+    where_.push_back({gStageClock, gBossPhaseClock, *run_->attackCounter});
     if (gGameMode == run_->mode) {
-      minClock_ = std::min(minClock_, gStageClock);
       maxClock_ = std::max(maxClock_, gStageClock);
       counters_.insert(*run_->attackCounter);
       // The counter reached the wrap inside the frame and went back.
@@ -286,9 +291,9 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
   void Waves() {
     Note("waves: the stage clock from 0 past " + std::to_string(int(run_->lastWindowEnd)));
     // Stage 1 parks its clock below 0 once its mid-boss is destroyed at the end of the waves.
-    while (gStageClock >= 0 && gStageClock <= run_->lastWindowEnd + 10 &&
-           gGameMode == run_->mode) {
+    while (gStageClock >= 0 && gStageClock <= run_->lastWindowEnd + 10 && gGameMode == run_->mode) {
       Frame();
+      if (frames_ == 1) firstClock_ = gStageClock;
     }
   }
 
@@ -372,7 +377,13 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
   Recording rec_;
   std::vector<bool> seenActive_;  // by registry index
   std::set<Group> activeGroups_;
-  float minClock_ = 1e9f, maxClock_ = -1e9f;
+  float firstClock_ = -1, maxClock_ = -1e9f;
+  // Where each frame left the clocks, for the message of a mismatch.
+  struct Where {
+    float stageClock, bossPhaseClock;
+    int32_t attackCounter;
+  };
+  std::vector<Where> where_;
   std::set<int32_t> counters_;
   bool wrapped_ = false;
   float approachMax_ = 0;
@@ -407,7 +418,8 @@ TEST_P(ReplayTest, MatchesItsReference) {
   // The run ran what it claims: the stage clock from 0 past the last window, the boss window
   // entered, every edge of every row and the wrap crossed, the boss struck down and handed
   // over, and records of every group that the stages use seen active.
-  EXPECT_LE(minClock_, kStep * 20);
+  EXPECT_GT(firstClock_, 0.0f);  // the waves started from clock 0
+  EXPECT_LE(firstClock_, kStep * 20);
   EXPECT_GT(wavesMax, run_->lastWindowEnd);
   EXPECT_GT(approachMax_, run_->plan->windowLow);
   EXPECT_NE(gGameMode, run_->mode) << "the defeat did not hand over";
@@ -416,8 +428,8 @@ TEST_P(ReplayTest, MatchesItsReference) {
   for (const TimetableRow& row : Rows()) {
     for (int32_t edge : {row.from - 1, row.from, row.to, row.to + 1}) {
       if (edge < 1 || edge > plan.wrapAt) continue;
-      EXPECT_TRUE(counters_.count(edge)) << "counter " << edge << " of row " << row.from << "-"
-                                         << row.to << " not reached";
+      EXPECT_TRUE(counters_.count(edge))
+          << "counter " << edge << " of row " << row.from << "-" << row.to << " not reached";
     }
   }
   EXPECT_TRUE(wrapped_) << "the counter did not wrap";
@@ -438,8 +450,8 @@ TEST_P(ReplayTest, MatchesItsReference) {
     std::string groups;
     for (std::size_t g = 0; g < kGroupCount && g < ref.frames[f].size(); ++g) {
       if (ref.frames[f][g] != rec_.frames[f][g]) {
-        groups += std::string(" ") + GroupName(static_cast<Group>(g)) + " (" +
-                  ref.frames[f][g] + " expected, " + rec_.frames[f][g] + " run)";
+        groups += std::string(" ") + GroupName(static_cast<Group>(g)) + " (" + ref.frames[f][g] +
+                  " expected, " + rec_.frames[f][g] + " run)";
       }
     }
     std::string section;
@@ -447,7 +459,10 @@ TEST_P(ReplayTest, MatchesItsReference) {
       if (from <= static_cast<int>(f + 1)) section = text;
     }
     FAIL() << "stage " << run_->stage << " " << profile_->name << ": frame " << f + 1
-           << " first differs from " << path << ", in" << groups << "; section " << section;
+           << " first differs from " << path << ", in" << groups << "; section " << section
+           << "; after the frame the stage clock stood at " << where_[f].stageClock
+           << ", the boss phase clock at " << where_[f].bossPhaseClock
+           << ", the boss's attack counter at " << where_[f].attackCounter;
   }
   EXPECT_EQ(rec_.frames.size(), ref.frames.size()) << "frames run against frames in " << path;
   for (const std::string& name : ref.active) {

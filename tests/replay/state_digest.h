@@ -46,7 +46,8 @@ struct StateSpan {
   bool AnyActive() const;
 };
 
-// Every span, grouped in Group order.
+// Every span, grouped in Group order. A new pool, single record or global that a stage frame
+// changes belongs here, or the reference runs do not see it.
 const std::vector<StateSpan>& Registry();
 
 // One frame's digests, one per group (the picture's only on frames that digest it).
