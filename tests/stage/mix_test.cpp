@@ -34,7 +34,9 @@ struct Level {
     }
     samples += static_cast<int64_t>(block.size());
   }
-  double Rms() const { return samples > 0 ? std::sqrt(sumSquares / static_cast<double>(samples)) : 0; }
+  double Rms() const {
+    return samples > 0 ? std::sqrt(sumSquares / static_cast<double>(samples)) : 0;
+  }
 };
 
 double Dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
@@ -91,9 +93,10 @@ TEST(Stage1Mix, AMinuteOfFireAndABombStaysClearOfFullScale) {
   const double clipped = static_cast<double>(mix.fullScale) / static_cast<double>(mix.samples);
   char summary[200];
   std::snprintf(summary, sizeof summary,
-                "music alone: rms %.1f dBFS, peak %.1f dBFS; the minute: rms %.1f dBFS, "
+                "the first second, music alone: rms %.1f dBFS, peak %.1f dBFS; the minute: rms %.1f dBFS, "
                 "peak %.1f dBFS, %.4f %% at full scale",
-                Dbfs(music.Rms()), Dbfs(music.peak), Dbfs(mix.Rms()), Dbfs(mix.peak), 100 * clipped);
+                Dbfs(music.Rms()), Dbfs(music.peak), Dbfs(mix.Rms()), Dbfs(mix.peak),
+                100 * clipped);
   EXPECT_LT(clipped, 0.001) << summary;
 }
 
