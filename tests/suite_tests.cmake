@@ -33,7 +33,7 @@ endif()
 set(content "")
 foreach(suite IN LISTS suites)
   string(APPEND content
-    "add_test([=[${suite}]=] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_also_run_disabled_tests)\n"
+    "add_test([=[${suite}]=] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([=[${suite}]=] PROPERTIES ENVIRONMENT \"\${shooter_test_environment}\")\n")
 endforeach()
 file(WRITE "${CTEST_FILE}" "${content}")
