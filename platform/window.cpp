@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -284,6 +285,32 @@ PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   int factor = std::max(1, static_cast<int>((fitW + width - 1) / width));
   factor = std::max(factor, static_cast<int>((fitH + height - 1) / height));
   return PictureFit{(areaWidth - fitW) / 2, (areaHeight - fitH) / 2, fitW, fitH, factor};
+}
+
+bool DisplayReachable(std::string* reason) {
+  if (IsHeadless()) return true;
+  if (!InitVideo()) {
+    *reason = std::string("the video system did not start: ") + SDL_GetError();
+    return false;
+  }
+  // SDL falls back to drivers that show nothing when no display answers.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
+    return true;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (requested && driver && std::strstr(requested, driver)) {
+    *reason = std::string("SDL_VIDEODRIVER=") + requested + " shows no window";
+  } else if (x11 && *x11) {
+    *reason = std::string("cannot open the X display \"") + x11 + "\"";
+  } else if (wayland && *wayland) {
+    *reason = std::string("cannot open the Wayland display \"") + wayland + "\"";
+  } else {
+    *reason = "DISPLAY is not set";
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return false;
 }
 
 void SetHeadless(bool headless) {

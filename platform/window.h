@@ -35,6 +35,9 @@ struct Rect {
 
 void SetHeadless(bool headless);
 bool IsHeadless();
+// Whether the window can be shown: always in headless mode; otherwise when the video system
+// reaches a real display (not a driver that draws nowhere). When not, says why in *reason.
+bool DisplayReachable(std::string* reason);
 
 // Creates and shows the window; its first messages are a move and an activation, queued for
 // the message loop. Returns 0 on failure.

@@ -109,7 +109,14 @@ void gvSystem::Init() {
 
 int gvSystem::CheckInstance(const char* title) {
   std::string name = std::string(title) + ":GvMutex";
-  if (pf::AcquireInstanceLock(name) == pf::InstanceLock::Other) return 0;
+  if (pf::AcquireInstanceLock(name) == pf::InstanceLock::Other) {
+    // The first copy may be hidden or on another desk: tell the user why nothing opens.
+    std::fprintf(stderr,
+                 "%s is already running: its window was brought to the front, and this copy "
+                 "ends\n",
+                 title);
+    return 0;
+  }
   gInstanceMutex = 1;
   return 1;
 }
