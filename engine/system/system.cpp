@@ -160,10 +160,11 @@ int gvSystem::End() {
   return 1;
 }
 
-int gvSystem::Error(const std::string& place, const std::string& message) {
+int gvSystem::Error(const std::string& place, const std::string& message,
+                    const std::string& about) {
   std::string text = place + " : " + message;
   gvSound::Beep();
-  pf::MessageBox(text, "エラー発生", pf::mb::SystemModal | pf::mb::IconWarning);
+  pf::MessageBox(text, "エラー発生", pf::mb::SystemModal | pf::mb::IconWarning, about);
   gEngineError = 1;
   return 0;
 }

@@ -43,11 +43,16 @@ wait_for() {
   "$@"
 }
 
-# The id of the first window with the given name, once it exists.
+# The id of the first window with exactly the given name (UTF-8 names too, which xdotool's
+# search does not match), once it exists.
+window_named() {
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}' | head -1
+}
+
 find_window() {
-  local win="" end=$((SECONDS + 30))
+  local win="" end=$((SECONDS + ${2:-30}))
   while [ $SECONDS -lt $end ]; do
-    win=$(xdotool search --name "$1" 2>/dev/null | head -1)
+    win=$(window_named "$1")
     [ -n "$win" ] && { echo "$win"; return 0; }
     sleep 0.1
   done
