@@ -1,5 +1,6 @@
 #include "game/app.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/draw/draw.h"
@@ -193,6 +194,13 @@ int WinMain(const char* commandLine) {
 int RunProgram(const DisplayProfile& profile, int argc, char** argv) {
   pf::InstallCloseSignals();
   SelectProfile(profile);
+  // Without a display the game would run unseen and look hung: say so and end.
+  std::string reason;
+  if (!pf::DisplayReachable(&reason)) {
+    std::fprintf(stderr, "%s: a display is needed to play: %s\n", profile.programName,
+                 reason.c_str());
+    return 1;
+  }
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/codes.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 
 namespace pf {
@@ -74,32 +75,23 @@ void SetMessageBoxHook(MessageBoxHook hook) {
   gMessageBoxHook = std::move(hook);
 }
 
-int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
+int MessageBox(const std::string& text, const std::string& caption, uint32_t flags,
+               const std::string& about) {
   const bool yesNo = (flags & 0xF) == mb::YesNo;
+  // The stderr copy names what the message is about (a file, say), which the box leaves out.
+  std::string copy = text;
+  while (!copy.empty() && (copy.back() == '\n' || copy.back() == '\r')) copy.pop_back();
+  if (!about.empty()) copy += " (" + about + ")";
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), copy.c_str());
   {
     std::lock_guard<std::mutex> lock(gHookLock);
-    if (gMessageBoxHook) {
-      std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-      return gMessageBoxHook(text, caption, flags);
-    }
+    if (gMessageBoxHook) return gMessageBoxHook(text, caption, flags);
   }
-  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  if (!HasDisplay() || EnvironmentSaysCi()) {
+  int answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
+  if (!HasDisplay() || EnvironmentSaysCi() || !ShowBoxWindow(text, caption, yesNo, &answer)) {
     if (yesNo) std::fprintf(stderr, "[%s] no one to ask: answered No\n", caption.c_str());
     return yesNo ? mb::AnswerNo : mb::AnswerOk;
   }
-  SDL_MessageBoxButtonData okButton{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, mb::AnswerOk, "OK"};
-  SDL_MessageBoxButtonData yesNoButtons[2] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, mb::AnswerYes, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, mb::AnswerNo, "No"}};
-  SDL_MessageBoxData data{};
-  data.flags = SDL_MESSAGEBOX_WARNING;
-  data.title = caption.c_str();
-  data.message = text.c_str();
-  data.numbuttons = yesNo ? 2 : 1;
-  data.buttons = yesNo ? yesNoButtons : &okButton;
-  int answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
-  if (SDL_ShowMessageBox(&data, &answer) != 0) answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
   // Presses made while the box was open belong to the box, not to the game; releases are
   // kept so that no key stays down.
   SDL_PumpEvents();
@@ -180,6 +172,8 @@ void InstallCloseSignals() {
 }
 
 bool TakeCloseRequest() { return gCloseRequested.exchange(false); }
+
+bool CloseRequestPending() { return gCloseRequested.load(); }
 
 std::string ProgramFolder() {
   if (!gProgramFolderOverride.empty()) return gProgramFolderOverride;

@@ -8,10 +8,12 @@
 
 namespace pf {
 
-// Shows a message box. The text always goes to stderr; a dialog appears only when a display
-// exists and CI is not set. Flags and answers are those of pf::mb. Without a dialog a yes/no
-// question is answered No. Never blocks a headless run.
-int MessageBox(const std::string& text, const std::string& caption, uint32_t flags);
+// Shows a message box. The text always goes to stderr, followed there by what the message is
+// about when given (the box shows the text alone); a box appears only when a display exists
+// and CI is not set. Flags and answers are those of pf::mb. Without a box a yes/no question is
+// answered No. Never blocks a headless run.
+int MessageBox(const std::string& text, const std::string& caption, uint32_t flags,
+               const std::string& about = std::string());
 // Tests record boxes (and choose the answer) through this hook; null restores the default.
 using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption,
                                          uint32_t flags)>;
@@ -31,6 +33,8 @@ bool TakeRaiseRequest();
 void InstallCloseSignals();
 // True once after such a signal arrived.
 bool TakeCloseRequest();
+// True while such a signal waits to be taken (a modal box gives way to it).
+bool CloseRequestPending();
 
 // The program's folder, ending in '/'.
 std::string ProgramFolder();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -98,8 +99,50 @@ void MapToPicture(int wx, int wy, int* px, int* py) {
     *py = wy;
     return;
   }
-  *px = static_cast<int>(static_cast<int64_t>(wx - gWin.dest.x) * gWin.frameW / gWin.dest.w);
-  *py = static_cast<int>(static_cast<int64_t>(wy - gWin.dest.y) * gWin.frameH / gWin.dest.h);
+  *px = static_cast<int>(std::floor(double{1} * (wx - gWin.dest.x) * gWin.frameW / gWin.dest.w));
+  *py = static_cast<int>(std::floor(double{1} * (wy - gWin.dest.y) * gWin.frameH / gWin.dest.h));
+  if (gWin.fullScreen) {
+    // Full screen, the picture is the whole screen to the game: a pointer over the bars
+    // beside it stands at the picture's nearest edge.
+    *px = std::clamp(*px, 0, gWin.frameW - 1);
+    *py = std::clamp(*py, 0, gWin.frameH - 1);
+  }
+}
+
+// Picture pixels to window pixels: the first window pixel that maps back to the given one.
+void MapToWindow(int px, int py, int* wx, int* wy) {
+  *wx = px;
+  *wy = py;
+  if (gWin.dest.w <= 0 || gWin.dest.h <= 0 || gWin.frameW <= 0 || gWin.frameH <= 0) return;
+  *wx = gWin.dest.x + static_cast<int>(std::ceil(double{1} * px * gWin.dest.w / gWin.frameW));
+  *wy = gWin.dest.y + static_cast<int>(std::ceil(double{1} * py * gWin.dest.h / gWin.frameH));
+}
+
+// Where the picture lands in the window now, in window points (mouse positions arrive in
+// them; the renderer's output may be in device pixels). Returns the placement in output pixels.
+PictureFit PlacePicture() {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  if (gWin.renderer) SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
+  if (gWin.window) SDL_GetWindowSize(gWin.window, &winW, &winH);
+  if (outW <= 0 || outH <= 0) {
+    outW = winW;
+    outH = winH;
+  }
+  PictureFit fit;
+  if (!gWin.fullScreen && outW == gWin.frameW && outH == gWin.frameH) {
+    fit = PictureFit{0, 0, gWin.frameW, gWin.frameH, 1};
+  } else {
+    fit = FitPicture(outW, outH, gWin.frameW, gWin.frameH);
+  }
+  SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (winW > 0 && winH > 0 && outW > 0 && outH > 0 && (winW != outW || winH != outH)) {
+    d.x = d.x * winW / outW;
+    d.w = d.w * winW / outW;
+    d.y = d.y * winH / outH;
+    d.h = d.h * winH / outH;
+  }
+  gWin.dest = d;
+  return fit;
 }
 
 void TranslateSdlEvent(const SDL_Event& e) {
@@ -228,6 +271,48 @@ bool InitVideo() {
 
 }  // namespace
 
+PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
+  if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
+    return PictureFit{0, 0, width, height, 1};
+  // The largest size of the picture's shape within the area, in whole pixels.
+  int fitW = areaWidth, fitH = areaHeight;
+  if (int64_t{areaWidth} * height > int64_t{areaHeight} * width) {
+    fitW = static_cast<int>(int64_t{areaHeight} * width / height);
+  } else {
+    fitH = static_cast<int>(int64_t{areaWidth} * height / width);
+  }
+  // The whole multiple at or above the fitting size.
+  int factor = std::max(1, static_cast<int>((fitW + width - 1) / width));
+  factor = std::max(factor, static_cast<int>((fitH + height - 1) / height));
+  return PictureFit{(areaWidth - fitW) / 2, (areaHeight - fitH) / 2, fitW, fitH, factor};
+}
+
+bool DisplayReachable(std::string* reason) {
+  if (IsHeadless()) return true;
+  if (!InitVideo()) {
+    *reason = std::string("the video system did not start: ") + SDL_GetError();
+    return false;
+  }
+  // SDL falls back to drivers that show nothing when no display answers.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
+    return true;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (requested && driver && std::strstr(requested, driver)) {
+    *reason = std::string("SDL_VIDEODRIVER=") + requested + " shows no window";
+  } else if (x11 && *x11) {
+    *reason = std::string("cannot open the X display \"") + x11 + "\"";
+  } else if (wayland && *wayland) {
+    *reason = std::string("cannot open the Wayland display \"") + wayland + "\"";
+  } else {
+    *reason = "DISPLAY is not set";
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return false;
+}
+
 void SetHeadless(bool headless) {
   gWin.headlessForced = true;
   gWin.headless = headless;
@@ -249,12 +334,26 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     uint32_t flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int left = SDL_WINDOWPOS_CENTERED, top = SDL_WINDOWPOS_CENTERED;
+    int width = config.clientWidth, height = config.clientHeight;
+    SDL_Rect screen;
+    if (config.fullScreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // A window manager makes the window cover the screen when asked; with none (a kiosk,
+      // a bare X session) the X server keeps the size the window was made with, while SDL
+      // reports the screen's. So the window is made borderless over the whole screen from
+      // the start: it covers the screen either way, and its reported size is its real one.
+      if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+        flags |= SDL_WINDOW_BORDERLESS;
+        left = screen.x;
+        top = screen.y;
+        width = screen.w;
+        height = screen.h;
+      }
+    }
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    gWin.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, config.clientWidth,
-                                   config.clientHeight, flags);
+    gWin.window = SDL_CreateWindow(config.title.c_str(), left, top, width, height, flags);
     if (!gWin.window) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
@@ -279,6 +378,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     gWin.cursorCount = 0;
   }
   gWin.dest = SDL_Rect{0, 0, config.clientWidth, config.clientHeight};
+  if (gWin.window) PlacePicture();
   gWin.handle = kMainHandle;
   // The window system tells a new window where it is and that it is active.
   Enqueue({gWin.handle, msg::Move, 0, MakeLParam(x, y)});
@@ -437,7 +537,12 @@ void ClipCursor(const Rect* rect) {
   if (rect) {
     int wx = 0, wy = 0;
     SDL_GetWindowPosition(gWin.window, &wx, &wy);
-    SDL_Rect r{rect->left - wx, rect->top - wy, rect->right - rect->left, rect->bottom - rect->top};
+    // The rectangle is given in picture pixels on the desktop; the pointer moves in window
+    // pixels, over the picture as the present places it.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    MapToWindow(rect->left - wx, rect->top - wy, &left, &top);
+    MapToWindow(rect->right - wx, rect->bottom - wy, &right, &bottom);
+    SDL_Rect r{left, top, right - left, bottom - top};
     SDL_SetWindowMouseRect(gWin.window, &r);
   } else {
     SDL_SetWindowMouseRect(gWin.window, nullptr);
@@ -465,11 +570,8 @@ void SetCursorPos(int x, int y) {
     // position cannot be set directly.
     int wx = 0, wy = 0;
     SDL_GetWindowPosition(gWin.window, &wx, &wy);
-    int px = x - wx, py = y - wy;
-    if (gWin.dest.w > 0 && gWin.dest.h > 0 && gWin.frameW > 0 && gWin.frameH > 0) {
-      px = gWin.dest.x + static_cast<int>(std::ceil(double{1} * px * gWin.dest.w / gWin.frameW));
-      py = gWin.dest.y + static_cast<int>(std::ceil(double{1} * py * gWin.dest.h / gWin.frameH));
-    }
+    int px = 0, py = 0;
+    MapToWindow(x - wx, y - wy, &px, &py);
     SDL_WarpMouseInWindow(gWin.window, px, py);
   } else {
     gWin.cursorX = x;
@@ -498,52 +600,34 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
   if (sync != gWin.rendererVsync && SDL_RenderSetVSync(gWin.renderer, sync ? 1 : 0) == 0)
     gWin.rendererVsync = sync;
   SDL_UpdateTexture(gWin.frame, nullptr, pixels, pitchBytes);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
-  int winW = 0, winH = 0;
-  SDL_GetWindowSize(gWin.window, &winW, &winH);
   SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gWin.renderer);
-  if (!gWin.fullScreen && outW == width && outH == height) {
-    SDL_Rect d{0, 0, width, height};
+  // The whole picture, centred, at the largest size that fits the drawable area: enlarged
+  // nearest-neighbour to a whole multiple, then a linear filter down to the fitting size, so
+  // pixels stay sharp and even.
+  const PictureFit fit = PlacePicture();
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
+  if (exact || fit.factor == 1) {
+    SDL_SetTextureScaleMode(gWin.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-    gWin.dest = d;
   } else {
-    // Fit the screen's height (or width) keeping the aspect ratio: nearest-neighbour up to
-    // the next whole multiple, then a linear filter down, so pixels stay sharp and even.
-    double scale = std::min(static_cast<double>(outW) / width, static_cast<double>(outH) / height);
-    int dw = static_cast<int>(width * scale), dh = static_cast<int>(height * scale);
-    SDL_Rect d{(outW - dw) / 2, (outH - dh) / 2, dw, dh};
-    int factor = static_cast<int>(scale);
-    if (factor < 1) factor = 1;
-    if (scale > factor + 1e-9) factor += 1;
-    if (static_cast<double>(factor) == scale || factor == 1) {
-      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
+    if (!gWin.upscaled || gWin.upscaleFactor != fit.factor) {
+      if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
+      gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
+                                        SDL_TEXTUREACCESS_TARGET, width * fit.factor,
+                                        height * fit.factor);
+      gWin.upscaleFactor = fit.factor;
+      if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureScaleMode(gWin.frame, SDL_ScaleModeNearest);
+    if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
+      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
+      SDL_SetRenderTarget(gWin.renderer, nullptr);
+      SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
     } else {
-      if (!gWin.upscaled || gWin.upscaleFactor != factor) {
-        if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
-        gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
-                                          SDL_TEXTUREACCESS_TARGET, width * factor,
-                                          height * factor);
-        gWin.upscaleFactor = factor;
-        if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
-      }
-      if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
-        SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
-        SDL_SetRenderTarget(gWin.renderer, nullptr);
-        SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
-      } else {
-        SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-      }
+      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
     }
-    // Mouse positions arrive in window points; the output may be in device pixels.
-    if (winW > 0 && winH > 0 && outW > 0 && outH > 0) {
-      d.x = d.x * winW / outW;
-      d.w = d.w * winW / outW;
-      d.y = d.y * winH / outH;
-      d.h = d.h * winH / outH;
-    }
-    gWin.dest = d;
   }
   SDL_RenderPresent(gWin.renderer);
 }

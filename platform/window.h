@@ -35,6 +35,9 @@ struct Rect {
 
 void SetHeadless(bool headless);
 bool IsHeadless();
+// Whether the window can be shown: always in headless mode; otherwise when the video system
+// reaches a real display (not a driver that draws nowhere). When not, says why in *reason.
+bool DisplayReachable(std::string* reason);
 
 // Creates and shows the window; its first messages are a move and an activation, queued for
 // the message loop. Returns 0 on failure.
@@ -75,8 +78,18 @@ void SetCursorPos(int x, int y);  // screen pixels; headless, GetCursorPos reads
 // desktop is given, for platforms that only know desktop positions).
 bool CursorOverClient(int clientX, int clientY, int width, int height);
 
-// Present: copies a 16-bit RGB565 picture to the window (1:1 in a window, scaled to the
-// screen's height in full screen). Mouse positions are mapped back to picture pixels.
+// Where a picture of width x height lands in a drawable area: the largest rectangle of the
+// picture's shape that fits, centred, and the whole multiple the picture is enlarged to
+// (nearest neighbour) before a linear filter takes it down to that rectangle.
+struct PictureFit {
+  int x = 0, y = 0, width = 0, height = 0;
+  int factor = 1;
+};
+PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
+
+// Present: copies a 16-bit RGB565 picture to the window (1:1 in a window; in full screen the
+// whole picture, placed by FitPicture in the window's real drawable area). Mouse positions,
+// the cursor warp and the cursor confinement go through the same rectangle.
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height);
 // Waits for the next vertical blank (the display's refresh, or a 60 Hz clock).
 void WaitVerticalBlank();

@@ -125,7 +125,7 @@ EngineObjectId gvDraw::LoadObject(const char* name, int memoryType) {
   if (!FindAndCopy(record, name, memoryType)) {
     pf::ReleaseSurface(record.surface);
     ClearRecord(record);
-    return gvSystem::Error("gvDraw::LoadObject", kCannotRead);
+    return gvSystem::Error("gvDraw::LoadObject", kCannotRead, gvSystem::GetPath(0) + name);
   }
   return n;
 }
@@ -165,7 +165,7 @@ int gvDraw::SwapObject(const char* name, EngineObjectId object, int memoryType) 
   record.source = 0;
   record.memoryType = 2;
   if (!FindAndCopy(record, kept.c_str(), memoryType))
-    return gvSystem::Error("gvDraw::SwapObject", kCannotRead);
+    return gvSystem::Error("gvDraw::SwapObject", kCannotRead, gvSystem::GetPath(0) + kept);
   return 1;
 }
 

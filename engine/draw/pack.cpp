@@ -106,7 +106,7 @@ EngineObjectId ReadEntry(const char* place, const char* name, EngineObjectId tar
   // An empty name would leave the object looking free.
   if (key.empty() || !image_pack::FindEntry(file, key, &entry)) {
     std::fclose(file);
-    return gvSystem::Error(place, kCannotRead);
+    return gvSystem::Error(place, kCannotRead, std::string(name) + " in the image pack");
   }
 
   // Number 0 is a valid target of SwapPack, so success is told apart from the number.
@@ -147,7 +147,7 @@ EngineObjectId ReadEntry(const char* place, const char* name, EngineObjectId tar
   std::fclose(file);
   if (!read) {
     releaseBoth();
-    return gvSystem::Error(place, kCannotRead);
+    return gvSystem::Error(place, kCannotRead, std::string(name) + " in the image pack");
   }
 
   const pf::Rect whole{0, 0, entry.width, entry.height};

@@ -109,7 +109,14 @@ void gvSystem::Init() {
 
 int gvSystem::CheckInstance(const char* title) {
   std::string name = std::string(title) + ":GvMutex";
-  if (pf::AcquireInstanceLock(name) == pf::InstanceLock::Other) return 0;
+  if (pf::AcquireInstanceLock(name) == pf::InstanceLock::Other) {
+    // The first copy may be hidden or on another desk: tell the user why nothing opens.
+    std::fprintf(stderr,
+                 "%s is already running: its window was brought to the front, and this copy "
+                 "ends\n",
+                 title);
+    return 0;
+  }
   gInstanceMutex = 1;
   return 1;
 }
@@ -153,10 +160,11 @@ int gvSystem::End() {
   return 1;
 }
 
-int gvSystem::Error(const std::string& place, const std::string& message) {
+int gvSystem::Error(const std::string& place, const std::string& message,
+                    const std::string& about) {
   std::string text = place + " : " + message;
   gvSound::Beep();
-  pf::MessageBox(text, "エラー発生", pf::mb::SystemModal | pf::mb::IconWarning);
+  pf::MessageBox(text, "エラー発生", pf::mb::SystemModal | pf::mb::IconWarning, about);
   gEngineError = 1;
   return 0;
 }

@@ -25,7 +25,9 @@ class gvSystem {
   static void ResetFrameTime();
   static void UpdateFrameTime();
   static int End();
-  static int Error(const std::string& place, const std::string& message);
+  // The error report; `about` (a file, say) is added to the stderr copy only.
+  static int Error(const std::string& place, const std::string& message,
+                   const std::string& about = std::string());
   static int IsError();
   static int EndOnError();
 

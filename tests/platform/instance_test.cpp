@@ -105,12 +105,20 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   }
   ASSERT_TRUE(held);
   auto start = std::chrono::steady_clock::now();
+  const std::string errors = dir + "/second.err";
   int code = InChild([&] {
+    if (!freopen(errors.c_str(), "w", stderr)) return 126;
     execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
     return 127;
   });
   EXPECT_EQ(code, 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // It says why it ended, for a user whose first copy is out of sight.
+  std::ifstream errorFile(errors);
+  std::string said((std::istreambuf_iterator<char>(errorFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(said.find("Stellar Vanguard is already running: its window was brought to the front"),
+            std::string::npos)
+      << said;
   // A termination signal closes the program like its close button.
   kill(first, SIGTERM);
   int status = 0;

@@ -1,0 +1,322 @@
+#include "platform/message_box.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/codes.h"
+#include "platform/font.h"
+#include "platform/system.h"
+
+namespace pf {
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kGap = 12;
+constexpr int kMaxTextWidth = 600;
+constexpr int kMinButtonWidth = 88;
+constexpr uint32_t kBackground = 0xF0F0F0;
+constexpr uint32_t kCaptionBar = 0x1F3F7F;
+constexpr uint32_t kCaptionText = 0xFFFFFF;
+constexpr uint32_t kText = 0x000000;
+constexpr uint32_t kButton = 0xE1E1E1;
+constexpr uint32_t kButtonEdge = 0x7A7A7A;
+constexpr uint32_t kFocusEdge = 0x0060D0;
+
+// Code points of a UTF-8 string; a byte that starts no valid sequence stands for itself.
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    uint32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    bool valid = length > 0 && i + length <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!valid) {
+      out.push_back(b);
+      ++i;
+    } else {
+      out.push_back(c);
+      i += length;
+    }
+  }
+  return out;
+}
+
+struct Button {
+  std::vector<uint32_t> label;
+  int answer = 0;
+  SDL_Rect area{0, 0, 0, 0};
+};
+
+class Box {
+ public:
+  Box(const std::string& text, const std::string& caption, bool yesNo)
+      : font_(CreateFont(BoxFont())), yesNo_(yesNo) {
+    caption_ = CodePoints(caption);
+    // Lines end at CR LF or LF; long ones wrap; the text's own trailing break adds none.
+    std::vector<uint32_t> line;
+    for (uint32_t c : CodePoints(text)) {
+      if (c == '\r') continue;
+      if (c == '\n') {
+        lines_.push_back(line);
+        line.clear();
+        continue;
+      }
+      if (!line.empty() && Width(line) + Advance(c) > kMaxTextWidth) {
+        lines_.push_back(line);
+        line.clear();
+      }
+      line.push_back(c);
+    }
+    if (!line.empty() || lines_.empty()) lines_.push_back(line);
+    if (yesNo) {
+      buttons_.push_back({CodePoints("はい(Y)"), mb::AnswerYes});
+      buttons_.push_back({CodePoints("いいえ(N)"), mb::AnswerNo});
+    } else {
+      buttons_.push_back({CodePoints("OK"), mb::AnswerOk});
+    }
+    Layout();
+  }
+  ~Box() {
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    DeleteFont(font_);
+  }
+  Box(const Box&) = delete;
+  Box& operator=(const Box&) = delete;
+
+  bool Open(const std::string& caption) {
+    // The box draws into plain memory: no accelerated renderer, which would make SDL create
+    // the window a second time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
+    if (!window_) return false;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface_) return false;
+    SDL_RaiseWindow(window_);
+    Draw();
+    return true;
+  }
+
+  // Runs until the box is answered (or the program is asked to close: the default answer).
+  int Run() {
+    const uint32_t id = SDL_GetWindowID(window_);
+    std::vector<SDL_Event> kept;  // the game's own events, handed back when the box closes
+    int answer = -1;
+    int armed = -1;  // the button a mouse press went down on
+    while (answer < 0) {
+      if (CloseRequestPending()) {
+        answer = CancelAnswer();
+        break;
+      }
+      SDL_Event e;
+      if (!SDL_WaitEventTimeout(&e, 100)) continue;
+      switch (e.type) {
+        case SDL_KEYDOWN:
+          // While the box is up every key press is for it, whichever of our windows has the
+          // keyboard (without a window manager that is the window under the pointer).
+          if (!e.key.repeat) answer = Key(e.key.keysym.sym);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT)
+            armed = ButtonAt(e.button.x, e.button.y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.windowID == id) {
+            if (e.button.button == SDL_BUTTON_LEFT && armed >= 0 &&
+                ButtonAt(e.button.x, e.button.y) == armed)
+              answer = buttons_[static_cast<size_t>(armed)].answer;
+            armed = -1;
+          } else {
+            kept.push_back(e);  // a release keeps the game from thinking a button stays down
+          }
+          break;
+        case SDL_KEYUP:
+          kept.push_back(e);
+          break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.windowID != id) {
+            kept.push_back(e);
+          } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            answer = CancelAnswer();
+          } else if (e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            SDL_SetWindowInputFocus(window_);
+            Draw();
+          }
+          break;
+        default:
+          kept.push_back(e);
+          break;
+      }
+    }
+    for (SDL_Event& e : kept) SDL_PushEvent(&e);
+    return answer;
+  }
+
+ private:
+  static LogFont BoxFont() {
+    LogFont font{};
+    font.height = -16;
+    font.weight = kWeightNormal;
+    font.charSet = kShiftJisCharset;
+    return font;
+  }
+
+  int Advance(uint32_t c) { return font_->GlyphOf(c).advance; }
+  int Width(const std::vector<uint32_t>& text) {
+    int w = 0;
+    for (uint32_t c : text) w += Advance(c);
+    return w;
+  }
+
+  void Layout() {
+    const int cell = font_->CellHeight();
+    captionHeight_ = cell + 10;
+    buttonHeight_ = cell + 12;
+    int textWidth = Width(caption_);
+    for (const auto& line : lines_) textWidth = std::max(textWidth, Width(line));
+    int buttonsWidth = -kGap;
+    for (Button& b : buttons_) {
+      b.area.w = std::max(kMinButtonWidth, Width(b.label) + 24);
+      b.area.h = buttonHeight_;
+      buttonsWidth += b.area.w + kGap;
+    }
+    width_ = std::max({textWidth, buttonsWidth, 240}) + 2 * kMargin;
+    textTop_ = captionHeight_ + kMargin;
+    const int buttonsTop = textTop_ + static_cast<int>(lines_.size()) * cell + kMargin;
+    height_ = buttonsTop + buttonHeight_ + kMargin;
+    int x = (width_ - buttonsWidth) / 2;
+    for (Button& b : buttons_) {
+      b.area.x = x;
+      b.area.y = buttonsTop;
+      x += b.area.w + kGap;
+    }
+  }
+
+  int CancelAnswer() const { return yesNo_ ? mb::AnswerNo : mb::AnswerOk; }
+
+  int Key(SDL_Keycode key) {
+    const int count = static_cast<int>(buttons_.size());
+    switch (key) {
+      case SDLK_y:
+        return yesNo_ ? mb::AnswerYes : -1;
+      case SDLK_n:
+        return yesNo_ ? mb::AnswerNo : -1;
+      case SDLK_ESCAPE:
+        return CancelAnswer();
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+      case SDLK_SPACE:
+        return buttons_[static_cast<size_t>(focus_)].answer;
+      case SDLK_LEFT:
+        focus_ = (focus_ + count - 1) % count;
+        Draw();
+        return -1;
+      case SDLK_RIGHT:
+      case SDLK_TAB:
+        focus_ = (focus_ + 1) % count;
+        Draw();
+        return -1;
+      default:
+        return -1;
+    }
+  }
+
+  int ButtonAt(int x, int y) const {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+      const SDL_Rect& r = buttons_[i].area;
+      if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  void Fill(const SDL_Rect& r, uint32_t rgb) { SDL_FillRect(surface_, &r, rgb); }
+
+  void Frame(const SDL_Rect& r, uint32_t rgb, int thickness) {
+    Fill({r.x, r.y, r.w, thickness}, rgb);
+    Fill({r.x, r.y + r.h - thickness, r.w, thickness}, rgb);
+    Fill({r.x, r.y, thickness, r.h}, rgb);
+    Fill({r.x + r.w - thickness, r.y, thickness, r.h}, rgb);
+  }
+
+  void Print(int x, int top, const std::vector<uint32_t>& text, uint32_t rgb) {
+    auto* pixels = static_cast<uint32_t*>(surface_->pixels);
+    const int pitch = surface_->pitch / 4;
+    for (uint32_t c : text) {
+      const Glyph& g = font_->GlyphOf(c);
+      for (int gy = 0; gy < g.height; ++gy) {
+        for (int gx = 0; gx < g.width; ++gx) {
+          if (!g.bits[static_cast<size_t>(gy) * g.width + gx]) continue;
+          const int px = x + g.left + gx, py = top + g.top + gy;
+          if (px >= 0 && py >= 0 && px < width_ && py < height_) pixels[py * pitch + px] = rgb;
+        }
+      }
+      x += g.advance;
+    }
+  }
+
+  void Draw() {
+    if (!window_ || !surface_) return;
+    const int cell = font_->CellHeight();
+    Fill({0, 0, width_, height_}, kBackground);
+    Frame({0, 0, width_, height_}, kButtonEdge, 1);
+    Fill({0, 0, width_, captionHeight_}, kCaptionBar);
+    SDL_LockSurface(surface_);
+    Print(kMargin / 2, (captionHeight_ - cell) / 2, caption_, kCaptionText);
+    for (size_t i = 0; i < lines_.size(); ++i)
+      Print(kMargin, textTop_ + static_cast<int>(i) * cell, lines_[i], kText);
+    SDL_UnlockSurface(surface_);
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+      const Button& b = buttons_[i];
+      Fill(b.area, kButton);
+      const bool focused = static_cast<int>(i) == focus_;
+      Frame(b.area, focused ? kFocusEdge : kButtonEdge, focused ? 2 : 1);
+      SDL_LockSurface(surface_);
+      Print(b.area.x + (b.area.w - Width(b.label)) / 2, b.area.y + (b.area.h - cell) / 2, b.label,
+            kText);
+      SDL_UnlockSurface(surface_);
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return;
+    SDL_BlitSurface(surface_, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  Font* font_;
+  bool yesNo_;
+  std::vector<uint32_t> caption_;
+  std::vector<std::vector<uint32_t>> lines_;
+  std::vector<Button> buttons_;
+  int focus_ = 0;
+  int width_ = 0, height_ = 0;
+  int captionHeight_ = 0, buttonHeight_ = 0, textTop_ = 0;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace
+
+bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yesNo,
+                   int* answer) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  Box box(text, caption, yesNo);
+  if (!box.Open(caption)) return false;
+  *answer = box.Run();
+  return true;
+}
+
+}  // namespace pf

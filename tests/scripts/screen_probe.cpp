@@ -1,0 +1,194 @@
+// Reads the screen of an X display (the root window) for the real-display tests.
+//
+//   screen_probe drawn
+//     exit 0 when anything on the screen is not black (the program has drawn a frame).
+//   screen_probe save FILE
+//     writes the screen as a PPM picture (to look at a failure).
+//   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
+//     the program's PICW x PICH picture is expected at the screen rectangle (RX, RY, RW, RH),
+//     black around it. Each FILE:L,T,R,B@X,Y is a picture file whose source rectangle
+//     (L, T)-(R, B) the program blits at (X, Y) of its picture. Its opaque pixels must be
+//     found on the screen where the rectangle puts them (within what filtering can make of
+//     them and their neighbours). Exit 0 when at least 90 % of the samples of each picture
+//     match and everything outside the rectangle is black.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace {
+
+struct ScreenImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0x00RRGGBB
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+int Shift(unsigned long mask) {
+  int s = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++s;
+  }
+  return s;
+}
+
+bool Capture(ScreenImage* out) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "screen_probe: no X display\n");
+    return false;
+  }
+  Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
+                            ZPixmap);
+  if (!image) {
+    XCloseDisplay(display);
+    std::fprintf(stderr, "screen_probe: cannot read the screen\n");
+    return false;
+  }
+  out->width = attributes.width;
+  out->height = attributes.height;
+  out->pixels.resize(static_cast<size_t>(out->width) * out->height);
+  const int rs = Shift(image->red_mask), gs = Shift(image->green_mask), bs = Shift(image->blue_mask);
+  const unsigned long rm = image->red_mask >> rs, gm = image->green_mask >> gs,
+                      bm = image->blue_mask >> bs;
+  for (int y = 0; y < out->height; ++y) {
+    for (int x = 0; x < out->width; ++x) {
+      unsigned long p = XGetPixel(image, x, y);
+      uint32_t r = static_cast<uint32_t>(((p >> rs) & rm) * 255 / rm);
+      uint32_t g = static_cast<uint32_t>(((p >> gs) & gm) * 255 / gm);
+      uint32_t b = static_cast<uint32_t>(((p >> bs) & bm) * 255 / bm);
+      out->pixels[static_cast<size_t>(y) * out->width + x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  return true;
+}
+
+// A colour as the 16-bit screen of the program keeps it (5, 6 and 5 bits).
+uint32_t To565(uint32_t rgb) {
+  return (((rgb >> 16) & 0xFF) >> 3) << 11 | (((rgb >> 8) & 0xFF) >> 2) << 5 | ((rgb & 0xFF) >> 3);
+}
+
+struct Spec {
+  std::string file;
+  int l = 0, t = 0, r = 0, b = 0, x = 0, y = 0;
+};
+
+bool ParseSpec(const std::string& text, Spec* spec) {
+  size_t colon = text.rfind(':');
+  if (colon == std::string::npos) return false;
+  spec->file = text.substr(0, colon);
+  return std::sscanf(text.c_str() + colon + 1, "%d,%d,%d,%d@%d,%d", &spec->l, &spec->t, &spec->r,
+                     &spec->b, &spec->x, &spec->y) == 6;
+}
+
+int Find(const ScreenImage& screen, int argc, char** argv) {
+  if (argc < 9) return 2;
+  const int rx = std::atoi(argv[2]), ry = std::atoi(argv[3]), rw = std::atoi(argv[4]),
+            rh = std::atoi(argv[5]), pw = std::atoi(argv[6]), ph = std::atoi(argv[7]);
+  if (rw <= 0 || rh <= 0 || pw <= 0 || ph <= 0 || rx < 0 || ry < 0 || rx + rw > screen.width ||
+      ry + rh > screen.height) {
+    std::printf("the rectangle %dx%d+%d+%d does not fit the %dx%d screen\n", rw, rh, rx, ry,
+                screen.width, screen.height);
+    return 1;
+  }
+  bool ok = true;
+  int lit = 0;
+  for (int y = 0; y < screen.height; ++y)
+    for (int x = 0; x < screen.width; ++x)
+      if ((x < rx || x >= rx + rw || y < ry || y >= ry + rh) && screen.At(x, y) != 0) ++lit;
+  if (lit > 0) {
+    std::printf("%d pixels outside the picture's rectangle are not black\n", lit);
+    ok = false;
+  }
+  for (int i = 8; i < argc; ++i) {
+    Spec spec;
+    if (!ParseSpec(argv[i], &spec)) return 2;
+    auto bitmap = pf::LoadBitmapFile(spec.file);
+    if (!bitmap || spec.l < 0 || spec.t < 0 || spec.r > bitmap->width || spec.b > bitmap->height) {
+      std::printf("%s: cannot read the picture or its rectangle\n", spec.file.c_str());
+      return 2;
+    }
+    auto source = [&](int x, int y) {
+      return To565(bitmap->pixels[static_cast<size_t>(y) * bitmap->width + x]);
+    };
+    // A screen pixel is a filtered mix of the picture pixels around the one it shows, so
+    // each of its channels lies within the range those neighbours span. Samples are the
+    // opaque pixels whose neighbours are all opaque too (black is transparent).
+    int samples = 0, matched = 0;
+    for (int sy = spec.t + 1; sy < spec.b - 1; ++sy) {
+      for (int sx = spec.l + 1; sx < spec.r - 1; ++sx) {
+        int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+        bool opaque = true;
+        for (int dy = -1; dy <= 1 && opaque; ++dy) {
+          for (int dx = -1; dx <= 1 && opaque; ++dx) {
+            const uint32_t c = source(sx + dx, sy + dy);
+            opaque = c != 0;
+            const int channel[3] = {static_cast<int>(c >> 11), static_cast<int>((c >> 5) & 63),
+                                    static_cast<int>(c & 31)};
+            for (int k = 0; k < 3; ++k) {
+              low[k] = std::min(low[k], channel[k]);
+              high[k] = std::max(high[k], channel[k]);
+            }
+          }
+        }
+        if (!opaque) continue;
+        const int px = spec.x + sx - spec.l, py = spec.y + sy - spec.t;
+        if (px < 0 || py < 0 || px >= pw || py >= ph) continue;
+        // The centre of the picture pixel, on the screen.
+        const int scx = rx + static_cast<int>((2 * int64_t{px} + 1) * rw / (2 * int64_t{pw}));
+        const int scy = ry + static_cast<int>((2 * int64_t{py} + 1) * rh / (2 * int64_t{ph}));
+        const uint32_t seen = To565(screen.At(scx, scy));
+        const int channel[3] = {static_cast<int>(seen >> 11), static_cast<int>((seen >> 5) & 63),
+                                static_cast<int>(seen & 31)};
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) inside = inside && channel[k] >= low[k] - 1 && channel[k] <= high[k] + 1;
+        ++samples;
+        if (inside) ++matched;
+      }
+    }
+    const bool found = samples >= 10 && matched * 10 >= samples * 9;
+    std::printf("%s (%d,%d)-(%d,%d) at %d,%d: %d of %d samples match\n", spec.file.c_str(),
+                spec.l, spec.t, spec.r, spec.b, spec.x, spec.y, matched, samples);
+    ok = ok && found;
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  ScreenImage screen;
+  if (!Capture(&screen)) return 2;
+  const std::string command = argv[1];
+  if (command == "drawn") {
+    for (uint32_t p : screen.pixels)
+      if (p != 0) return 0;
+    return 1;
+  }
+  if (command == "find") return Find(screen, argc, argv);
+  if (command == "save" && argc == 3) {
+    FILE* f = std::fopen(argv[2], "wb");
+    if (!f) return 2;
+    std::fprintf(f, "P6\n%d %d\n255\n", screen.width, screen.height);
+    for (uint32_t p : screen.pixels) {
+      const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                    static_cast<unsigned char>(p >> 8), static_cast<unsigned char>(p)};
+      std::fwrite(rgb, 1, 3, f);
+    }
+    return std::fclose(f) == 0 ? 0 : 2;
+  }
+  return 2;
+}

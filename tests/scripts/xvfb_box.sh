@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The engine's boxes on a virtual X display without a window manager. First the question box
+# of box_probe: it must appear under its caption and be answered from the keyboard (Y, N,
+# Enter for the focused Yes, Esc, Tab then Enter) and with the mouse (a click on No, on Yes),
+# with gvSystem::Ask returning that answer; the message box closes on Enter. Then
+# shooter_wide with one picture missing: the error box appears under its caption, stderr
+# names the file, Enter closes the box and the game goes on until Esc ends it with 0.
+# Arguments: shooter_wide, box_probe.
+set -u
+bin="$1"
+box_probe="$2"
+. "$(dirname "$0")/xvfb_lib.sh"
+need_tools Xvfb xdotool xwininfo
+export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
+unset SDL_VIDEODRIVER SHOOTER_HEADLESS CI
+SHOOTER_LOCK_DIR=$(mktemp -d)
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+start_xvfb 1024x768
+
+fail() { echo "$1"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+# The point of a box window at the given fractions of its width and height from its corner.
+point_in() {
+  xwininfo -id "$1" | awk -v fx="$2" -v fy="$3" '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {printf "%d %d\n", x + w * fx, y + h * fy}'
+}
+
+# One question: how it is answered, and the answer Ask must return.
+ask() {
+  local how="$1" expected="$2"
+  "$box_probe" ask >"$work/out" 2>"$work/err" & pid=$!
+  local box
+  box=$(find_window "メッセージ" 60) || fail "$how: no question box appeared"
+  case "$how" in
+    click-*)
+      # The buttons sit side by side in the middle of the bottom row, Yes on the left.
+      local fx=0.62
+      [ "$how" = click-yes ] && fx=0.38
+      xdotool mousemove $(point_in "$box" "$fx" 0.74)
+      sleep 0.5  # the pointer enters the box before it clicks
+      xdotool click 1 ;;
+    Tab-Return)
+      press "$box" Tab
+      press "$box" Return ;;
+    *)
+      press "$box" "$how" ;;
+  esac
+  wait_exit $pid 60
+  local code=$?
+  [ $code -eq 0 ] || fail "$how: box_probe ended with $code: $(cat "$work/err")"
+  grep -qx "answer $expected" "$work/out" || fail "$how: Ask returned $(cat "$work/out"), not $expected"
+  [ -z "$(window_named "メッセージ")" ] || fail "$how: the box stayed open"
+  grep -q "続けますか？ (7)" "$work/err" || fail "$how: the question was not copied to stderr"
+  echo "$how: Ask returned $expected"
+}
+
+ask y 1
+ask n 0
+ask Return 1
+ask Escape 0
+ask Tab-Return 0
+ask click-no 0
+ask click-yes 1
+
+"$box_probe" message >"$work/out" 2>"$work/err" & pid=$!
+box=$(find_window "メッセージ" 60) || fail "no message box appeared"
+press "$box" Return
+wait_exit $pid 60 || fail "the message box did not close on Enter"
+grep -qx shown "$work/out" || fail "the message box did not return"
+echo "message box: closed on Enter"
+
+# The real program with one of its pictures missing.
+dir=$(dirname "$bin")
+mkdir "$work/game"
+cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$work/game/"
+cp "$dir"/*.MID "$bin" "$work/game/" 2>/dev/null
+rm "$work/game/IMAGE/HAHEN.BMP"
+"$work/game/$(basename "$bin")" 2>"$work/game.err" & pid=$!
+box=$(find_window "エラー発生" 90) || fail "no error box appeared for the missing picture"
+grep -q "\[エラー発生\] gvDraw::LoadObject : BMPファイルを読み込めません (.*/IMAGE/HAHEN.BMP)" \
+  "$work/game.err" || fail "stderr does not name the missing picture: $(cat "$work/game.err")"
+press "$box" Return
+end=$((SECONDS + 30))
+while [ -n "$(window_named "エラー発生")" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
+[ -z "$(window_named "エラー発生")" ] || fail "the error box stayed open after Enter"
+win=$(find_window "Stellar Vanguard") || fail "the game's window is gone"
+press "$win" Escape
+wait_exit $pid 60
+code=$?
+[ $code -eq 0 ] || fail "the game ended with $code after the error box"
+echo "error box for the missing picture: shown, file named on stderr, closed on Enter"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts shooter_std on a virtual X display of the given size with no window manager and
+# checks that the whole 800 x 600 picture is shown, centred, at the largest size that fits
+# (the expected rectangle is given): the course menu card after Enter, then the HUD of stage
+# 1 after F1 (score digits, bomb label), each found where the program's picture has it, and black around the picture.
+# Esc then ends the program with 0.
+# Arguments: program, screen_probe, screen size (WxH), expected rectangle (X Y W H).
+set -u
+bin="$1"
+probe="$2"
+screen="$3"
+rect=("$4" "$5" "$6" "$7")
+. "$(dirname "$0")/xvfb_lib.sh"
+need_tools Xvfb xdotool xwininfo
+export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
+unset SDL_VIDEODRIVER SHOOTER_HEADLESS
+SHOOTER_LOCK_DIR=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR"' EXIT
+image="$(dirname "$bin")/IMAGE"
+
+fail() { echo "$1"; kill $pid 2>/dev/null; exit 1; }
+
+start_xvfb "$screen"
+"$bin" & pid=$!
+# The window is looked up once a frame is drawn: SDL may make it anew for its renderer.
+wait_for 60 "$probe" drawn || fail "no frame was drawn"
+win=$(find_window "Stellar Vanguard") || fail "no window appeared"
+geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+  /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+[ "$geometry" = "$screen+0+0" ] || fail "the window is $geometry, not the whole $screen screen"
+
+press "$win" Return
+wait_for 60 "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" ||
+  fail "the course menu is not where the picture has it"
+
+press "$win" F1
+digits=()
+for i in 0 1 2 3 4 5 6 7 8; do digits+=("$image/SUJI09.BMP:0,0,20,25@$((70 + 20 * i)),60"); done
+wait_for 60 "$probe" find "${rect[@]}" 800 600 "${digits[@]}" "$image/MYMY.BMP:170,70,194,80@490,66" ||
+  fail "the HUD of stage 1 is not where the picture has it"
+
+press "$win" Escape
+wait_exit $pid 30
+code=$?
+[ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
+[ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+echo "$screen: the whole picture at ${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}; Esc ended it with 0"

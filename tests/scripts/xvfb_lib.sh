@@ -1,0 +1,81 @@
+# Shared steps of the real-display tests, sourced by the xvfb_*.sh scripts. Timeouts are
+# generous: these tests must pass on a loaded two-core machine with the sanitizer build.
+
+# Skips the test (exit 0 with a note) when one of the given tools is missing.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 0; }
+  done
+}
+
+# Starts a virtual X server with one screen of the given size (WxH) and a black root, on a
+# display number it picks itself, and points DISPLAY at it. Stopped when the script exits.
+XVFB_PID=""
+start_xvfb() {
+  local fifo_dir
+  fifo_dir=$(mktemp -d)
+  mkfifo "$fifo_dir/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp -noreset 3>"$fifo_dir/display" \
+    >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local number=""
+  read -r -t 30 number <"$fifo_dir/display" || true
+  rm -rf "$fifo_dir"
+  [ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=":$number"
+}
+
+stop_xvfb() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+}
+
+# Polls a command every 0.2 s until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  "$@"
+}
+
+# The id of the first window with exactly the given name (UTF-8 names too, which xdotool's
+# search does not match), once it exists.
+window_named() {
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}' | head -1
+}
+
+find_window() {
+  local win="" end=$((SECONDS + ${2:-30}))
+  while [ $SECONDS -lt $end ]; do
+    win=$(window_named "$1")
+    [ -n "$win" ] && { echo "$win"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Presses one key in a window (focused first, for a server without a window manager) and
+# holds it for half a second: the game sees a key only when a frame runs while it is down.
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool keydown --window "$1" "$2" 2>/dev/null || xdotool keydown "$2"
+  sleep 0.5
+  xdotool keyup --window "$1" "$2" 2>/dev/null || xdotool keyup "$2"
+}
+
+# Waits up to the given seconds for a process to end; its exit code, or 124 if it runs on.
+wait_exit() {
+  local pid=$1 end=$((SECONDS + $2))
+  while [ $SECONDS -lt $end ]; do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 124
+}
