@@ -78,7 +78,8 @@ bool CursorOverClient(int clientX, int clientY, int width, int height);
 // Present: copies a 16-bit RGB565 picture to the window (1:1 in a window, scaled to the
 // screen's height in full screen). Mouse positions are mapped back to picture pixels.
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height);
-// Waits for the next vertical blank (the display's refresh, or a 60 Hz clock).
+// Waits for the next vertical blank: the next present waits for a real 60 Hz refresh; without
+// one, nothing waits. Under the manual clock the display refreshes at 60 Hz of that clock.
 void WaitVerticalBlank();
 
 }  // namespace pf
