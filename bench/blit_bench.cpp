@@ -1,10 +1,19 @@
-// The colour-keyed copy of a square sprite (a third of its pixels transparent) onto a larger
-// surface: our copy, SDL's keyed blit without RLE, and memcpy of the same rows.
+// The colour-keyed copy of a square sprite onto a larger surface, for four kinds of sprite:
+//  - solid: every pixel opaque;
+//  - disc: an opaque disc filling the square, transparent in the corners;
+//  - scattered: a third of the pixels transparent, spread over the whole square;
+//  - real: the stage-1 boss picture of the generated art, scaled to the square.
+// Each against SDL's keyed blit with and without run-length encoding and memcpy of the same
+// rows, all on the same pixels, in one process; KeyedBlitRatios times ours, SDL's encoded
+// blit and memcpy in alternation and reports the ratios.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/surface.h"
@@ -14,15 +23,55 @@ namespace {
 
 constexpr int kDestinationSide = 1024;
 
-uint16_t SpritePixel(int x, int y) {
-  return (x * 7 + y * 3) % 3 == 0 ? 0 : static_cast<uint16_t>(0x8000 | (x * 31 + y * 17));
+enum Pattern { kSolid = 0, kDisc = 1, kScattered = 2, kReal = 3 };
+
+// The stage-1 boss picture in RGB565 (black is transparent), once.
+const SDL_Surface* RealPicture() {
+  static SDL_Surface* picture = [] {
+    const std::string path = std::string(SHOOTER_BINARY_DIR) + "/IMAGE/BOSS1.BMP";
+    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    if (!loaded) return static_cast<SDL_Surface*>(nullptr);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+  }();
+  return picture;
 }
 
+// The sprite's pixels, side x side, row after row; empty when the real picture is missing.
+std::vector<uint16_t> Sprite(Pattern pattern, int side) {
+  std::vector<uint16_t> pixels(static_cast<size_t>(side) * side);
+  const SDL_Surface* real = pattern == kReal ? RealPicture() : nullptr;
+  if (pattern == kReal && !real) return {};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      uint16_t v = 0;
+      const uint16_t colour = static_cast<uint16_t>(0x8000 | (x * 31 + y * 17));
+      if (pattern == kSolid) {
+        v = colour;
+      } else if (pattern == kDisc) {
+        const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+        v = dx * dx + dy * dy <= side * side ? colour : 0;
+      } else if (pattern == kScattered) {
+        v = (x * 7 + y * 3) % 3 == 0 ? 0 : colour;
+      } else {
+        const int sx = x * real->w / side, sy = y * real->h / side;
+        v = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(real->pixels) +
+                                              sy * real->pitch)[sx];
+      }
+      pixels[static_cast<size_t>(y) * side + x] = v;
+    }
+  }
+  return pixels;
+}
+
+// Our surfaces: the sprite with colour key 0 and a destination to copy it onto.
 struct Ours {
   pf::Display* display;
   pf::Surface* source;
   pf::Surface* destination;
-  explicit Ours(int side) {
+  int side;
+  Ours(const std::vector<uint16_t>& sprite, int side) : side(side) {
     pf::SetHeadless(true);
     display = pf::OpenDisplay();
     source = pf::CreateSurface(display, side, side, pf::SurfaceMemory::System);
@@ -31,8 +80,8 @@ struct Ours {
     int pitch = 0;
     pf::LockSurface(source, &pixels, &pitch);
     for (int y = 0; y < side; ++y)
-      for (int x = 0; x < side; ++x)
-        reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch)[x] = SpritePixel(x, y);
+      std::memcpy(reinterpret_cast<uint8_t*>(pixels) + y * pitch, &sprite[static_cast<size_t>(y) * side],
+                  static_cast<size_t>(side) * 2);
     pf::UnlockSurface(source);
     pf::SetColorKey(source, 0);
   }
@@ -41,66 +90,122 @@ struct Ours {
     pf::ReleaseSurface(destination);
     pf::CloseDisplay(display);
   }
+  void Blit(int x) { pf::BltFast(destination, x, 3, source, pf::Rect{0, 0, side, side}, true); }
 };
 
-void OurKeyedBlit(benchmark::State& state) {
-  const int side = static_cast<int>(state.range(0));
-  Ours ours(side);
-  int x = 0;
-  for (auto _ : state) {
-    pf::BltFast(ours.destination, x, 3, ours.source, pf::Rect{0, 0, side, side}, true);
-    x = (x + 1) & 7;
-    benchmark::ClobberMemory();
+// The same with SDL's surfaces and keyed blit, run-length encoded or not.
+struct Sdl {
+  SDL_Surface* source;
+  SDL_Surface* destination;
+  int side;
+  Sdl(const std::vector<uint16_t>& sprite, int side, bool rle) : side(side) {
+    source = SDL_CreateRGBSurfaceWithFormat(0, side, side, 16, SDL_PIXELFORMAT_RGB565);
+    destination =
+        SDL_CreateRGBSurfaceWithFormat(0, kDestinationSide, kDestinationSide, 16, SDL_PIXELFORMAT_RGB565);
+    for (int y = 0; y < side; ++y)
+      std::memcpy(static_cast<uint8_t*>(source->pixels) + y * source->pitch,
+                  &sprite[static_cast<size_t>(y) * side], static_cast<size_t>(side) * 2);
+    SDL_SetColorKey(source, SDL_TRUE, 0);
+    SDL_SetSurfaceRLE(source, rle ? 1 : 0);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   }
-  state.SetItemsProcessed(state.iterations() * side * side);
-}
-
-void SdlKeyedBlit(benchmark::State& state) {
-  const int side = static_cast<int>(state.range(0));
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, side, side, 16, SDL_PIXELFORMAT_RGB565);
-  SDL_Surface* destination =
-      SDL_CreateRGBSurfaceWithFormat(0, kDestinationSide, kDestinationSide, 16, SDL_PIXELFORMAT_RGB565);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x)
-      reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(source->pixels) + y * source->pitch)[x] =
-          SpritePixel(x, y);
-  SDL_SetColorKey(source, SDL_TRUE, 0);
-  SDL_SetSurfaceRLE(source, 0);
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  int x = 0;
-  for (auto _ : state) {
+  ~Sdl() {
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(destination);
+  }
+  void Blit(int x) {
     SDL_Rect from{0, 0, side, side};
     SDL_Rect to{x, 3, side, side};
     SDL_BlitSurface(source, &from, destination, &to);
-    x = (x + 1) & 7;
-    benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * side * side);
-  SDL_FreeSurface(source);
-  SDL_FreeSurface(destination);
-}
+};
 
-void MemcpyRows(benchmark::State& state) {
-  const int side = static_cast<int>(state.range(0));
-  std::vector<uint16_t> source(static_cast<size_t>(side) * side);
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) source[static_cast<size_t>(y) * side + x] = SpritePixel(x, y);
-  std::vector<uint16_t> destination(static_cast<size_t>(kDestinationSide) * kDestinationSide);
-  int x = 0;
-  for (auto _ : state) {
+// memcpy of every row of the square, whatever its pixels.
+struct Rows {
+  std::vector<uint16_t> source;
+  std::vector<uint16_t> destination;
+  int side;
+  Rows(const std::vector<uint16_t>& sprite, int side)
+      : source(sprite), destination(static_cast<size_t>(kDestinationSide) * kDestinationSide), side(side) {}
+  void Blit(int x) {
     for (int y = 0; y < side; ++y)
       std::memcpy(&destination[static_cast<size_t>(y + 3) * kDestinationSide + x],
                   &source[static_cast<size_t>(y) * side], static_cast<size_t>(side) * 2);
-    x = (x + 1) & 7;
+  }
+};
+
+template <typename Copy, typename... Extra>
+void Run(benchmark::State& state, bool anyPattern, Extra... extra) {
+  const int side = static_cast<int>(state.range(0));
+  const std::vector<uint16_t> sprite =
+      Sprite(anyPattern ? kSolid : static_cast<Pattern>(state.range(1)), side);
+  if (sprite.empty()) {
+    state.SkipWithError("no generated art in the build folder");
+    return;
+  }
+  Copy copy(sprite, side, extra...);
+  int x = 0;
+  for (auto _ : state) {
+    copy.Blit(x);
+    x = (x + 1) & 7;  // every alignment of the destination
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * side * side);
 }
 
-#define SIZES Arg(16)->Arg(32)->Arg(64)->Arg(128)->Arg(640)
-BENCHMARK(OurKeyedBlit)->SIZES;
-BENCHMARK(SdlKeyedBlit)->SIZES;
-BENCHMARK(MemcpyRows)->SIZES;
+void OurKeyedBlit(benchmark::State& state) { Run<Ours>(state, false); }
+void SdlRleKeyedBlit(benchmark::State& state) { Run<Sdl>(state, false, true); }
+void SdlPlainKeyedBlit(benchmark::State& state) { Run<Sdl>(state, false, false); }
+void MemcpyRows(benchmark::State& state) { Run<Rows>(state, true); }
+
+// The three side by side: each round times a batch of our copies, of SDL's run-length
+// encoded copies and of row memcpys in turn, so a busy machine slows all three alike. The
+// counters are the best batch of each, per copy, and our time as a multiple of theirs.
+void KeyedBlitRatios(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const std::vector<uint16_t> sprite = Sprite(static_cast<Pattern>(state.range(1)), side);
+  if (sprite.empty()) {
+    state.SkipWithError("no generated art in the build folder");
+    return;
+  }
+  Ours ours(sprite, side);
+  Sdl rle(sprite, side, true);
+  Rows rows(sprite, side);
+  const int batch = std::max(8, 262144 / (side * side));
+  double best[3] = {1e30, 1e30, 1e30};
+  auto time = [batch](auto& copy) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch; ++i) {
+      copy.Blit(i & 7);
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+           batch;
+  };
+  for (auto _ : state) {
+    best[0] = std::min(best[0], time(ours));
+    best[1] = std::min(best[1], time(rle));
+    best[2] = std::min(best[2], time(rows));
+  }
+  state.counters["ours_ns"] = best[0];
+  state.counters["sdl_rle_ns"] = best[1];
+  state.counters["memcpy_ns"] = best[2];
+  state.counters["ours_per_rle"] = best[0] / best[1];
+  state.counters["ours_per_memcpy"] = best[0] / best[2];
+}
+
+// Arguments: the side in pixels, then the pattern (0 solid, 1 disc, 2 scattered, 3 real).
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"side", "pattern"});
+  for (int pattern : {kSolid, kDisc, kScattered, kReal})
+    for (int side : {16, 32, 64, 128, 256}) b->Args({side, pattern});
+}
+
+BENCHMARK(OurKeyedBlit)->Apply(Sizes);
+BENCHMARK(SdlRleKeyedBlit)->Apply(Sizes);
+BENCHMARK(SdlPlainKeyedBlit)->Apply(Sizes);
+BENCHMARK(MemcpyRows)->ArgNames({"side"})->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Arg(256);
+BENCHMARK(KeyedBlitRatios)->Apply(Sizes)->Iterations(300);
 
 }  // namespace
 

@@ -15,13 +15,15 @@
 //
 // Each frame's time is the processor time of the idle pass that ran it. Headless there is no
 // window for the present to copy the back buffer to, so the figures leave the present out.
-// Per stage: the mean and the worst frame over the whole run, the worst after the first frame
-// (which also opens the stage's music), and the mean and worst over the boss's frames (from
-// its window's opening to the hand-over).
+// Every stage is run several times from the same seed, and each frame counts by its minimum
+// over the runs. Per stage: the entry frame (which also opens the stage's music) on its own,
+// its minimum and median; the mean and the worst of every other frame; and the mean and
+// worst over the boss's frames (from its window's opening to the hand-over).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include "enemies/heavies.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
+#include "engine/system/random.h"
 #include "engine/timer/timer.h"
 #include "game/app.h"
 #include "game/new_game.h"
@@ -170,59 +173,108 @@ Figures Summarise(const std::vector<double>& frames, size_t from) {
   return f;
 }
 
+// One scripted run of the stage from its entry frame to the hand-over: each frame's time,
+// and where the boss's window opened. Empty when the stage did not hand over.
+struct StageRun {
+  std::vector<double> frames;
+  size_t bossFrom = 0;  // the first frame of the boss's window
+  bool midBossPlaced = false;
+  int64_t score = 0;
+};
+
+StageRun RunStage(const StagePlan& plan) {
+  StageRun run;
+  EnterStage(plan);
+  run.frames.reserve(kFrameLimit);
+  bool cycled = false;  // the boss's counter has run through its timetable
+  int32_t lastCounter = 0;
+  while (gGameMode == plan.mode && run.frames.size() < kFrameLimit) {
+    const int n = static_cast<int>(run.frames.size());
+    ScriptInput(n);
+    if (plan.mode == 2 && gStageClock >= 1840 && gZak52Heavy.hit == 0) {
+      Zak52HeavyHit();
+      run.midBossPlaced = true;
+    }
+    const float clock = plan.onBossPhaseClock ? gBossPhaseClock : gStageClock;
+    const bool inWindow = clock > plan.window && (!plan.onBossPhaseClock || gStageClock < 0);
+    if (inWindow && run.bossFrom == 0) run.bossFrom = run.frames.size();
+    if (inWindow) {
+      cycled = cycled || *plan.attackCounter < lastCounter;
+      lastCounter = *plan.attackCounter;
+      // Held under the gate through one whole timetable; then it falls.
+      *plan.bossHp = cycled ? 0 : plan.gate - 1;
+    }
+    run.frames.push_back(RunFrame());
+  }
+  if (gGameMode == plan.mode) run.frames.clear();
+  run.score = gScore;
+  return run;
+}
+
+// The stage run kRuns times from the same state and seed: every run plays the same frames,
+// so each frame's minimum over the runs is its cost with the machine's noise taken out.
+constexpr int kRuns = 7;
+constexpr uint32_t kSeed = 12345;
+
 void StageFrames(benchmark::State& state, const StagePlan& plan) {
   if (!StartProgram()) {
     state.SkipWithError("start-up failed");
     return;
   }
   for (auto _ : state) {
-    EnterStage(plan);
-    std::vector<double> frames;
-    frames.reserve(kFrameLimit);
-    size_t bossFrom = 0;  // the first frame of the boss's window
-    bool cycled = false;  // the boss's counter has run through its timetable
-    int32_t lastCounter = 0;
-    bool midBossBroken = false;
-    while (gGameMode == plan.mode && frames.size() < kFrameLimit) {
-      const int n = static_cast<int>(frames.size());
-      ScriptInput(n);
-      if (plan.mode == 2 && gStageClock >= 1840 && gZak52Heavy.hit == 0) {
-        Zak52HeavyHit();
-        midBossBroken = true;
+    std::vector<StageRun> runs;
+    for (int r = 0; r < kRuns; ++r) {
+      // The same clock and seed at every run's start.
+      pf::UseManualClock(pf::ManualClockOptions{});
+      gvTimer::SetFrameRate(60);
+      gvTimer::SetWaitMode(1);
+      SeedRand(kSeed);
+      runs.push_back(RunStage(plan));
+      if (runs.back().frames.empty()) {
+        state.SkipWithError("the stage did not hand over");
+        return;
       }
-      const float clock = plan.onBossPhaseClock ? gBossPhaseClock : gStageClock;
-      const bool inWindow = clock > plan.window && (!plan.onBossPhaseClock || gStageClock < 0);
-      if (inWindow && bossFrom == 0) bossFrom = frames.size();
-      if (inWindow) {
-        cycled = cycled || *plan.attackCounter < lastCounter;
-        lastCounter = *plan.attackCounter;
-        // Held under the gate through one whole timetable; then it falls.
-        *plan.bossHp = cycled ? 0 : plan.gate - 1;
+      if (runs.back().frames.size() != runs.front().frames.size() ||
+          runs.back().score != runs.front().score) {
+        std::fprintf(stderr, "run %d: %zu frames, score %lld; run 1: %zu frames, score %lld\n", r + 1,
+                     runs.back().frames.size(), static_cast<long long>(runs.back().score),
+                     runs.front().frames.size(), static_cast<long long>(runs.front().score));
+        state.SkipWithError("the runs did not play the same frames");
+        return;
       }
-      frames.push_back(RunFrame());
     }
-    if (gGameMode == plan.mode) {
-      state.SkipWithError("the stage did not hand over");
-      return;
+    const StageRun& first = runs.front();
+    std::vector<double> best(first.frames.size());
+    std::vector<double> entries;
+    for (size_t i = 0; i < best.size(); ++i) {
+      best[i] = runs.front().frames[i];
+      for (const StageRun& run : runs) best[i] = std::min(best[i], run.frames[i]);
     }
+    for (const StageRun& run : runs) entries.push_back(run.frames[0]);
+    std::sort(entries.begin(), entries.end());
     double total = 0;
-    for (double f : frames) total += f;
+    for (double f : best) total += f;
     state.SetIterationTime(total);
 
-    const Figures all = Summarise(frames, 0);
-    const Figures play = Summarise(frames, 1);
-    const Figures boss = Summarise(frames, bossFrom);
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["mean_ms"] = all.mean * 1e3;
+    const Figures all = Summarise(best, 0);
+    const Figures play = Summarise(best, 1);
+    const Figures boss = Summarise(best, first.bossFrom);
+    state.counters["frames"] = static_cast<double>(best.size());
+    state.counters["runs"] = kRuns;
+    // The entry frame (it also opens the stage's music): its minimum and median over the runs.
+    state.counters["entry_ms"] = entries.front() * 1e3;
+    state.counters["entry_median_ms"] = entries[entries.size() / 2] * 1e3;
+    // Every other frame, by its minimum over the runs.
+    state.counters["mean_ms"] = play.mean * 1e3;
+    state.counters["worst_after_entry_ms"] = play.worst * 1e3;
+    state.counters["worst_after_entry_frame"] = static_cast<double>(play.worstAt);
     state.counters["worst_ms"] = all.worst * 1e3;
-    state.counters["worst_frame"] = static_cast<double>(all.worstAt);
-    state.counters["worst_after_first_ms"] = play.worst * 1e3;
-    state.counters["boss_from"] = static_cast<double>(bossFrom);
+    state.counters["boss_from"] = static_cast<double>(first.bossFrom);
     state.counters["boss_mean_ms"] = boss.mean * 1e3;
     state.counters["boss_worst_ms"] = boss.worst * 1e3;
     state.counters["boss_worst_frame"] = static_cast<double>(boss.worstAt);
-    state.counters["mid_boss_placed"] = midBossBroken ? 1 : 0;
-    state.counters["score"] = gScore;
+    state.counters["mid_boss_placed"] = first.midBossPlaced ? 1 : 0;
+    state.counters["score"] = static_cast<double>(first.score);
   }
 }
 
@@ -238,7 +290,7 @@ void Stage3Frames(benchmark::State& state) {
 
 }  // namespace
 
-// One run of each stage: each is a long, scripted play, and every frame of it is measured.
+// One iteration of each stage: kRuns long, scripted plays, every frame of them measured.
 BENCHMARK(Stage1Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Stage2Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Stage3Frames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

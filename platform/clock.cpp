@@ -1,6 +1,9 @@
 #include "platform/clock.h"
 
+#include <sys/prctl.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -22,10 +25,11 @@ struct Manual {
 std::mutex gClockLock;
 Manual gManual;
 
+// The monotonic clock in nanoseconds (SleepUntilCounter sleeps on the same clock).
 int64_t MonotonicNanos() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 }  // namespace
@@ -84,6 +88,18 @@ void Sleep(uint32_t ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void SleepUntilCounter(int64_t ticks) {
+  if (IsManualClock()) return;
+  // The counter is the monotonic clock in nanoseconds. The kernel may otherwise let a sleep
+  // run up to 50 us long to batch wake-ups; a frame waited for this way should start on time.
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0) == 0;
+  (void)slackSet;
+  if (ticks <= 0) return;
+  const timespec until{static_cast<time_t>(ticks / 1000000000), static_cast<long>(ticks % 1000000000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
+
 void SpinPause() {
   {
     std::lock_guard<std::mutex> lock(gClockLock);
@@ -92,7 +108,10 @@ void SpinPause() {
       return;
     }
   }
-  std::this_thread::yield();
+  // Sleeps to the next tick of the millisecond clock, the finest step a loop over that clock
+  // can see.
+  const int64_t now = MonotonicNanos();
+  SleepUntilCounter((now / 1000000 + 1) * 1000000);
 }
 
 int64_t CalendarSeconds() {

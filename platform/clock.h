@@ -19,7 +19,11 @@ void TimeEndPeriod(uint32_t ms);
 bool QueryPerformanceFrequency(int64_t* ticksPerSecond);
 bool QueryPerformanceCounter(int64_t* ticks);
 void Sleep(uint32_t ms);
-// One turn of a busy wait: lets other threads run. Under the manual clock it moves the clock
+// Sleeps until the performance counter reaches the given count, to the microsecond, without
+// polling the clock. Under the manual clock it returns at once: the manual clock moves only
+// by the whole-millisecond sleeps and waits and by the test itself.
+void SleepUntilCounter(int64_t ticks);
+// One turn of a wait on the millisecond clock: sleeps until its next tick. Under the manual clock it moves the clock
 // forward by a millisecond instead, so a loop that waits for the clock ends.
 void SpinPause();
 int64_t CalendarSeconds();  // whole seconds since the epoch

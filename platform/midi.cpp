@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -47,6 +48,14 @@ uint32_t gNextDeviceId = 1;
 fluid_settings_t* gSettings = nullptr;
 fluid_synth_t* gSynth = nullptr;
 bool gSynthTried = false;  // main thread only
+// Loads the soundfont in the background from start-up; an open waits for it (main thread
+// only). A load still running at exit is waited for.
+struct SynthLoader {
+  std::thread thread;
+  ~SynthLoader() {
+    if (thread.joinable()) thread.join();
+  }
+} gSynthLoader;
 // Frames rendered since the synthesiser last had anything to play; once its reverb has died
 // away it is not run at all.
 int64_t gQuietFrames = 0;
@@ -108,9 +117,24 @@ void DropLibraryMessage(const gchar* domain, GLogLevelFlags level, const gchar* 
   if (level & G_LOG_FLAG_FATAL) g_log_default_handler(domain, level, message, data);
 }
 
-void CreateSynth() {
+void LoadSynth();
+
+// Starts loading the synthesiser and its soundfont on a thread of its own: the soundfont
+// takes most of a second to read, which would otherwise keep the window black at start-up
+// or stall the first frame that opens a piece.
+void StartSynth() {
   if (gSynthTried) return;
   gSynthTried = true;
+  gSynthLoader.thread = std::thread(LoadSynth);
+}
+
+// Waits until the synthesiser has loaded (or failed to); at once when it is ready.
+void FinishSynth() {
+  StartSynth();
+  if (gSynthLoader.thread.joinable()) gSynthLoader.thread.join();
+}
+
+void LoadSynth() {
   // The synthesiser and the soundfont readers below it stay quiet: a soundfont that cannot be
   // read gets one line of our own.
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
@@ -214,6 +238,7 @@ void MidiRenderLocked(float* left, float* right, int frames, std::vector<Pending
 }
 
 void MidiShutdown() {
+  if (gSynthLoader.thread.joinable()) gSynthLoader.thread.join();
   fluid_synth_t* synth;
   fluid_settings_t* settings;
   {
@@ -233,7 +258,7 @@ void MidiShutdown() {
 }  // namespace audio
 
 void PrepareMidi() {
-  if (audio::EnsureOutput()) CreateSynth();
+  if (audio::EnsureOutput()) StartSynth();
 }
 
 int MciOpen(const std::string& path, const std::string& type, const std::string& alias) {
@@ -247,7 +272,7 @@ int MciOpen(const std::string& path, const std::string& type, const std::string&
   auto s = std::make_unique<Sequence>();
   if (!ReadSong(path, &s->song)) return kMciErrorBadFile;
   s->heard = audio::EnsureOutput();
-  if (s->heard) CreateSynth();
+  if (s->heard) FinishSynth();
   s->alias = Lower(alias);
   std::lock_guard<std::mutex> lock(audio::StateLock());
   if (gSequence) return kMciErrorAliasInUse;

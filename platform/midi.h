@@ -32,9 +32,10 @@ constexpr int kMciErrorBadFile = 3;     // missing, unreadable or not a MIDI fil
 constexpr int kMciErrorAliasInUse = 4;
 constexpr int kMciErrorBadType = 5;
 
-// Readies the synthesiser ahead of the first piece: loading the soundfont takes tens of
-// milliseconds, which the first open would otherwise spend inside a frame. An open does it
-// itself when this was never called; without a sound output it does nothing.
+// Readies the synthesiser ahead of the first piece: starts loading the soundfont in the
+// background (it takes most of a second) and returns at once. An open waits for the load
+// only when it is not done yet, and starts it itself when this was never called; without a
+// sound output it does nothing.
 void PrepareMidi();
 // "open "<path>" type <type> alias <alias>" with the path as data; only the sequencer type.
 int MciOpen(const std::string& path, const std::string& type, const std::string& alias);

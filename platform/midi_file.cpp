@@ -125,6 +125,9 @@ bool ParseMidiFile(const uint8_t* data, size_t size, MidiSong* song) {
   if (division == 0) return false;
 
   std::vector<MidiEvent> events;
+  // A channel message takes three or four bytes of the file as a rule: room for them all at
+  // once, rather than growing the list (and touching fresh memory) again and again.
+  events.reserve(size / 4);
   std::vector<TempoChange> tempos;
   uint64_t totalTicks = 0;
   int tracks = 0;
@@ -154,8 +157,9 @@ bool ParseMidiFile(const uint8_t* data, size_t size, MidiSong* song) {
   } else {
     secondsPerTick = 0.5 / division;  // 120 beats per minute until the first tempo
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+  auto byTick = [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; };
+  if (!std::is_sorted(events.begin(), events.end(), byTick))
+    std::stable_sort(events.begin(), events.end(), byTick);
   std::stable_sort(tempos.begin(), tempos.end(),
                    [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
   size_t nextTempo = 0;

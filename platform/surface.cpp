@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace pf {
@@ -11,6 +13,16 @@ namespace pf {
 struct Display {
   bool exclusive = false;
   bool modeSet = false;
+};
+
+// Per row, the runs [begin, end) of pixels that differ from the key, in order.
+struct KeyRun {
+  uint16_t begin, end;
+};
+struct KeyRuns {
+  std::vector<uint32_t> rowFirst;  // index of each row's first run; one more entry at the end
+  std::vector<KeyRun> runs;
+  bool worthIt = true;             // false: too scattered to copy run by run
 };
 
 struct Surface {
@@ -25,6 +37,11 @@ struct Surface {
   int locks = 0;
   bool hasKey = false;
   uint32_t key = 0;
+  // The opaque runs of every row under the colour key, for keyed copies from this surface:
+  // built on the second keyed copy since the pixels or the key last changed, dropped at the
+  // next change (a lock, a fill, a copy onto the surface, a restore, a new key).
+  std::unique_ptr<KeyRuns> runs;
+  int keyedCopies = 0;  // keyed copies from this surface since the last change
 };
 
 namespace {
@@ -72,6 +89,135 @@ uint32_t PlaceChannel(uint32_t value8, uint32_t mask) {
   if (bits == 0) return 0;
   uint32_t v = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
   return (v << ChannelShift(mask)) & mask;
+}
+
+// The pixels (or the key) of a surface changed: its runs no longer hold.
+void PixelsChanged(Surface* s) {
+  s->runs.reset();
+  s->keyedCopies = 0;
+}
+
+// A copy costs about as much per run as a keyed pass over this many pixels: rows whose runs
+// are shorter on average are copied by the keyed pass instead.
+constexpr int kPixelsPerRun = 16;
+
+// The runs of every row of a keyed surface. Null while the surface is locked (its pixels may
+// be changing), on the first keyed copy after a change (a surface drawn anew before each use
+// would pay for the runs without ever using them twice), and when the runs would not pay.
+const KeyRuns* RunsFor(Surface* s) {
+  if (s->locks > 0) return nullptr;
+  if (!s->runs) {
+    if (++s->keyedCopies < 2) return nullptr;
+    auto runs = std::make_unique<KeyRuns>();
+    const uint16_t key = static_cast<uint16_t>(s->key);
+    runs->rowFirst.reserve(static_cast<size_t>(s->height) + 1);
+    const size_t limit = static_cast<size_t>(s->width) * s->height / kPixelsPerRun + s->height;
+    for (int y = 0; y < s->height && runs->worthIt; ++y) {
+      runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+      const uint16_t* row = Row(s, y);
+      int x = 0;
+      while (x < s->width) {
+        while (x < s->width && row[x] == key) ++x;
+        if (x == s->width) break;
+        const int begin = x;
+        while (x < s->width && row[x] != key) ++x;
+        runs->runs.push_back(KeyRun{static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+      }
+      if (runs->runs.size() > limit) runs->worthIt = false;
+    }
+    runs->rowFirst.push_back(static_cast<uint32_t>(runs->runs.size()));
+    if (!runs->worthIt) {
+      runs->rowFirst = {};
+      runs->runs = {};
+    }
+    s->runs = std::move(runs);
+  }
+  return s->runs->worthIt ? s->runs.get() : nullptr;
+}
+
+// A keyed copy of a rectangle run by run: h rows of w pixels from column l of the source
+// rows onto the destination rows.
+struct RunCopy {
+  uint16_t* destination;
+  ptrdiff_t destinationPitch;  // bytes
+  const uint16_t* source;      // column 0 of the first source row
+  ptrdiff_t sourcePitch;       // bytes
+  const KeyRuns* runs;
+  int firstRow, rows, left, width, sourceWidth;
+  uint16_t key;
+};
+
+// 32, 16 and 8 pixels as one value, read and written at any alignment.
+typedef uint16_t Block32 __attribute__((vector_size(64), aligned(2), may_alias));
+typedef uint16_t Block16 __attribute__((vector_size(32), aligned(2), may_alias));
+typedef uint16_t Block8 __attribute__((vector_size(16), aligned(2), may_alias));
+
+// Copies n pixels between rows that do not overlap, in blocks of 16 pixels and last blocks
+// that may overlap the ones before: sprite runs are short, and a call per run would cost
+// more than the copy.
+inline __attribute__((always_inline)) void CopyPixels(uint16_t* d, const uint16_t* s, size_t n) {
+  // Runs of similar length share a branch, so neighbouring rows of a sprite predict well.
+  auto block = [d, s](size_t at) {
+    *reinterpret_cast<Block16*>(d + at) = *reinterpret_cast<const Block16*>(s + at);
+  };
+  auto block32 = [d, s](size_t at) {
+    *reinterpret_cast<Block32*>(d + at) = *reinterpret_cast<const Block32*>(s + at);
+  };
+  if (n >= 32) {
+    for (size_t i = 0; i + 32 < n; i += 32) block32(i);
+    block32(n - 32);
+  } else if (n >= 16) {
+    block(0);
+    block(n - 16);
+  } else if (n >= 8) {
+    *reinterpret_cast<Block8*>(d) = *reinterpret_cast<const Block8*>(s);
+    *reinterpret_cast<Block8*>(d + n - 8) = *reinterpret_cast<const Block8*>(s + n - 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 4, s + n - 4, 8);
+  } else if (n >= 2) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 2, s + n - 2, 4);
+  } else if (n == 1) {
+    *d = *s;
+  }
+}
+
+// Each row copies its runs that reach into [left, left + width); a row whose runs there are
+// too short to pay goes through the keyed pass instead. Built for the baseline instruction
+// set, AVX2 and AVX-512, chosen at run time.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+void CopyByRuns(const RunCopy& c) {
+  // Everything in locals: the stores below may alias any memory, c included.
+  const KeyRun* const all = c.runs->runs.data();
+  const uint32_t* const rowFirst = c.runs->rowFirst.data();
+  const int l = c.left, r = c.left + c.width, width = c.width, rows = c.rows;
+  const bool wholeRows = l == 0 && r == c.sourceWidth;
+  const uint16_t key = c.key;
+  const ptrdiff_t destinationPitch = c.destinationPitch, sourcePitch = c.sourcePitch;
+  auto* d = reinterpret_cast<uint8_t*>(c.destination);
+  const auto* s = reinterpret_cast<const uint8_t*>(c.source) + c.firstRow * sourcePitch;
+  const uint32_t* first = rowFirst + c.firstRow;
+  for (int j = 0; j < rows; ++j, d += destinationPitch, s += sourcePitch, ++first) {
+    auto* to16 = reinterpret_cast<uint16_t*>(d);
+    const auto* from16 = reinterpret_cast<const uint16_t*>(s);
+    const KeyRun* from = all + first[0];
+    const KeyRun* to = all + first[1];
+    if (!wholeRows) {
+      // The first run that ends past l, up to the first that begins at or past r.
+      from = std::partition_point(from, to, [l](const KeyRun& k) { return k.end <= l; });
+      to = std::partition_point(from, to, [r](const KeyRun& k) { return k.begin < r; });
+    }
+    if ((to - from) * kPixelsPerRun > width) {
+      CopyRowKeyed(to16, from16 + l, width, key);
+      continue;
+    }
+    for (const KeyRun* k = from; k < to; ++k) {
+      const int b = std::max<int>(k->begin, l);
+      const int e = std::min<int>(k->end, r);
+      CopyPixels(to16 + (b - l), from16 + b, static_cast<size_t>(e - b));
+    }
+  }
 }
 
 }  // namespace
@@ -163,6 +309,7 @@ int LockSurface(Surface* surface, uint16_t** pixels, int* pitchBytes) {
   if (!surface || !surface->pixels) return kSurfaceInvalid;
   if (surface->lost) return kSurfaceLost;
   ++surface->locks;
+  PixelsChanged(surface);
   *pixels = surface->pixels;
   *pitchBytes = surface->pitchBytes;
   return kSurfaceOk;
@@ -178,6 +325,7 @@ void SetColorKey(Surface* surface, uint32_t key) {
   if (!surface) return;
   surface->hasKey = true;
   surface->key = key;
+  PixelsChanged(surface);
 }
 
 bool GetColorKey(const Surface* surface, uint32_t* key) {
@@ -200,6 +348,7 @@ int FillSurface(Surface* surface, const Rect* rect, uint32_t color) {
   const uint16_t value = static_cast<uint16_t>(color);
   const int w = r.right - r.left;
   if (w <= 0 || r.bottom <= r.top) return kSurfaceOk;
+  PixelsChanged(surface);
   // The first row pixel by pixel, the others as copies of it: a whole-screen clear every
   // frame then costs little even where the pixel loop is not vectorised (debug and
   // sanitizer builds).
@@ -211,6 +360,9 @@ int FillSurface(Surface* surface, const Rect* rect, uint32_t color) {
   return kSurfaceOk;
 }
 
+// Built for the baseline instruction set, AVX2 and AVX-512 (16 or 32 pixels a step), chosen
+// at run time.
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 void CopyRowKeyed(uint16_t* __restrict destination, const uint16_t* __restrict source, int count,
                   uint16_t key) {
   // Whole blocks of 16 pixels with a branch-free select, so the compiler turns each block
@@ -242,6 +394,7 @@ int BltFast(Surface* destination, int x, int y, Surface* source, const Rect& r, 
   if (w == 0 || h == 0) return kSurfaceOk;
   const uint16_t key = static_cast<uint16_t>(source->key);
   const bool keyed = sourceKey && source->hasKey;
+  PixelsChanged(destination);
   if (source == destination) {
     // A copy within one surface may overlap: take the source rows first.
     std::vector<uint16_t> copy(static_cast<size_t>(w) * h);
@@ -252,6 +405,12 @@ int BltFast(Surface* destination, int x, int y, Surface* source, const Rect& r, 
       const uint16_t* s = &copy[static_cast<size_t>(j) * w];
       if (keyed) CopyRowKeyed(d, s, w, key); else std::memcpy(d, s, w * 2);
     }
+    return kSurfaceOk;
+  }
+  // Keyed: the opaque runs as plain copies where the rows have them, else the keyed pass.
+  if (const KeyRuns* runs = keyed ? RunsFor(source) : nullptr) {
+    CopyByRuns(RunCopy{Row(destination, y) + x, destination->pitchBytes, source->pixels,
+                       source->pitchBytes, runs, r.top, h, r.left, w, source->width, key});
     return kSurfaceOk;
   }
   for (int j = 0; j < h; ++j) {
@@ -288,6 +447,7 @@ int Blt(Surface* destination, const Rect& dr, Surface* source, const Rect& sr, b
   }
   const bool keyed = sourceKey && source->hasKey;
   const uint16_t key = static_cast<uint16_t>(source->key);
+  PixelsChanged(destination);
   std::vector<int> columns(static_cast<size_t>(dw));
   for (int i = 0; i < dw; ++i)
     columns[static_cast<size_t>(i)] = static_cast<int>(static_cast<int64_t>(i) * sw / dw);
@@ -310,6 +470,7 @@ int RestoreSurface(Surface* surface) {
   if (!surface) return kSurfaceInvalid;
   if (surface->lost) {
     surface->lost = false;
+    PixelsChanged(surface);
     if (surface->pixels)
       std::memset(surface->pixels, 0,
                   static_cast<size_t>(surface->pitchBytes) * static_cast<size_t>(surface->height));
@@ -326,6 +487,10 @@ void FailSurfaceCreation(int nth) { gFailCountdown = nth > 0 ? nth : 0; }
 void SetDisplayPixelFormat(const PixelFormat& format) { gDisplayFormat = format; }
 
 int LiveSurfaceCount() { return gLiveSurfaces; }
+
+bool SurfaceHoldsKeyRuns(const Surface* surface) {
+  return surface && surface->runs && surface->runs->worthIt;
+}
 
 void SetDisplayCloseHook(std::function<void()> hook) { gCloseHook = std::move(hook); }
 

@@ -95,6 +95,9 @@ void FailSurfaceCreation(int nth);
 void SetDisplayPixelFormat(const PixelFormat& format);
 // Number of surfaces that exist.
 int LiveSurfaceCount();
+// Keyed copies from a surface run over its opaque runs once it holds them (from its second
+// keyed copy since its pixels or key last changed, unless they are too scattered to pay).
+bool SurfaceHoldsKeyRuns(const Surface* surface);
 // Called when a display is closed (tests check the shutdown order with it).
 void SetDisplayCloseHook(std::function<void()> hook);
 

@@ -38,7 +38,6 @@ struct WindowState {
   bool syncNextPresent = false;      // a vertical-blank wait asked the next present to sync
   int cursorCount = 0;               // ShowCursor display count
   int cursorX = 0, cursorY = 0;      // headless cursor position
-  uint32_t lastBlankUs = 0;
 };
 
 WindowState gWin;
@@ -633,24 +632,19 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
 }
 
 void WaitVerticalBlank() {
-  if (gWin.vsync && !IsManualClock()) {
-    gWin.syncNextPresent = true;  // the present itself waits for the refresh
-    return;
-  }
-  // A 60 Hz clock of our own: wait for its next tick.
-  int64_t freq = 0, now = 0;
-  if (!QueryPerformanceFrequency(&freq) || !QueryPerformanceCounter(&now) || freq <= 0) return;
-  int64_t period = freq / 60;
-  int64_t next = (now / period + 1) * period;
   if (IsManualClock()) {
+    // The tests' display refreshes at 60 Hz: the wait moves the clock to its next refresh.
+    int64_t freq = 0, now = 0;
+    if (!QueryPerformanceFrequency(&freq) || !QueryPerformanceCounter(&now) || freq <= 0) return;
+    const int64_t period = freq / 60;
+    const int64_t next = (now / period + 1) * period;
     AdvanceClockMicros((next - now) * 1000000 / freq);
     return;
   }
-  while (now < next) {
-    int64_t leftMs = (next - now) * 1000 / freq;
-    if (leftMs >= 2) Sleep(static_cast<uint32_t>(leftMs - 1));
-    if (!QueryPerformanceCounter(&now)) return;
-  }
+  // A display refreshing at 60 Hz: the present itself waits for the refresh. Without a real
+  // refresh (a virtual display reports none) there is nothing to wait for: the frame gate
+  // alone paces the frames, rather than a second clock of our own drifting against it.
+  if (gWin.vsync) gWin.syncNextPresent = true;
 }
 
 }  // namespace pf

@@ -91,7 +91,8 @@ PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
 // whole picture, placed by FitPicture in the window's real drawable area). Mouse positions,
 // the cursor warp and the cursor confinement go through the same rectangle.
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height);
-// Waits for the next vertical blank (the display's refresh, or a 60 Hz clock).
+// Waits for the next vertical blank: the next present waits for a real 60 Hz refresh; without
+// one, nothing waits. Under the manual clock the display refreshes at 60 Hz of that clock.
 void WaitVerticalBlank();
 
 }  // namespace pf

@@ -116,7 +116,10 @@ uint32_t gvTimer::MsUntilDue() {
 
 void gvTimer::IdleWait() {
   uint32_t left = MsUntilDue();
-  if (left < 3) return;
   // Wake a millisecond early so that the sleep's granularity never makes a frame late.
-  pf::WaitMessageTimeout(left - 1);
+  if (left >= 3 && pf::WaitMessageTimeout(left - 1)) return;  // a message came first
+  // The rest of the interval is slept to the count at which the frame falls due, so the main
+  // loop does not poll the clock meanwhile.
+  if (gTimerWaitMode && gTimerInterval > 0 && gTimerUsesCounter)
+    pf::SleepUntilCounter(gTimerLastCount + gTimerInterval);
 }

@@ -30,6 +30,7 @@ class gvTimer {
   // Milliseconds until the next frame is due, 0 when it is due now (or the gate never waits).
   static uint32_t MsUntilDue();
   // Yields the processor while no frame is due: waits whole milliseconds for a message,
-  // only when at least 3 ms remain, and returns early when a message arrives.
+  // only when at least 3 ms remain, and returns early when a message arrives; then sleeps
+  // the rest of the way to the frame's due count.
   static void IdleWait();
 };

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Runs the game and the minimal SDL program side by side in one virtual X display and
+compares what they cost: frames a second, processor time and the time to the first frame.
+
+Both start at the same moment. The game shows its opening demo (measured for a while), then
+gets Enter and F1 (the one-stage course: stage 1) and plays it with the shot and the laser
+held (Ctrl and C) for a minute, while the minimal program keeps showing its 60 frames a
+second. A probe loaded into both (libpresent_probe.so) records every frame shown and the
+process's processor time. The synthesiser's cost alone comes from bench_synth.
+
+  bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS]
+
+BUILD_DIR is a build with -DSHOOTER_BENCH=ON (best Release). Needs Xvfb and xdotool.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Stellar Vanguard"
+
+
+def read_log(path):
+    start = first = None
+    ticks = []  # (ns, frames, cpu ns)
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if not parts:
+                    continue
+                if parts[0] == "start":
+                    start = int(parts[1])
+                elif parts[0] == "first":
+                    first = int(parts[1])
+                elif parts[0] == "tick" and len(parts) == 4:
+                    ticks.append(tuple(int(p) for p in parts[1:]))
+    except FileNotFoundError:
+        pass
+    return start, first, ticks
+
+
+def window_figures(ticks, begin, end):
+    """Frames a second and processor share (% of a core) between two moments."""
+    inside = [t for t in ticks if begin <= t[0] <= end]
+    if len(inside) < 2:
+        return None, None
+    a, b = inside[0], inside[-1]
+    seconds = (b[0] - a[0]) / 1e9
+    return (b[1] - a[1]) / seconds, 100.0 * (b[2] - a[2]) / 1e9 / seconds
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_fd)
+    return xvfb, ":" + number.decode().strip()
+
+
+def xdotool(env, *args):
+    return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
+
+
+def press(env, key):
+    xdotool(env, "keydown", key)
+    time.sleep(0.15)
+    xdotool(env, "keyup", key)
+
+
+def one_run(build, play_seconds, demo_seconds, scratch):
+    xvfb, display = start_xvfb()
+    env = dict(os.environ)
+    for name in ("SDL_VIDEODRIVER", "SHOOTER_HEADLESS"):
+        env.pop(name, None)
+    env.update(DISPLAY=display, SDL_AUDIODRIVER="dummy",
+               LD_PRELOAD=os.path.join(build, "bench", "libpresent_probe.so"),
+               SHOOTER_LOCK_DIR=tempfile.mkdtemp(dir=scratch))
+    game_log = os.path.join(scratch, "game.log")
+    minimal_log = os.path.join(scratch, "minimal.log")
+    launched = time.monotonic_ns()
+    game = subprocess.Popen([os.path.join(build, "shooter_wide")],
+                            env=dict(env, PRESENT_PROBE_LOG=game_log),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    minimal = subprocess.Popen([os.path.join(build, "bench", "bench_minimal_sdl"),
+                                str(demo_seconds + play_seconds + 60)],
+                               env=dict(env, PRESENT_PROBE_LOG=minimal_log),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    result = {}
+    try:
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if read_log(game_log)[1] and read_log(minimal_log)[1]:
+                break
+            time.sleep(0.05)
+        else:
+            raise RuntimeError("no first frame within a minute")
+        result["game_startup"] = (read_log(game_log)[1] - launched) / 1e9
+        result["minimal_startup"] = (read_log(minimal_log)[1] - launched) / 1e9
+
+        # The opening demo.
+        time.sleep(2)
+        demo_from = time.monotonic_ns()
+        time.sleep(demo_seconds)
+        demo_to = time.monotonic_ns()
+
+        # Stage 1 with the weapons held.
+        window = xdotool(env, "search", "--name", TITLE).split()
+        if not window:
+            raise RuntimeError("the game's window is not there")
+        xdotool(env, "windowfocus", "--sync", window[0])
+        # A key must stay down across a frame for the game to see it.
+        press(env, "Return")
+        time.sleep(2.5)
+        press(env, "F1")
+        time.sleep(0.5)
+        xdotool(env, "keydown", "Control_L", "c")
+        play_from = time.monotonic_ns() + 3 * 10**9
+        time.sleep(play_seconds)
+        play_to = time.monotonic_ns()
+        xdotool(env, "keyup", "Control_L", "c")
+
+        _, _, game_ticks = read_log(game_log)
+        _, _, minimal_ticks = read_log(minimal_log)
+        result["game_demo"] = window_figures(game_ticks, demo_from, demo_to)
+        result["minimal_demo"] = window_figures(minimal_ticks, demo_from, demo_to)
+        result["game_play"] = window_figures(game_ticks, play_from, play_to)
+        result["minimal_play"] = window_figures(minimal_ticks, play_from, play_to)
+    finally:
+        for p in (game, minimal):
+            p.terminate()
+        for p in (game, minimal):
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        xvfb.terminate()
+        xvfb.wait()
+    return result
+
+
+def synth_cost(build):
+    tool = os.path.join(build, "bench", "bench_synth")
+    if not os.access(tool, os.X_OK):
+        return None
+    out = subprocess.run([tool], capture_output=True, text=True).stdout.split()
+    return float(out[1]) if len(out) == 2 else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--play", type=float, default=60.0, help="seconds of stage 1")
+    parser.add_argument("--demo", type=float, default=8.0, help="seconds of the opening demo")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is needed")
+    build = os.path.abspath(args.build)
+    synth = synth_cost(build)
+    print(f"synthesiser alone: {synth:.1f} % of a core" if synth is not None
+          else "synthesiser alone: unknown (no bench_synth)")
+    print(f"load before: {os.getloadavg()[0]:.1f}")
+    header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
+              "demo CPU% game | start-up s game minimal ratio")
+    print(header)
+    for run in range(1, args.runs + 1):
+        with tempfile.TemporaryDirectory() as scratch:
+            r = one_run(build, args.play, args.demo, scratch)
+        gf, gc = r["game_play"]
+        mf, mc = r["minimal_play"]
+        demo_cpu = r["game_demo"][1]
+        allowed = 1.1 * mc + (synth or 0.0)
+        gs, ms = r["game_startup"], r["minimal_startup"]
+        print(f"{run:3d} {os.getloadavg()[0]:5.1f} | {gf:8.2f} {mf:8.2f} {gf / mf:6.3f} | "
+              f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} | "
+              f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f}", flush=True)
+
+
+if __name__ == "__main__":
+    main()

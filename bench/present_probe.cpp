@@ -1,0 +1,80 @@
+// Loaded into a program with LD_PRELOAD: counts the frames it shows and when. A frame is a
+// present that follows an update of a texture (the game's window clear before its first
+// picture is not one). Writes to the file named by PRESENT_PROBE_LOG:
+//   start <monotonic ns at load>
+//   first <monotonic ns of the first frame>
+//   tick <monotonic ns> <frames so far> <process CPU ns>     (about every 250 ms)
+//   frame <monotonic ns>      (every frame, when PRESENT_PROBE_EVERY_FRAME is set)
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+int64_t Clock(clockid_t id) {
+  timespec t{};
+  clock_gettime(id, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct Probe {
+  FILE* log = nullptr;
+  bool updated = false;
+  bool every = false;  // PRESENT_PROBE_EVERY_FRAME: also a line "frame <ns>" for every frame
+  int64_t frames = 0;
+  int64_t lastTick = 0;
+  Probe() {
+    const char* path = std::getenv("PRESENT_PROBE_LOG");
+    if (path && *path) log = std::fopen(path, "w");
+    const char* all = std::getenv("PRESENT_PROBE_EVERY_FRAME");
+    every = all && *all && *all != '0';
+    if (log) {
+      std::fprintf(log, "start %lld\n", static_cast<long long>(Clock(CLOCK_MONOTONIC)));
+      std::fflush(log);
+    }
+  }
+  ~Probe() {
+    if (log) std::fclose(log);
+  }
+  void Presented() {
+    if (!updated) return;
+    updated = false;
+    const int64_t now = Clock(CLOCK_MONOTONIC);
+    if (++frames == 1 && log) std::fprintf(log, "first %lld\n", static_cast<long long>(now));
+    if (every && log) std::fprintf(log, "frame %lld\n", static_cast<long long>(now));
+    if (now - lastTick >= 250000000 && log) {
+      lastTick = now;
+      std::fprintf(log, "tick %lld %lld %lld\n", static_cast<long long>(now),
+                   static_cast<long long>(frames),
+                   static_cast<long long>(Clock(CLOCK_PROCESS_CPUTIME_ID)));
+      std::fflush(log);
+    }
+  }
+} gProbe;
+
+template <typename F>
+F Next(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+  static auto next = Next<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
+  gProbe.updated = true;
+  return next(texture, rect, pixels, pitch);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static auto next = Next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  next(renderer);
+  gProbe.Presented();
+}
+
+}
