@@ -1,5 +1,6 @@
 #include "bosses/body.h"
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
 #include "engine/sound/sound.h"
@@ -20,8 +21,6 @@ bool Holds(const PathWindow& w, float clock) {
 
 // An entrance record that has risen this far above the screen is put away.
 constexpr float kEntranceGoneY = -480.0f;
-constexpr float kEntranceParkX = -2550.0f;
-constexpr float kEntranceParkY = 2550.0f;
 
 void ShowEntrance(const PathEntrance& e) {
   gvDraw::Blit(Trunc(e.record->x), Trunc(e.record->y), *e.picture, 0, 0, e.width, e.height);
@@ -44,7 +43,7 @@ void EntranceRise(const PathEntrance* e, const PathWindow& w) {
   if (r.y < kEntranceGoneY) {
     r.speed = 0;
     r.x = kEntranceParkX;
-    r.y = kEntranceParkY;
+    r.y = kParkY;
   }
 }
 

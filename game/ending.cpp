@@ -1,5 +1,6 @@
 #include "game/ending.h"
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
@@ -84,8 +85,8 @@ const ParadeBoss kParadeBosses[3] = {
 
 void ParkParadeSlot(ParadeSlot& slot) {
   slot.active = 0;
-  slot.x = -500;
-  slot.y = 2550;
+  slot.x = kParkX;
+  slot.y = kParkY;
 }
 
 void CreditsDraw(int top) {
