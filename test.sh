@@ -6,9 +6,7 @@ cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON -DSHOOTER_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SHOOTER_HEADLESS=1
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Each test carries its environment (no display or sound device, the sanitizers' options and
+# leak suppressions) in its registration, so a plain ctest in build/test runs the same.
 cd build/test
 ctest --output-on-failure -j "$(nproc)" "$@"

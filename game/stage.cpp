@@ -6,6 +6,7 @@
 #include "enemies/beams.h"
 #include "enemies/gunships.h"
 #include "enemies/heavies.h"
+#include "enemies/lasers.h"
 #include "enemies/side_formations.h"
 #include "enemies/wave_formations.h"
 #include "engine/draw/draw.h"
@@ -20,9 +21,27 @@
 #include "game/player_shots.h"
 #include "game/power_up.h"
 
+bool FireGateHolds(FireGate gate) {
+  switch (gate) {
+    case FireGate::Always:
+      return true;
+    case FireGate::Boost:
+      return gEnemyFireBoost == 1;
+    case FireGate::Level1:
+      return gEnemyFireLevel == 1;
+    case FireGate::Level2:
+      return gEnemyFireLevel == 2;
+    case FireGate::LevelNot1:
+      return gEnemyFireLevel != 1;
+    case FireGate::Level2OrBoost:
+      return gEnemyFireLevel == 2 || gEnemyFireBoost == 1;
+  }
+  return false;
+}
+
 void RunStageWindows(std::span<const StageWindow> windows, float clock) {
   for (const StageWindow& window : windows) {
-    if (!ClockInside(window.from, window.to, clock)) continue;
+    if (!ClockInside(window.from, window.to, clock) || !FireGateHolds(window.gate)) continue;
     for (StageCall call : window.calls) {
       if (call) call();
     }
@@ -55,6 +74,16 @@ bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, i
   }
   if (heavy.attackClock >= wrapAt) heavy.attackClock = 9;
   return true;
+}
+
+void Zak60HeavyAAttack() {
+  RunHeavyAttack(gZak60HeavyA, kHeavyLaserRangesShortOpening, 1401, Zak60HeavyATripleLaserSchedule);
+}
+void Zak60HeavyBAttack() {
+  RunHeavyAttack(gZak60HeavyB, kHeavyLaserRangesLongOpening, 1401, Zak60HeavyBTripleLaserSchedule);
+}
+void Zak60HeavyCAttack() {
+  RunHeavyAttack(gZak60HeavyC, kHeavyLaserRangesLongOpening, 1401, Zak60HeavyCTripleLaserSchedule);
 }
 
 void StageFrameCount(const char* music) {

@@ -10,11 +10,32 @@
 
 using StageCall = void (*)();
 
+// The enemy fire flags a window row may wait on: the row's calls run only while its gate holds.
+enum class FireGate : uint8_t {
+  Always,
+  Boost,          // gEnemyFireBoost is 1
+  Level1,         // gEnemyFireLevel is 1
+  Level2,         // gEnemyFireLevel is 2
+  LevelNot1,      // gEnemyFireLevel is not 1
+  Level2OrBoost,  // gEnemyFireLevel is 2 or gEnemyFireBoost is 1
+};
+bool FireGateHolds(FireGate gate);
+
 // A spawn window: its calls (up to three, the rest left empty) run in order on every frame in
-// which the clock lies strictly between `from` and `to`.
+// which the clock lies strictly between `from` and `to` and the gate holds. A run of calls
+// longer than three, or one whose calls wait on different flags, takes several rows with the
+// same window, one after the other.
 struct StageWindow {
   float from, to;
   std::array<StageCall, 3> calls;
+  FireGate gate = FireGate::Always;
+};
+
+// One of a stage's window tables under the name the tests know it by. Each stage lists its
+// tables in the order its frame walks them.
+struct StageWindowTable {
+  const char* name;
+  std::span<const StageWindow> windows;
 };
 // An item window: the power-up item is sent in on every frame in which the clock lies in
 // [from, to], both ends included.
@@ -27,6 +48,12 @@ inline bool ClockInside(float from, float to, float clock) { return from < clock
 
 // The item windows of stages 2 and 3, on their stage clocks.
 extern const ItemWindow kLateStageItemWindows[5];
+
+// The window tables of stages 1 to 3 and stage 1's item windows.
+std::span<const StageWindowTable> Stage1WindowTables();
+std::span<const StageWindowTable> Stage2WindowTables();
+std::span<const StageWindowTable> Stage3WindowTables();
+std::span<const ItemWindow> Stage1ItemWindows();
 
 // Runs the calls of every window that holds `clock`, window by window in order.
 void RunStageWindows(std::span<const StageWindow> windows, float clock);
@@ -49,6 +76,11 @@ extern const ClockRange kHeavyLaserRangesLongOpening[8];
 // attack ran this frame.
 bool RunHeavyAttack(HeavyEnemySlot& heavy, std::span<const ClockRange> ranges, int32_t wrapAt,
                     StageCall schedule);
+// The attacks of the three heavies as the stages run them: the first with the short opening,
+// the other two with the long one, each clock wrapping at 1401.
+void Zak60HeavyAAttack();
+void Zak60HeavyBAttack();
+void Zak60HeavyCAttack();
 
 // Counts a stage or ending frame: the scene's music starts (looping) on the first frame after
 // a wave reset, and the count wraps to 0 at 10009999.

@@ -231,6 +231,14 @@ constexpr StageFrameSteps kStage1Frame{
     Stage1Boss,   Stage1Enemies,    Stage1Weapons,
 };
 
+constexpr StageWindowTable kStage1WindowTables[] = {
+    {"stage clock", kStage1Windows},
+    {"phase clock", kStage1PhaseWindows},
+};
+
 }  // namespace
+
+std::span<const StageWindowTable> Stage1WindowTables() { return kStage1WindowTables; }
+std::span<const ItemWindow> Stage1ItemWindows() { return kStage1ItemWindows; }
 
 void SceneStage1() { RunStageFrame(kStage1Frame); }

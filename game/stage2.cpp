@@ -57,6 +57,9 @@ constexpr StageWindow kStage2StraightWindows[] = {
     {900, 1100, {Zak1StraightSpawn, Zak1StraightLaserFire}},
     {1000, 1200, {Zak7UpperLaneSpawn, Zak7UpperLaneAimedShotFire}},
     {1000, 1200, {Zak7LowerLaneSpawn, Zak7LowerLaneAimedShotFire}},
+    // The two late heavies attack only inside their own spawn windows.
+    {840, 900, {Zak60HeavyBSpawn, Zak60HeavyBAttack}},
+    {852, 900, {Zak60HeavyCSpawn, Zak60HeavyCAttack}},
 };
 constexpr StageWindow kStage2SideLeftHighWindows[] = {
     {550, 600, {SideEntryLeftHighSchedule}},
@@ -85,7 +88,7 @@ void Stage2Enemies() {
   HeaviesAndLanesMoveDraw();
   RunStageWindows(kStage2OpeningWindows, gStageClock);
   // The first heavy's attack runs on every frame, whatever the clock.
-  RunHeavyAttack(gZak60HeavyA, kHeavyLaserRangesShortOpening, 1401, Zak60HeavyATripleLaserSchedule);
+  Zak60HeavyAAttack();
 
   // Moved twice: the homing flyers fly at twice the speed their records hold.
   Zak2HomingMove();
@@ -111,17 +114,6 @@ void Stage2Enemies() {
   Zak1StraightMove();
   Zak1StraightDraw();
   RunStageWindows(kStage2StraightWindows, gStageClock);
-  // The two late heavies attack only inside their own spawn windows.
-  if (ClockInside(840, 900, gStageClock)) {
-    Zak60HeavyBSpawn();
-    RunHeavyAttack(gZak60HeavyB, kHeavyLaserRangesLongOpening, 1401,
-                   Zak60HeavyBTripleLaserSchedule);
-  }
-  if (ClockInside(852, 900, gStageClock)) {
-    Zak60HeavyCSpawn();
-    RunHeavyAttack(gZak60HeavyC, kHeavyLaserRangesLongOpening, 1401,
-                   Zak60HeavyCTripleLaserSchedule);
-  }
 
   SideEntryLeftHighMove();
   SideEntryLeftHighDraw();
@@ -227,6 +219,22 @@ constexpr StageFrameSteps kStage2Frame{
     Stage2Boss, Stage2Enemies,    Stage2Weapons,
 };
 
+constexpr StageWindowTable kStage2WindowTables[] = {
+    {"opening", kStage2OpeningWindows},
+    {"homing", kStage2HomingWindows},
+    {"turret", kStage2TurretWindows},
+    {"lane", kStage2LaneWindows},
+    {"swoop right", kStage2SwoopRightWindows},
+    {"riser right", kStage2RiserRightWindows},
+    {"straight", kStage2StraightWindows},
+    {"side entry left high", kStage2SideLeftHighWindows},
+    {"side entry right high", kStage2SideRightHighWindows},
+    {"side entry left low", kStage2SideLeftLowWindows},
+    {"side entry right low", kStage2SideRightLowWindows},
+};
+
 }  // namespace
+
+std::span<const StageWindowTable> Stage2WindowTables() { return kStage2WindowTables; }
 
 void SceneStage2() { RunStageFrame(kStage2Frame); }

@@ -54,6 +54,8 @@ constexpr StageWindow kStage3Windows[] = {
     {1600, 1750, {Zak4SwoopRightSchedule, Zak4RiserRightSchedule}},
     {800, 900, {Zak54TwinBeamASpawn}},
     {820, 950, {Zak54TwinBeamBSpawn, Zak54TwinBeamCSpawn}},
+    // The first heavy attacks only inside its spawn window.
+    {200, 260, {Zak60HeavyASpawn, Zak60HeavyAAttack}},
 };
 
 void Stage3Enemies() {
@@ -96,19 +98,14 @@ void Stage3Enemies() {
   HeaviesAndLanesMoveDraw();
 }
 
-// After the windows: the first heavy inside its spawn window, then the sections of the
-// mid-boss and the third heavy and the mid-boss's corner picture. This stage starts neither
-// of those two, so their sections wait on records that never come into play.
+// After the windows: the sections of the mid-boss and the third heavy and the mid-boss's
+// corner picture. This stage starts neither of those two, so their sections wait on records
+// that never come into play.
 void Stage3Heavies() {
-  if (ClockInside(200, 260, gStageClock)) {
-    Zak60HeavyASpawn();
-    RunHeavyAttack(gZak60HeavyA, kHeavyLaserRangesShortOpening, 1401,
-                   Zak60HeavyATripleLaserSchedule);
-  }
   // Only the first three ranges, and an attack clock that wraps at 300.
   RunHeavyAttack(gZak52Heavy, std::span(kHeavyLaserRangesShortOpening).first(3), 300,
                  Zak52HeavyTripleLaserSchedule);
-  RunHeavyAttack(gZak60HeavyC, kHeavyLaserRangesLongOpening, 1401, Zak60HeavyCTripleLaserSchedule);
+  Zak60HeavyCAttack();
   if (gZak52Heavy.hit != 0 && ClockInside(1890, 11100, gStageClock)) {
     gvDraw::Blit(0, 0, gImgCG0, 0, 0, 60, 60);
   }
@@ -190,6 +187,12 @@ constexpr StageFrameSteps kStage3Frame{
     Stage3Boss, Stage3EnemiesAndItem, Stage3Weapons,
 };
 
+constexpr StageWindowTable kStage3WindowTables[] = {
+    {"stage clock", kStage3Windows},
+};
+
 }  // namespace
+
+std::span<const StageWindowTable> Stage3WindowTables() { return kStage3WindowTables; }
 
 void SceneStage3() { RunStageFrame(kStage3Frame); }

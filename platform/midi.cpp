@@ -1,6 +1,7 @@
 #include "platform/midi.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +25,9 @@ namespace pf {
 namespace {
 
 constexpr size_t kMaxMidiFileBytes = 16u << 20;
-constexpr const char* kDefaultSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
-                                              "/usr/share/sounds/sf2/default-GM.sf2"};
+const std::vector<std::string> kDefaultSoundFonts = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                                     "/usr/share/sounds/sf2/default-GM.sf2"};
+std::optional<std::vector<std::string>> gDefaultFontsOverride;  // tests
 
 // The one sequence open at a time. Everything here is guarded by audio::StateLock().
 struct Sequence {
@@ -99,12 +101,22 @@ void EndNotify(Sequence& s, uintptr_t code, std::vector<audio::PendingPost>* pos
   if (s.notifyWindow != 0) posts->push_back({s.notifyWindow, msg::MciNotify, code, static_cast<intptr_t>(s.deviceId)});
 }
 
+// GLib's messages (the soundfont readers' complaints about a damaged file among them) are
+// dropped; only one that ends the process is still shown.
+void DropLibraryMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                        gpointer data) {
+  if (level & G_LOG_FLAG_FATAL) g_log_default_handler(domain, level, message, data);
+}
+
 void CreateSynth() {
   if (gSynthTried) return;
   gSynthTried = true;
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-  fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+  // The synthesiser and the soundfont readers below it stay quiet: a soundfont that cannot be
+  // read gets one line of our own.
+  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+    fluid_set_log_function(level, nullptr, nullptr);
+  }
+  g_log_set_default_handler(DropLibraryMessage, nullptr);
   fluid_settings_t* settings = new_fluid_settings();
   if (!settings) return;
   fluid_settings_setnum(settings, "synth.sample-rate", kAudioRate);
@@ -114,21 +126,27 @@ void CreateSynth() {
     delete_fluid_settings(settings);
     return;
   }
-  std::vector<std::string> fonts;
-  if (const char* env = std::getenv("SHOOTER_SOUNDFONT"); env && *env) fonts.emplace_back(env);
-  for (const char* f : kDefaultSoundFonts) fonts.emplace_back(f);
-  bool loaded = false;
+  std::string chosen;
+  if (const char* env = std::getenv("SHOOTER_SOUNDFONT"); env && *env) chosen = env;
+  std::vector<std::string> fonts = gDefaultFontsOverride.value_or(kDefaultSoundFonts);
+  if (!chosen.empty()) fonts.insert(fonts.begin(), chosen);
+  std::string loaded;
   for (const std::string& f : fonts) {
-    if (FindFile(f) && fluid_synth_sfload(synth, f.c_str(), 1) != FLUID_FAILED) {
-      loaded = true;
+    std::optional<std::string> found = FindFile(f);
+    if (found && fluid_synth_sfload(synth, found->c_str(), 1) != FLUID_FAILED) {
+      loaded = f;
       break;
     }
   }
-  if (!loaded) {
+  if (loaded.empty()) {
     std::fprintf(stderr, "music: no General MIDI soundfont found; music stays silent\n");
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return;
+  }
+  if (!chosen.empty() && loaded != chosen) {
+    std::fprintf(stderr, "music: cannot read the soundfont %s; playing with %s instead\n",
+                 chosen.c_str(), loaded.c_str());
   }
   std::lock_guard<std::mutex> lock(audio::StateLock());
   gSettings = settings;
@@ -287,6 +305,10 @@ int MciSendString(const std::string& command, std::string* answer, WindowHandle 
   }
   audio::PostPending(posts);
   return result;
+}
+
+void SetDefaultSoundFonts(std::optional<std::vector<std::string>> fonts) {
+  gDefaultFontsOverride = std::move(fonts);
 }
 
 void SetMciCommandHook(MciCommandHook hook) {

@@ -14,7 +14,9 @@
 // device's id. Without a sound output the commands are accepted but nothing plays or ends.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -43,6 +45,10 @@ int MciSendString(const std::string& command, std::string* answer, WindowHandle 
 // Tests watch every command (an open written out as its command text) through this hook.
 using MciCommandHook = std::function<void(const std::string& command)>;
 void SetMciCommandHook(MciCommandHook hook);
+
+// Tests: the soundfonts tried, in order, after the one SHOOTER_SOUNDFONT names (nothing:
+// Debian's General MIDI soundfonts). Takes effect when the synthesiser is next made.
+void SetDefaultSoundFonts(std::optional<std::vector<std::string>> fonts);
 
 // The synthesiser's output gain: music sits under the effects.
 constexpr double kMusicGain = 0.3;

@@ -309,4 +309,10 @@ void ReleaseAllObjects();
 // Stores an engine object made by the screen set-up.
 void SetEngineObject(EngineObjectId object, pf::Surface* surface, const char* name, int width,
                      int height);
+// The state the effects keep for the program's life, put back as the program starts it: the
+// filters' and the glow's positions in gRandomBytes (and the smoke's runs), and no tunnel
+// table. For a test harness that starts the engine many times in one process.
+void ResetFilterState();
+void ResetGlowState();
+void ResetWarpTable();
 }  // namespace draw_internal

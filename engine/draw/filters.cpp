@@ -190,6 +190,13 @@ int NoiseRect(RandomCursor& cursor, Channels add, int shift, int x, int y, int w
 
 }  // namespace
 
+void draw_internal::ResetFilterState() {
+  gSmokeState = SmokeState{};
+  gSmokeFadeState = SmokeState{};
+  gNoiseCursor = RandomCursor{};
+  gNoiseRGBCursor = RandomCursor{};
+}
+
 int gvDraw::Smoke(int x, int y, int w, int h) { return SmokeRect(gSmokeState, kNone, x, y, w, h); }
 
 int gvDraw::SmokeFade(int fadeR, int fadeG, int fadeB, int x, int y, int w, int h) {

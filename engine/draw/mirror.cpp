@@ -38,6 +38,8 @@ bool Inside(int64_t lo, int64_t hi, int size) { return lo >= 0 && hi < size; }
 
 }  // namespace
 
+void draw_internal::ResetGlowState() { gGlowRandom = 0; }
+
 int gvDraw::BlitMirror(int x, int y, int type, EngineObjectId object, int l, int t, int r, int b) {
   return WithPicture(x, y, object, l, t, r, b, [&](const PictureArea& a, Locks& locks) {
     if (type < 0 || type > 3) return;

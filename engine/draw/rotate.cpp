@@ -215,6 +215,13 @@ struct PlaneTurn {
 
 }  // namespace
 
+void draw_internal::ResetWarpTable() {
+  gWarpTextureWidth = 0;
+  gWarpTextureHeight = 0;
+  gWarpWidth = 0;
+  gWarpHeight = 0;
+}
+
 int gvDraw::BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
                        int sl, int st, int sr, int sb) {
   PlainTurn turn;

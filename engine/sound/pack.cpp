@@ -163,7 +163,7 @@ SoundObjectId gvSound::LoadPack(const char* name, int mix) {
   if (!sound_loader::MakeCopies(o, mix, record.format, data, 0, kLoadPlace)) return -1;
   o.inUse = 1;
   o.fromPack = 1;
-  o.stream.dataSize = 0;
+  o.stream = SoundStream{};
   if (!gSoundReloading) o.name = recordName;
   return object;
 }

@@ -273,7 +273,7 @@ void gvSound::ResetObjects() {
     o.name.clear();
     o.echoState = -1;
     o.fromPack = 0;
-    o.stream.dataSize = 0;
+    o.stream = SoundStream{};
     for (SoundCopy& c : o.copies) {
       c.volume = 0;
       c.frequency = 0;
@@ -314,7 +314,7 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
   if (!sound_loader::MakeCopies(o, mix, format, data, 0, kLoadPlace)) return -1;
   o.inUse = 1;
   o.fromPack = 0;
-  o.stream.dataSize = 0;
+  o.stream = SoundStream{};
   if (!gSoundReloading) o.name = fileName;
   return object;
 }
@@ -327,7 +327,7 @@ void gvSound::ReleaseObject(SoundObjectId object) {
   o->baseFrequency = 0;
   o->name.clear();
   o->fromPack = 0;
-  o->stream.dataSize = 0;
+  o->stream = SoundStream{};
   for (int j = 0; j < o->mixCount; ++j) {
     SoundCopy& c = o->copies[j];
     c.volume = 0;

@@ -37,7 +37,7 @@ struct SoundStream {
   uint32_t writePosition = 0; // buffer offset of the next refill
   uint32_t halfSize = 0;      // two seconds of sound
   uint32_t bufferSize = 0;    // four seconds
-  uint32_t wrapMark = kNoWrapMark;  // play cursor seen when the writes wrapped past the end
+  uint32_t wrapMark = 0;      // play cursor seen when the writes wrapped past the end; kNoWrapMark: none
   uint32_t lastPlay = 0;      // play cursor at the previous refill
   uint8_t endCountdown = 0;   // 2 once a stream that does not loop has delivered its last data
   uint8_t silence = 0;        // the byte value of silence in the record's samples

@@ -2,38 +2,51 @@
 
 #include "extra_stages/enemies/down_spreads.h"
 #include "extra_stages/enemies/families.h"
-#include "extra_stages/enemies/line_bursts.h"
-#include "game/play_state.h"
 
-const CrosserCalls kDiagonalCrosserLeftCalls{
-    DiagonalCrosserLeftSpawn,          DiagonalCrosserLeftLineBurst4Fire,
-    DiagonalCrosserLeftLineBurst5Fire, DiagonalCrosserLeftShotDownFire,
-    DiagonalCrosserLeftShotDownLeftFire, DiagonalCrosserLeftShotDownRightFire,
-};
-const CrosserCalls kDiagonalCrosserRightCalls{
-    DiagonalCrosserRightSpawn,          DiagonalCrosserRightLineBurst4Fire,
-    DiagonalCrosserRightLineBurst5Fire, DiagonalCrosserRightShotDownFire,
-    DiagonalCrosserRightShotDownLeftFire, DiagonalCrosserRightShotDownRightFire,
-};
-const CrosserCalls kSideCrosserLeftCalls{
-    SideCrosserLeftSpawn,          SideCrosserLeftLineBurst4Fire,
-    SideCrosserLeftLineBurst5Fire, SideCrosserLeftShotDownFire,
-    SideCrosserLeftShotDownLeftFire, SideCrosserLeftShotDownRightFire,
-};
-const CrosserCalls kSideCrosserRightCalls{
-    SideCrosserRightSpawn,          SideCrosserRightLineBurst4Fire,
-    SideCrosserRightLineBurst5Fire, SideCrosserRightShotDownFire,
-    SideCrosserRightShotDownLeftFire, SideCrosserRightShotDownRightFire,
+const StageWindow kDiagonalCrosserOutwardWindows[21] = {
+    {600, 680, {DiagonalCrosserLeftSpawn}},
+    {600, 680, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {600, 680, {DiagonalCrosserLeftShotDownRightFire}},
+    {600, 680, {DiagonalCrosserRightSpawn}},
+    {600, 680, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
+    {600, 680, {DiagonalCrosserRightShotDownLeftFire}},
+    {600, 680, {DiagonalCrosserRightShotDownRightFire}, FireGate::Boost},
+    {800, 900, {DiagonalCrosserLeftSpawn}},
+    {800, 900, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {800, 900, {DiagonalCrosserLeftShotDownRightFire}},
+    {800, 900, {DiagonalCrosserRightSpawn}},
+    {800, 900, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
+    {800, 900, {DiagonalCrosserRightShotDownLeftFire}},
+    {800, 900, {DiagonalCrosserRightShotDownRightFire}, FireGate::Boost},
+    {1000, 1100, {DiagonalCrosserLeftSpawn}},
+    {1000, 1100, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {1000, 1100, {DiagonalCrosserLeftShotDownRightFire}},
+    {1000, 1100, {DiagonalCrosserRightSpawn}},
+    {1000, 1100, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
+    {1000, 1100, {DiagonalCrosserRightShotDownLeftFire}},
+    {1000, 1100, {DiagonalCrosserRightShotDownRightFire}, FireGate::Boost},
 };
 
-void CrosserPairOutwardBoosted(const CrosserCalls& left, const CrosserCalls& right) {
-  const bool boost = gEnemyFireBoost == 1;
-  left.spawn();
-  if (boost) left.shotDownFire();
-  if (boost) left.shotDownLeftFire();
-  left.shotDownRightFire();
-  right.spawn();
-  if (boost) right.shotDownFire();
-  right.shotDownLeftFire();
-  if (boost) right.shotDownRightFire();
-}
+const StageWindow kSideCrosserOutwardWindows[21] = {
+    {560, 600, {SideCrosserLeftSpawn}},
+    {560, 600, {SideCrosserLeftShotDownFire, SideCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {560, 600, {SideCrosserLeftShotDownRightFire}},
+    {560, 600, {SideCrosserRightSpawn}},
+    {560, 600, {SideCrosserRightShotDownFire}, FireGate::Boost},
+    {560, 600, {SideCrosserRightShotDownLeftFire}},
+    {560, 600, {SideCrosserRightShotDownRightFire}, FireGate::Boost},
+    {800, 900, {SideCrosserLeftSpawn}},
+    {800, 900, {SideCrosserLeftShotDownFire, SideCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {800, 900, {SideCrosserLeftShotDownRightFire}},
+    {800, 900, {SideCrosserRightSpawn}},
+    {800, 900, {SideCrosserRightShotDownFire}, FireGate::Boost},
+    {800, 900, {SideCrosserRightShotDownLeftFire}},
+    {800, 900, {SideCrosserRightShotDownRightFire}, FireGate::Boost},
+    {1000, 1200, {SideCrosserLeftSpawn}},
+    {1000, 1200, {SideCrosserLeftShotDownFire, SideCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {1000, 1200, {SideCrosserLeftShotDownRightFire}},
+    {1000, 1200, {SideCrosserRightSpawn}},
+    {1000, 1200, {SideCrosserRightShotDownFire}, FireGate::Boost},
+    {1000, 1200, {SideCrosserRightShotDownLeftFire}},
+    {1000, 1200, {SideCrosserRightShotDownRightFire}, FireGate::Boost},
+};

@@ -1,20 +1,11 @@
 #pragma once
-// The operations of one crosser that the extra stages' crosser windows call, so the four
-// crossers (diagonal and side, left and right) share one way of running a window.
+// The crosser windows that stages 5 and 6 share.
 #include "game/stage.h"
 
-struct CrosserCalls {
-  StageCall spawn;
-  StageCall lineBurst4Fire, lineBurst5Fire;
-  StageCall shotDownFire, shotDownLeftFire, shotDownRightFire;
-};
-
-extern const CrosserCalls kDiagonalCrosserLeftCalls;
-extern const CrosserCalls kDiagonalCrosserRightCalls;
-extern const CrosserCalls kSideCrosserLeftCalls;
-extern const CrosserCalls kSideCrosserRightCalls;
-
-// One pair of crossers in a window of stages 5 and 6: each spawns, fires straight down only
-// under the fire boost, and fires always towards the middle (the left crosser down-right,
-// the right crosser down-left) but outward only under the fire boost.
-void CrosserPairOutwardBoosted(const CrosserCalls& left, const CrosserCalls& right);
+// The diagonal and the side crosser pairs in the windows of stages 5 and 6: in each window
+// the left crosser spawns, fires straight down and down-left only under the fire boost and
+// always down-right; then the right crosser spawns, fires straight down only under the boost,
+// always down-left and down-right only under the boost. So each fires always towards the
+// middle and outward only under the boost.
+extern const StageWindow kDiagonalCrosserOutwardWindows[21];
+extern const StageWindow kSideCrosserOutwardWindows[21];

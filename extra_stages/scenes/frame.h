@@ -49,6 +49,13 @@ void ExtraStagePowerUp();
 // and the two hit passes.
 void RunExtraStageFrame(const ExtraStageFrame& frame);
 
+// The window tables of each extra stage, in the order its frame walks them.
+std::span<const StageWindowTable> Stage4WindowTables();
+std::span<const StageWindowTable> Stage5WindowTables();
+std::span<const StageWindowTable> Stage6WindowTables();
+std::span<const StageWindowTable> Stage7WindowTables();
+std::span<const StageWindowTable> Stage8WindowTables();
+
 // One frame of each extra stage. No game mode runs them.
 void SceneStage4();
 void SceneStage5();

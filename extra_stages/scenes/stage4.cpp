@@ -4,9 +4,6 @@
 
 namespace {
 
-inline bool Open(float lo, float hi) { return ClockInside(lo, hi, gStageClock); }
-inline bool LevelOrBoost() { return gEnemyFireLevel == 2 || gEnemyFireBoost == 1; }
-
 // The nine spread bombs of boss 4, fired in this order.
 void Boss4BombFires() {
   Boss4Bomb2AFire();
@@ -50,58 +47,178 @@ constexpr TimetableRow kBoss4Timetable[] = {
     {kEveryAttackFrameFrom, kEveryAttackFrameTo, Boss4HitPointBombs},
 };
 
-// Crosser windows of stage 4: the spawn, the line bursts once per open sub-window (raised
-// fire only), straight down at the base fire level, and the slanted shots (for the diagonal
-// crossers only under the fire boost).
-struct SubWindow {
-  float lo, hi;
+constexpr StageWindow kCornerCurveTopLeftWindows[] = {
+    {50, 100, {CornerCurveTopLeftSchedule}},
+    {500, 550, {CornerCurveTopLeftSchedule}},
+    {1300, 1350, {CornerCurveTopLeftSchedule}},
 };
-void Stage4Crosser(const CrosserCalls& crosser, std::span<const SubWindow> bursts,
-                   bool slantedAlways) {
-  crosser.spawn();
-  for (const SubWindow& burst : bursts) {
-    if (Open(burst.lo, burst.hi) && LevelOrBoost()) {
-      crosser.lineBurst4Fire();
-      crosser.lineBurst5Fire();
-    }
-  }
-  if (gEnemyFireLevel == 1) crosser.shotDownFire();
-  if (slantedAlways || gEnemyFireBoost == 1) crosser.shotDownLeftFire();
-  if (slantedAlways || gEnemyFireBoost == 1) crosser.shotDownRightFire();
-}
-void Stage4CrosserWindow(float lo, float hi, const CrosserCalls& left, const CrosserCalls& right,
-                         std::span<const SubWindow> bursts, bool slantedAlways) {
-  if (!Open(lo, hi)) return;
-  Stage4Crosser(left, bursts, slantedAlways);
-  Stage4Crosser(right, bursts, slantedAlways);
-}
+constexpr StageWindow kCornerCurveTopRightWindows[] = {
+    {150, 200, {CornerCurveTopRightSchedule}},
+    {500, 550, {CornerCurveTopRightSchedule}},
+    {1300, 1350, {CornerCurveTopRightSchedule}},
+};
+constexpr StageWindow kCornerCurveBottomLeftWindows[] = {
+    {50, 100, {CornerCurveBottomLeftSchedule}},
+    {150, 200, {CornerCurveBottomLeftSchedule}},
+    {1300, 1350, {CornerCurveBottomLeftSchedule}},
+};
+constexpr StageWindow kCornerCurveBottomRightWindows[] = {
+    {50, 100, {CornerCurveBottomRightSchedule}},
+    {150, 200, {CornerCurveBottomRightSchedule}},
+    {1300, 1350, {CornerCurveBottomRightSchedule}},
+};
 
-constexpr SubWindow kD1Bursts[] = {{360, 410}, {450, 500}};
-constexpr SubWindow kD2Bursts[] = {{900, 950}};
-constexpr SubWindow kS1Bursts[] = {{360, 400}};
-constexpr SubWindow kS2Bursts[] = {{950, 1000}};
+// The crosser windows: in each, the left crosser and then the right one spawn; fire their line
+// bursts once for each open sub-window, only at a raised fire level or under the boost; fire
+// straight down only at the base fire level; and fire their slants, the diagonal crossers only
+// under the boost, the side crossers always.
+constexpr StageWindow kDiagonalCrosserWindows[] = {
+    {360, 500, {DiagonalCrosserLeftSpawn}},
+    {360, 410, {DiagonalCrosserLeftLineBurst4Fire, DiagonalCrosserLeftLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {450, 500, {DiagonalCrosserLeftLineBurst4Fire, DiagonalCrosserLeftLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {360, 500, {DiagonalCrosserLeftShotDownFire}, FireGate::Level1},
+    {360, 500, {DiagonalCrosserLeftShotDownLeftFire, DiagonalCrosserLeftShotDownRightFire},
+     FireGate::Boost},
+    {360, 500, {DiagonalCrosserRightSpawn}},
+    {360, 410, {DiagonalCrosserRightLineBurst4Fire, DiagonalCrosserRightLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {450, 500, {DiagonalCrosserRightLineBurst4Fire, DiagonalCrosserRightLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {360, 500, {DiagonalCrosserRightShotDownFire}, FireGate::Level1},
+    {360, 500, {DiagonalCrosserRightShotDownLeftFire, DiagonalCrosserRightShotDownRightFire},
+     FireGate::Boost},
+    {900, 1000, {DiagonalCrosserLeftSpawn}},
+    {900, 950, {DiagonalCrosserLeftLineBurst4Fire, DiagonalCrosserLeftLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {900, 1000, {DiagonalCrosserLeftShotDownFire}, FireGate::Level1},
+    {900, 1000, {DiagonalCrosserLeftShotDownLeftFire, DiagonalCrosserLeftShotDownRightFire},
+     FireGate::Boost},
+    {900, 1000, {DiagonalCrosserRightSpawn}},
+    {900, 950, {DiagonalCrosserRightLineBurst4Fire, DiagonalCrosserRightLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {900, 1000, {DiagonalCrosserRightShotDownFire}, FireGate::Level1},
+    {900, 1000, {DiagonalCrosserRightShotDownLeftFire, DiagonalCrosserRightShotDownRightFire},
+     FireGate::Boost},
+};
+constexpr StageWindow kSideCrosserWindows[] = {
+    {360, 400, {SideCrosserLeftSpawn}},
+    {360, 400, {SideCrosserLeftLineBurst4Fire, SideCrosserLeftLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {360, 400, {SideCrosserLeftShotDownFire}, FireGate::Level1},
+    {360, 400, {SideCrosserLeftShotDownLeftFire, SideCrosserLeftShotDownRightFire}},
+    {360, 400, {SideCrosserRightSpawn}},
+    {360, 400, {SideCrosserRightLineBurst4Fire, SideCrosserRightLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {360, 400, {SideCrosserRightShotDownFire}, FireGate::Level1},
+    {360, 400, {SideCrosserRightShotDownLeftFire, SideCrosserRightShotDownRightFire}},
+    {900, 1000, {SideCrosserLeftSpawn}},
+    {950, 1000, {SideCrosserLeftLineBurst4Fire, SideCrosserLeftLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {900, 1000, {SideCrosserLeftShotDownFire}, FireGate::Level1},
+    {900, 1000, {SideCrosserLeftShotDownLeftFire, SideCrosserLeftShotDownRightFire}},
+    {900, 1000, {SideCrosserRightSpawn}},
+    {950, 1000, {SideCrosserRightLineBurst4Fire, SideCrosserRightLineBurst5Fire},
+     FireGate::Level2OrBoost},
+    {900, 1000, {SideCrosserRightShotDownFire}, FireGate::Level1},
+    {900, 1000, {SideCrosserRightShotDownLeftFire, SideCrosserRightShotDownRightFire}},
+};
+
+constexpr StageWindow kZak9FallerWindows[] = {
+    {500, 800, {Zak9FallerSpawn, Zak9FallerShotDownFire, Zak9FallerShotDownLeftFire}},
+    {500, 800, {Zak9FallerShotDownRightFire}},
+    {500, 800,
+     {Zak9FallerShotDownLeftWideFire, Zak9FallerShotDownRightWideFire, Zak9FallerClusterDownFire},
+     FireGate::Level2OrBoost},
+    {500, 800, {Zak9FallerClusterDownLeftFire, Zak9FallerClusterDownRightFire}, FireGate::Boost},
+};
+constexpr StageWindow kZak51DiverLeftWindows[] = {
+    {550, 590, {Zak51DiverLeftWave}},
+    {1000, 1200, {Zak51DiverLeftWave}},
+};
+constexpr StageWindow kZak51DiverRightWindows[] = {
+    {550, 590, {Zak51DiverRightWave}},
+    {1000, 1200, {Zak51DiverRightWave}},
+};
+constexpr StageWindow kCornerDiverTopLeftWindows[] = {
+    {700, 750, {CornerDiverTopLeftSpawn}},
+    {900, 950, {CornerDiverTopLeftSpawn}},
+};
+constexpr StageWindow kCornerDiverTopRightWindows[] = {
+    {700, 750, {CornerDiverTopRightSpawn}},
+    {900, 950, {CornerDiverTopRightSpawn}},
+};
+constexpr StageWindow kEdgeDiverWindows[] = {
+    {900, 1000, {EdgeDiverLeftSpawn}},
+    {900, 1000, {EdgeDiverRightSpawn}},
+};
+constexpr StageWindow kGunshipBWindows[] = {
+    {200, 500, {GunshipBSpawn}},
+    {200, 500,
+     {GunshipBSpread5Schedule, GunshipBSpread5LeftSchedule, GunshipBSpread5RightSchedule},
+     FireGate::Boost},
+    {850, 950, {GunshipBSpawn, GunshipBSpread5Schedule}},
+    {850, 950, {GunshipBSpread5LeftSchedule, GunshipBSpread5RightSchedule}, FireGate::Boost},
+};
+constexpr StageWindow kZak4SwoopLeftWindows[] = {
+    {200, 240, {Zak4SwoopLeftSchedule}},
+};
+constexpr StageWindow kZak4SwoopRightWindows[] = {
+    {240, 280, {Zak4SwoopRightSchedule}},
+};
+constexpr StageWindow kZak4RiserLeftWindows[] = {
+    {280, 320, {Zak4RiserLeftSchedule}},
+    {640, 680, {Zak4RiserLeftSchedule}},
+};
+constexpr StageWindow kZak4RiserRightWindows[] = {
+    {320, 360, {Zak4RiserRightSchedule}},
+    {640, 680, {Zak4RiserRightSchedule}},
+};
+constexpr StageWindow kTwinBeamCWindows[] = {
+    {600, 630, {Zak54TwinBeamCSpawn, Zak50GunshipSpawn}},
+    {800, 860, {Zak54TwinBeamCSpawn}},
+    {830, 880, {Zak50GunshipSpawn}},
+};
+constexpr StageWindow kTwinBeamABWindows[] = {
+    {1200, 1270, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
+};
+
+constexpr StageWindowTable kStage4WindowTables[] = {
+    {"corner curve top left", kCornerCurveTopLeftWindows},
+    {"corner curve top right", kCornerCurveTopRightWindows},
+    {"corner curve bottom left", kCornerCurveBottomLeftWindows},
+    {"corner curve bottom right", kCornerCurveBottomRightWindows},
+    {"diagonal crossers", kDiagonalCrosserWindows},
+    {"side crossers", kSideCrosserWindows},
+    {"faller", kZak9FallerWindows},
+    {"diver left", kZak51DiverLeftWindows},
+    {"diver right", kZak51DiverRightWindows},
+    {"corner diver top left", kCornerDiverTopLeftWindows},
+    {"corner diver top right", kCornerDiverTopRightWindows},
+    {"edge divers", kEdgeDiverWindows},
+    {"gunship", kGunshipBWindows},
+    {"swoop left", kZak4SwoopLeftWindows},
+    {"swoop right", kZak4SwoopRightWindows},
+    {"riser left", kZak4RiserLeftWindows},
+    {"riser right", kZak4RiserRightWindows},
+    {"twin beam C and gunship", kTwinBeamCWindows},
+    {"twin beams A and B", kTwinBeamABWindows},
+};
 
 void Stage4Enemies() {
   CornerCurveTopLeftMove();
   CornerCurveTopLeftDraw();
-  if (Open(50, 100)) CornerCurveTopLeftSchedule();
-  if (Open(500, 550)) CornerCurveTopLeftSchedule();
-  if (Open(1300, 1350)) CornerCurveTopLeftSchedule();
+  RunStageWindows(kCornerCurveTopLeftWindows, gStageClock);
   CornerCurveTopRightMove();
   CornerCurveTopRightDraw();
-  if (Open(150, 200)) CornerCurveTopRightSchedule();
-  if (Open(500, 550)) CornerCurveTopRightSchedule();
-  if (Open(1300, 1350)) CornerCurveTopRightSchedule();
+  RunStageWindows(kCornerCurveTopRightWindows, gStageClock);
   CornerCurveBottomLeftMove();
   CornerCurveBottomLeftDraw();
-  if (Open(50, 100)) CornerCurveBottomLeftSchedule();
-  if (Open(150, 200)) CornerCurveBottomLeftSchedule();
-  if (Open(1300, 1350)) CornerCurveBottomLeftSchedule();
+  RunStageWindows(kCornerCurveBottomLeftWindows, gStageClock);
   CornerCurveBottomRightMove();
   CornerCurveBottomRightDraw();
-  if (Open(50, 100)) CornerCurveBottomRightSchedule();
-  if (Open(150, 200)) CornerCurveBottomRightSchedule();
-  if (Open(1300, 1350)) CornerCurveBottomRightSchedule();
+  RunStageWindows(kCornerCurveBottomRightWindows, gStageClock);
 
   DiagonalCrosserLeftMove();
   DiagonalCrosserLeftDraw();
@@ -111,10 +228,7 @@ void Stage4Enemies() {
     DiagonalCrosserLeftMove();
     DiagonalCrosserRightMove();
   }
-  Stage4CrosserWindow(360, 500, kDiagonalCrosserLeftCalls, kDiagonalCrosserRightCalls, kD1Bursts,
-                      false);
-  Stage4CrosserWindow(900, 1000, kDiagonalCrosserLeftCalls, kDiagonalCrosserRightCalls,
-                      kD2Bursts, false);
+  RunStageWindows(kDiagonalCrosserWindows, gStageClock);
 
   SideCrosserLeftMove();
   SideCrosserLeftDraw();
@@ -124,104 +238,59 @@ void Stage4Enemies() {
     SideCrosserLeftMove();
     SideCrosserRightMove();
   }
-  Stage4CrosserWindow(360, 400, kSideCrosserLeftCalls, kSideCrosserRightCalls, kS1Bursts, true);
-  Stage4CrosserWindow(900, 1000, kSideCrosserLeftCalls, kSideCrosserRightCalls, kS2Bursts, true);
+  RunStageWindows(kSideCrosserWindows, gStageClock);
 
   Zak9FallerMove();
   Zak9FallerDraw();
-  if (Open(500, 800)) {
-    Zak9FallerSpawn();
-    Zak9FallerShotDownFire();
-    Zak9FallerShotDownLeftFire();
-    Zak9FallerShotDownRightFire();
-    if (LevelOrBoost()) {
-      Zak9FallerShotDownLeftWideFire();
-      Zak9FallerShotDownRightWideFire();
-      Zak9FallerClusterDownFire();
-    }
-    if (gEnemyFireBoost == 1) {
-      Zak9FallerClusterDownLeftFire();
-      Zak9FallerClusterDownRightFire();
-    }
-  }
+  RunStageWindows(kZak9FallerWindows, gStageClock);
 
   Zak51DiverLeftMove();
   Zak51DiverLeftDraw();
-  if (Open(550, 590)) Zak51DiverLeftWave();
-  if (Open(1000, 1200)) Zak51DiverLeftWave();
+  RunStageWindows(kZak51DiverLeftWindows, gStageClock);
   Zak51DiverRightMove();
   Zak51DiverRightDraw();
-  if (Open(550, 590)) Zak51DiverRightWave();
-  if (Open(1000, 1200)) Zak51DiverRightWave();
+  RunStageWindows(kZak51DiverRightWindows, gStageClock);
 
   CornerDiverTopLeftMove();
   CornerDiverTopLeftDraw();
-  if (Open(700, 750)) CornerDiverTopLeftSpawn();
-  if (Open(900, 950)) CornerDiverTopLeftSpawn();
+  RunStageWindows(kCornerDiverTopLeftWindows, gStageClock);
   CornerDiverTopRightMove();
   CornerDiverTopRightDraw();
-  if (Open(700, 750)) CornerDiverTopRightSpawn();
-  if (Open(900, 950)) CornerDiverTopRightSpawn();
+  RunStageWindows(kCornerDiverTopRightWindows, gStageClock);
 
   EdgeDiverLeftMove();
   EdgeDiverLeftDraw();
   EdgeDiverRightMove();
   EdgeDiverRightDraw();
-  if (Open(900, 1000)) EdgeDiverLeftSpawn();
-  if (Open(900, 1000)) EdgeDiverRightSpawn();
+  RunStageWindows(kEdgeDiverWindows, gStageClock);
 
   GunshipBMove();
   GunshipBDraw();
-  if (Open(200, 500)) {
-    GunshipBSpawn();
-    if (gEnemyFireBoost == 1) GunshipBSpread5Schedule();
-    if (gEnemyFireBoost == 1) {
-      GunshipBSpread5LeftSchedule();
-      GunshipBSpread5RightSchedule();
-    }
-  }
-  if (Open(850, 950)) {
-    GunshipBSpawn();
-    GunshipBSpread5Schedule();
-    if (gEnemyFireBoost == 1) {
-      GunshipBSpread5LeftSchedule();
-      GunshipBSpread5RightSchedule();
-    }
-  }
+  RunStageWindows(kGunshipBWindows, gStageClock);
 
   Zak4SwoopLeftMove();
   Zak4SwoopLeftDraw();
-  if (Open(200, 240)) Zak4SwoopLeftSchedule();
+  RunStageWindows(kZak4SwoopLeftWindows, gStageClock);
   Zak4SwoopRightMove();
   Zak4SwoopRightDraw();
-  if (Open(240, 280)) Zak4SwoopRightSchedule();
+  RunStageWindows(kZak4SwoopRightWindows, gStageClock);
   Zak4RiserLeftMove();
   Zak4RiserLeftDraw();
-  if (Open(280, 320)) Zak4RiserLeftSchedule();
-  if (Open(640, 680)) Zak4RiserLeftSchedule();
+  RunStageWindows(kZak4RiserLeftWindows, gStageClock);
   Zak4RiserRightMove();
   Zak4RiserRightDraw();
-  if (Open(320, 360)) Zak4RiserRightSchedule();
-  if (Open(640, 680)) Zak4RiserRightSchedule();
+  RunStageWindows(kZak4RiserRightWindows, gStageClock);
 
   Zak54TwinBeamCMove();
   Zak54TwinBeamCDraw();
   Zak50GunshipMove();
   Zak50GunshipDraw();
-  if (Open(600, 630)) {
-    Zak54TwinBeamCSpawn();
-    Zak50GunshipSpawn();
-  }
-  if (Open(800, 860)) Zak54TwinBeamCSpawn();
-  if (Open(830, 880)) Zak50GunshipSpawn();
+  RunStageWindows(kTwinBeamCWindows, gStageClock);
   Zak54TwinBeamAMove();
   Zak54TwinBeamADraw();
   Zak54TwinBeamBMove();
   Zak54TwinBeamBDraw();
-  if (Open(1200, 1270)) {
-    Zak54TwinBeamASpawn();
-    Zak54TwinBeamBSpawn();
-  }
+  RunStageWindows(kTwinBeamABWindows, gStageClock);
 
   MoveDrawAll(kCornerCurveLineBursts);
 }
@@ -292,6 +361,8 @@ void Stage4Background() {
 }
 
 }  // namespace
+
+std::span<const StageWindowTable> Stage4WindowTables() { return kStage4WindowTables; }
 
 const BossPhasePlan kBoss4Phase{
     1300, 11100,   // window on the stage clock

@@ -5,8 +5,6 @@
 
 namespace {
 
-inline bool Open(float lo, float hi) { return ClockInside(lo, hi, gStageClock); }
-
 constexpr TimetableRow kBoss5Timetable[] = {
     {0, 100, Boss5FanDrop5BSchedule},     {0, 100, Boss5FanDrop5CSchedule},
     {200, 300, Boss5FanDrop5ASchedule},   {240, 280, Boss5Spread7ASchedule},
@@ -18,121 +16,158 @@ constexpr TimetableRow kBoss5Timetable[] = {
     {860, 1000, Boss5Spread7BSchedule},
 };
 
-void Zak8FlyerWindow(bool leftDownAndUpAlways) {
-  Zak8FlyerSpawn();
-  if (gEnemyFireBoost == 1) Zak8FlyerShotLeftFire();
-  if (leftDownAndUpAlways || gEnemyFireLevel == 2) Zak8FlyerShotLeftDownFire();
-  if (leftDownAndUpAlways || gEnemyFireLevel == 2) Zak8FlyerShotLeftUpFire();
-}
+constexpr StageWindow kZak9FallerWindows[] = {
+    {500, 1100, {Zak9FallerSpawn}},
+    {500, 1100, {Zak9FallerShotDownFire}, FireGate::Level2},
+    {500, 1100,
+     {Zak9FallerShotDownLeftFire, Zak9FallerShotDownRightFire, Zak9FallerShotDownLeftWideFire},
+     FireGate::Boost},
+    {500, 1100, {Zak9FallerShotDownRightWideFire}, FireGate::Boost},
+    {500, 1100, {Zak9FallerClusterDownFire}},
+};
+constexpr StageWindow kZak1StraightWindows[] = {
+    {30, 200, {Zak1StraightSpawn}},
+};
+// The flyers fire straight left only under the boost; in the first window they fire their
+// slants only at a raised fire level, in the second always.
+constexpr StageWindow kZak8FlyerWindows[] = {
+    {240, 590, {Zak8FlyerSpawn}},
+    {240, 590, {Zak8FlyerShotLeftFire}, FireGate::Boost},
+    {240, 590, {Zak8FlyerShotLeftDownFire, Zak8FlyerShotLeftUpFire}, FireGate::Level2},
+    {900, 1200, {Zak8FlyerSpawn}},
+    {900, 1200, {Zak8FlyerShotLeftFire}, FireGate::Boost},
+    {900, 1200, {Zak8FlyerShotLeftDownFire, Zak8FlyerShotLeftUpFire}},
+};
+constexpr StageWindow kZak1HomingWindows[] = {
+    {590, 700, {Zak1HomingSpawn, Zak1HomingAimedShotFire}},
+};
+constexpr StageWindow kZak2HomingWindows[] = {
+    {700, 750, {Zak2HomingSpawn, Zak2HomingAimedShotFire}},
+};
+constexpr StageWindow kZak3EdgeTurretWindows[] = {
+    {960, 1200, {Zak3EdgeTurretSpawn, Zak3EdgeTurretAimedShotFire}},
+};
+constexpr StageWindow kCornerDiverTopLeftWindows[] = {
+    {100, 200, {CornerDiverTopLeftSpawn}},
+    {400, 500, {CornerDiverTopLeftSpawn}},
+    {1180, 1260, {CornerDiverTopLeftSpawn}},
+};
+constexpr StageWindow kCornerDiverTopRightWindows[] = {
+    {100, 200, {CornerDiverTopRightSpawn}},
+    {400, 500, {CornerDiverTopRightSpawn}},
+    {1180, 1260, {CornerDiverTopRightSpawn}},
+};
+// The gunship comes only at a raised fire level.
+constexpr StageWindow kGunshipBWindows[] = {
+    {600, 800, {GunshipBSpawn, GunshipBSpread5Schedule}, FireGate::LevelNot1},
+};
+constexpr StageWindow kLaserGunshipAWindows[] = {
+    {640, 900, {LaserGunshipASpawn, LaserGunshipASpread5Schedule}},
+    {640, 900, {LaserGunshipARing12Schedule}, FireGate::Boost},
+};
+constexpr StageWindow kZak4SwoopLeftWindows[] = {
+    {200, 240, {Zak4SwoopLeftSchedule}},
+    {400, 480, {Zak4SwoopLeftSchedule}},
+    {1150, 1260, {Zak4SwoopLeftSchedule}},
+    {1260, 1300, {Zak4SwoopLeftSchedule}},
+};
+constexpr StageWindow kZak4SwoopRightWindows[] = {
+    {240, 280, {Zak4SwoopRightSchedule}},
+    {400, 480, {Zak4SwoopRightSchedule}},
+    {1150, 1260, {Zak4SwoopRightSchedule}},
+    {1260, 1300, {Zak4SwoopRightSchedule}},
+};
+constexpr StageWindow kZak4RiserLeftWindows[] = {
+    {280, 320, {Zak4RiserLeftSchedule}},
+    {400, 480, {Zak4RiserLeftSchedule}},
+    {640, 680, {Zak4RiserLeftSchedule}},
+    {1150, 1260, {Zak4RiserLeftSchedule}},
+    {1260, 1300, {Zak4RiserLeftSchedule}},
+};
+constexpr StageWindow kZak4RiserRightWindows[] = {
+    {320, 360, {Zak4RiserRightSchedule}},
+    {400, 480, {Zak4RiserRightSchedule}},
+    {640, 680, {Zak4RiserRightSchedule}},
+    {1150, 1260, {Zak4RiserRightSchedule}},
+    {1260, 1300, {Zak4RiserRightSchedule}},
+};
+
+constexpr StageWindowTable kStage5WindowTables[] = {
+    {"diagonal crossers", kDiagonalCrosserOutwardWindows},
+    {"side crossers", kSideCrosserOutwardWindows},
+    {"faller", kZak9FallerWindows},
+    {"straight", kZak1StraightWindows},
+    {"flyer", kZak8FlyerWindows},
+    {"homing 1", kZak1HomingWindows},
+    {"homing 2", kZak2HomingWindows},
+    {"edge turret", kZak3EdgeTurretWindows},
+    {"corner diver top left", kCornerDiverTopLeftWindows},
+    {"corner diver top right", kCornerDiverTopRightWindows},
+    {"gunship", kGunshipBWindows},
+    {"laser gunship", kLaserGunshipAWindows},
+    {"swoop left", kZak4SwoopLeftWindows},
+    {"swoop right", kZak4SwoopRightWindows},
+    {"riser left", kZak4RiserLeftWindows},
+    {"riser right", kZak4RiserRightWindows},
+};
 
 void Stage5Enemies() {
   DiagonalCrosserLeftMove();
   DiagonalCrosserLeftDraw();
   DiagonalCrosserRightMove();
   DiagonalCrosserRightDraw();
-  for (auto [lo, hi] : {std::pair{600.0f, 680.0f}, {800.0f, 900.0f}, {1000.0f, 1100.0f}}) {
-    if (Open(lo, hi)) CrosserPairOutwardBoosted(kDiagonalCrosserLeftCalls, kDiagonalCrosserRightCalls);
-  }
+  RunStageWindows(kDiagonalCrosserOutwardWindows, gStageClock);
   SideCrosserLeftMove();
   SideCrosserLeftDraw();
   SideCrosserRightMove();
   SideCrosserRightDraw();
-  for (auto [lo, hi] : {std::pair{560.0f, 600.0f}, {800.0f, 900.0f}, {1000.0f, 1200.0f}}) {
-    if (Open(lo, hi)) CrosserPairOutwardBoosted(kSideCrosserLeftCalls, kSideCrosserRightCalls);
-  }
+  RunStageWindows(kSideCrosserOutwardWindows, gStageClock);
 
   Zak9FallerMove();
   Zak9FallerDraw();
-  if (Open(500, 1100)) {
-    Zak9FallerSpawn();
-    if (gEnemyFireLevel == 2) Zak9FallerShotDownFire();
-    if (gEnemyFireBoost == 1) {
-      Zak9FallerShotDownLeftFire();
-      Zak9FallerShotDownRightFire();
-      Zak9FallerShotDownLeftWideFire();
-      Zak9FallerShotDownRightWideFire();
-    }
-    Zak9FallerClusterDownFire();
-  }
+  RunStageWindows(kZak9FallerWindows, gStageClock);
 
   Zak1StraightMove();
   Zak1StraightDraw();
-  if (Open(30, 200)) Zak1StraightSpawn();
+  RunStageWindows(kZak1StraightWindows, gStageClock);
   Zak8FlyerMove();
   Zak8FlyerDraw();
-  if (Open(240, 590)) Zak8FlyerWindow(false);
-  if (Open(900, 1200)) Zak8FlyerWindow(true);
+  RunStageWindows(kZak8FlyerWindows, gStageClock);
   Zak1HomingMove();
   Zak1HomingDraw();
-  if (Open(590, 700)) {
-    Zak1HomingSpawn();
-    Zak1HomingAimedShotFire();
-  }
+  RunStageWindows(kZak1HomingWindows, gStageClock);
   Zak2HomingMove();
   Zak2HomingDraw();
-  if (Open(700, 750)) {
-    Zak2HomingSpawn();
-    Zak2HomingAimedShotFire();
-  }
+  RunStageWindows(kZak2HomingWindows, gStageClock);
   Zak3EdgeTurretMove();
   Zak3EdgeTurretDraw();
-  if (Open(960, 1200)) {
-    Zak3EdgeTurretSpawn();
-    Zak3EdgeTurretAimedShotFire();
-  }
+  RunStageWindows(kZak3EdgeTurretWindows, gStageClock);
   CornerDiverTopLeftMove();
   CornerDiverTopLeftDraw();
-  if (Open(100, 200)) CornerDiverTopLeftSpawn();
-  if (Open(400, 500)) CornerDiverTopLeftSpawn();
-  if (Open(1180, 1260)) CornerDiverTopLeftSpawn();
+  RunStageWindows(kCornerDiverTopLeftWindows, gStageClock);
   CornerDiverTopRightMove();
   CornerDiverTopRightDraw();
-  if (Open(100, 200)) CornerDiverTopRightSpawn();
-  if (Open(400, 500)) CornerDiverTopRightSpawn();
-  if (Open(1180, 1260)) CornerDiverTopRightSpawn();
+  RunStageWindows(kCornerDiverTopRightWindows, gStageClock);
 
   GunshipBMove();
   GunshipBDraw();
-  if (Open(600, 800) && gEnemyFireLevel != 1) {
-    GunshipBSpawn();
-    GunshipBSpread5Schedule();
-  }
+  RunStageWindows(kGunshipBWindows, gStageClock);
   LaserGunshipAMove();
   LaserGunshipADraw();
-  if (Open(640, 900)) {
-    LaserGunshipASpawn();
-    LaserGunshipASpread5Schedule();
-    if (gEnemyFireBoost == 1) LaserGunshipARing12Schedule();
-  }
+  RunStageWindows(kLaserGunshipAWindows, gStageClock);
 
-  static constexpr std::pair<float, float> kSwoopLeft[] = {
-      {200, 240}, {400, 480}, {1150, 1260}, {1260, 1300}};
-  static constexpr std::pair<float, float> kSwoopRight[] = {
-      {240, 280}, {400, 480}, {1150, 1260}, {1260, 1300}};
-  static constexpr std::pair<float, float> kRiserLeft[] = {
-      {280, 320}, {400, 480}, {640, 680}, {1150, 1260}, {1260, 1300}};
-  static constexpr std::pair<float, float> kRiserRight[] = {
-      {320, 360}, {400, 480}, {640, 680}, {1150, 1260}, {1260, 1300}};
   Zak4SwoopLeftMove();
   Zak4SwoopLeftDraw();
-  for (auto [lo, hi] : kSwoopLeft) {
-    if (Open(lo, hi)) Zak4SwoopLeftSchedule();
-  }
+  RunStageWindows(kZak4SwoopLeftWindows, gStageClock);
   Zak4SwoopRightMove();
   Zak4SwoopRightDraw();
-  for (auto [lo, hi] : kSwoopRight) {
-    if (Open(lo, hi)) Zak4SwoopRightSchedule();
-  }
+  RunStageWindows(kZak4SwoopRightWindows, gStageClock);
   Zak4RiserLeftMove();
   Zak4RiserLeftDraw();
-  for (auto [lo, hi] : kRiserLeft) {
-    if (Open(lo, hi)) Zak4RiserLeftSchedule();
-  }
+  RunStageWindows(kZak4RiserLeftWindows, gStageClock);
   Zak4RiserRightMove();
   Zak4RiserRightDraw();
-  for (auto [lo, hi] : kRiserRight) {
-    if (Open(lo, hi)) Zak4RiserRightSchedule();
-  }
+  RunStageWindows(kZak4RiserRightWindows, gStageClock);
 }
 
 constexpr PoolCalls kBoss5Weapons[] = {
@@ -187,6 +222,8 @@ void Stage5Weapons() {
 }
 
 }  // namespace
+
+std::span<const StageWindowTable> Stage5WindowTables() { return kStage5WindowTables; }
 
 const BossPhasePlan kBoss5Phase{
     1300, 11100,   // window on the stage clock

@@ -5,8 +5,6 @@
 
 namespace {
 
-inline bool Open(float lo, float hi) { return ClockInside(lo, hi, gStageClock); }
-
 constexpr TimetableRow kBoss6Timetable[] = {
     {50, 190, Boss6FanDrop5ASchedule},  {0, 200, Boss6TwinDropASchedule},
     {0, 200, Boss6TwinDropBSchedule},   {100, 200, Boss6FanDrop5DSchedule},
@@ -19,14 +17,7 @@ constexpr TimetableRow kBoss6Timetable[] = {
     {700, 950, Boss6FanDrop5CSchedule},
 };
 
-// The edge turrets come in moving three times a frame.
-void EdgeTurretRush() {
-  Zak3EdgeTurretMove();
-  Zak3EdgeTurretMove();
-  Zak3EdgeTurretSpawn();
-  Zak3EdgeTurretAimedShotFire();
-}
-
+// The edge turrets come in moving three times a frame (W15 and W22).
 constexpr StageWindow kStage6Windows[] = {
     {80, 160, {Zak2RiserSpawn}},
     {160, 200, {SideEntryLeftHighSchedule}},
@@ -42,18 +33,43 @@ constexpr StageWindow kStage6Windows[] = {
     {450, 500, {Zak4SwoopRightSchedule}},
     {500, 700, {Zak1HomingSpawn, Zak1HomingAimedShotFire}},
     {600, 800, {Zak2HomingSpawn, Zak2HomingAimedShotFire}},
-    {800, 900, {EdgeTurretRush}},
+    {800, 900, {Zak3EdgeTurretMove, Zak3EdgeTurretMove, Zak3EdgeTurretSpawn}},
+    {800, 900, {Zak3EdgeTurretAimedShotFire}},
     {750, 850, {Zak4SwoopLeftSchedule}},
     {750, 850, {Zak4SwoopRightSchedule}},
     {850, 950, {SideEntryLeftHighSchedule}},
     {850, 950, {SideEntryRightHighSchedule}},
     {900, 1000, {Zak2RiserSpawn}},
     {950, 1050, {Zak3RiserSpawn}},
-    {900, 980, {EdgeTurretRush}},
+    {900, 980, {Zak3EdgeTurretMove, Zak3EdgeTurretMove, Zak3EdgeTurretSpawn}},
+    {900, 980, {Zak3EdgeTurretAimedShotFire}},
     {950, 1050, {EdgeDiverLeftSpawn}},
     {950, 1050, {EdgeDiverRightSpawn}},
     {1050, 1200, {WaveDiverLeftWave}},
     {1050, 1200, {WaveDiverRightWave}},
+};
+
+constexpr StageWindow kLaserGunshipAWindows[] = {
+    {520, 950, {LaserGunshipASpawn}},
+    {520, 950, {LaserGunshipASpread5Schedule}, FireGate::Boost},
+    {520, 950, {LaserGunshipATwinDropSchedule}, FireGate::Level2OrBoost},
+    {520, 950, {LaserGunshipASplitDropSchedule, LaserGunshipARing12Schedule}, FireGate::Boost},
+};
+constexpr StageWindow kGunshipBWindows[] = {
+    {600, 980, {GunshipBSpawn}},
+    {600, 980, {GunshipBSpread5Schedule}, FireGate::Boost},
+    {600, 980, {GunshipBTwinDropSchedule}},
+    {600, 980,
+     {GunshipBSplitDropSchedule, GunshipBSpread5LeftSchedule, GunshipBSpread5RightSchedule},
+     FireGate::Boost},
+};
+
+constexpr StageWindowTable kStage6WindowTables[] = {
+    {"stage clock", kStage6Windows},
+    {"diagonal crossers", kDiagonalCrosserOutwardWindows},
+    {"side crossers", kSideCrosserOutwardWindows},
+    {"laser gunship", kLaserGunshipAWindows},
+    {"gunship", kGunshipBWindows},
 };
 
 constexpr PoolCalls kStage6Enemies[] = {
@@ -79,7 +95,6 @@ constexpr PoolCalls kStage6LaterEnemies[] = {
 };
 
 void Stage6Enemies() {
-  const bool boost = gEnemyFireBoost == 1;
   MoveDrawAll(kStage6Enemies);
   // The straight flyers move twice a frame.
   Zak1StraightMove();
@@ -92,38 +107,19 @@ void Stage6Enemies() {
   DiagonalCrosserLeftDraw();
   DiagonalCrosserRightMove();
   DiagonalCrosserRightDraw();
-  for (auto [lo, hi] : {std::pair{600.0f, 680.0f}, {800.0f, 900.0f}, {1000.0f, 1100.0f}}) {
-    if (Open(lo, hi)) CrosserPairOutwardBoosted(kDiagonalCrosserLeftCalls, kDiagonalCrosserRightCalls);
-  }
+  RunStageWindows(kDiagonalCrosserOutwardWindows, gStageClock);
   SideCrosserLeftMove();
   SideCrosserLeftDraw();
   SideCrosserRightMove();
   SideCrosserRightDraw();
-  for (auto [lo, hi] : {std::pair{560.0f, 600.0f}, {800.0f, 900.0f}, {1000.0f, 1200.0f}}) {
-    if (Open(lo, hi)) CrosserPairOutwardBoosted(kSideCrosserLeftCalls, kSideCrosserRightCalls);
-  }
+  RunStageWindows(kSideCrosserOutwardWindows, gStageClock);
 
   LaserGunshipAMove();
   LaserGunshipADraw();
-  if (Open(520, 950)) {
-    LaserGunshipASpawn();
-    if (boost) LaserGunshipASpread5Schedule();
-    if (gEnemyFireLevel == 2 || boost) LaserGunshipATwinDropSchedule();
-    if (boost) LaserGunshipASplitDropSchedule();
-    if (boost) LaserGunshipARing12Schedule();
-  }
+  RunStageWindows(kLaserGunshipAWindows, gStageClock);
   GunshipBMove();
   GunshipBDraw();
-  if (Open(600, 980)) {
-    GunshipBSpawn();
-    if (boost) GunshipBSpread5Schedule();
-    GunshipBTwinDropSchedule();
-    if (boost) GunshipBSplitDropSchedule();
-    if (boost) {
-      GunshipBSpread5LeftSchedule();
-      GunshipBSpread5RightSchedule();
-    }
-  }
+  RunStageWindows(kGunshipBWindows, gStageClock);
 }
 
 constexpr PoolCalls kBoss6Weapons[] = {
@@ -213,6 +209,8 @@ void Stage6Weapons() {
 }
 
 }  // namespace
+
+std::span<const StageWindowTable> Stage6WindowTables() { return kStage6WindowTables; }
 
 const BossPhasePlan kBoss6Phase{
     1250, 11100,   // window on the stage clock

@@ -5,8 +5,6 @@
 
 namespace {
 
-inline bool Open(float lo, float hi) { return ClockInside(lo, hi, gStageClock); }
-
 constexpr TimetableRow kBoss7Timetable[] = {
     {0, 50, Boss7FanDrop5DSchedule},       {0, 50, Boss7FanDrop5ESchedule},
     {50, 100, Boss7FanDrop5BSchedule},     {50, 100, Boss7FanDrop5CSchedule},
@@ -22,39 +20,100 @@ constexpr TimetableRow kBoss7Timetable[] = {
     {1050, 1300, Boss7Arc5BSchedule},
 };
 
-void Zak8FlyerWave() {
-  Zak8FlyerSpawn();
-  Zak8FlyerShotLeftFire();
-  Zak8FlyerShotLeftDownFire();
-  Zak8FlyerShotLeftUpFire();
-}
+constexpr StageWindow kZak1StraightWindows[] = {
+    {100, 200, {Zak1StraightSpawn}},
+};
+constexpr StageWindow kZak8FlyerWindows[] = {
+    {200, 400, {Zak8FlyerSpawn, Zak8FlyerShotLeftFire, Zak8FlyerShotLeftDownFire}},
+    {200, 400, {Zak8FlyerShotLeftUpFire}},
+    {900, 1200, {Zak8FlyerSpawn, Zak8FlyerShotLeftFire, Zak8FlyerShotLeftDownFire}},
+    {900, 1200, {Zak8FlyerShotLeftUpFire}},
+};
+constexpr StageWindow kZak1HomingWindows[] = {
+    {500, 650, {Zak1HomingSpawn, Zak1HomingAimedShotFire}},
+};
+constexpr StageWindow kZak2HomingWindows[] = {
+    {600, 750, {Zak2HomingSpawn, Zak2HomingAimedShotFire}},
+};
+constexpr StageWindow kZak3EdgeTurretWindows[] = {
+    {650, 900, {Zak3EdgeTurretSpawn, Zak3EdgeTurretAimedShotFire}},
+};
+constexpr StageWindow kZak51DiverLeftWindows[] = {
+    {500, 650, {Zak51DiverLeftWave}},
+    {920, 1000, {Zak51DiverLeftWave}},
+};
+constexpr StageWindow kZak51DiverRightWindows[] = {
+    {500, 650, {Zak51DiverRightWave}},
+    {920, 1000, {Zak51DiverRightWave}},
+};
+constexpr StageWindow kSideEntryLeftHighWindows[] = {
+    {50, 100, {SideEntryLeftHighSchedule}},
+    {430, 500, {SideEntryLeftHighSchedule}},
+    {830, 900, {SideEntryLeftHighSchedule}},
+    {920, 1000, {SideEntryLeftHighSchedule}},
+};
+constexpr StageWindow kSideEntryRightHighWindows[] = {
+    {50, 100, {SideEntryRightHighSchedule}},
+    {400, 500, {SideEntryRightHighSchedule}},
+    {850, 900, {SideEntryRightHighSchedule}},
+    {920, 1000, {SideEntryRightHighSchedule}},
+};
 // The corner divers' first wave fires straight down and wide; the second all four slants.
-void CornerDiverTopLeftFirstWave() {
-  CornerDiverTopLeftSpawn();
-  CornerDiverTopLeftShotDownFire();
-  CornerDiverTopLeftShotDownLeftWideFire();
-  CornerDiverTopLeftShotDownRightWideFire();
-}
-void CornerDiverTopLeftSecondWave() {
-  CornerDiverTopLeftSpawn();
-  CornerDiverTopLeftShotDownLeftFire();
-  CornerDiverTopLeftShotDownRightFire();
-  CornerDiverTopLeftShotDownLeftWideFire();
-  CornerDiverTopLeftShotDownRightWideFire();
-}
-void CornerDiverTopRightFirstWave() {
-  CornerDiverTopRightSpawn();
-  CornerDiverTopRightShotDownFire();
-  CornerDiverTopRightShotDownLeftWideFire();
-  CornerDiverTopRightShotDownRightWideFire();
-}
-void CornerDiverTopRightSecondWave() {
-  CornerDiverTopRightSpawn();
-  CornerDiverTopRightShotDownLeftFire();
-  CornerDiverTopRightShotDownRightFire();
-  CornerDiverTopRightShotDownLeftWideFire();
-  CornerDiverTopRightShotDownRightWideFire();
-}
+constexpr StageWindow kCornerDiverTopLeftWindows[] = {
+    {820, 900,
+     {CornerDiverTopLeftSpawn, CornerDiverTopLeftShotDownFire,
+      CornerDiverTopLeftShotDownLeftWideFire}},
+    {820, 900, {CornerDiverTopLeftShotDownRightWideFire}},
+    {1100, 1310,
+     {CornerDiverTopLeftSpawn, CornerDiverTopLeftShotDownLeftFire,
+      CornerDiverTopLeftShotDownRightFire}},
+    {1100, 1310,
+     {CornerDiverTopLeftShotDownLeftWideFire, CornerDiverTopLeftShotDownRightWideFire}},
+};
+constexpr StageWindow kCornerDiverTopRightWindows[] = {
+    {820, 900,
+     {CornerDiverTopRightSpawn, CornerDiverTopRightShotDownFire,
+      CornerDiverTopRightShotDownLeftWideFire}},
+    {820, 900, {CornerDiverTopRightShotDownRightWideFire}},
+    {1100, 1310,
+     {CornerDiverTopRightSpawn, CornerDiverTopRightShotDownLeftFire,
+      CornerDiverTopRightShotDownRightFire}},
+    {1100, 1310,
+     {CornerDiverTopRightShotDownLeftWideFire, CornerDiverTopRightShotDownRightWideFire}},
+};
+constexpr StageWindow kWaveDiverWindows[] = {
+    {1220, 1310, {WaveDiverLeftWave}},
+    {1220, 1310, {WaveDiverRightWave}},
+};
+constexpr StageWindow kLaserGunshipBWindows[] = {
+    {600, 640, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+    {770, 790, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+};
+constexpr StageWindow kTwinBeamABWindows[] = {
+    {250, 300, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
+    {660, 690, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
+};
+constexpr StageWindow kTwinBeamCWindows[] = {
+    {700, 750, {Zak54TwinBeamCSpawn, Zak50GunshipSpawn}},
+};
+
+constexpr StageWindowTable kStage7WindowTables[] = {
+    {"straight", kZak1StraightWindows},
+    {"flyer", kZak8FlyerWindows},
+    {"homing 1", kZak1HomingWindows},
+    {"homing 2", kZak2HomingWindows},
+    {"edge turret", kZak3EdgeTurretWindows},
+    {"diver left", kZak51DiverLeftWindows},
+    {"diver right", kZak51DiverRightWindows},
+    {"side entry left high", kSideEntryLeftHighWindows},
+    {"side entry right high", kSideEntryRightHighWindows},
+    {"corner diver top left", kCornerDiverTopLeftWindows},
+    {"corner diver top right", kCornerDiverTopRightWindows},
+    {"wave divers", kWaveDiverWindows},
+    {"laser gunship and heavy", kLaserGunshipBWindows},
+    {"twin beams A and B", kTwinBeamABWindows},
+    {"twin beam C and gunship", kTwinBeamCWindows},
+};
 
 void Stage7Enemies() {
   const bool boost = gEnemyFireBoost == 1;
@@ -62,102 +121,68 @@ void Stage7Enemies() {
   Zak1StraightMove();
   Zak1StraightMove();
   Zak1StraightDraw();
-  if (Open(100, 200)) Zak1StraightSpawn();
+  RunStageWindows(kZak1StraightWindows, gStageClock);
 
   if (boost) Zak8FlyerMove();
   Zak8FlyerMove();
   Zak8FlyerDraw();
-  if (Open(200, 400)) Zak8FlyerWave();
-  if (Open(900, 1200)) Zak8FlyerWave();
+  RunStageWindows(kZak8FlyerWindows, gStageClock);
 
   if (boost) Zak1HomingMove();
   Zak1HomingMove();
   Zak1HomingDraw();
-  if (Open(500, 650)) {
-    Zak1HomingSpawn();
-    Zak1HomingAimedShotFire();
-  }
+  RunStageWindows(kZak1HomingWindows, gStageClock);
   Zak2HomingMove();
   Zak2HomingMove();
   Zak2HomingDraw();
-  if (Open(600, 750)) {
-    Zak2HomingSpawn();
-    Zak2HomingAimedShotFire();
-  }
+  RunStageWindows(kZak2HomingWindows, gStageClock);
   Zak3EdgeTurretMove();
   Zak3EdgeTurretMove();
   Zak3EdgeTurretDraw();
-  if (Open(650, 900)) {
-    Zak3EdgeTurretSpawn();
-    Zak3EdgeTurretAimedShotFire();
-  }
+  RunStageWindows(kZak3EdgeTurretWindows, gStageClock);
 
   Zak51DiverLeftMove();
   Zak51DiverLeftDraw();
-  if (Open(500, 650)) Zak51DiverLeftWave();
-  if (Open(920, 1000)) Zak51DiverLeftWave();
+  RunStageWindows(kZak51DiverLeftWindows, gStageClock);
   Zak51DiverRightMove();
   Zak51DiverRightDraw();
-  if (Open(500, 650)) Zak51DiverRightWave();
-  if (Open(920, 1000)) Zak51DiverRightWave();
+  RunStageWindows(kZak51DiverRightWindows, gStageClock);
 
   SideEntryLeftHighMove();
   SideEntryLeftHighDraw();
-  for (auto [lo, hi] : {std::pair{50.0f, 100.0f}, {430.0f, 500.0f}, {830.0f, 900.0f},
-                        {920.0f, 1000.0f}}) {
-    if (Open(lo, hi)) SideEntryLeftHighSchedule();
-  }
+  RunStageWindows(kSideEntryLeftHighWindows, gStageClock);
   SideEntryRightHighMove();
   SideEntryRightHighDraw();
-  for (auto [lo, hi] : {std::pair{50.0f, 100.0f}, {400.0f, 500.0f}, {850.0f, 900.0f},
-                        {920.0f, 1000.0f}}) {
-    if (Open(lo, hi)) SideEntryRightHighSchedule();
-  }
+  RunStageWindows(kSideEntryRightHighWindows, gStageClock);
 
   CornerDiverTopLeftMove();
   CornerDiverTopLeftDraw();
-  if (Open(820, 900)) CornerDiverTopLeftFirstWave();
-  if (Open(1100, 1310)) CornerDiverTopLeftSecondWave();
+  RunStageWindows(kCornerDiverTopLeftWindows, gStageClock);
   CornerDiverTopRightMove();
   CornerDiverTopRightDraw();
-  if (Open(820, 900)) CornerDiverTopRightFirstWave();
-  if (Open(1100, 1310)) CornerDiverTopRightSecondWave();
+  RunStageWindows(kCornerDiverTopRightWindows, gStageClock);
 
   WaveDiverLeftMove();
   WaveDiverLeftDraw();
   WaveDiverRightMove();
   WaveDiverRightDraw();
-  if (Open(1220, 1310)) WaveDiverLeftWave();
-  if (Open(1220, 1310)) WaveDiverRightWave();
+  RunStageWindows(kWaveDiverWindows, gStageClock);
 
   LaserGunshipBMove();
   LaserGunshipBDraw();
   Zak52HeavyMove();
   Zak52HeavyDraw();
-  for (auto [lo, hi] : {std::pair{600.0f, 640.0f}, {770.0f, 790.0f}}) {
-    if (Open(lo, hi)) {
-      LaserGunshipBSpawn();
-      Zak52HeavySpawn();
-    }
-  }
+  RunStageWindows(kLaserGunshipBWindows, gStageClock);
   Zak54TwinBeamAMove();
   Zak54TwinBeamADraw();
   Zak54TwinBeamBMove();
   Zak54TwinBeamBDraw();
-  for (auto [lo, hi] : {std::pair{250.0f, 300.0f}, {660.0f, 690.0f}}) {
-    if (Open(lo, hi)) {
-      Zak54TwinBeamASpawn();
-      Zak54TwinBeamBSpawn();
-    }
-  }
+  RunStageWindows(kTwinBeamABWindows, gStageClock);
   Zak54TwinBeamCMove();
   Zak54TwinBeamCDraw();
   Zak50GunshipMove();
   Zak50GunshipDraw();
-  if (Open(700, 750)) {
-    Zak54TwinBeamCSpawn();
-    Zak50GunshipSpawn();
-  }
+  RunStageWindows(kTwinBeamCWindows, gStageClock);
 }
 
 constexpr PoolCalls kBoss7Weapons[] = {
@@ -197,6 +222,8 @@ void Stage7Weapons() {
 }
 
 }  // namespace
+
+std::span<const StageWindowTable> Stage7WindowTables() { return kStage7WindowTables; }
 
 const BossPhasePlan kBoss7Phase{
     1260, 11100,   // window on the stage clock

@@ -5,8 +5,6 @@
 
 namespace {
 
-inline bool Open(float lo, float hi) { return ClockInside(lo, hi, gStageClock); }
-
 // Boss 8 fires its nine spread bombs directly, on every frame of the rows that name them;
 // each fills only the free records of its pool.
 void Boss8BombFires() {
@@ -33,55 +31,26 @@ constexpr TimetableRow kBoss8Timetable[] = {
     {1140, 1200, Boss8BombFires},
 };
 
-void FallerTallWave() {
-  FallerTallSpawn();
-  FallerTallShotDownFire();
-  FallerTallShotDownLeftFire();
-  FallerTallShotDownRightFire();
-}
-void FallerWideWave() {
-  FallerWideSpawn();
-  FallerWideShotDownFire();
-  FallerWideShotDownLeftFire();
-  FallerWideShotDownRightFire();
-  FallerWideShotDownLeftWideFire();
-  FallerWideShotDownRightWideFire();
-}
-void Zak8FlyerWave() {
-  Zak8FlyerSpawn();
-  Zak8FlyerShotLeftFire();
-  Zak8FlyerShotLeftDownFire();
-  Zak8FlyerShotLeftUpFire();
-}
-void Zak9FallerWave() {
-  Zak9FallerSpawn();
-  Zak9FallerShotDownFire();
-  Zak9FallerShotDownLeftFire();
-  Zak9FallerShotDownRightFire();
-  Zak9FallerShotDownLeftWideFire();
-  Zak9FallerShotDownRightWideFire();
-}
-void GunshipBWave() {
-  GunshipBSpawn();
-  GunshipBSpread5Schedule();
-  if (gEnemyFireBoost == 1) {
-    GunshipBSpread5LeftSchedule();
-    GunshipBSpread5RightSchedule();
-  }
-}
-void LaserGunshipBAndHeavy() {
-  LaserGunshipBSpawn();
-  Zak52HeavySpawn();
-}
-void TwinBeamsAB() {
-  Zak54TwinBeamASpawn();
-  Zak54TwinBeamBSpawn();
-}
-void TwinBeamCAndGunship() {
-  Zak54TwinBeamCSpawn();
-  Zak50GunshipSpawn();
-}
-
+constexpr StageWindow kFallerTallWindows[] = {
+    {30, 100, {FallerTallSpawn, FallerTallShotDownFire, FallerTallShotDownLeftFire}},
+    {30, 100, {FallerTallShotDownRightFire}},
+};
+constexpr StageWindow kFallerWideWindows[] = {
+    {100, 220, {FallerWideSpawn, FallerWideShotDownFire, FallerWideShotDownLeftFire}},
+    {100, 220,
+     {FallerWideShotDownRightFire, FallerWideShotDownLeftWideFire,
+      FallerWideShotDownRightWideFire}},
+};
+constexpr StageWindow kZak8FlyerWindows[] = {
+    {220, 400, {Zak8FlyerSpawn, Zak8FlyerShotLeftFire, Zak8FlyerShotLeftDownFire}},
+    {220, 400, {Zak8FlyerShotLeftUpFire}},
+};
+constexpr StageWindow kZak9FallerWindows[] = {
+    {400, 550, {Zak9FallerSpawn, Zak9FallerShotDownFire, Zak9FallerShotDownLeftFire}},
+    {400, 550,
+     {Zak9FallerShotDownRightFire, Zak9FallerShotDownLeftWideFire,
+      Zak9FallerShotDownRightWideFire}},
+};
 constexpr StageWindow kDiverLeftWindows[] = {
     {800, 900, {Zak51DiverLeftWave}},
     {1120, 1170, {Zak51DiverLeftWave}},
@@ -100,20 +69,41 @@ constexpr StageWindow kCornerDiverRightWindows[] = {
     {700, 800, {CornerDiverTopRightSpawn, CornerDiverTopRightShotDownFire}},
     {1550, 1650, {CornerDiverTopRightSpawn, CornerDiverTopRightShotDownFire}},
 };
+constexpr StageWindow kGunshipBWindows[] = {
+    {400, 770, {GunshipBSpawn, GunshipBSpread5Schedule}},
+    {400, 770, {GunshipBSpread5LeftSchedule, GunshipBSpread5RightSchedule}, FireGate::Boost},
+};
 constexpr StageWindow kLaserGunshipBWindows[] = {
-    {600, 690, {LaserGunshipBAndHeavy}},   {770, 790, {LaserGunshipBAndHeavy}},
-    {1000, 1050, {LaserGunshipBAndHeavy}}, {1200, 1250, {LaserGunshipBAndHeavy}},
-    {1350, 1400, {LaserGunshipBAndHeavy}},
+    {600, 690, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+    {770, 790, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+    {1000, 1050, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+    {1200, 1250, {LaserGunshipBSpawn, Zak52HeavySpawn}},
+    {1350, 1400, {LaserGunshipBSpawn, Zak52HeavySpawn}},
 };
 constexpr StageWindow kTwinBeamABWindows[] = {
-    {250, 300, {TwinBeamsAB}},
-    {700, 750, {TwinBeamsAB}},
-    {1250, 1300, {TwinBeamsAB}},
+    {250, 300, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
+    {700, 750, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
+    {1250, 1300, {Zak54TwinBeamASpawn, Zak54TwinBeamBSpawn}},
 };
 constexpr StageWindow kTwinBeamCWindows[] = {
-    {1300, 1350, {TwinBeamCAndGunship}},
-    {1070, 1120, {TwinBeamCAndGunship}},
-    {1400, 1480, {TwinBeamCAndGunship}},
+    {1300, 1350, {Zak54TwinBeamCSpawn, Zak50GunshipSpawn}},
+    {1070, 1120, {Zak54TwinBeamCSpawn, Zak50GunshipSpawn}},
+    {1400, 1480, {Zak54TwinBeamCSpawn, Zak50GunshipSpawn}},
+};
+
+constexpr StageWindowTable kStage8WindowTables[] = {
+    {"faller tall", kFallerTallWindows},
+    {"faller wide", kFallerWideWindows},
+    {"flyer", kZak8FlyerWindows},
+    {"faller", kZak9FallerWindows},
+    {"diver left", kDiverLeftWindows},
+    {"diver right", kDiverRightWindows},
+    {"corner diver top left", kCornerDiverLeftWindows},
+    {"corner diver top right", kCornerDiverRightWindows},
+    {"gunship", kGunshipBWindows},
+    {"laser gunship and heavy", kLaserGunshipBWindows},
+    {"twin beams A and B", kTwinBeamABWindows},
+    {"twin beam C and gunship", kTwinBeamCWindows},
 };
 
 void Stage8Enemies() {
@@ -121,19 +111,19 @@ void Stage8Enemies() {
   FallerTallMove();
   FallerTallMove();
   FallerTallDraw();
-  if (Open(30, 100)) FallerTallWave();
+  RunStageWindows(kFallerTallWindows, clock);
   FallerWideMove();
   FallerWideMove();
   FallerWideDraw();
-  if (Open(100, 220)) FallerWideWave();
+  RunStageWindows(kFallerWideWindows, clock);
   Zak8FlyerMove();
   Zak8FlyerMove();
   Zak8FlyerDraw();
-  if (Open(220, 400)) Zak8FlyerWave();
+  RunStageWindows(kZak8FlyerWindows, clock);
   Zak9FallerMove();
   Zak9FallerMove();
   Zak9FallerDraw();
-  if (Open(400, 550)) Zak9FallerWave();
+  RunStageWindows(kZak9FallerWindows, clock);
 
   Zak51DiverLeftMove();
   Zak51DiverLeftDraw();
@@ -150,7 +140,7 @@ void Stage8Enemies() {
 
   GunshipBMove();
   GunshipBDraw();
-  if (Open(400, 770)) GunshipBWave();
+  RunStageWindows(kGunshipBWindows, clock);
   LaserGunshipBMove();
   LaserGunshipBDraw();
   Zak52HeavyMove();
@@ -218,6 +208,8 @@ void Stage8Weapons() {
 }
 
 }  // namespace
+
+std::span<const StageWindowTable> Stage8WindowTables() { return kStage8WindowTables; }
 
 const BossPhasePlan kBoss8Phase{
     1800, 11100,   // window on the stage clock

@@ -429,8 +429,10 @@ TEST(AssetSounds, AreSixteenBitPcmOfTheRightLength) {
     const double seconds = static_cast<double>(w->frames) / w->rate;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
-    EXPECT_GT(w->peak, 0.3) << "too quiet";
-    EXPECT_LT(w->peak, 1.0) << "clipped";
+    // Near -12 dBFS: above the music, with room for the mixer to add overlapping copies.
+    const double peakDb = 20 * std::log10(w->peak);
+    EXPECT_GT(peakDb, -13.0) << "too quiet";
+    EXPECT_LT(peakDb, -11.0) << "too loud";
   }
 }
 

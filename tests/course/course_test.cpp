@@ -69,6 +69,8 @@ struct StageRun {
   bool stageClockParked = false;  // stage 1: the stage clock parked at -100 for the boss phase
   bool bossDown = false;     // the boss's hit points reached 0
   float lastClock = 0;       // the stage's own clock in its last frame
+  int onBossFrames = 0;      // frames steered onto the boss
+  int shipLowFrames = 0;     // frames with the ship held at the bottom edge
 };
 
 class CourseRun : public ::testing::Test {
@@ -99,19 +101,31 @@ class CourseRun : public ::testing::Test {
     }
   }
 
+  // Whether any of the boss's 400 x 300 picture lies inside the playfield. A parked boss
+  // (far below it, or far to a side) does not.
+  static bool OnScreen(const BossView& boss) {
+    const DisplayProfile& p = Profile();
+    return *boss.x < p.clipRight && *boss.x + 400 > p.clipLeft && *boss.y < p.clipBottom &&
+           *boss.y + 300 > p.clipTop;
+  }
+
   // Up or down onto the line through the middle of the target: the stage-1 mid-boss while it
-  // flies unbroken, else the boss once it is on the screen, else the middle of the playfield.
-  void Steer(const BossView& boss) {
+  // flies unbroken, else the boss while it is on the screen, else the middle of the playfield.
+  // True when the target is the boss.
+  bool Steer(const BossView& boss) {
     const float top = static_cast<float>(Profile().playfieldTop);
     float target = top + 240;
+    bool onBoss = false;
     if (gGameMode == kModeStage1 && gZak52Heavy.active == 1 && gZak52Heavy.hit == 0) {
       target = gZak52Heavy.y + 100;  // its picture is 260 x 200
-    } else if (*boss.x < 800) {
-      target = *boss.y + 150;  // the bosses' pictures are 400 x 300
+    } else if (OnScreen(boss)) {
+      target = *boss.y + 150;
+      onBoss = true;
     }
     const float ship = gPlayerY + 30;  // the ship is 80 x 60
     Hold(pf::vk::Up, ship > target + 8);
     Hold(pf::vk::Down, ship < target - 8);
+    return onBoss;
   }
 
   static BossView BossOf(int mode) {
@@ -128,7 +142,8 @@ class CourseRun : public ::testing::Test {
     while (gGameMode == mode && run.frames < limit) {
       gPlayerInvincible = 1;
       gInvincibleFrames = 0;
-      Steer(boss);
+      if (Steer(boss)) ++run.onBossFrames;
+      if (gPlayerY >= static_cast<float>(Profile().shipBottomY)) ++run.shipLowFrames;
       run.lastClock = mode == kModeStage1 && gStageClock < 0 ? gBossPhaseClock : gStageClock;
       if (!h_.RunFrame()) break;
       ++run.frames;
@@ -137,6 +152,13 @@ class CourseRun : public ::testing::Test {
       run.bossDown = run.bossDown || *boss.hp <= 0;
     }
     return run;
+  }
+
+  // The ship followed the boss while it was on the screen and kept off the bottom edge,
+  // where a boss parked out of sight would have drawn it.
+  static void ExpectSteered(const StageRun& run) {
+    EXPECT_GT(run.onBossFrames, run.frames / 10);
+    EXPECT_LT(run.shipLowFrames, run.frames / 20);
   }
 
   // Whether `command` was sent to the music device since the `from`th command.
@@ -193,12 +215,14 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
 
   // Stage 1: the stage clock to the mid-boss, then the boss phase clock to boss 1's time-out.
   const StageRun stage1 = PlayStage(kModeStage1, FramesFor(1840 + 10100));
-  std::printf("mode 2: %d frames, boss phase clock %.1f at the hand-over\n", stage1.frames,
-              stage1.lastClock);
+  std::printf("mode 2: %d frames (%d on the boss, %d at the bottom edge), boss phase clock %.1f "
+              "at the hand-over\n",
+              stage1.frames, stage1.onBossFrames, stage1.shipLowFrames, stage1.lastClock);
   ASSERT_EQ(gGameMode, kModeStage2);
   EXPECT_TRUE(stage1.midBossDown);
   EXPECT_TRUE(stage1.stageClockParked);
   EXPECT_TRUE(stage1.bossDown);
+  ExpectSteered(stage1);
   EXPECT_EQ(gBoss1.hp, 620.0f);  // the hand-over reset boss 1
   ASSERT_NO_FATAL_FAILURE(ExpectEntered(kModeStage2, "MIDI/QXNM2.MID"));
 
@@ -217,8 +241,10 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
   for (const LateLeg& leg : kLateLegs) {
     SCOPED_TRACE(leg.mode);
     const StageRun run = PlayStage(leg.mode, FramesFor(11100, leg.unitsPerSecond));
-    std::printf("mode %d: %d frames, stage clock %.1f at the hand-over\n", leg.mode, run.frames,
-                run.lastClock);
+    std::printf("mode %d: %d frames (%d on the boss, %d at the bottom edge), stage clock %.1f "
+                "at the hand-over\n",
+                leg.mode, run.frames, run.onBossFrames, run.shipLowFrames, run.lastClock);
+    ExpectSteered(run);
     ASSERT_EQ(gGameMode, leg.next);
     EXPECT_TRUE(run.bossDown);
     EXPECT_GT(run.lastClock, leg.window);

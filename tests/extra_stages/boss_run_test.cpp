@@ -1,8 +1,6 @@
 // Each extra stage run straight through its last enemy windows into its boss, with the real
 // families and weapons behind the scene: enemies and boss weapons come up, the boss attacks,
 // and once struck down its defeat hands over to its one fixed mode with every pool parked.
-#include <functional>
-#include <span>
 #include <vector>
 
 #include "extra_stages/scenes/stage_includes.h"
@@ -11,26 +9,6 @@
 namespace extrastage {
 namespace {
 
-template <typename Slot, std::size_t N>
-std::function<bool()> AnyActive(Slot (&pool)[N]) {
-  return [&pool] {
-    for (const Slot& slot : pool) {
-      if (slot.active != 0) return true;
-    }
-    return false;
-  };
-}
-
-template <typename Slot>
-std::function<bool()> Active(Slot& record) {
-  return [&record] { return record.active != 0; };
-}
-
-struct Watched {
-  const char* name;
-  std::function<bool()> active;
-};
-
 struct BossRunCase {
   int stage;
   // Where the run starts: shortly before the stage's last enemy windows, so that under the
@@ -38,7 +16,6 @@ struct BossRunCase {
   float startClock;
   std::vector<Watched> enemies;      // records of windows between the start and the boss
   std::vector<Watched> bossWeapons;  // pools of the boss's first attack rows
-  int nextMode;
 };
 
 void PrintTo(const BossRunCase& c, std::ostream* os) { *os << "stage " << c.stage; }
@@ -49,32 +26,27 @@ std::vector<BossRunCase> Cases() {
        {{"twin-beam ship A", Active(gZak54TwinBeamA)},
         {"corner curve top left", AnyActive(gCornerCurveTopLeftPool)}},
        {{"spread 3A", AnyActive(gBoss4Spread3APool)},
-        {"twin drop A", AnyActive(gBoss4TwinDropAPool)}},
-       10},
+        {"twin drop A", AnyActive(gBoss4TwinDropAPool)}}},
       {5, 1140,
        {{"corner diver top left", AnyActive(gCornerDiverTopLeftPool)},
         {"swoop left", AnyActive(gZak4SwoopLeft)}},
        {{"fan drop 5B", AnyActive(gBoss5FanDrop5BPool)},
-        {"fan drop 5A", AnyActive(gBoss5FanDrop5APool)}},
-       7},
+        {"fan drop 5A", AnyActive(gBoss5FanDrop5APool)}}},
       {6, 1030,
        {{"wave diver left", AnyActive(gWaveDiverLeft)},
         {"side crosser left", AnyActive(gSideCrosserLeftPool)}},
        {{"twin drop A", AnyActive(gBoss6TwinDropAPool)},
-        {"fan drop 5A", AnyActive(gBoss6FanDrop5APool)}},
-       8},
+        {"fan drop 5A", AnyActive(gBoss6FanDrop5APool)}}},
       {7, 1080,
        {{"corner diver top left", AnyActive(gCornerDiverTopLeftPool)},
         {"wave diver left", AnyActive(gWaveDiverLeft)}},
        {{"fan drop 5D", AnyActive(gBoss7FanDrop5DPool)},
-        {"fan drop 5B", AnyActive(gBoss7FanDrop5BPool)}},
-       10},
+        {"fan drop 5B", AnyActive(gBoss7FanDrop5BPool)}}},
       {8, 1530,
        {{"diver left", AnyActive(gZak51DiverLeftPool)},
         {"corner diver top left", AnyActive(gCornerDiverTopLeftPool)}},
        {{"fan drop 5D", AnyActive(gBoss8FanDrop5DPool)},
-        {"fan drop 5B", AnyActive(gBoss8FanDrop5BPool)}},
-       10},
+        {"fan drop 5B", AnyActive(gBoss8FanDrop5BPool)}}},
   };
 }
 
@@ -87,12 +59,6 @@ class ExtraStageBossRunTest : public ExtraStageTest {
     Frame(stage, 1.0f / 64);
   }
 };
-
-void Note(std::span<const Watched> watched, std::vector<bool>& seen) {
-  for (std::size_t i = 0; i < watched.size(); ++i) {
-    if (watched[i].active()) seen[i] = true;
-  }
-}
 
 TEST_F(ExtraStageBossRunTest, RunsIntoTheBossAndHandsOverAfterItsDefeat) {
   // Plenty of play for the slowest stage clock to reach its boss and the boss to fire its
@@ -110,12 +76,6 @@ TEST_F(ExtraStageBossRunTest, RunsIntoTheBossAndHandsOverAfterItsDefeat) {
     ASSERT_GE(fullHp, stage.plan->gateHigh);
 
     std::vector<bool> enemiesSeen(c.enemies.size()), weaponsSeen(c.bossWeapons.size());
-    auto allSeen = [](const std::vector<bool>& seen) {
-      for (bool s : seen) {
-        if (!s) return false;
-      }
-      return true;
-    };
     int frames = 0;
     // Into the window: the boss is then wounded past its gate, as the pilot's shots would.
     for (; frames < kFrameLimit && gStageClock <= stage.plan->windowLow; ++frames) {
@@ -125,7 +85,7 @@ TEST_F(ExtraStageBossRunTest, RunsIntoTheBossAndHandsOverAfterItsDefeat) {
     ASSERT_GT(gStageClock, stage.plan->windowLow);
     ASSERT_EQ(gGameMode, 6);
     stage.boss->hp = stage.plan->gateHigh - 1;
-    for (; frames < kFrameLimit && !(allSeen(enemiesSeen) && allSeen(weaponsSeen)); ++frames) {
+    for (; frames < kFrameLimit && !(AllSeen(enemiesSeen) && AllSeen(weaponsSeen)); ++frames) {
       Step(stage);
       Note(c.enemies, enemiesSeen);
       Note(c.bossWeapons, weaponsSeen);
@@ -142,7 +102,7 @@ TEST_F(ExtraStageBossRunTest, RunsIntoTheBossAndHandsOverAfterItsDefeat) {
 
     stage.boss->hp = 0;
     for (int defeat = 0; defeat < kFrameLimit && gGameMode == 6; ++defeat) Step(stage);
-    EXPECT_EQ(gGameMode, c.nextMode);
+    EXPECT_EQ(gGameMode, stage.nextMode);
     EXPECT_EQ(stage.boss->hp, fullHp);
     EXPECT_EQ(stage.boss->attackCounter, 0);
     for (const std::vector<Watched>* pools : {&c.enemies, &c.bossWeapons}) {

@@ -68,7 +68,14 @@ TEST_F(ExtraStage4Test, GunshipSpawnsInBothOfItsWindows) {
 }
 
 TEST_F(ExtraStage4Test, HeadlessRunAcrossTheStageAndTheBoss) {
-  HeadlessRun(Stage4(), {0.0f, 1290.0f, 10990.0f});
+  const StageView& stage = Stage4();
+  HeadlessRun(stage, {
+      {0, {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)},
+           {"gunship B", Active(gGunshipB)}}},
+      {1290, {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)}, BossAttacks(stage),
+              {"spread 3A", AnyActive(gBoss4Spread3APool)}}},
+      {10990, {}, true},
+  });
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ Harness::Harness(const Options& options) { Init(options); }
 void Harness::Init(const Options& options) {
   // The program's folder: the one the test names, else one a test fixture has set up already,
   // else the build folder, where the generated pictures, sounds and music lie.
+  // The harness takes back a folder it set itself when it goes, so that the next test in the
+  // same process starts from the build folder again.
   if (!options.assetsFolder.empty()) {
     pf::SetProgramFolderOverride(options.assetsFolder);
+    ownsFolder_ = true;
   } else if (!pf::HasProgramFolderOverride()) {
     pf::SetProgramFolderOverride(SHOOTER_BINARY_DIR);
+    ownsFolder_ = true;
   }
   pf::SetHeadless(true);
   pf::UseManualClock(options.clock);
@@ -71,6 +75,11 @@ void Harness::Init(const Options& options) {
   gTransitionLevel = 0;
   gScrollViewOn = 0;
   gTextInputMode = 0;
+  // What the effects keep for the program's life starts afresh with each test, as it does
+  // with each run of the program.
+  draw_internal::ResetFilterState();
+  draw_internal::ResetGlowState();
+  draw_internal::ResetWarpTable();
   gvTimer::SetFrameRate(60);
   gvTimer::SetWaitMode(1);
   SeedRand(static_cast<uint32_t>(pf::CalendarSeconds()));
@@ -87,6 +96,7 @@ Harness::~Harness() {
   pf::SetSystemQueryHooks({});
   pf::CloseAudio();
   pf::UseRealClock();
+  if (ownsFolder_) pf::SetProgramFolderOverride("");
   std::error_code ec;
   std::filesystem::remove_all(lockDir_, ec);
 }

@@ -92,6 +92,7 @@ class Harness {
   int answer_ = 0;
   bool quit_ = false;
   std::string lockDir_;
+  bool ownsFolder_ = false;  // the program folder is the one this harness set
   std::vector<SoundPlayRecord> soundPlays_;
   int beeps_ = 0;
   std::vector<std::string> midiCommands_;

@@ -2,9 +2,17 @@
 // loop through the window procedure, all rendered offline.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "engine/midi/midi.h"
 #include "engine/system/globals.h"
@@ -343,6 +351,96 @@ TEST_F(Music, DeviceCommandsAndNotices) {
   EXPECT_FALSE(pf::PeekMessage(&m, false));
   EXPECT_EQ(pf::MciSendString("close midi", nullptr, 0), 0);
   EXPECT_EQ(pf::MciSendString("status midi mode", &mode, 0), pf::kMciErrorNoDevice);
+}
+
+// --- the soundfont ---
+
+// What this process (the libraries in it included) writes to the standard error stream while
+// fn runs.
+std::string StderrOf(const std::filesystem::path& file, const std::function<void()>& fn) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int to = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (saved < 0 || to < 0) return "(no capture)";
+  dup2(to, STDERR_FILENO);
+  close(to);
+  fn();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A soundfont that cannot be read gets one line of the program's own, whatever the synthesiser
+// and its file readers think of it; the music then plays with the next soundfont that loads,
+// or stays silent when none does.
+TEST(SoundFont, UnreadableFontGivesOneLineOfItsOwn) {
+  const std::string realFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  std::ifstream real(realFont, std::ios::binary);
+  ASSERT_TRUE(real) << realFont;
+  const auto dir = TestFolder("soundfont");
+  Bytes cut(std::istreambuf_iterator<char>(real), {});
+  ASSERT_GT(cut.size(), 100000u);
+  cut.resize(cut.size() / 2);
+  WriteFile(dir / "CUT.SF2", cut);
+  Bytes garbage(65536);
+  uint32_t noise = 7;
+  for (uint8_t& b : garbage) {
+    noise = noise * 1103515245 + 12345;
+    b = static_cast<uint8_t>(noise >> 16);
+  }
+  WriteFile(dir / "GARBAGE.SF2", garbage);
+  WriteFile(dir / "TUNE.MID", ShortTune());
+  const std::string garbageFont = (dir / "GARBAGE.SF2").string();
+  const std::string cutFont = (dir / "CUT.SF2").string();
+  const std::string missingFont = (dir / "NONE.SF2").string();
+  auto instead = [&](const std::string& font) {
+    return "music: cannot read the soundfont " + font + "; playing with " + realFont + " instead\n";
+  };
+  const std::string none = "music: no General MIDI soundfont found; music stays silent\n";
+
+  struct Case {
+    const char* what;
+    std::string font;  // SHOOTER_SOUNDFONT
+    std::optional<std::vector<std::string>> fallbacks;
+    std::string said;
+    bool music;
+  };
+  const std::vector<Case> cases = {
+      {"garbage", garbageFont, std::nullopt, instead(garbageFont), true},
+      {"cut copy", cutFont, std::nullopt, instead(cutFont), true},
+      {"missing", missingFont, std::nullopt, instead(missingFont), true},
+      {"garbage, nothing else readable", garbageFont,
+       std::vector<std::string>{cutFont, missingFont, garbageFont}, none, false},
+      {"cut copy alone", cutFont, std::vector<std::string>{}, none, false},
+      {"none named", "", std::nullopt, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.font.empty()) {
+      unsetenv("SHOOTER_SOUNDFONT");
+    } else {
+      setenv("SHOOTER_SOUNDFONT", c.font.c_str(), 1);
+    }
+    pf::SetDefaultSoundFonts(c.fallbacks);
+    harness::Harness h;
+    int peak = 0;
+    const std::string said = StderrOf(dir / "stderr.txt", [&] {
+      pf::PrepareMidi();
+      if (pf::MciOpen((dir / "TUNE.MID").string(), "sequencer", "midi") != 0) return;
+      pf::MciSendString("play midi", nullptr, 0);
+      for (int16_t s : harness::RenderAudio(pf::kAudioRate * 4 / 10)) {
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+      }
+    });
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(peak > 300, c.music) << peak;
+  }
+  unsetenv("SHOOTER_SOUNDFONT");
+  pf::SetDefaultSoundFonts(std::nullopt);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -378,17 +378,7 @@ TEST_F(Stage1, ContinuePromptPausesUntilY) {
 TEST(Stage1Program, DemoEnterF1StartsStageOne) {
   harness::Harness h;
   ASSERT_TRUE(h.StartGame());
-  auto press = [&h](int key) {
-    h.KeyDown(key);
-    ASSERT_TRUE(h.RunFrame());
-    h.KeyUp(key);
-  };
-  ASSERT_TRUE(h.RunFrame());
-  ASSERT_NO_FATAL_FAILURE(press(pf::vk::Return));
-  ASSERT_EQ(gGameMode, 11);
-  for (int i = 0; i < 40; ++i) ASSERT_TRUE(h.RunFrame());
-  ASSERT_NO_FATAL_FAILURE(press(pf::vk::F1));
-  ASSERT_EQ(gGameMode, 2);
+  ASSERT_NO_FATAL_FAILURE(EnterStage1FromTheDemo(h));
   EXPECT_EQ(gCourse1Stage, 1);
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(h.RunFrame());
   EXPECT_EQ(gSceneFrame, 120);

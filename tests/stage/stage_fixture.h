@@ -24,6 +24,7 @@
 #include "game/power_up.h"
 #include "game/reset.h"
 #include "game/stage.h"
+#include "platform/codes.h"
 #include "profiles/profile.h"
 #include "tests/harness/harness.h"
 #include "tools/assetgen/marks.h"
@@ -74,6 +75,22 @@ class StageTest : public ::testing::Test {
 
   std::unique_ptr<harness::Harness> h_;
 };
+
+// The program's own way into stage 1: the demo's first frame, Enter to the course select, and
+// F1 after 40 frames there. Ends with the key up, before the stage's first frame.
+inline void EnterStage1FromTheDemo(harness::Harness& h) {
+  auto press = [&h](int key) {
+    h.KeyDown(key);
+    ASSERT_TRUE(h.RunFrame());
+    h.KeyUp(key);
+  };
+  ASSERT_TRUE(h.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(press(pf::vk::Return));
+  ASSERT_EQ(gGameMode, 11);
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(h.RunFrame());
+  ASSERT_NO_FATAL_FAILURE(press(pf::vk::F1));
+  ASSERT_EQ(gGameMode, 2);
+}
 
 inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
   return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));

@@ -9,7 +9,14 @@ namespace assetgen {
 
 namespace {
 
-std::vector<std::int16_t> ToPcm(const std::vector<double>& v, double peak) {
+// Both effects peak at -12 dBFS: the mixer adds every sounding copy at full gain (three of
+// each effect can overlap) on top of the music, so single sounds stay well under full scale
+// while still sitting a little above the music.
+constexpr double kEffectPeak = 0.2512;  // 10^(-12/20)
+
+// Scales the sound so that its largest sample lands on kEffectPeak of full scale.
+std::vector<std::int16_t> ToPcm(const std::vector<double>& v) {
+  const double peak = kEffectPeak;
   double m = 1e-9;
   for (double s : v) m = std::max(m, std::abs(s));
   std::vector<std::int16_t> out(v.size());
@@ -52,7 +59,7 @@ Bytes ShotSound() {
   // Soften the square's edges a little.
   LowPass tone;
   for (double& s : v) s = tone.Step(s, 7000);
-  return EncodeWav(ToPcm(v, 0.62), kSoundRate);
+  return EncodeWav(ToPcm(v), kSoundRate);
 }
 
 Bytes ExplosionSound() {
@@ -80,7 +87,7 @@ Bytes ExplosionSound() {
   // Fade the tail to silence.
   const int fade = kSoundRate / 5;
   for (int i = 0; i < fade; ++i) v[n - 1 - i] *= static_cast<double>(i) / fade;
-  return EncodeWav(ToPcm(v, 0.85), kSoundRate);
+  return EncodeWav(ToPcm(v), kSoundRate);
 }
 
 }  // namespace assetgen
