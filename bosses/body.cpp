@@ -1,17 +1,18 @@
 #include "bosses/body.h"
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
 #include "engine/timer/timer.h"
-#include "game/app.h"
 #include "game/assets.h"
-#include "game/reset.h"
 #include "game/score.h"
 
 namespace {
+
+BossHandOverHook gHandOverHook = nullptr;
 
 bool Holds(const PathWindow& w, float clock) {
   const bool aboveLow = w.openLow ? w.lo < clock : w.lo <= clock;
@@ -20,8 +21,6 @@ bool Holds(const PathWindow& w, float clock) {
 
 // An entrance record that has risen this far above the screen is put away.
 constexpr float kEntranceGoneY = -480.0f;
-constexpr float kEntranceParkX = -2550.0f;
-constexpr float kEntranceParkY = 2550.0f;
 
 void ShowEntrance(const PathEntrance& e) {
   gvDraw::Blit(Trunc(e.record->x), Trunc(e.record->y), *e.picture, 0, 0, e.width, e.height);
@@ -44,7 +43,7 @@ void EntranceRise(const PathEntrance* e, const PathWindow& w) {
   if (r.y < kEntranceGoneY) {
     r.speed = 0;
     r.x = kEntranceParkX;
-    r.y = kEntranceParkY;
+    r.y = kParkY;
   }
 }
 
@@ -120,6 +119,8 @@ void BossHit(BossState<N>& boss) {
   gvSound::Play(gSndBOM, -1);
 }
 
+void SetBossHandOverHook(BossHandOverHook hook) { gHandOverHook = hook; }
+
 template <std::size_t N>
 void DefeatStep(BossState<N>& boss, BossExplosionSlot (&big)[8], BossExplosionSlot (&small)[6],
                 const BlastField& field, std::span<const HandOver> handOver) {
@@ -132,17 +133,7 @@ void DefeatStep(BossState<N>& boss, BossExplosionSlot (&big)[8], BossExplosionSl
   boss.defeatTimer += 10 * gFrameSeconds;
   if (20 < boss.defeatTimer && boss.defeatTimer < 60) ScoreAdd(100);
   if (50 < boss.defeatTimer && boss.defeatTimer < 60) gvMidi::Stop();
-  if (boss.defeatTimer > 70) {
-    // The resets restore the boss's hit points, which ends the sequence. The rest of this
-    // stage frame runs on the reset state; the wipe starts from the back buffer as it stands.
-    WavePoolsReset();
-    BossPoolsReset();
-    for (const HandOver& h : handOver) {
-      if (h.courseFlag == nullptr || *h.courseFlag > 0) {
-        ChangeGameMode(h.nextMode, 3, h.wipeSteps);
-      }
-    }
-  }
+  if (boss.defeatTimer > 70 && gHandOverHook != nullptr) gHandOverHook(handOver);
 }
 
 // The boss blocks: with no schedule counters (bosses 4 to 8), with 5 (boss 1) and with 9

@@ -93,11 +93,17 @@ struct HandOver {
   int wipeSteps;
 };
 
+// The hand-over of a defeated boss to the scenes, which set it at start-up: it resets every
+// pool and boss and then, for each row of `handOver` that holds, wipes over to the row's
+// mode. While no hook is set a defeat hands over nothing.
+using BossHandOverHook = void (*)(std::span<const HandOver> handOver);
+void SetBossHandOverHook(BossHandOverHook hook);
+
 // One step of the boss's defeat sequence; nothing while its hit points are above 0. Each
 // step shows every blast where the previous step scattered it, scatters it anew over the
 // boss, sounds the explosion and advances the defeat timer by 10 per second. Between 20 and
-// 60 every step scores 100; between 50 and 60 the stage music stops; past 70 every pool and
-// boss is reset and the game wipes over to the boss's next mode.
+// 60 every step scores 100; between 50 and 60 the stage music stops; past 70 the boss's
+// rows go to the hand-over hook.
 template <std::size_t N>
 void DefeatStep(BossState<N>& boss, BossExplosionSlot (&big)[8], BossExplosionSlot (&small)[6],
                 const BlastField& field, std::span<const HandOver> handOver);

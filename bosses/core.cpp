@@ -4,6 +4,7 @@
 
 #include "bosses/body.h"
 #include "bosses/defeat.h"
+#include "enemies/park.h"
 #include "game/assets.h"
 #include "profiles/profile.h"
 
@@ -61,7 +62,7 @@ void PutAwayBoss1() {
   const float bottom = 480.0f + static_cast<float>(Profile().playfieldTop);
   if (gBoss1.y >= bottom) {
     gBoss1.x = 800;
-    gBoss1.y = 2550;
+    gBoss1.y = kParkY;
     gBoss1.pathClock = 5000;
   }
 }

@@ -12,9 +12,7 @@
 //
 // Float records (bullets, aimed records, blades) move by speeds in pixels per second scaled
 // by the frame time, are parked under a running bomb (unless the family ignores bombs) and
-// test the ship in floats. Integer records (laser segments) move by whole pixels per frame,
-// only stop when they leave (they keep their last position), never look at the bomb and test
-// the ship in integers against its truncated corner.
+// test the ship in floats.
 #include <cstddef>
 #include <cstdint>
 
@@ -95,29 +93,6 @@ void MoveBossFloatPool(Record (&pool)[N], Advance advance, Outside outside, Bomb
       continue;
     }
     if (BossRecordTouches(r.x, r.y, box) && touch == TouchRule::kParks) ParkRecord(r);
-  }
-}
-
-// A contact window of an integer record: the record's corner minus the ship's truncated
-// corner must lie within [xlo, xhi] x [ylo, yhi], bounds included.
-struct IntContactBox {
-  int32_t xlo, xhi, ylo, yhi;
-};
-
-// The ship test of an integer record against the ship's truncated corner. True on a touch.
-bool BossSegmentTouches(int32_t x, int32_t y, const IntContactBox& box);
-
-// One frame of an integer pool: each active record, in index order, advances by whole pixels
-// (`advance`); one that has left (`outside`) only gets active 0 and stays where it stopped;
-// in the same pass, stopped or not, it tests the ship. The bomb is not consulted.
-template <class Record, std::size_t N, class Advance, class Outside>
-void MoveBossIntegerPool(Record (&pool)[N], Advance advance, Outside outside,
-                         const IntContactBox& box) {
-  for (Record& r : pool) {
-    if (r.active == 0) continue;
-    advance(r);
-    if (outside(r)) r.active = 0;
-    BossSegmentTouches(r.x, r.y, box);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "collision/targets.h"
+#include "enemies/park.h"
 #include "engine/system/convert.h"
 #include "game/bomb.h"
 #include "profiles/profile.h"
@@ -11,8 +12,8 @@ namespace {
 
 void Park(BombShot& shot) {
   shot.active = 0;
-  shot.x = -500;
-  shot.y = 500;
+  shot.x = kIntParkX;
+  shot.y = kIntParkY;
 }
 
 }  // namespace

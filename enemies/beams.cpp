@@ -4,6 +4,7 @@
 
 #include "enemies/gunships.h"
 #include "enemies/heavies.h"
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
@@ -22,10 +23,6 @@ BeamSlot gZak54TwinBeamCBeam1 = {};
 BeamSlot gZak54TwinBeamCBeam2 = {};
 
 namespace {
-
-// Where a parked beam waits (integer position).
-constexpr int32_t kBeamParkX = -500;
-constexpr int32_t kBeamParkY = 500;
 
 // What sets one beam apart.
 struct BeamKind {
@@ -56,8 +53,8 @@ void MoveBeam(BeamSlot& b, const BeamKind& k) {
   if (b.active == 1) b.x -= Trunc(b.speed * gFrameSeconds);
   if (b.y > Profile().enemyBottomY || b.x < k.leftLimit) {
     b.active = 0;
-    b.x = kBeamParkX;
-    b.y = kBeamParkY;
+    b.x = kIntParkX;
+    b.y = kIntParkY;
   }
 }
 

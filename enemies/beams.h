@@ -1,6 +1,6 @@
 #pragma once
 // The eight beams: one for each laser gunship, two for each twin-beam ship. A parked beam
-// lies at x -500, y 500.
+// lies at the integer parking place (enemies/park.h).
 #include "enemies/records.h"
 
 // Beams of the laser gunships.

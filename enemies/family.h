@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "enemies/park.h"
 #include "enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
@@ -18,10 +19,6 @@
 #include "game/assets.h"
 #include "game/bomb.h"
 #include "game/player.h"
-
-// Where an idle float record waits: far to the left and below the playfield.
-inline constexpr float kParkX = -500.0f;
-inline constexpr float kParkY = 2550.0f;
 
 // Retires a record: inactive, at the parking place.
 template <class Record>

@@ -1,8 +1,10 @@
 #include "game/app.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 
+#include "bosses/body.h"
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
 #include "engine/system/random.h"
@@ -12,6 +14,7 @@
 #include "game/course_select.h"
 #include "game/demo.h"
 #include "game/ending.h"
+#include "game/reset.h"
 #include "game/stage.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
@@ -50,6 +53,19 @@ bool IsSceneMode(int mode) {
 // Window coordinates arrive as two signed 16-bit words.
 int SignedWord(uint32_t word) { return word > 0x8000 ? static_cast<int>(word) - 0x10000 : static_cast<int>(word); }
 
+// What follows a defeated boss. The resets restore the boss's hit points, which ends its
+// defeat sequence. The rest of the stage frame runs on the reset state; the wipe starts from
+// the back buffer as it stands.
+void BossHandOver(std::span<const HandOver> handOver) {
+  WavePoolsReset();
+  BossPoolsReset();
+  for (const HandOver& h : handOver) {
+    if (h.courseFlag == nullptr || *h.courseFlag > 0) {
+      ChangeGameMode(h.nextMode, 3, h.wipeSteps);
+    }
+  }
+}
+
 }  // namespace
 
 void SetScene(int mode, SceneFn scene) {
@@ -67,6 +83,7 @@ bool StartUp(const char* commandLine) {
 }
 
 bool StartUpWindow(const char* commandLine) {
+  SetBossHandOverHook(BossHandOver);
   const std::string title = kGameTitle;
   gvSystem::Init();
   if (!gvSystem::CheckInstance(title.c_str())) return false;

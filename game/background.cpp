@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
@@ -110,6 +111,9 @@ void ScrollHorizontal(BackgroundTile (&tiles)[kHorizontalTiles], int picture, in
 // apart, and the layer's pass ends for this frame. (The first pass after a new game, whose
 // layout runs downward, restarts at once.)
 constexpr int kVerticalRestartTile = kVerticalTiles - 2;
+
+// A banner that has flown off the top waits at the parking place's x, above the playfield.
+constexpr float kBannerGoneY = -500.0f;
 
 void RestartVertical(BackgroundTile (&tiles)[kVerticalTiles]) {
   for (int j = 0; j < kVerticalTiles; ++j) tiles[j].y = static_cast<float>(-480 * j);
@@ -253,8 +257,8 @@ void LaunchBannerDraw() {
     gPlayerY = 210;
   }
   if (banner->y < -380) {
-    banner->x = -500;
-    banner->y = -500;
+    banner->x = kParkX;
+    banner->y = kBannerGoneY;
     banner->counter = 0;
     banner->done = 1;
   }

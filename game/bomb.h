@@ -2,7 +2,7 @@
 // The player's bomb: its 80 shots and the state of a running bomb.
 #include <cstdint>
 
-// One bomb shot; a parked shot lies at x -500, y 500.
+// One bomb shot; a parked shot lies at the integer parking place (enemies/park.h).
 struct BombShot {
   int32_t x, y;    // top-left corner of the 80 x 80 shot
   int32_t speed;   // pixels per frame, 16 once fired

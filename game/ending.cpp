@@ -1,5 +1,6 @@
 #include "game/ending.h"
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
@@ -12,6 +13,7 @@
 #include "game/play_state.h"
 #include "game/player.h"
 #include "game/player_shots.h"
+#include "game/ranking.h"
 #include "game/reset.h"
 #include "game/stage.h"
 #include "platform/clock.h"
@@ -19,12 +21,8 @@
 #include "profiles/profile.h"
 
 ParadeSlot gParadeSlots[8] = {};
-int32_t gRankingTable[7] = {};
 
 namespace {
-
-constexpr int32_t kRankingDefaults[7] = {100000000, 70000000, 30000000, 20000000,
-                                         1000000,   700000,   50000};
 
 // The ending's windows on its clock (20 units a second), both ends included. The ranking
 // and the credits share clock 3500; the one-unit gaps between the others show only the
@@ -84,8 +82,8 @@ const ParadeBoss kParadeBosses[3] = {
 
 void ParkParadeSlot(ParadeSlot& slot) {
   slot.active = 0;
-  slot.x = -500;
-  slot.y = 2550;
+  slot.x = kParkX;
+  slot.y = kParkY;
 }
 
 void CreditsDraw(int top) {
@@ -190,25 +188,5 @@ void BossParadeMove() {
       slot.speed = kParadeSpeed;
     }
     if (slot.x < kParadeLeftEdge) ParkParadeSlot(slot);
-  }
-}
-
-void RankingDraw() {
-  // At most one entry is replaced, never shifted down.
-  for (int i = 0; i < 7; ++i) gRankingTable[i] = kRankingDefaults[i];
-  for (int i = 0; i < 7; ++i) {
-    if (gHighScore >= gRankingTable[i] || gScore >= gRankingTable[i]) {
-      gRankingTable[i] = gHighScore;
-      break;
-    }
-  }
-  const int top = Profile().playfieldTop;
-  gvDraw::Blit(200, 40 + top, gImgRANKING1, 0, 0, 400, 100);
-  for (int rank = 1; rank <= 7; ++rank) {
-    const int y = 225 + 40 * rank - 100 + top;
-    gvDraw::Blit(230, y, gImgSUJI09, 20 * rank, 0, 20 * rank + 20, 25);
-    ForEachDigit("%09d", gRankingTable[rank - 1], 9, [y](int k, int d) {
-      gvDraw::Blit(310 + 20 * k, y, gImgSUJI09, 20 * d, 0, 20 * d + 20, 25);
-    });
   }
 }

@@ -17,10 +17,6 @@ struct ParadeSlot {
 };
 extern ParadeSlot gParadeSlots[8];
 
-// The ranking table as RankingDraw last built it: the seven default entries from rank 1 down,
-// with the first entry that the high score (or the score) reaches replaced by the high score.
-extern int32_t gRankingTable[7];
-
 // One frame of the ending; the main loop runs it on every due frame of mode 10.
 void SceneEnding();
 
@@ -30,7 +26,3 @@ void SceneEnding();
 void BossParadeSchedule();
 void BossParadeDraw();
 void BossParadeMove();
-
-// Draws the ranking: the title and seven rows of rank digit and nine-digit entry, after
-// building the table again from the defaults and the high score.
-void RankingDraw();

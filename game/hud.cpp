@@ -9,9 +9,9 @@
 #include "engine/timer/timer.h"
 #include "game/app.h"
 #include "game/assets.h"
-#include "game/ending.h"
 #include "game/play_state.h"
 #include "game/player.h"
+#include "game/ranking.h"
 #include "profiles/profile.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/new_game.h"
 
+#include "enemies/park.h"
 #include "engine/system/globals.h"
 #include "game/background.h"
 #include "game/play_state.h"
@@ -28,8 +29,8 @@ void LayOutVerticalStrip(BackgroundTile (&tiles)[kVerticalTiles], float x) {
 void ParkBanner(LaunchBanner& banner) {
   banner.counter = 0;
   banner.done = 0;
-  banner.x = -500.0f;
-  banner.y = 2550.0f;
+  banner.x = kParkX;
+  banner.y = kParkY;
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ void NewGameReset() {
   LayOutVerticalStrip(gVertical7Tiles, 0.0f);
   LayOutVerticalStrip(gVertical8Tiles, -500.0f);
 
-  gPlayerX = -500.0f;
-  gPlayerY = 2550.0f;
+  gPlayerX = kParkX;
+  gPlayerY = kParkY;
 
   gScore = 0;
   gBombStock = 5;
@@ -64,8 +65,8 @@ void NewGameReset() {
     gPlayerY = static_cast<float>(gMouseY - 30);
   }
 
-  gPowerUp.x = -500.0f;
-  gPowerUp.y = 2550.0f;
+  gPowerUp.x = kParkX;
+  gPowerUp.y = kParkY;
   gPowerUp.speed = 0;
   gPowerUp.active = 0;
   gPowerUp.collected = 0;

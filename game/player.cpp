@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
@@ -63,8 +64,8 @@ void SetVerticalDrift(float drift5, float drift6, float drift7) {
 // A fragment that left the field: off screen and inactive; its counters run on.
 void ParkDebris(PlayerDebris& fragment) {
   fragment.active = 0;
-  fragment.x = -500.0f;
-  fragment.y = 2550.0f;
+  fragment.x = kParkX;
+  fragment.y = kParkY;
 }
 
 // Puts all 80 fragments back to their idle state, ready for the next death; the angle is

@@ -4,7 +4,7 @@
 // weapon's autofire counter reaches 4k.
 #include <cstdint>
 
-// One shot; a parked shot lies at x -500, y 500.
+// One shot; a parked shot lies at the integer parking place (enemies/park.h).
 struct PlayerShot {
   int32_t x, y;    // top-left corner
   int32_t dx, dy;  // steps per frame; dy is a magnitude whose sign the pool decides

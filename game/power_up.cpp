@@ -1,5 +1,6 @@
 #include "game/power_up.h"
 
+#include "enemies/park.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
@@ -18,8 +19,8 @@ namespace {
 
 void ParkPowerUp() {
   gPowerUp.active = 0;
-  gPowerUp.x = -500.0f;
-  gPowerUp.y = 2550.0f;
+  gPowerUp.x = kParkX;
+  gPowerUp.y = kParkY;
 }
 
 }  // namespace

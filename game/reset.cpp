@@ -24,6 +24,7 @@
 #include "enemies/gunships.h"
 #include "enemies/heavies.h"
 #include "enemies/lasers.h"
+#include "enemies/park.h"
 #include "enemies/side_formations.h"
 #include "enemies/wave_formations.h"
 #include "engine/system/random.h"
@@ -51,20 +52,6 @@
 
 namespace {
 
-// Parked positions. Float records lie far below the playfield (or, for some pools, far above
-// it), integer records left of any ship position; there no draw shows them and no shot or
-// ship can touch them, whatever their active flag says.
-constexpr float kParkX = -500.0f;
-constexpr float kBelow = 2550.0f;
-constexpr float kAbove = -2550.0f;
-constexpr int32_t kIntParkX = -500;
-constexpr int32_t kIntParkY = 500;
-constexpr float kEntranceParkX = -2550.0f;
-
-// The angle word of a parked aimed, blade, bomb or debris record: -3 degrees in radians.
-// Nothing reads it before the record is launched.
-constexpr float kParkAngle = static_cast<float>(-3.0 * 3.14159265358979323846 / 180.0);
-
 // The animation phase each parked bullet starts from: a random cell in the animated pools,
 // so that their bullets do not animate in step.
 constexpr int kNoPhase = 0;
@@ -84,7 +71,7 @@ void Park(EnemySlot& r, float y) {
 void Park(CrosserSlot& r) {
   r = CrosserSlot{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 void Park(WaveEnemySlot& r, float y) {
@@ -98,7 +85,7 @@ void Park(HeavyEnemySlot& r) {
   const float hitPoints = r.hitPoints;
   r = HeavyEnemySlot{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
   r.hitPoints = hitPoints;
 }
 
@@ -106,14 +93,14 @@ void Park(BulletSlot& r, int phase) {
   r = BulletSlot{};
   r.animFrame = DrawPhase(phase);
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 void Park(AimedBulletSlot& r, int phase) {
   r = AimedBulletSlot{};
   r.animFrame = DrawPhase(phase);
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
   r.angle = kParkAngle;
 }
 
@@ -121,7 +108,7 @@ void Park(BladeSlot& r) {
   r = BladeSlot{};
   r.animFrame = DrawPhase(kPhase7);
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
   r.direction = kParkAngle;
 }
 
@@ -152,13 +139,13 @@ void Park(CurlLaserSegment& r) {
 void Park(BossExplosionSlot& r) {
   r = BossExplosionSlot{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 void Park(BossEntrance& r) {
   r = BossEntrance{};
   r.x = kEntranceParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 void Park(PlayerShot& r) {
@@ -177,20 +164,20 @@ void Park(BombShot& r) {
 void Park(PlayerDebris& r) {
   r = PlayerDebris{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
   r.angle = kParkAngle;
 }
 
 void Park(ParadeSlot& r) {
   r = ParadeSlot{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 void Park(PowerUpItem& r) {
   r = PowerUpItem{};
   r.x = kParkX;
-  r.y = kBelow;
+  r.y = kParkY;
 }
 
 // --- whole pools, each record in index order ---
@@ -220,7 +207,7 @@ void ResetBoss(BossState<N>& boss, float x, float hitPoints) {
   boss.attackCounter = 0;
   boss.scheduleCounters.fill(0);
   boss.x = x;
-  boss.y = kBelow;
+  boss.y = kParkY;
   boss.pathClock = 0;
   boss.hp = hitPoints;
   boss.defeatTimer = 0;
@@ -271,27 +258,27 @@ void ParkPlayerPools() {
 
 // Every enemy family of stages 1 to 8, each enemy pool followed by its weapon pools.
 void ParkEnemyFamilies() {
-  ParkPool(gZak1Straight, kBelow);
+  ParkPool(gZak1Straight, kParkY);
   ParkRows(gZak1StraightLaserPool, kNoPhase);
 
-  ParkPool(gZak2Riser, kBelow);
-  ParkPool(gZak3Riser, kBelow);
+  ParkPool(gZak2Riser, kParkY);
+  ParkPool(gZak3Riser, kParkY);
 
-  ParkPool(gZak7UpperLane, kBelow);
+  ParkPool(gZak7UpperLane, kParkY);
   ParkPool(gZak7UpperLaneAimedShotPool, kPhase10);
-  ParkPool(gZak7LowerLane, kBelow);
+  ParkPool(gZak7LowerLane, kParkY);
   ParkPool(gZak7LowerLaneAimedShotPool, kPhase10);
 
-  ParkPool(gZak1Homing, kBelow);
+  ParkPool(gZak1Homing, kParkY);
   ParkRows(gZak1HomingLaserPool, kNoPhase);
   ParkPool(gZak1HomingAimedShotPool, kPhase10);
-  ParkPool(gZak2Homing, kBelow);
+  ParkPool(gZak2Homing, kParkY);
   ParkPool(gZak2HomingAimedShotPool, kNoPhase);
 
-  ParkPool(gZak3EdgeTurret, kBelow);
+  ParkPool(gZak3EdgeTurret, kParkY);
   ParkPool(gZak3EdgeTurretAimedShotPool, kNoPhase);
 
-  ParkPool(gZak8Flyer, kAbove);
+  ParkPool(gZak8Flyer, kParkAboveY);
   ParkPool(gZak8FlyerShotLeftPool, kNoPhase);
   ParkPool(gZak8FlyerShotLeftDownPool, kNoPhase);
   ParkPool(gZak8FlyerShotLeftUpPool, kNoPhase);
@@ -311,7 +298,7 @@ void ParkEnemyFamilies() {
   ParkPool(gDiagonalCrosserRightShotDownRightPool, kPhase10);
   ParkPool(gDiagonalCrosserRightSpread5Pool, kNoPhase);
 
-  ParkPool(gZak9FallerPool, kAbove);
+  ParkPool(gZak9FallerPool, kParkAboveY);
   ParkPool(gZak9FallerShotDownPool, kPhase10);
   ParkPool(gZak9FallerShotDownLeftPool, kPhase10);
   ParkPool(gZak9FallerShotDownRightPool, kPhase10);
@@ -323,118 +310,118 @@ void ParkEnemyFamilies() {
   ParkPool(gZak9FallerClusterDownLeftWidePool, kPhase10);
   ParkPool(gZak9FallerClusterDownRightWidePool, kPhase10);
 
-  ParkPool(gSideCrosserLeftPool, kBelow);
+  ParkPool(gSideCrosserLeftPool, kParkY);
   ParkPool(gSideCrosserLeftLineBurst4Pool, kPhase10);
   ParkPool(gSideCrosserLeftLineBurst5Pool, kPhase10);
   ParkPool(gSideCrosserLeftShotDownPool, kPhase10);
   ParkPool(gSideCrosserLeftShotDownLeftPool, kPhase10);
   ParkPool(gSideCrosserLeftShotDownRightPool, kPhase10);
-  ParkPool(gSideCrosserRightPool, kBelow);
+  ParkPool(gSideCrosserRightPool, kParkY);
   ParkPool(gSideCrosserRightLineBurst4Pool, kPhase10);
   ParkPool(gSideCrosserRightLineBurst5Pool, kPhase10);
   ParkPool(gSideCrosserRightShotDownPool, kPhase10);
   ParkPool(gSideCrosserRightShotDownLeftPool, kPhase10);
   ParkPool(gSideCrosserRightShotDownRightPool, kPhase10);
 
-  ParkPool(gFallerTallPool, kBelow);
+  ParkPool(gFallerTallPool, kParkY);
   ParkPool(gFallerTallShotDownPool, kPhase10);
   ParkPool(gFallerTallShotDownLeftPool, kPhase10);
   ParkPool(gFallerTallShotDownRightPool, kPhase10);
-  ParkPool(gFallerWidePool, kBelow);
+  ParkPool(gFallerWidePool, kParkY);
   ParkPool(gFallerWideShotDownPool, kPhase10);
   ParkPool(gFallerWideShotDownLeftPool, kPhase10);
   ParkPool(gFallerWideShotDownRightPool, kPhase10);
   ParkPool(gFallerWideShotDownLeftWidePool, kPhase10);
   ParkPool(gFallerWideShotDownRightWidePool, kPhase10);
 
-  ParkPool(gZak51DiverLeftPool, kBelow);
+  ParkPool(gZak51DiverLeftPool, kParkY);
   ParkPool(gZak51DiverLeftShotDownPool, kPhase10);
   ParkPool(gZak51DiverLeftShotDownLeftPool, kPhase10);
   ParkPool(gZak51DiverLeftShotDownRightPool, kPhase10);
   ParkPool(gZak51DiverLeftShotDownLeftWidePool, kPhase10);
   ParkPool(gZak51DiverLeftShotDownRightWidePool, kPhase10);
-  ParkPool(gZak51DiverRightPool, kBelow);
+  ParkPool(gZak51DiverRightPool, kParkY);
   ParkPool(gZak51DiverRightShotDownPool, kPhase10);
   ParkPool(gZak51DiverRightShotDownLeftPool, kPhase10);
   ParkPool(gZak51DiverRightShotDownRightPool, kPhase10);
   ParkPool(gZak51DiverRightShotDownLeftWidePool, kPhase10);
   ParkPool(gZak51DiverRightShotDownRightWidePool, kPhase10);
 
-  ParkPool(gCornerDiverTopLeftPool, kBelow);
+  ParkPool(gCornerDiverTopLeftPool, kParkY);
   ParkPool(gCornerDiverTopLeftShotDownPool, kPhase10);
   ParkPool(gCornerDiverTopLeftShotDownLeftPool, kPhase10);
   ParkPool(gCornerDiverTopLeftShotDownRightPool, kPhase10);
   ParkPool(gCornerDiverTopLeftShotDownLeftWidePool, kPhase10);
   ParkPool(gCornerDiverTopLeftShotDownRightWidePool, kPhase10);
 
-  ParkPool(gEdgeDiverLeft, kBelow);
+  ParkPool(gEdgeDiverLeft, kParkY);
   ParkPool(gEdgeDiverLeftShotDownPool, kPhase10);
   ParkPool(gEdgeDiverLeftShotDownLeftPool, kPhase10);
   ParkPool(gEdgeDiverLeftShotDownRightPool, kPhase10);
   ParkPool(gEdgeDiverLeftShotDownLeftWidePool, kPhase10);
   ParkPool(gEdgeDiverLeftShotDownRightWidePool, kPhase10);
 
-  ParkPool(gWaveDiverLeft, kBelow);
+  ParkPool(gWaveDiverLeft, kParkY);
   ParkPool(gWaveDiverLeftShotDownPool, kPhase10);
   ParkPool(gWaveDiverLeftShotDownLeftPool, kPhase10);
   ParkPool(gWaveDiverLeftShotDownRightPool, kPhase10);
   ParkPool(gWaveDiverLeftShotDownLeftWidePool, kPhase10);
   ParkPool(gWaveDiverLeftShotDownRightWidePool, kPhase10);
 
-  ParkPool(gCornerDiverTopRightPool, kBelow);
+  ParkPool(gCornerDiverTopRightPool, kParkY);
   ParkPool(gCornerDiverTopRightShotDownPool, kPhase10);
   ParkPool(gCornerDiverTopRightShotDownLeftPool, kPhase10);
   ParkPool(gCornerDiverTopRightShotDownRightPool, kPhase10);
   ParkPool(gCornerDiverTopRightShotDownLeftWidePool, kPhase10);
   ParkPool(gCornerDiverTopRightShotDownRightWidePool, kPhase10);
 
-  ParkPool(gEdgeDiverRight, kBelow);
+  ParkPool(gEdgeDiverRight, kParkY);
   ParkPool(gEdgeDiverRightShotDownPool, kPhase10);
   ParkPool(gEdgeDiverRightShotDownLeftPool, kPhase10);
   ParkPool(gEdgeDiverRightShotDownRightPool, kPhase10);
   ParkPool(gEdgeDiverRightShotDownLeftWidePool, kPhase10);
   ParkPool(gEdgeDiverRightShotDownRightWidePool, kPhase10);
 
-  ParkPool(gWaveDiverRight, kBelow);
+  ParkPool(gWaveDiverRight, kParkY);
   ParkPool(gWaveDiverRightShotDownPool, kPhase10);
   ParkPool(gWaveDiverRightShotDownLeftPool, kPhase10);
   ParkPool(gWaveDiverRightShotDownRightPool, kPhase10);
   ParkPool(gWaveDiverRightShotDownLeftWidePool, kPhase10);
   ParkPool(gWaveDiverRightShotDownRightWidePool, kPhase10);
 
-  ParkPool(gCornerCurveTopLeftPool, kAbove);
+  ParkPool(gCornerCurveTopLeftPool, kParkAboveY);
   ParkPool(gCornerCurveTopLeftLineBurst4Pool, kPhase10);
   ParkPool(gCornerCurveTopLeftLineBurst5Pool, kPhase10);
-  ParkPool(gCornerCurveTopRightPool, kAbove);
+  ParkPool(gCornerCurveTopRightPool, kParkAboveY);
   ParkPool(gCornerCurveTopRightLineBurst4Pool, kPhase10);
   ParkPool(gCornerCurveTopRightLineBurst5Pool, kPhase10);
-  ParkPool(gCornerCurveBottomLeft, kAbove);
+  ParkPool(gCornerCurveBottomLeft, kParkAboveY);
   ParkPool(gCornerCurveBottomLeftLineBurst4Pool, kPhase10);
   ParkPool(gCornerCurveBottomLeftLineBurst5Pool, kPhase10);
-  ParkPool(gCornerCurveBottomRight, kAbove);
+  ParkPool(gCornerCurveBottomRight, kParkAboveY);
   ParkPool(gCornerCurveBottomRightLineBurst4Pool, kPhase10);
   ParkPool(gCornerCurveBottomRightLineBurst5Pool, kPhase10);
 
-  ParkPool(gSideEntryLeftHigh, kAbove);
+  ParkPool(gSideEntryLeftHigh, kParkAboveY);
   ParkPool(gSideEntryLeftHighAimedShotPool, kPhase10);
-  ParkPool(gSideEntryRightHigh, kAbove);
+  ParkPool(gSideEntryRightHigh, kParkAboveY);
   ParkPool(gSideEntryRightHighAimedShotPool, kPhase10);
-  ParkPool(gSideEntryLeftLow, kAbove);
+  ParkPool(gSideEntryLeftLow, kParkAboveY);
   ParkPool(gSideEntryLeftLowAimedShotPool, kPhase10);
-  ParkPool(gSideEntryRightLow, kAbove);
+  ParkPool(gSideEntryRightLow, kParkAboveY);
   ParkPool(gSideEntryRightLowAimedShotPool, kPhase10);
 
-  ParkPool(gZak4SwoopLeft, kAbove);
+  ParkPool(gZak4SwoopLeft, kParkAboveY);
   ParkPool(gZak4SwoopLeftLineBurst4Pool, kPhase10);
   ParkPool(gZak4SwoopLeftLineBurst5Pool, kPhase10);
-  ParkPool(gZak4SwoopRight, kAbove);
+  ParkPool(gZak4SwoopRight, kParkAboveY);
   ParkPool(gZak4SwoopRightLineBurst4Pool, kPhase10);
   ParkPool(gZak4SwoopRightLineBurst5Pool, kPhase10);
-  ParkPool(gZak4RiserLeft, kAbove);
-  ParkPool(gZak4RiserRight, kAbove);
+  ParkPool(gZak4RiserLeft, kParkAboveY);
+  ParkPool(gZak4RiserRight, kParkAboveY);
 
-  Park(gGunshipA, kBelow);
-  Park(gGunshipB, kBelow);
+  Park(gGunshipA, kParkY);
+  Park(gGunshipB, kParkY);
   ParkPool(gGunshipBTwinDropPool, kPhase10);
   ParkPool(gGunshipBSplitDropPool, kPhase10);
   ParkPool(gGunshipASpread5Pool, kPhase7);
@@ -442,7 +429,7 @@ void ParkEnemyFamilies() {
   ParkPool(gGunshipBSpread5LeftPool, kPhase7);
   ParkPool(gGunshipBSpread5RightPool, kPhase7);
 
-  Park(gLaserGunshipA, kBelow);
+  Park(gLaserGunshipA, kParkY);
   Park(gLaserGunshipABeam);
   ParkPool(gLaserGunshipATwinDropPool, kPhase10);
   ParkPool(gLaserGunshipASplitDropPool, kPhase10);
@@ -483,7 +470,7 @@ void ParkEnemyFamilies() {
   ParkRows(gZak60HeavyCTripleLaserPool);
 
   // The inert hit targets draw no random numbers, so their place in the order is free.
-  ParkPool(gInertTargets, kBelow);
+  ParkPool(gInertTargets, kParkY);
 }
 
 // A new star field over x 0 to 639 (later dots come in at x 800), the four numbers of each

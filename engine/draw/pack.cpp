@@ -96,7 +96,8 @@ bool RefillRecord(const char* place, EngineObjectId n, int width, int height, in
 EngineObjectId ReadEntry(const char* place, const char* name, EngineObjectId target,
                          int memoryType) {
   if (!name) name = "";
-  // The object keeps the name, and no longer name can be in a pack.
+  // A name longer than a pack entry holds can match no entry; the object keeps the name, which
+  // therefore always fits its record.
   if (std::strlen(name) > image_pack::kMaxEntryName) return gvSystem::Error(place, kTooLong);
 
   std::FILE* file = OpenPack();

@@ -1,9 +1,7 @@
 // The shapes every boss weapon pool shares, over small pools of the real record kinds: fire
 // only on an idle slot, the family counter with its wrap before or after the comparisons, the
 // float move (strict exit bounds, the bomb, the inclusive contact box, the touch after the
-// park), the integer move (stop in place, no bomb, integer contact against the truncated
-// ship, a touch in the frame it stops) and the draw (every record or the active ones, the
-// animation wrap).
+// park) and the draw (every record or the active ones, the animation wrap).
 #include <vector>
 
 #include "bosses/weapon_pool.h"
@@ -172,45 +170,6 @@ TEST_F(BossWeaponPool, TouchesAfterTheParkAndOnlyWhileTheShipLives) {
   EXPECT_EQ(gPlayerAlive, 0);
   EXPECT_EQ(pool[0].active, 0);
   EXPECT_EQ(pool[0].y, 2550.0f);
-}
-
-// A small integer pool: 20 px left per frame, stopping at x <= -60.
-constexpr IntContactBox kSegmentBox{10, 40, -60, 50};
-void MoveLeft(BossLaserSegment (&pool)[2]) {
-  auto advance = [](BossLaserSegment& s) { s.x -= s.speed; };
-  auto outside = [](const BossLaserSegment& s) { return s.x <= -60; };
-  MoveBossIntegerPool(pool, advance, outside, kSegmentBox);
-}
-
-TEST_F(BossWeaponPool, IntegerRecordsStopInPlaceAndIgnoreTheBomb) {
-  gBombActive = 1;
-  BossLaserSegment pool[2] = {{-39, 100, 20, 0, 1}, {-41, 100, 20, 0, 1}};
-  MoveLeft(pool);
-  EXPECT_EQ(pool[0].x, -59);
-  EXPECT_EQ(pool[0].active, 1);
-  EXPECT_EQ(pool[1].x, -61);
-  EXPECT_EQ(pool[1].active, 0);
-  EXPECT_EQ(pool[1].y, 100);  // keeps its place
-  MoveLeft(pool);
-  EXPECT_EQ(pool[1].x, -61);  // a stopped segment no longer moves
-  gBombActive = 0;
-}
-
-TEST_F(BossWeaponPool, IntegerContactUsesTheTruncatedShipAndTheStoppingFrame) {
-  // The ship's corner 60.9, 200.9 counts as 60, 200: a segment at x 70 is 10 right of it.
-  gPlayerX = 60.9f;
-  gPlayerY = 200.9f;
-  BossLaserSegment pool[2] = {{90, 140, 20, 0, 1}, {0, 0, 0, 0, 0}};
-  MoveLeft(pool);
-  EXPECT_EQ(gPlayerAlive, 0);
-  // A segment that stops in this frame still tests the ship.
-  gPlayerAlive = 1;
-  gPlayerX = -100;
-  gPlayerY = 100;
-  pool[0] = {-40, 100, 20, 0, 1};
-  MoveLeft(pool);
-  EXPECT_EQ(pool[0].active, 0);
-  EXPECT_EQ(gPlayerAlive, 0);
 }
 
 TEST_F(BossWeaponPool, DrawShowsEveryRecordOrTheActiveOnesAndWrapsTheAnimation) {

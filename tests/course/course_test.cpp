@@ -32,6 +32,7 @@
 #include "game/player.h"
 #include "game/player_shots.h"
 #include "game/power_up.h"
+#include "game/ranking.h"
 #include "game/stage.h"
 #include "platform/codes.h"
 #include "profiles/profile.h"
