@@ -10,10 +10,9 @@ set -u
 bin="$1"
 box_probe="$2"
 . "$(dirname "$0")/xvfb_lib.sh"
-need_tools Xvfb xdotool xwininfo
-export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
-unset SDL_VIDEODRIVER SHOOTER_HEADLESS CI
-SHOOTER_LOCK_DIR=$(mktemp -d)
+prepare_real_display
+# The boxes must show: CI=true would keep them on stderr only.
+unset CI
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 start_xvfb 1024x768

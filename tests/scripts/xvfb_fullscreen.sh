@@ -11,10 +11,7 @@ probe="$2"
 screen="$3"
 rect=("$4" "$5" "$6" "$7")
 . "$(dirname "$0")/xvfb_lib.sh"
-need_tools Xvfb xdotool xwininfo
-export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
-unset SDL_VIDEODRIVER SHOOTER_HEADLESS
-SHOOTER_LOCK_DIR=$(mktemp -d)
+prepare_real_display
 trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR"' EXIT
 image="$(dirname "$bin")/IMAGE"
 

@@ -9,6 +9,16 @@ need_tools() {
   done
 }
 
+# What every real-display test starts the game with: the tools it needs, sound off, the
+# headless switches of the other tests dropped, and a lock folder of its own (in
+# SHOOTER_LOCK_DIR, which the caller removes on exit).
+prepare_real_display() {
+  need_tools Xvfb xdotool xwininfo
+  export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
+  unset SDL_VIDEODRIVER SHOOTER_HEADLESS
+  SHOOTER_LOCK_DIR=$(mktemp -d)
+}
+
 # Starts a virtual X server with one screen of the given size (WxH) and a black root, on a
 # display number it picks itself, and points DISPLAY at it. Stopped when the script exits.
 XVFB_PID=""

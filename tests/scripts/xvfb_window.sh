@@ -6,10 +6,7 @@ set -u
 bin="$1"
 probe="$2"
 . "$(dirname "$0")/xvfb_lib.sh"
-need_tools Xvfb xdotool xwininfo
-export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
-unset SDL_VIDEODRIVER SHOOTER_HEADLESS
-SHOOTER_LOCK_DIR=$(mktemp -d)
+prepare_real_display
 trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR"' EXIT
 
 start_xvfb 1024x768
