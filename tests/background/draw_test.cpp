@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
@@ -14,7 +13,7 @@
 #include "game/player.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
@@ -38,16 +37,10 @@ int MakePicture(int width, int height, uint16_t (*pixel)(int, int)) {
   return object;
 }
 
-class BackgroundDrawing : public ::testing::Test {
+class BackgroundDrawing : public harness::HarnessTest {
  protected:
   void Open(const DisplayProfile& profile) {
-    h_.reset();  // one harness at a time
-    harness::Options options;
-    options.profile = &profile;
-    h_ = std::make_unique<harness::Harness>(options);
-    ASSERT_TRUE(h_->StartUp());
-    ASSERT_EQ(gvDraw::Screen(profile.screenWidth, profile.screenHeight, 2), 1);
-    gvDraw::SetClip(profile.clipLeft, profile.clipTop, profile.clipRight, profile.clipBottom);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen(profile));
     gImgMYMY = MakePicture(200, 80, StarSheetPixel);
     gImgBACK1 = MakePicture(640, 478, StripPixel);
     ASSERT_NE(gImgMYMY, 0);
@@ -56,7 +49,6 @@ class BackgroundDrawing : public ::testing::Test {
     NewGameReset();
     gFrameSeconds = 0.125f;
   }
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // Dot kind k is the 3 x 10 cell at (139 + 3k, 70) of the sheet, drawn at the dot's

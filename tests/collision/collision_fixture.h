@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,16 +33,18 @@
 #include "game/reset.h"
 #include "game/score.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace collisiontest {
 
-class CollisionTest : public ::testing::Test {
+using harness::Above;
+using harness::Below;
+
+class CollisionTest : public harness::HarnessTest {
  protected:
   void SetUp() override {
-    h_ = std::make_unique<harness::Harness>();
-    ASSERT_TRUE(h_->StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
     gSndBOM = gvSound::LoadObject("SOUND/BOM.WAV", 3);
     ASSERT_GE(gSndBOM, 0);
     h_->Pump();
@@ -62,15 +63,6 @@ class CollisionTest : public ::testing::Test {
     gHighScore = 0;
     gFrameSeconds = 0.125f;
   }
-
-  // Starts of the explosion sound so far.
-  int BomPlays() const {
-    int n = 0;
-    for (const harness::SoundPlayRecord& r : h_->SoundPlays()) n += r.object == gSndBOM ? 1 : 0;
-    return n;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // Puts an enemy record in play at (x, y).

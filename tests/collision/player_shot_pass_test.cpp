@@ -175,7 +175,7 @@ TEST_F(ShotPass, GunshipGateInSection3) {
     int sy;  // inside the section's box for a ship at y 100
     int hit;
   };
-  const float justLeft = std::nextafter(440.0f, 0.0f);
+  const float justLeft = Below(440.0f);
   const Case cases[] = {
       {440.0f, 4, 180, 1}, {440.0f, 3, 100, 0}, {justLeft, 3, 100, 1}, {440.0f, 2, 100, 1},
   };

@@ -576,9 +576,9 @@ TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
       const HitGate& g = cell.gate;
       const bool onY = g.relation == HitGate::kYAtLeast;
       float on = g.limit;
-      float past = onY ? std::nextafter(g.limit, -1e9f) : std::nextafter(g.limit, 1e9f);
+      float past = onY ? Below(g.limit) : Above(g.limit);
       if (g.relation == HitGate::kXBelow) {
-        on = std::nextafter(g.limit, -1e9f);
+        on = Below(g.limit);
         past = g.limit;
       }
       for (const float at : {on, past}) {

@@ -234,7 +234,7 @@ TEST_F(TestBlock, GateOnTheFloatPosition) {
     SCOPED_TRACE(r.what);
     const bool onY = r.gate.relation == HitGate::kYAtLeast;
     const float limit = r.gate.limit;
-    const float past = onY ? std::nextafter(limit, -1000.0f) : std::nextafter(limit, 1000.0f);
+    const float past = onY ? Below(limit) : Above(limit);
     const float x = onY ? r.x : limit;
     const float y = onY ? limit : r.y;
     const int sx = static_cast<int>(x) + r.box.xlo;

@@ -162,14 +162,6 @@ class CourseRun : public ::testing::Test {
   }
 
   // Whether `command` was sent to the music device since the `from`th command.
-  bool SawMidi(const std::string& command, size_t from) const {
-    const std::vector<std::string>& commands = h_.MidiCommands();
-    for (size_t i = from; i < commands.size(); ++i) {
-      if (commands[i].find(command) != std::string::npos) return true;
-    }
-    return false;
-  }
-
   // The first frame of the mode a hand-over entered: its music starts and its frame count and
   // clock start from nothing.
   void ExpectEntered(int mode, const char* music) {
@@ -177,8 +169,8 @@ class CourseRun : public ::testing::Test {
     ASSERT_TRUE(h_.RunFrame());
     EXPECT_EQ(gGameMode, mode);
     EXPECT_EQ(gSceneFrame, 1);
-    EXPECT_TRUE(SawMidi(music, commands)) << music;
-    EXPECT_TRUE(SawMidi("play midi", commands));
+    EXPECT_TRUE(h_.SawMidi(music, commands)) << music;
+    EXPECT_TRUE(h_.SawMidi("play midi", commands));
     EXPECT_GT(gStageClock, 0.0f);
     EXPECT_LE(gStageClock, 20 * kStep);
   }
@@ -284,7 +276,7 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
   ASSERT_TRUE(h_.RunFrame());
   EXPECT_EQ(gGameMode, kModeDemo);
   EXPECT_EQ(gDemoFrame, 1);
-  EXPECT_FALSE(SawMidi("play", endingCommands));
+  EXPECT_FALSE(h_.SawMidi("play", endingCommands));
   EXPECT_EQ(gScore, 0);
   EXPECT_EQ(gHighScore, std::max(score, 500));
   EXPECT_EQ(gLives, 999);

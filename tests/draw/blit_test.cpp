@@ -10,29 +10,22 @@
 #include "engine/timer/timer.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
 using drawtest::BackBufferCopy;
 using drawtest::MakeObject;
 using harness::BackBufferPixel;
-using harness::Harness;
 
 // A sprite pixel that is never 0 and tells where it came from.
 uint16_t SpritePixel(int x, int y) { return static_cast<uint16_t>(1 + x + 64 * y); }
 
-class Blits : public ::testing::Test {
+class Blits : public harness::HarnessTest {
  protected:
   void Open(const DisplayProfile& profile) {
-    harness::Options o;
-    o.profile = &profile;
-    h.reset();
-    h = std::make_unique<Harness>(o);
-    ASSERT_TRUE(h->StartUp());
-    ASSERT_EQ(gvDraw::Screen(profile.screenWidth, profile.screenHeight, 2), 1);
-    gvDraw::SetClip(profile.clipLeft, profile.clipTop, profile.clipRight, profile.clipBottom);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen(profile));
     sprite = MakeObject(60, 60, SpritePixel);
     ASSERT_EQ(sprite, 4);
   }
@@ -52,7 +45,6 @@ class Blits : public ::testing::Test {
       }
     }
   }
-  std::unique_ptr<Harness> h;
   int sprite = 0;
 };
 
@@ -227,9 +219,7 @@ TEST_F(Blits, ALostSurfaceIsRestoredAndTheCopySkipped) {
 }
 
 TEST_F(Blits, AfterAFailedScreenNothingDraws) {
-  h.reset();
-  h = std::make_unique<Harness>();
-  ASSERT_TRUE(h->StartUp());
+  ASSERT_NO_FATAL_FAILURE(StartUp());
   pf::FailSurfaceCreation(3);  // engine object 0
   ASSERT_EQ(gvDraw::Screen(800, 480, 2), 0);
   pf::FailSurfaceCreation(0);

@@ -5,8 +5,8 @@
 
 #include "engine/draw/draw.h"
 #include "platform/surface.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
@@ -17,14 +17,7 @@ using harness::Harness;
 
 uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g << 5 | b); }
 
-class Effects : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(h.StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
-  }
-  Harness h;
-};
+using Effects = harness::ScreenTest;
 
 TEST_F(Effects, HalfAndAdd) {
   const int white = MakeObject(2, 1, [](int x, int) { return static_cast<uint16_t>(x == 0 ? 0xFFFF : 0); });

@@ -11,8 +11,8 @@
 #include "engine/system/system.h"
 #include "platform/bitmap.h"
 #include "platform/surface.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
@@ -22,16 +22,14 @@ using drawtest::Pattern;
 using drawtest::Picture;
 using drawtest::Solid;
 using drawtest::To565;
-using harness::Harness;
 
 constexpr char kCannotRead[] = "gvDraw::LoadObject : BMPファイルを読み込めません";
 
-class Objects : public ::testing::Test {
+class Objects : public harness::HarnessTest {
  protected:
   void SetUp() override {
     gvDraw::SetDefaultKey(0);
-    ASSERT_TRUE(h.StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
   }
   // Every pixel of the object equals the picture, truncated to 16 bits.
   void ExpectPixels(int object, const Picture& p) {
@@ -43,7 +41,6 @@ class Objects : public ::testing::Test {
             << x << "," << y;
   }
   drawtest::TempFolder folder;
-  Harness h;
 };
 
 TEST_F(Objects, NumbersAreHandedOutFirstFreeFromFour) {
@@ -52,8 +49,8 @@ TEST_F(Objects, NumbersAreHandedOutFirstFreeFromFour) {
   EXPECT_EQ(gvDraw::LoadObject("IMAGE/A.BMP", 1), 4);
   // A missing picture leaves no gap: its record is freed and taken by the next one.
   EXPECT_EQ(gvDraw::LoadObject("IMAGE/B.BMP", 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes()[0].text, kCannotRead);
+  ASSERT_EQ(h_->Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes()[0].text, kCannotRead);
   EXPECT_EQ(gDrawObjects[5].name[0], '\0');
   EXPECT_EQ(gvDraw::LoadObject("image/c.bmp", 1), 5);  // letter case does not matter
   EXPECT_STREQ(gDrawObjects[5].name, "image/c.bmp");
@@ -67,7 +64,7 @@ TEST_F(Objects, NumbersAreHandedOutFirstFreeFromFour) {
   EXPECT_EQ(gDrawObjects[4].surface, nullptr);
   EXPECT_EQ(gDrawObjects[4].name[0], '\0');
   EXPECT_EQ(gvDraw::LoadObject("IMAGE/C.BMP", 1), 4);
-  EXPECT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes().size(), 1u);
 }
 
 TEST_F(Objects, NameLengthAndFullTable) {
@@ -77,16 +74,16 @@ TEST_F(Objects, NameLengthAndFullTable) {
   EXPECT_EQ(gvDraw::LoadObject(name30.c_str(), 1), 4);
   const std::string name31 = "IMAGE/" + std::string(21, 'N') + ".BMP";
   EXPECT_EQ(gvDraw::LoadObject(name31.c_str(), 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
+  ASSERT_EQ(h_->Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
   EXPECT_EQ(gDrawObjects[5].name[0], '\0');  // nothing claimed
 
   for (int i = 5; i < kDrawObjectCount; ++i) ASSERT_EQ(gvDraw::CreateObject(1, 1, 1), i);
   EXPECT_EQ(gvDraw::LoadObject(name30.c_str(), 1), 0);
   EXPECT_EQ(gvDraw::CreateObject(1, 1, 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 3u);
-  EXPECT_EQ(h.Boxes()[1].text, "gvDraw::LoadObject : オブジェクト数が多過ぎます");
-  EXPECT_EQ(h.Boxes()[2].text, "gvDraw::CreateObject : オブジェクト数が多過ぎます");
+  ASSERT_EQ(h_->Boxes().size(), 3u);
+  EXPECT_EQ(h_->Boxes()[1].text, "gvDraw::LoadObject : オブジェクト数が多過ぎます");
+  EXPECT_EQ(h_->Boxes()[2].text, "gvDraw::CreateObject : オブジェクト数が多過ぎます");
 }
 
 TEST_F(Objects, PictureKindsConvertByTruncation) {
@@ -120,7 +117,7 @@ TEST_F(Objects, PictureKindsConvertByTruncation) {
     ASSERT_GE(object, 4);
     ExpectPixels(object, c.picture);
   }
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 }
 
 TEST_F(Objects, NearBlackBecomesTransparentBlackIsTheKey) {
@@ -174,10 +171,10 @@ TEST_F(Objects, DamagedFilesFailAndLeaveNothing) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(pf::CheckBitmapHeader(c.bytes.data(), c.bytes.size()));
     folder.Write("BAD.BMP", c.bytes);
-    const size_t boxes = h.Boxes().size();
+    const size_t boxes = h_->Boxes().size();
     EXPECT_EQ(gvDraw::LoadObject("BAD.BMP", 1), 0);
-    ASSERT_EQ(h.Boxes().size(), boxes + 1);
-    EXPECT_EQ(h.Boxes().back().text, kCannotRead);
+    ASSERT_EQ(h_->Boxes().size(), boxes + 1);
+    EXPECT_EQ(h_->Boxes().back().text, kCannotRead);
     EXPECT_EQ(gDrawObjects[4].name[0], '\0');
     EXPECT_EQ(gDrawObjects[4].surface, nullptr);
     EXPECT_EQ(pf::LiveSurfaceCount(), liveBefore);
@@ -225,7 +222,7 @@ TEST_F(Objects, RestoreReloadsLostPicturesUnderTheSameNumbers) {
   EXPECT_FALSE(pf::IsSurfaceLost(gDrawObjects[empty].surface));
   EXPECT_STREQ(gDrawObjects[empty].name, "*");
   EXPECT_EQ(ObjectPixel(empty, 0, 0), 0);
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 }
 
 TEST_F(Objects, SwapKeepsTheNumberAndAFailedSwapLeavesANamedRecord) {
@@ -235,8 +232,8 @@ TEST_F(Objects, SwapKeepsTheNumberAndAFailedSwapLeavesANamedRecord) {
   EXPECT_EQ(gvDraw::SwapObject("B.BMP", 4, 1), 1);
   ExpectPixels(4, Pattern(6, 2));
   EXPECT_EQ(gvDraw::SwapObject("GONE.BMP", 4, 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::SwapObject : BMPファイルを読み込めません");
+  ASSERT_EQ(h_->Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::SwapObject : BMPファイルを読み込めません");
   EXPECT_STREQ(gDrawObjects[4].name, "GONE.BMP");
   EXPECT_EQ(gDrawObjects[4].surface, nullptr);
   // Named without a surface: not free.
@@ -249,7 +246,7 @@ TEST_F(Objects, SwapKeepsTheNumberAndAFailedSwapLeavesANamedRecord) {
   gvDraw::SetKey(777, 0);
   gvDraw::KeyFromCorner(-1);
   gvDraw::CopyKey(5, 900);
-  EXPECT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes().size(), 1u);
 }
 
 TEST_F(Objects, ColourKeys) {

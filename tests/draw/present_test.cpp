@@ -13,8 +13,8 @@
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
@@ -35,16 +35,10 @@ uint16_t Moved(int x, int y, int dx, int dy, int l, int t, int r, int b) {
   return sx >= l && sx < r && sy >= t && sy < b ? Old(sx, sy) : kNew;
 }
 
-class Present : public ::testing::Test {
+class Present : public harness::HarnessTest {
  protected:
   void Open(const DisplayProfile& profile) {
-    harness::Options o;
-    o.profile = &profile;
-    h.reset();
-    h = std::make_unique<Harness>(o);
-    ASSERT_TRUE(h->StartUp());
-    ASSERT_EQ(gvDraw::Screen(profile.screenWidth, profile.screenHeight, 2), 1);
-    gvDraw::SetClip(profile.clipLeft, profile.clipTop, profile.clipRight, profile.clipBottom);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen(profile));
     gvDraw::SetVSync(1);
     // The old picture, captured as the game does before it changes mode.
     drawtest::PaintBackBuffer(Old);
@@ -81,7 +75,6 @@ class Present : public ::testing::Test {
     for (int i = 0; i < count; ++i) out.push_back(Rand() % (2 * (steps - level) + 2) - (steps - level + 1));
     return out;
   }
-  std::unique_ptr<Harness> h;
 };
 
 TEST_F(Present, BlindsLevelByLevel) {

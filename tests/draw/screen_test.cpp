@@ -10,7 +10,7 @@
 #include "engine/system/system.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/draw/draw_test_util.h"
+#include "tests/harness/draw_util.h"
 #include "tests/harness/harness.h"
 
 namespace {

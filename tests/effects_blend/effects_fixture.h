@@ -9,7 +9,7 @@
 
 #include "engine/draw/draw.h"
 #include "platform/surface.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
 
 namespace effects_test {
 
@@ -50,13 +50,6 @@ inline std::vector<uint16_t> BackCopy() {
 }
 
 // A harness with the screen open.
-class Screen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(h.StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
-  }
-  harness::Harness h;
-};
+using Screen = harness::ScreenTest;
 
 }  // namespace effects_test

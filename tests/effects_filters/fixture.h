@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/draw/draw.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace fxtest {
 
@@ -15,13 +15,6 @@ inline uint16_t Rgb(int r, int g6, int b) { return static_cast<uint16_t>(r << 11
 // A pixel from three 5-bit channels, as the effects write them (green's lowest bit 0).
 inline uint16_t P5(int r, int g, int b) { return Rgb(r, g * 2, b); }
 
-class Screen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(h.StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
-  }
-  harness::Harness h;
-};
+using Screen = harness::ScreenTest;
 
 }  // namespace fxtest

@@ -26,17 +26,15 @@
 #include "platform/codes.h"
 #include "platform/gdi.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
-#include "tools/assetgen/marks.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace {
 
 const DisplayProfile* const kProfiles[] = {&kWideProfile, &kStdProfile};
 
-std::optional<assetmarks::Mark> MarkAt(int x, int y) {
-  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
-}
-assetmarks::Mark MarkOf(int object, int cell = 0) { return assetmarks::Mark{object - 4, cell}; }
+using harness::MarkAt;
+using harness::MarkOf;
 
 // Pixels of the whole screen that carry the given picture's cell mark.
 int MarksOnScreen(int object) {
@@ -83,17 +81,14 @@ int64_t RankingRowValue(int rank, int top) {
 
 using harness::MicrosSinceRefresh;
 
-class Ending : public ::testing::Test {
+class Ending : public harness::HarnessTest {
  protected:
   void SetUp() override { Open(kWideProfile); }
 
   // The whole start-up on the profile, then the state in which the last boss's defeat hands
   // over: a three-stage course with the ship on the keys, every pool reset, mode 10 next.
   void Open(const DisplayProfile& profile) {
-    h_.reset();  // one harness at a time
-    h_ = std::make_unique<harness::Harness>(harness::Options{&profile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
-    h_->Pump();
+    ASSERT_NO_FATAL_FAILURE(StartGame(profile));
     top_ = profile.playfieldTop;
     gKeyboardControl = 1;
     gMouseControl = 0;
@@ -118,15 +113,6 @@ class Ending : public ::testing::Test {
     Frame(0);
   }
 
-  bool SawMidi(const std::string& command, size_t from = 0) const {
-    const std::vector<std::string>& commands = h_->MidiCommands();
-    for (size_t i = from; i < commands.size(); ++i) {
-      if (commands[i].find(command) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
   int top_ = 0;
 };
 
@@ -139,8 +125,8 @@ TEST_F(Ending, BossDefeatWipeEntersTheEndingWithItsMusicAndClock) {
   ASSERT_TRUE(h_->RunFrame());
   EXPECT_EQ(gGameMode, 10);
   EXPECT_EQ(gSceneFrame, 1);
-  EXPECT_TRUE(SawMidi("MIDI/QXNM4.MID"));
-  EXPECT_TRUE(SawMidi("play midi"));
+  EXPECT_TRUE(h_->SawMidi("MIDI/QXNM4.MID"));
+  EXPECT_TRUE(h_->SawMidi("play midi"));
   EXPECT_GT(gStageClock, 0.0f);  // started again from 0
   EXPECT_LT(gStageClock, 2.0f);
   // The present waited for a refresh of the display, then the frame slept 10 ms.
@@ -428,8 +414,8 @@ TEST_F(Ending, ClockPast4000GoesStraightToTheDemoKeepingTheGame) {
 
   ASSERT_TRUE(h_->RunFrame());
   EXPECT_EQ(gDemoFrame, 1);  // the demo's entry ran
-  EXPECT_FALSE(SawMidi("stop", commands));  // the ending's music plays on
-  EXPECT_FALSE(SawMidi("play", commands));
+  EXPECT_FALSE(h_->SawMidi("stop", commands));  // the ending's music plays on
+  EXPECT_FALSE(h_->SawMidi("play", commands));
 }
 
 TEST_F(Ending, SpaceLeavesForTheDemoWithANewGameAtAnyTime) {

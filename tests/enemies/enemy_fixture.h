@@ -4,9 +4,6 @@
 // test's choosing, and a frame step of 0.125 s so every move is exact.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-
 #include "enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
@@ -16,20 +13,22 @@
 #include "game/player.h"
 #include "game/reset.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
-#include "tools/assetgen/marks.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace enemytest {
 
-class EnemyTest : public ::testing::Test {
+using harness::Above;
+using harness::Below;
+using harness::MarkAt;
+using harness::MarkOf;
+
+class EnemyTest : public harness::HarnessTest {
  protected:
   void SetUp() override { Open(kWideProfile); }
 
   void Open(const DisplayProfile& profile) {
-    h_.reset();  // one harness at a time
-    h_ = std::make_unique<harness::Harness>(harness::Options{&profile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
-    h_->Pump();
+    ASSERT_NO_FATAL_FAILURE(StartGame(profile));
     WavePoolsReset();
     BossPoolsReset();
     gExplosionBlend = 0;
@@ -41,15 +40,6 @@ class EnemyTest : public ::testing::Test {
     gFrameSeconds = 0.125f;
     gvDraw::Clear();
   }
-
-  // Starts of the explosion sound so far.
-  int BomPlays() const {
-    int n = 0;
-    for (const harness::SoundPlayRecord& r : h_->SoundPlays()) n += r.object == gSndBOM ? 1 : 0;
-    return n;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // Puts a formation record in play, still, at a place and path phase of the test's choosing.
@@ -61,15 +51,6 @@ inline void Place(WaveEnemySlot& r, float x, float y, float phase) {
   r.phase = phase;
   r.active = 1;
   r.hit = 0;
-}
-
-// The picture and cell whose mark lies at a back-buffer pixel.
-inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
-  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
-}
-// The mark of cell `cell` of the picture loaded into engine object `object`.
-inline assetmarks::Mark MarkOf(int object, int cell = 0) {
-  return assetmarks::Mark{object - 4, cell};
 }
 
 }  // namespace enemytest

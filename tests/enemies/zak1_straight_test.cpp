@@ -221,7 +221,7 @@ TEST_F(Zak1Straight, LaserBottomBoundByProfile) {
     Open(*profile);
     const float bottom = static_cast<float>(profile->enemyBottomY);
     gFrameSeconds = 0;
-    for (float y : {bottom, std::nextafter(bottom, 1e9f)}) {
+    for (float y : {bottom, Above(bottom)}) {
       for (BulletSlot& s : gZak1StraightLaserPool[1]) {
         s.active = 1;
         s.x = 300;

@@ -76,9 +76,6 @@ void Place(EnemySlot& r, float x, float y, float vx, float vy) {
   r.hit = 0;
 }
 
-float Below(float v) { return std::nextafter(v, -std::numeric_limits<float>::infinity()); }
-float Above(float v) { return std::nextafter(v, std::numeric_limits<float>::infinity()); }
-
 // --- Spawn -----------------------------------------------------------------------------------
 
 // The values one slot should get, drawn from the generator in the family's order.

@@ -194,9 +194,6 @@ void Place(const View& v, float x, float y, float vx, float vy) {
 
 bool Parked(const View& v) { return *v.active == 0 && *v.x == -500.0f && *v.y == 2550.0f; }
 
-float Below(float v) { return std::nextafter(v, -std::numeric_limits<float>::infinity()); }
-float Above(float v) { return std::nextafter(v, std::numeric_limits<float>::infinity()); }
-
 // A window of the back buffer, read pixel by pixel.
 constexpr int kWinLeft = 100, kWinTop = 60, kWinW = 340, kWinH = 330;
 std::vector<uint16_t> Window() {

@@ -4,9 +4,7 @@
 // the tests call them directly with a step of their choosing.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,12 +20,13 @@
 #include "game/player.h"
 #include "game/reset.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace extrastage {
 
-inline float Above(float v) { return std::nextafter(v, 1e9f); }
-inline float Below(float v) { return std::nextafter(v, -1e9f); }
+using harness::Above;
+using harness::Below;
 
 // What sets each stage apart, as the tests look at it.
 struct StageView {
@@ -51,18 +50,11 @@ inline const StageView kStages[] = {
 
 inline void PrintTo(const StageView& stage, std::ostream* os) { *os << "stage " << stage.stage; }
 
-class ExtraStageTest : public ::testing::Test {
+class ExtraStageTest : public harness::HarnessTest {
  protected:
   void SetUp() override {
-    h_ = std::make_unique<harness::Harness>(harness::Options{&kWideProfile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
-    h_->Pump();
-    gKeyboardControl = 1;
-    gMouseControl = 0;
-    gShipType = 1;
-    WavePoolsReset();
-    BossPoolsReset();
-    NewGameReset();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    NewKeyboardGame();
     gModeEntered = 0;
     gPaused = 0;
     gContinuePrompt = 0;
@@ -76,16 +68,6 @@ class ExtraStageTest : public ::testing::Test {
     gFrameSeconds = step;
     stage.scene();
   }
-
-  int MidiPlaysOf(const std::string& name) const {
-    int plays = 0;
-    for (const std::string& c : h_->MidiCommands()) {
-      if (c.find("open") != std::string::npos && c.find(name) != std::string::npos) ++plays;
-    }
-    return plays;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // The attack operations a plan calls for one value of the raised counter, in order.

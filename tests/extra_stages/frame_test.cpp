@@ -21,12 +21,12 @@ TEST_P(ExtraStageFrame, EntryStartsTheStageMusicFromTheProgramFolderOnlyOnEntry)
   Frame(stage, 0.01f);
   Frame(stage, 0.01f);
   if (stage.music) {
-    EXPECT_EQ(MidiPlaysOf(stage.music), 1);
-    EXPECT_EQ(MidiPlaysOf(std::string("MIDI/") + stage.music), 0);
+    EXPECT_EQ(h_->MidiOpensOf(stage.music), 1);
+    EXPECT_EQ(h_->MidiOpensOf(std::string("MIDI/") + stage.music), 0);
     EXPECT_EQ(gMidiLoop, 1);
   } else {
     // Stage 8 starts nothing and leaves the piece that was playing alone.
-    EXPECT_EQ(MidiPlaysOf("WDZ"), 0);
+    EXPECT_EQ(h_->MidiOpensOf("WDZ"), 0);
     EXPECT_EQ(gMidiOpen, 1);
   }
 }
@@ -37,7 +37,7 @@ TEST_P(ExtraStageFrame, EntryWhilePausedStartsTheMusicButRunsNoFrame) {
   gPaused = 1;
   gStageClock = 100;
   Frame(stage, 0.5f);
-  EXPECT_EQ(MidiPlaysOf("WDZ"), stage.music ? 1 : 0);
+  EXPECT_EQ(h_->MidiOpensOf("WDZ"), stage.music ? 1 : 0);
   EXPECT_EQ(gStageClock, 100.0f);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/surface.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
+#include "tests/harness/draw_util.h"
 
 namespace harness {
 
@@ -154,26 +155,31 @@ bool Harness::RunFrame(uint32_t limitMs) {
   return false;
 }
 
-namespace {
-uint16_t* BackBufferAt(int x, int y) {
-  if (!gBackBuffer || x < 0 || y < 0 || x >= pf::SurfaceWidth(gBackBuffer) ||
-      y >= pf::SurfaceHeight(gBackBuffer))
-    return nullptr;
-  uint16_t* pixels = nullptr;
-  int pitch = 0;
-  if (pf::LockSurface(gBackBuffer, &pixels, &pitch) != pf::kSurfaceOk) return nullptr;
-  pf::UnlockSurface(gBackBuffer);
-  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch) + x;
+int Harness::PlaysOf(int object) const {
+  int n = 0;
+  for (const SoundPlayRecord& r : soundPlays_) n += r.object == object ? 1 : 0;
+  return n;
 }
-}  // namespace
 
-uint16_t BackBufferPixel(int x, int y) {
-  uint16_t* p = BackBufferAt(x, y);
-  return p ? *p : 0;
+bool Harness::SawMidi(const std::string& text, size_t from) const {
+  for (size_t i = from; i < midiCommands_.size(); ++i) {
+    if (midiCommands_[i].find(text) != std::string::npos) return true;
+  }
+  return false;
 }
+
+int Harness::MidiOpensOf(const std::string& name) const {
+  int opens = 0;
+  for (const std::string& c : midiCommands_) {
+    if (c.find("open") != std::string::npos && c.find(name) != std::string::npos) ++opens;
+  }
+  return opens;
+}
+
+uint16_t BackBufferPixel(int x, int y) { return drawtest::SurfacePixel(gBackBuffer, x, y); }
 
 void SetBackBufferPixel(int x, int y, uint16_t value) {
-  if (uint16_t* p = BackBufferAt(x, y)) *p = value;
+  drawtest::SetSurfacePixel(gBackBuffer, x, y, value);
 }
 
 int64_t MicrosSinceRefresh() {

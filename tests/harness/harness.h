@@ -82,6 +82,12 @@ class Harness {
   const std::vector<SoundPlayRecord>& SoundPlays() const { return soundPlays_; }
   int Beeps() const { return beeps_; }
   const std::vector<std::string>& MidiCommands() const { return midiCommands_; }
+  // Starts of the given sound object's buffers so far.
+  int PlaysOf(int object) const;
+  // Whether a MIDI command from the from-th on holds the given text.
+  bool SawMidi(const std::string& text, size_t from = 0) const;
+  // Opens of the given music file so far.
+  int MidiOpensOf(const std::string& name) const;
 
   // The fine step by which RunFrame moves the clock between idle passes.
   static constexpr int64_t kPassStepMicros = 100;

@@ -15,8 +15,8 @@
 #include "engine/draw/pack.h"
 #include "engine/system/system.h"
 #include "platform/surface.h"
-#include "tests/draw/draw_test_util.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/draw_util.h"
+#include "tests/harness/fixture.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ using drawtest::ObjectPixel;
 using drawtest::Pattern;
 using drawtest::Picture;
 using drawtest::Solid;
-using harness::Harness;
 
 constexpr char kCannotRead[] = "gvDraw::LoadPack : BMPファイルを読み込めません";
 constexpr char kNoPack[] = "gvDraw::LoadPack : パックファイル名が指定されていません";
@@ -63,14 +62,18 @@ uint16_t ThroughPack565(uint32_t rgb) {
   return static_cast<uint16_t>(r << 11 | g << 6 | b);
 }
 
-class ImagePack : public ::testing::Test {
+class ImagePack : public harness::HarnessTest {
  protected:
   void SetUp() override {
     gvDraw::SetDefaultKey(0);
-    ASSERT_TRUE(h.StartUp());
+    ASSERT_NO_FATAL_FAILURE(StartUp());
   }
-  void TearDown() override { pf::SetDisplayPixelFormat(pf::PixelFormat{}); }
-  void OpenScreen(const pf::PixelFormat& format = pf::PixelFormat{}) {
+  void TearDown() override {
+    pf::SetDisplayPixelFormat(pf::PixelFormat{});
+    HarnessTest::TearDown();
+  }
+  // The screen opened on a display of the given pixel format.
+  void OpenPackScreen(const pf::PixelFormat& format = pf::PixelFormat{}) {
     pf::SetDisplayPixelFormat(format);
     ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
   }
@@ -95,11 +98,10 @@ class ImagePack : public ::testing::Test {
     }
   }
   drawtest::TempFolder folder;
-  Harness h;
 };
 
 TEST_F(ImagePack, ConvertWritesEntriesByteForByte) {
-  OpenScreen();
+  OpenPackScreen();
   // Red then black: 31 << 10 and 0.
   folder.Write("A.BMP", EncodeBmp(Picture{2, 1, {0xFF0000, 0x000000}}, 24));
   folder.Write("NOTE.TXT", {'x'});
@@ -123,11 +125,11 @@ TEST_F(ImagePack, ConvertWritesEntriesByteForByte) {
                                             Entry(1, 1, "B.BMP", {0x03E0})}));
   // The pictures were only borrowed.
   ExpectNoLoadedObjects();
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 }
 
 TEST_F(ImagePack, ColoursBecomeFifteenBitsAndNeverZero) {
-  OpenScreen();
+  OpenPackScreen();
   struct Case {
     uint32_t rgb;
     uint16_t stored;
@@ -163,11 +165,11 @@ TEST_F(ImagePack, ColoursBecomeFifteenBitsAndNeverZero) {
         static_cast<uint16_t>(((v >> 10) & 31) << 11 | ((v >> 5) & 31) << 6 | (v & 31));
     EXPECT_EQ(ObjectPixel(object, static_cast<int>(i), 0), expected) << std::hex << cases[i].rgb;
   }
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 }
 
 TEST_F(ImagePack, RoundTripFromFolderToObjects) {
-  OpenScreen();
+  OpenPackScreen();
   Picture small{5, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000,
                        0x808080, 0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
                        0x050505, 0x808080, 0x000000, 0xFF0000, 0x00FF00}};
@@ -195,7 +197,7 @@ TEST_F(ImagePack, RoundTripFromFolderToObjects) {
   }
   EXPECT_STREQ(gDrawObjects[zak].name, "ZAK1.BMP");
   EXPECT_EQ(gDrawObjects[7].name[0], '\0');
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 
   // A loaded entry draws like any picture: its black pixels are keyed out.
   harness::SetBackBufferPixel(4, 0, 0x1234);
@@ -205,7 +207,7 @@ TEST_F(ImagePack, RoundTripFromFolderToObjects) {
 }
 
 TEST_F(ImagePack, OnlyLettersAreRaisedInShiftJisNames) {
-  OpenScreen();
+  OpenPackScreen();
   // The second byte of this double-byte character is the code of 'a'; raising it would make
   // another character, and the entry would not be found.
   const std::string name = "\x83\x61\x83\x7A.BMP";
@@ -214,11 +216,11 @@ TEST_F(ImagePack, OnlyLettersAreRaisedInShiftJisNames) {
   const int object = gvDraw::LoadPack("\x83\x61\x83\x7A.bmp", 1);
   ASSERT_EQ(object, 4);
   EXPECT_EQ(std::string(gDrawObjects[object].name), name);
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
 }
 
 TEST_F(ImagePack, ReadsOntoAFiveFiveFiveScreen) {
-  OpenScreen(pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F});
+  OpenPackScreen(pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F});
   folder.Write("PAL.PAK", Entry(3, 1, "P.BMP", {0x7C00, 0x0421, 0x1234}));
   gvDraw::SetPack("PAL.PAK");
   const int object = gvDraw::LoadPack("p.bmp", 1);
@@ -230,7 +232,7 @@ TEST_F(ImagePack, ReadsOntoAFiveFiveFiveScreen) {
 }
 
 TEST_F(ImagePack, FirstOfTwoEqualNamesIsFoundAndColourKeysFollowTheLoader) {
-  OpenScreen();
+  OpenPackScreen();
   folder.Write("K.PAK", Join({Entry(2, 1, "K.BMP", {0x7C00, 0x0000}),
                               Entry(2, 1, "K.BMP", {0x001F, 0x001F})}));
   gvDraw::SetPack("K.PAK");
@@ -258,7 +260,7 @@ TEST_F(ImagePack, FirstOfTwoEqualNamesIsFoundAndColourKeysFollowTheLoader) {
 }
 
 TEST_F(ImagePack, SwapPackReplacesAnObjectInPlace) {
-  OpenScreen();
+  OpenPackScreen();
   folder.Write("LOOSE.BMP", EncodeBmp(Solid(4, 4, 0xFFFFFF), 24));
   folder.Write("S.PAK", Entry(2, 3, "S.BMP", {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0x0001, 0x0400}));
   const int loose = gvDraw::LoadObject("LOOSE.BMP", 1);
@@ -270,8 +272,8 @@ TEST_F(ImagePack, SwapPackReplacesAnObjectInPlace) {
 
   // A missing entry leaves the object as it was.
   EXPECT_EQ(gvDraw::SwapPack("NONE.BMP", loose, 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::SwapPack : BMPファイルを読み込めません");
+  ASSERT_EQ(h_->Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::SwapPack : BMPファイルを読み込めません");
   EXPECT_STREQ(gDrawObjects[loose].name, "LOOSE.BMP");
   EXPECT_EQ(gDrawObjects[loose].width, 4);
   EXPECT_EQ(ObjectPixel(loose, 3, 3), 0xFFFF);
@@ -291,11 +293,11 @@ TEST_F(ImagePack, SwapPackReplacesAnObjectInPlace) {
   // Numbers outside the table are refused.
   EXPECT_EQ(gvDraw::SwapPack("S.BMP", -1, 1), 0);
   EXPECT_EQ(gvDraw::SwapPack("S.BMP", kDrawObjectCount, 1), 0);
-  EXPECT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes().size(), 1u);
 }
 
 TEST_F(ImagePack, LostPackObjectsAreReadAgainFromThePack) {
-  OpenScreen();
+  OpenPackScreen();
   folder.Write("IMAGE/R.BMP", EncodeBmp(Pattern(6, 4), 24));
   folder.Write("IMAGE/Q.BMP", EncodeBmp(Solid(3, 3, 0x00FF00), 24));
   ASSERT_EQ(gvDraw::Convert("R.PAK", "IMAGE", 1), 1);
@@ -310,7 +312,7 @@ TEST_F(ImagePack, LostPackObjectsAreReadAgainFromThePack) {
   pf::MarkSurfaceLost(gDrawObjects[r].surface);
   pf::MarkSurfaceLost(gDrawObjects[loose].surface);
   gvDraw::Blit(0, 0, r, 0, 0, 6, 4);  // meets the lost surface and recovers
-  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_TRUE(h_->Boxes().empty());
   EXPECT_EQ(gDrawObjects[r].source, 1);
   EXPECT_STREQ(gDrawObjects[r].name, "R.BMP");
   EXPECT_EQ(gDrawObjects[r].colorKey, 0x00FF00);  // its own key again
@@ -323,12 +325,12 @@ TEST_F(ImagePack, LostPackObjectsAreReadAgainFromThePack) {
   std::filesystem::remove(folder.Path() + "/R.PAK");
   pf::MarkSurfaceLost(gDrawObjects[r].surface);
   gvDraw::Restore();
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::SwapPack : パックファイル名が指定されていません");
+  ASSERT_EQ(h_->Boxes().size(), 1u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::SwapPack : パックファイル名が指定されていません");
 }
 
 TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
-  OpenScreen();
+  OpenPackScreen();
   const std::vector<uint8_t> good = Entry(2, 1, "A.BMP", {0x7C00, 0x001F});
   struct Case {
     const char* what;
@@ -378,15 +380,15 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
     gPackPath[0] = '\0';
     c.prepare(folder);
     EXPECT_EQ(gvDraw::LoadPack(c.request.c_str(), 1), 0);
-    ASSERT_EQ(h.Boxes().size(), ++boxes);
-    EXPECT_EQ(h.Boxes().back().text, c.report);
+    ASSERT_EQ(h_->Boxes().size(), ++boxes);
+    EXPECT_EQ(h_->Boxes().back().text, c.report);
     ExpectNoLoadedObjects();
     EXPECT_EQ(pf::LiveSurfaceCount(), surfaces);
   }
   // Damage after the entry asked for does not matter.
   pack(Join({good, Bytes({9, 9, 9})}))(folder);
   EXPECT_EQ(gvDraw::LoadPack("A.BMP", 1), 4);
-  EXPECT_EQ(h.Boxes().size(), boxes);
+  EXPECT_EQ(h_->Boxes().size(), boxes);
   // Entries whose names are longer than an object holds are passed over, never taken for a
   // name they begin with, and the entries after them are still found.
   const std::string longest = std::string(26, 'N') + ".BMP";
@@ -396,11 +398,11 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
   ASSERT_EQ(afterLongNames, 5);
   EXPECT_EQ(gDrawObjects[afterLongNames].width, 2);
   EXPECT_EQ(ObjectPixel(afterLongNames, 0, 0), 0xF800);
-  EXPECT_EQ(h.Boxes().size(), boxes);
+  EXPECT_EQ(h_->Boxes().size(), boxes);
 }
 
 TEST_F(ImagePack, FailedSurfacesGiveEverythingBack) {
-  OpenScreen();
+  OpenPackScreen();
   folder.Write("F.PAK", Entry(2, 2, "F.BMP", {1, 2, 3, 4}));
   gvDraw::SetPack("F.PAK");
   const int surfaces = pf::LiveSurfaceCount();
@@ -409,9 +411,9 @@ TEST_F(ImagePack, FailedSurfacesGiveEverythingBack) {
   EXPECT_EQ(gvDraw::LoadPack("F.BMP", 1), 0);
   pf::FailSurfaceCreation(1);
   EXPECT_EQ(gvDraw::LoadPack("F.BMP", 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 2u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::CreateObject : スプライトを作成できません");
-  EXPECT_EQ(h.Boxes()[1].text, "gvDraw::CreateObject : スプライトを作成できません");
+  ASSERT_EQ(h_->Boxes().size(), 2u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::CreateObject : スプライトを作成できません");
+  EXPECT_EQ(h_->Boxes()[1].text, "gvDraw::CreateObject : スプライトを作成できません");
   ExpectNoLoadedObjects();
   EXPECT_EQ(pf::LiveSurfaceCount(), surfaces);
 
@@ -420,14 +422,14 @@ TEST_F(ImagePack, FailedSurfacesGiveEverythingBack) {
   ASSERT_EQ(object, 4);
   pf::FailSurfaceCreation(1);
   EXPECT_EQ(gvDraw::SwapPack("F.BMP", object, 1), 0);
-  ASSERT_EQ(h.Boxes().size(), 3u);
-  EXPECT_EQ(h.Boxes()[2].text, "gvDraw::SwapPack : スプライトを作成できません");
+  ASSERT_EQ(h_->Boxes().size(), 3u);
+  EXPECT_EQ(h_->Boxes()[2].text, "gvDraw::SwapPack : スプライトを作成できません");
   ExpectNoLoadedObjects();
   EXPECT_EQ(pf::LiveSurfaceCount(), surfaces);
 }
 
 TEST_F(ImagePack, ConvertLeavesOutPicturesThatCannotBeLoaded) {
-  OpenScreen();
+  OpenPackScreen();
   folder.Write("SET/GOOD.BMP", EncodeBmp(Solid(1, 1, 0xFFFFFF), 24));
   folder.Write("SET/BROKEN.BMP", {'B', 'M', 1, 2, 3});
   // With its folder the picture's name is over 30 characters.
@@ -436,22 +438,22 @@ TEST_F(ImagePack, ConvertLeavesOutPicturesThatCannotBeLoaded) {
   ASSERT_EQ(gvDraw::Convert("SET.PAK", "SET", 1), 1);
   EXPECT_EQ(ReadFile("SET.PAK"),
             Join({Entry(1, 1, "GOOD.BMP", {0x7FFF}), Entry(1, 1, "ZED.BMP", {0})}));
-  ASSERT_EQ(h.Boxes().size(), 2u);
-  EXPECT_EQ(h.Boxes()[0].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
-  EXPECT_EQ(h.Boxes()[1].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
+  ASSERT_EQ(h_->Boxes().size(), 2u);
+  EXPECT_EQ(h_->Boxes()[0].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
+  EXPECT_EQ(h_->Boxes()[1].text, "gvDraw::LoadObject : ファイル名またはリソース名が長すぎます");
   ExpectNoLoadedObjects();
 
   // A pipe named like a picture is no picture: it is reported and left out, not waited on.
   ASSERT_EQ(mkfifo((folder.Path() + "/PIPE.BMP").c_str(), 0600), 0);
   gvDraw::ConvertFile("SET.PAK", "PIPE.BMP");
-  ASSERT_EQ(h.Boxes().size(), 3u);
-  EXPECT_EQ(h.Boxes()[2].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
+  ASSERT_EQ(h_->Boxes().size(), 3u);
+  EXPECT_EQ(h_->Boxes()[2].text, "gvDraw::LoadObject : BMPファイルを読み込めません");
   ExpectNoLoadedObjects();
 
   // An empty or missing folder makes no pack and is no error.
   ASSERT_EQ(gvDraw::Convert("NONE.PAK", "NOWHERE", 1), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/NONE.PAK"));
-  EXPECT_EQ(h.Boxes().size(), 3u);
+  EXPECT_EQ(h_->Boxes().size(), 3u);
 }
 
 }  // namespace

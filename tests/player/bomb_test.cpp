@@ -145,7 +145,7 @@ TEST_F(BombTest, ChordHeldDropsBombsBackToBackThenSilencesTheWeapons) {
     EXPECT_EQ(gBombActive, 0);
     EXPECT_EQ(gLaserTimer, 0);
     EXPECT_EQ(gShotTimer, 0);
-    EXPECT_EQ(Plays(gSndSHOT), 0);
+    EXPECT_EQ(h_->PlaysOf(gSndSHOT), 0);
   }
 }
 

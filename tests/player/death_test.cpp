@@ -36,7 +36,7 @@ TEST_F(DeathTest, TimelineOfEveryDeath) {
   for (int death = 1; death <= 63; ++death) {
     SCOPED_TRACE(testing::Message() << "death " << death);
     const int livesBefore = gLives;
-    const int bomPlaysBefore = Plays(gSndBOM);
+    const int bomPlaysBefore = h_->PlaysOf(gSndBOM);
     gPlayerAlive = 0;
     for (int frame = 1; frame <= 50; ++frame) {
       SCOPED_TRACE(testing::Message() << "dead frame " << frame);
@@ -55,7 +55,7 @@ TEST_F(DeathTest, TimelineOfEveryDeath) {
       ASSERT_EQ(gPlayerVelY, 0);
       ASSERT_EQ(gPlayerDebris[79].frameCounter, frame);
     }
-    EXPECT_EQ(Plays(gSndBOM), bomPlaysBefore + 50);  // restarted in every dead frame
+    EXPECT_EQ(h_->PlaysOf(gSndBOM), bomPlaysBefore + 50);  // restarted in every dead frame
     for (int frame = 1; frame <= 249; ++frame) {
       gWeaponPower1 = 1;
       PlayerDraw();
@@ -64,7 +64,7 @@ TEST_F(DeathTest, TimelineOfEveryDeath) {
       ASSERT_EQ(gPlayerAlive, 1);
     }
     EXPECT_EQ(gWeaponPower1, 1);
-    EXPECT_EQ(Plays(gSndBOM), bomPlaysBefore + 50);
+    EXPECT_EQ(h_->PlaysOf(gSndBOM), bomPlaysBefore + 50);
     for (const PlayerDebris& f : gPlayerDebris) {
       ASSERT_EQ(f.active, 0);
       ASSERT_EQ(f.x, -500.0f);
@@ -88,7 +88,7 @@ TEST_F(DeathTest, ContactWhileInvincibleIsUndone) {
   EXPECT_EQ(gPlayerInvincible, 1);
   EXPECT_EQ(gInvincibleFrames, 100);
   EXPECT_EQ(gLives, 999);
-  EXPECT_EQ(Plays(gSndBOM), 0);
+  EXPECT_EQ(h_->PlaysOf(gSndBOM), 0);
   EXPECT_EQ(RingsLaunched(), 0);
   PlayerDraw();
   EXPECT_EQ(gInvincibleFrames, 101);

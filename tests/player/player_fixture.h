@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "engine/draw/draw.h"
@@ -25,7 +24,7 @@
 #include "platform/codes.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
 
 namespace playertest {
 
@@ -58,18 +57,12 @@ enum Tag {
   kShotTag, kShotUpTag, kShotDownTag, kShotSteepUpTag, kShotSteepDownTag,
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public harness::HarnessTest {
  protected:
   void SetUp() override { Open(kWideProfile); }
 
   void Open(const DisplayProfile& profile) {
-    h_.reset();  // one harness at a time
-    harness::Options options;
-    options.profile = &profile;
-    h_ = std::make_unique<harness::Harness>(options);
-    ASSERT_TRUE(h_->StartUp());
-    ASSERT_EQ(gvDraw::Screen(profile.screenWidth, profile.screenHeight, 2), 1);
-    gvDraw::SetClip(profile.clipLeft, profile.clipTop, profile.clipRight, profile.clipBottom);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen(profile));
     gImgMYME1 = MakeMarkedPicture(kShipTag, 80, 60);
     gImgGFBAK1 = MakeMarkedPicture(kDebrisTag, 480, 120);
     gImgFBOM1 = MakeMarkedPicture(kBombTag, 80, 80);
@@ -118,20 +111,11 @@ class PlayerTest : public ::testing::Test {
     h_->Pump();
   }
 
-  // Starts of the given sound object so far.
-  int Plays(int object) const {
-    int n = 0;
-    for (const harness::SoundPlayRecord& r : h_->SoundPlays()) n += r.object == object ? 1 : 0;
-    return n;
-  }
-
   // The frame tail of a stage: the ship's input and move, then the bomb while it runs.
   void FrameTail() {
     PlayerMove();
     if (gBombActive == 1 && gLaserEnabled == 0) BombSchedule();
   }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 constexpr int kShift = pf::vk::Shift;

@@ -90,10 +90,10 @@ TEST_F(PowerUpTest, RewardLadder) {
     gWeaponPower1 = 0;
     gWeaponPower2 = 0;
     gBombStock = 5;
-    const int plays = Plays(gSndBOM);
+    const int plays = h_->PlaysOf(gSndBOM);
     PowerUpHit();
     EXPECT_EQ(gPowerUp.collected, 1);
-    EXPECT_EQ(Plays(gSndBOM), plays + 1);
+    EXPECT_EQ(h_->PlaysOf(gSndBOM), plays + 1);
     gvDraw::Clear();
     PowerUpDraw();
     EXPECT_EQ(BackBufferPixel(300, 200), 0);

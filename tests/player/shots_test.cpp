@@ -49,7 +49,7 @@ TEST_F(ShotsTest, OneTriggerFiresEveryFourthHeldFrame) {
   for (int i = 0; i < 25; ++i) EXPECT_EQ(fireFrames[i], 4 * (i + 1));
   EXPECT_EQ(gLaserShots[0].active, 0);
   EXPECT_EQ(gLaserTimer, 0);
-  EXPECT_EQ(Plays(gSndSHOT), 25);
+  EXPECT_EQ(h_->PlaysOf(gSndSHOT), 25);
   EXPECT_EQ(gShotTimer, 0);
   EXPECT_TRUE(ActiveSlots(gMainShots).empty());
 }
@@ -126,13 +126,13 @@ TEST_F(ShotsTest, PoolsByPowerLevel) {
     gPlayerY = 200.9f;
     gWeaponPower1 = c.power1;
     gWeaponPower2 = c.power2;
-    const int playsBefore = Plays(gSndSHOT);
+    const int playsBefore = h_->PlaysOf(gSndSHOT);
     if (c.laser) {
       PlayerLaserFire(k);
     } else {
       PlayerMainShotFire(k);
     }
-    EXPECT_EQ(Plays(gSndSHOT), playsBefore + 1);
+    EXPECT_EQ(h_->PlaysOf(gSndSHOT), playsBefore + 1);
     for (const PlayerShot* pool : forward) {
       const Filled* expected = nullptr;
       for (const Filled& f : c.filled) expected = f.pool == pool ? &f : expected;
@@ -162,13 +162,13 @@ TEST_F(ShotsTest, FlyingSlotIsNotRefilled) {
   EXPECT_TRUE(Same(gLaserShots[3], flyingStraight));
   EXPECT_TRUE(Same(gLaserShotsUp[3], flyingUp));
   EXPECT_TRUE(Same(gLaserShotsDown[3], PlayerShot{100, 100, 10, 2, 1}));
-  EXPECT_EQ(Plays(gSndSHOT), 0);
+  EXPECT_EQ(h_->PlaysOf(gSndSHOT), 0);
 
   gMainShots[4] = flyingStraight;
   PlayerMainShotFire(4);
   EXPECT_TRUE(Same(gMainShots[4], flyingStraight));
   EXPECT_EQ(gMainShotsUp[4].active, 1);
-  EXPECT_EQ(Plays(gSndSHOT), 0);
+  EXPECT_EQ(h_->PlaysOf(gSndSHOT), 0);
 }
 
 // The fire operations stay inside their pools: an index past the end changes nothing.
@@ -189,7 +189,7 @@ TEST_F(ShotsTest, IndexPastThePoolsDoesNothing) {
                     Pool(gUpShotsRightPower2), Pool(gSpareShotsA), Pool(gSpareShotsB)}) {
     EXPECT_TRUE(ActiveSlots(pool).empty());
   }
-  EXPECT_EQ(Plays(gSndSHOT), 0);
+  EXPECT_EQ(h_->PlaysOf(gSndSHOT), 0);
 }
 
 // The upward weapon, which nothing in the game fires: its five pools by power level.
@@ -205,7 +205,7 @@ TEST_F(ShotsTest, UpShotFillsTheUpwardPools) {
   EXPECT_TRUE(Same(gUpShotsRight[12], PlayerShot{330, 162, 6, 20, 1}));
   EXPECT_TRUE(Same(gUpShotsLeftPower2[12], PlayerShot{270, 162, 10, 20, 1}));
   EXPECT_TRUE(Same(gUpShotsRightPower2[12], PlayerShot{330, 162, 10, 20, 1}));
-  EXPECT_EQ(Plays(gSndSHOT), 1);
+  EXPECT_EQ(h_->PlaysOf(gSndSHOT), 1);
   EXPECT_EQ(gLaserTimer, 0);
 }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,7 +32,7 @@
 #include "game/stage.h"
 #include "platform/codes.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
 #include "tests/replay/state_digest.h"
 
 namespace replay {
@@ -194,14 +193,13 @@ bool Parse(const std::string& path, Recording& rec) {
   return true;
 }
 
-class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
+class ReplayTest : public harness::HarnessTest,
+                   public ::testing::WithParamInterface<std::tuple<int, int>> {
  protected:
   void SetUp() override {
     run_ = &kRuns[std::get<0>(GetParam())];
     profile_ = &kProfiles[std::get<1>(GetParam())];
-    h_ = std::make_unique<harness::Harness>(harness::Options{profile_->profile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
-    h_->Pump();
+    ASSERT_NO_FATAL_FAILURE(StartGame(*profile_->profile));
     gKeyboardControl = 1;
     gMouseControl = 0;
     gShipType = profile_->shipType;
@@ -369,7 +367,6 @@ class ReplayTest : public ::testing::TestWithParam<std::tuple<int, int>> {
     for (int n = 0; n < kDefeatFrameLimit && gGameMode == run_->mode; ++n) Frame();
   }
 
-  std::unique_ptr<harness::Harness> h_;
   const StageRun* run_ = nullptr;
   const ProfileRun* profile_ = nullptr;
   std::set<int> held_;

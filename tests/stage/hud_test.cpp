@@ -163,7 +163,7 @@ TEST_F(Hud, GameOverWaitsForTheLastLifeThenShowsCaptionRankingAndLeaves) {
   GameOverSequence();
   EXPECT_EQ(gGameOverClock, 2.5f);
   EXPECT_EQ(gGameOverCaptionHeight, 103.75f);
-  EXPECT_TRUE(SawMidi("stop midi"));
+  EXPECT_TRUE(h_->SawMidi("stop midi"));
   // The caption stands 100 px high about the middle of the screen: (480 - 100) / 2 = 190.
   EXPECT_FALSE(BlankBlock(250, 190, 300, 100));
   EXPECT_TRUE(BlankBlock(250, 160, 300, 30));

@@ -41,12 +41,6 @@ struct Level {
 
 double Dbfs(double level) { return 20 * std::log10(std::max(level, 1e-9) / 32768.0); }
 
-int Plays(const harness::Harness& h, int object) {
-  int n = 0;
-  for (const harness::SoundPlayRecord& r : h.SoundPlays()) n += r.object == object ? 1 : 0;
-  return n;
-}
-
 TEST(Stage1Mix, AMinuteOfFireAndABombStaysClearOfFullScale) {
   harness::Harness h;
   ASSERT_TRUE(h.StartGame());
@@ -84,8 +78,8 @@ TEST(Stage1Mix, AMinuteOfFireAndABombStaysClearOfFullScale) {
   ASSERT_EQ(gSceneFrame, 60 * kFramesPerSecond);
   EXPECT_EQ(bombs, 1);
   EXPECT_GE(bombFrames, 40);
-  const int shots = Plays(h, gSndSHOT);
-  const int explosions = Plays(h, gSndBOM);
+  const int shots = h.PlaysOf(gSndSHOT);
+  const int explosions = h.PlaysOf(gSndBOM);
   EXPECT_GT(shots, 200);
   EXPECT_GT(explosions, 20);
   EXPECT_GT(gScore, score);  // enemies blew up, not only the ship

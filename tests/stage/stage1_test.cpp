@@ -17,16 +17,16 @@
 namespace stagetest {
 namespace {
 
-float Above(float v) { return std::nextafter(v, 1e9f); }
-float Below(float v) { return std::nextafter(v, -1e9f); }
+using harness::Above;
+using harness::Below;
 
 using Stage1 = StageTest;
 
 TEST_F(Stage1, FirstFrameStartsTheMusicAndTheStageClock) {
   ASSERT_TRUE(h_->RunFrame());
   EXPECT_EQ(gSceneFrame, 1);
-  EXPECT_TRUE(SawMidi("MIDI/QXNM1.MID"));
-  EXPECT_TRUE(SawMidi("play midi"));
+  EXPECT_TRUE(h_->SawMidi("MIDI/QXNM1.MID"));
+  EXPECT_TRUE(h_->SawMidi("play midi"));
   const size_t commands = h_->MidiCommands().size();
   for (int i = 0; i < 59; ++i) ASSERT_TRUE(h_->RunFrame());
   EXPECT_EQ(gSceneFrame, 60);
@@ -383,11 +383,7 @@ TEST(Stage1Program, DemoEnterF1StartsStageOne) {
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(h.RunFrame());
   EXPECT_EQ(gSceneFrame, 120);
   EXPECT_NEAR(gStageClock, 40.0f, 1.0f);
-  bool music = false;
-  for (const std::string& c : h.MidiCommands()) {
-    music = music || c.find("QXNM1.MID") != std::string::npos;
-  }
-  EXPECT_TRUE(music);
+  EXPECT_TRUE(h.SawMidi("QXNM1.MID"));
   EXPECT_EQ(gLives, 999);
 }
 

@@ -5,10 +5,6 @@
 // steps) or by calling the scene with a step of the test's choosing.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "bosses/core.h"
 #include "enemies/basic.h"
 #include "enemies/heavies.h"
@@ -26,27 +22,22 @@
 #include "game/stage.h"
 #include "platform/codes.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
-#include "tools/assetgen/marks.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace stagetest {
 
-class StageTest : public ::testing::Test {
+using harness::MarkAt;
+using harness::MarkOf;
+
+class StageTest : public harness::HarnessTest {
  protected:
   void SetUp() override { Open(kWideProfile); }
 
   void Open(const DisplayProfile& profile) {
-    h_.reset();  // one harness at a time
-    h_ = std::make_unique<harness::Harness>(harness::Options{&profile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
+    ASSERT_NO_FATAL_FAILURE(StartGame(profile));
     SetScene(2, SceneStage1);
-    h_->Pump();
-    gKeyboardControl = 1;
-    gMouseControl = 0;
-    gShipType = 1;
-    WavePoolsReset();
-    BossPoolsReset();
-    NewGameReset();
+    NewKeyboardGame();
     gCourse1Stage = 1;
     gCourse2Stages = 0;
     gCourse3Stages = 0;
@@ -59,21 +50,6 @@ class StageTest : public ::testing::Test {
     gFrameSeconds = step;
     SceneStage1();
   }
-
-  bool SawMidi(const std::string& command) const {
-    for (const std::string& c : h_->MidiCommands()) {
-      if (c.find(command) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  int BomPlays() const {
-    int n = 0;
-    for (const harness::SoundPlayRecord& r : h_->SoundPlays()) n += r.object == gSndBOM ? 1 : 0;
-    return n;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // The program's own way into stage 1: the demo's first frame, Enter to the course select, and
@@ -90,13 +66,6 @@ inline void EnterStage1FromTheDemo(harness::Harness& h) {
   for (int i = 0; i < 40; ++i) ASSERT_TRUE(h.RunFrame());
   ASSERT_NO_FATAL_FAILURE(press(pf::vk::F1));
   ASSERT_EQ(gGameMode, 2);
-}
-
-inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
-  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
-}
-inline assetmarks::Mark MarkOf(int object, int cell = 0) {
-  return assetmarks::Mark{object - 4, cell};
 }
 
 // Whether any Zak1Straight record is in play.

@@ -161,16 +161,16 @@ TEST_F(BossWindow, HandOverInsideTheTimeOutLeavesTheRestoredBossWhole) {
 TEST_F(BossWindow, StageThreeStartsItsMusicAfterTheHandOver) {
   Enter(kModeStage2, 3);
   ASSERT_TRUE(h_->RunFrame());
-  EXPECT_TRUE(SawMidi("QXNM2.MID"));
+  EXPECT_TRUE(h_->SawMidi("QXNM2.MID"));
   gBoss2.hp = 0;
   gBoss2.defeatTimer = 69.9f;
   gStageClock = 3000;
   ASSERT_TRUE(h_->RunFrame());
   ASSERT_EQ(gGameMode, kModeStage3);
-  EXPECT_FALSE(SawMidi("QXNM3.MID"));
+  EXPECT_FALSE(h_->SawMidi("QXNM3.MID"));
   ASSERT_TRUE(h_->RunFrame());  // the main loop runs stage 3 now
   EXPECT_EQ(gSceneFrame, 1);
-  EXPECT_TRUE(SawMidi("QXNM3.MID"));
+  EXPECT_TRUE(h_->SawMidi("QXNM3.MID"));
   EXPECT_GT(gStageClock, 0.0f);
   EXPECT_LT(gStageClock, 1.0f);
 }

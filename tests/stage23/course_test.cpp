@@ -91,16 +91,16 @@ TEST_F(LateCourse, StageTwoPlaysThroughBossTwoToStageThree) {
   EXPECT_TRUE(run.sawDefeat);
   EXPECT_GT(run.maxCounter, 0);             // the boss attacked once damaged
   EXPECT_LT(run.handOverClock, 11000.0f);  // shot down, not timed out
-  EXPECT_TRUE(SawMidi("QXNM2.MID"));
+  EXPECT_TRUE(h_->SawMidi("QXNM2.MID"));
   EXPECT_GT(gScore, score);
   EXPECT_EQ(gStageClock, 0.0f);  // the hand-over reset the pools and the clock
   EXPECT_EQ(gBoss2.hp, 720.0f);
   EXPECT_EQ(gLives, 999);
 
-  EXPECT_FALSE(SawMidi("QXNM3.MID"));
+  EXPECT_FALSE(h_->SawMidi("QXNM3.MID"));
   Frame(kStep);
   EXPECT_EQ(gSceneFrame, 1);
-  EXPECT_TRUE(SawMidi("QXNM3.MID"));
+  EXPECT_TRUE(h_->SawMidi("QXNM3.MID"));
   EXPECT_EQ(gStageClock, 18 * kStep);
 }
 
@@ -118,7 +118,7 @@ TEST_F(LateCourse, StageThreePlaysThroughBossThreeToTheEnding) {
   EXPECT_TRUE(run.sawDefeat);
   EXPECT_GT(run.maxCounter, 0);
   EXPECT_LT(run.handOverClock, 11000.0f);
-  EXPECT_TRUE(SawMidi("QXNM3.MID"));
+  EXPECT_TRUE(h_->SawMidi("QXNM3.MID"));
   EXPECT_GT(gScore, score);
   EXPECT_EQ(gBoss3.hp, 1020.0f);
   EXPECT_EQ(gCourse3Stages, 1);

@@ -5,11 +5,6 @@
 // current mode with a step of the test's choosing.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
@@ -21,8 +16,8 @@
 #include "game/reset.h"
 #include "game/stage.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
-#include "tools/assetgen/marks.h"
+#include "tests/harness/fixture.h"
+#include "tests/harness/support.h"
 
 namespace latestage {
 
@@ -30,23 +25,17 @@ constexpr int kModeStage2 = 3;
 constexpr int kModeStage3 = 4;
 constexpr int kModeEnding = 10;
 
-inline float Above(float v) { return std::nextafter(v, 1e9f); }
-inline float Below(float v) { return std::nextafter(v, -1e9f); }
+using harness::Above;
+using harness::Below;
+using harness::MarkAt;
+using harness::MarkOf;
 
-class LateStageTest : public ::testing::Test {
+class LateStageTest : public harness::HarnessTest {
  protected:
   // Enters stage 2 (mode 3) or stage 3 (mode 4) of a course of `stages` stages.
   void Enter(int mode, int stages = 3) {
-    h_.reset();
-    h_ = std::make_unique<harness::Harness>(harness::Options{&kWideProfile, {}, {}});
-    ASSERT_TRUE(h_->StartGame());
-    h_->Pump();
-    gKeyboardControl = 1;
-    gMouseControl = 0;
-    gShipType = 1;
-    WavePoolsReset();
-    BossPoolsReset();
-    NewGameReset();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    NewKeyboardGame();
     gCourse1Stage = 0;
     gCourse2Stages = stages == 2 ? 1 : 0;
     gCourse3Stages = stages == 3 ? 1 : 0;
@@ -64,23 +53,7 @@ class LateStageTest : public ::testing::Test {
       SceneStage3();
     }
   }
-
-  bool SawMidi(const std::string& command) const {
-    for (const std::string& c : h_->MidiCommands()) {
-      if (c.find(command) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
-
-inline std::optional<assetmarks::Mark> MarkAt(int x, int y) {
-  return assetmarks::DecodeMark(harness::BackBufferPixel(x, y));
-}
-inline assetmarks::Mark MarkOf(int object, int cell = 0) {
-  return assetmarks::Mark{object - 4, cell};
-}
 
 // The boss of a stage mode, with its block's fields the tests read.
 struct BossView {

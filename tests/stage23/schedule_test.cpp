@@ -28,7 +28,7 @@ TEST_F(LateSchedule, FirstFrameStartsTheMusicAndTheClockRunsAtTheStageRate) {
     Enter(c.mode);
     ASSERT_TRUE(h_->RunFrame());  // through the main loop's scene table
     EXPECT_EQ(gSceneFrame, 1);
-    EXPECT_TRUE(SawMidi(c.music)) << c.music;
+    EXPECT_TRUE(h_->SawMidi(c.music)) << c.music;
     const size_t commands = h_->MidiCommands().size();
     for (int i = 0; i < 59; ++i) ASSERT_TRUE(h_->RunFrame());
     EXPECT_EQ(h_->MidiCommands().size(), commands);  // started once, looping

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,12 @@
 #include "platform/sjis.h"
 #include "platform/surface.h"
 #include "profiles/profile.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/fixture.h"
 #include "tests/text/rect_io.h"
 
-class ScreenTest : public ::testing::Test {
+// The wide screen open, with the pixels of its surfaces at hand.
+class ScreenTest : public harness::ScreenTest {
  protected:
-  void SetUp() override {
-    h = std::make_unique<harness::Harness>();
-    ASSERT_TRUE(h->StartUp());
-    ASSERT_EQ(gvDraw::Screen(800, 480, 2), 1);
-  }
-  void TearDown() override { h.reset(); }
-
   // Pixels of a surface, row after row.
   static std::vector<uint16_t> Pixels(pf::Surface* surface) {
     std::vector<uint16_t> out;
@@ -82,7 +75,5 @@ class ScreenTest : public ::testing::Test {
     return n;
   }
   static std::string Sjis(const char* utf8) { return pf::Utf8ToSjis(utf8); }
-
-  std::unique_ptr<harness::Harness> h;
 };
 

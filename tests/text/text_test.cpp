@@ -170,7 +170,7 @@ TEST_F(Print, FrameRateShowsTwoSecondSamples) {
   gvDraw::Print(0, 0, "0.0 fps ( max 0.0 / min 999.9 )");
   EXPECT_EQ(Pixels(gBackBuffer), first);
   for (int i = 0; i < 59; ++i) gvDraw::ShowFps();
-  h->AdvanceMs(2000);
+  h_->AdvanceMs(2000);
   gvDraw::Clear();
   gvDraw::ShowFps();
   const std::vector<uint16_t> second = Pixels(gBackBuffer);

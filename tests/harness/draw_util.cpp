@@ -1,4 +1,4 @@
-#include "tests/draw/draw_test_util.h"
+#include "tests/harness/draw_util.h"
 
 #include <unistd.h>
 
