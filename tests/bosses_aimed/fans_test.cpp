@@ -1,8 +1,9 @@
 // The group fans of the three bosses (groups of three, five and seven): where each family's
 // first group starts, the clocks with their irregular ticks and wraps, the group opening as
 // it flies with the drift applied to every record (parked ones too), the group line written
-// again over members in flight, the exits, which families a bomb parks, the inclusive
-// contact boxes, the seven-bullet fans held back by boss 1's big laser, and the draws.
+// again over members in flight, the exits, which families a bomb parks, the seven-bullet fans
+// held back by boss 1's big laser, and the draws. The contact boxes are tested with the shape's
+// (tests/shapes/bosses/group_fan_test.cpp).
 #include <climits>
 #include <functional>
 #include <optional>
@@ -302,41 +303,6 @@ TEST_F(BossFans, ExitsAndBombs) {
       EXPECT_EQ(r.x, -500.0f) << c.name;
       EXPECT_EQ(r.y, 2550.0f) << c.name;
     }
-  }
-}
-
-TEST_F(BossFans, ContactBoxesIncludeTheirBounds) {
-  gFrameSeconds = 0;  // nothing moves or drifts
-  struct Case {
-    const char* name;
-    BulletSlot* pool;
-    void (*move)();
-    float dx, dy;
-    bool kills;
-  };
-  const Case cases[] = {
-      {"fan corner", gBoss2Fan5CPool, Boss2Fan5CMove, 30, 20, true},
-      {"fan 30.5 right", gBoss2Fan5CPool, Boss2Fan5CMove, 30.5f, 20, false},
-      {"fan 9.5 right", gBoss3FanDrop5APool, Boss3FanDrop5AMove, 9.5f, 25, false},
-      {"drop sheet on the corner", gBoss2FanDrop3APool, Boss2FanDrop3AMove, 0, 0, true},
-      {"drop sheet 20, 20", gBoss2FanDrop3BPool, Boss2FanDrop3BMove, 20, 20, true},
-      {"drop sheet 20.5 right", gBoss2FanDrop3APool, Boss2FanDrop3AMove, 20.5f, 20, false},
-      {"small drop 10, 30", gBoss1FanDrop3APool, Boss1FanDrop3AMove, 10, 30, true},
-      {"small drop above", gBoss1FanDrop3APool, Boss1FanDrop3AMove, 10, 19.5f, false},
-      {"boss 1 seven -10, 0", gBoss1FanDrop7Pool, Boss1FanDrop7Move, -10, 0, true},
-      {"boss 1 seven above", gBoss1FanDrop7Pool, Boss1FanDrop7Move, 0, -0.5f, false},
-      {"boss 2 seven -10, -10", gBoss2FanDrop7Pool, Boss2FanDrop7Move, -10, -10, true},
-      {"boss 2 seven left", gBoss2FanDrop7Pool, Boss2FanDrop7Move, -10.5f, 0, false},
-  };
-  for (const Case& c : cases) {
-    gPlayerAlive = 1;
-    BulletSlot& r = c.pool[0];
-    r.active = 1;
-    r.x = gPlayerX + c.dx;
-    r.y = gPlayerY + c.dy;
-    c.move();
-    EXPECT_EQ(gPlayerAlive == 0, c.kills) << c.name;
-    EXPECT_EQ(r.active, 1) << c.name;  // a touch does not end the bullet
   }
 }
 

@@ -1,7 +1,7 @@
 // The bosses' spread bombs: a group starts at one point under the boss (only its idle
 // records), each listed record steps sideways once for every record of the pool while the
-// records fall in turn, the exit at y 480 in both profiles, the bomb, the ship's box and the
-// draw.
+// records fall in turn, the exit at y 480 in both profiles, the bomb and the draw. The ship's
+// box is tested with the shape's (tests/shapes/bosses/bomb_group_test.cpp).
 #include <vector>
 
 #include "bosses/bombs.h"
@@ -150,22 +150,6 @@ TEST_F(BossBombs, ABombParksEveryFallingRecord) {
     f.move();
     for (int i = 0; i < f.size; ++i) EXPECT_EQ(f.pool[i].active, 0) << f.name << " " << i;
     EXPECT_EQ(gPlayerAlive, 1) << f.name;
-  }
-}
-
-TEST_F(BossBombs, TheShipsBoxIncludesItsBounds) {
-  const struct {
-    float dx, dy;
-    bool kills;
-  } cases[] = {{14, 24, true},     {30, 30, true},     {22, 27, true},
-               {13.9f, 27, false}, {30.1f, 27, false}, {22, 23.5f, false}, {22, 30.5f, false}};
-  for (const auto& c : cases) {
-    gPlayerAlive = 1;
-    BulletSlot& r = gBoss1Bomb3Pool[1];
-    r = Flying(gPlayerX + c.dx, gPlayerY + c.dy - 27.5f);  // 220 px/s for 1/8 s
-    Boss1Bomb3Move();
-    EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1) << c.dx << ", " << c.dy;
-    EXPECT_EQ(r.active, 1);  // it falls on
   }
 }
 

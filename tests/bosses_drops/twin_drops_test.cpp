@@ -1,8 +1,8 @@
 // The bosses' drop pairs: when each pair leaves on its family's clock (boss 1's twin and split
 // drops never send pairs 8 and 9), where Fire puts a pair (both records, the partner even in
 // flight; nothing at all for a busy record or an index outside the pool), the fall and the
-// leftward flight with their exits and the bomb, the split drift, the ship's boxes and the
-// draw.
+// leftward flight with their exits and the bomb, the split drift and the draw. The ship's
+// boxes are tested with the shape's (tests/shapes/bosses/drop_pair_family_test.cpp).
 #include <utility>
 #include <vector>
 
@@ -219,37 +219,6 @@ TEST_F(TwinDrops, SplitPairsDriftApartParkedOrFlying) {
   gBoss1TwinDropPool[2] = Flying(300, 100);
   Boss1TwinDropMove();
   EXPECT_EQ(gBoss1TwinDropPool[2].x, 300.0f);
-}
-
-TEST_F(TwinDrops, TheShipsBoxIncludesItsBounds) {
-  for (const Family& f : Families()) {
-    SCOPED_TRACE(f.name);
-    const ContactBox& b = f.box;
-    const struct {
-      float dx, dy;
-      bool kills;
-    } cases[] = {{b.xlo, b.ylo, true},         {b.xhi, b.yhi, true},
-                 {b.xlo - 0.5f, b.ylo, false}, {b.xhi + 0.5f, b.yhi, false},
-                 {b.xlo, b.ylo - 0.5f, false}, {b.xhi, b.yhi + 0.5f, false}};
-    for (const auto& c : cases) {
-      gPlayerAlive = 1;
-      // Placed one step back, so the move lands it on the spot.
-      float x = gPlayerX + c.dx, y = gPlayerY + c.dy;
-      if (f.fliesLeft) {
-        x += f.speed / 8;
-      } else {
-        y -= f.speed / 8;
-      }
-      if (f.pool == gBoss1SplitDropPool) x += 15;  // the even record drifts 15 px left
-      f.pool[0] = Flying(x, y);
-      f.pool[1] = BulletSlot{};
-      f.pool[1].x = -500;
-      f.pool[1].y = 2550;
-      f.move();
-      EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1) << c.dx << ", " << c.dy;
-      EXPECT_EQ(f.pool[0].active, 1);  // it flies on
-    }
-  }
 }
 
 TEST_F(TwinDrops, DrawShowsEveryRecordAndBoss3sCellOfItsSheet) {

@@ -1,7 +1,8 @@
 // The twin and split drops of bosses 4, 6 and 7: when each pair leaves on its pool's clock
 // and again after the wrap (boss 7 never sends pairs 8 and 9), where Fire puts a pair from
 // the boss's corner, the fall with its exit below 480 on both screens, the split drift of
-// flying and parked records, the bomb, and the ship's boxes with their bounds.
+// flying and parked records, and the bomb. The ship's boxes are tested with the shape's
+// (tests/shapes/bosses/drop_pair_family_test.cpp).
 #include <map>
 #include <vector>
 
@@ -205,30 +206,6 @@ TEST_F(ExtraTwinDrops, APairLaunchedUnderABombIsGoneBeforeItIsDrawn) {
     EXPECT_EQ(p.pool[0].y, 2550.0f);
     EXPECT_EQ(gPlayerAlive, 1);
   }
-}
-
-TEST_F(ExtraTwinDrops, TheShipsBoxIncludesItsBounds) {
-  for (const Pool& p : Pools()) {
-    SCOPED_TRACE(p.name);
-    const ContactBox& b = p.box;
-    const struct {
-      float dx, dy;
-      bool kills;
-    } cases[] = {{b.xlo, b.ylo, true},         {b.xhi, b.yhi, true},
-                 {b.xlo - 0.5f, b.ylo, false}, {b.xhi + 0.5f, b.yhi, false},
-                 {b.xlo, b.ylo - 0.5f, false}, {b.xhi, b.yhi + 0.5f, false}};
-    for (const auto& c : cases) {
-      gPlayerAlive = 1;
-      // The right bullet, placed one frame back so the move lands it on the spot.
-      for (int i = 0; i < 20; ++i) p.pool[i] = BulletSlot{0, 0, -500, 2550, 0, 0, 0};
-      p.pool[1] = Flying(gPlayerX + c.dx - p.drift / 8, gPlayerY + c.dy - p.speed / 8);
-      p.move();
-      EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1) << c.dx << ", " << c.dy;
-      EXPECT_EQ(p.pool[1].active, 1);  // it flies on
-    }
-  }
-  // The wide box reaches 10 px left of the bullet: a ship 10 px to its right is hit.
-  EXPECT_EQ(kWide.xlo, -10.0f);
 }
 
 TEST_F(ExtraTwinDrops, DrawShowsEveryRecordFromTheUnloadedSheet) {

@@ -1,7 +1,8 @@
 // The spread bombs of bosses 4 to 8: every family's starting point (boss 6's nearer 2B and
 // 2C), the fall and the sideways steps taken once per member in each move, so that the ship
 // test of member i sees i + 1 of them; only idle bombs relaunch; the exit at y 480, the bomb,
-// the inclusive ship box, and the still and animated draws.
+// and the still and animated draws. The ship's box is tested with the shape's
+// (tests/shapes/bosses/bomb_group_test.cpp).
 #include <vector>
 
 #include "enemies/family.h"
@@ -146,25 +147,6 @@ TEST_F(ExtraBossBombs, EachMembersShipTestSeesTheStepsTakenSoFar) {
   Boss8Bomb4Move();
   EXPECT_EQ(gBoss8Bomb4Pool[1].x - gPlayerX, 15);
   EXPECT_EQ(gPlayerAlive, 1);
-}
-
-TEST_F(ExtraBossBombs, TheShipBoxIncludesItsBounds) {
-  struct Case {
-    float dx, dy;
-    bool kills;
-  };
-  const Case cases[] = {{14, 24, true},     {30, 30, true},     {14, 30, true},
-                        {30, 24, true},     {13.9f, 27, false}, {30.1f, 27, false},
-                        {20, 23.9f, false}, {20, 30.1f, false}};
-  gFrameSeconds = 0.0f;  // no fall, no drift: the bomb stays where the case puts it
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
-    gPlayerAlive = 1;
-    gBoss6Bomb3APool[0] = Flying(gPlayerX + c.dx, gPlayerY + c.dy);
-    Boss6Bomb3AMove();
-    EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1);
-    EXPECT_EQ(gBoss6Bomb3APool[0].active, 1);
-  }
 }
 
 TEST_F(ExtraBossBombs, BombsLeaveBelowY480OrUnderABomb) {

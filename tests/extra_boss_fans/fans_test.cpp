@@ -1,8 +1,8 @@
 // The fan volleys of bosses 4 to 8: every family's clock (ticks and wrap over two cycles),
 // where a group starts and how it opens as it falls, the group heights written again over
 // members still falling, the drift of parked records taken in five steps, the exits (bottom
-// only, y 480 itself stays), the bomb, the two contact boxes with their bounds included, and
-// the animated draw.
+// only, y 480 itself stays), the bomb, and the animated draw. The contact boxes are tested
+// with the shape's (tests/shapes/bosses/group_fan_test.cpp).
 #include <map>
 #include <vector>
 
@@ -253,48 +253,6 @@ TEST_F(ExtraBossFans, ABombParksEveryBulletInFlightEvenOneJustFired) {
     EXPECT_EQ(gBoss4FanDrop5DPool[i].y, kParkY) << i;
   }
   EXPECT_EQ(gPlayerAlive, 1);
-}
-
-TEST_F(ExtraBossFans, ContactBoxesIncludeTheirBounds) {
-  struct Case {
-    const char* name;
-    BulletSlot* pool;
-    void (*move)();
-    float dx, dy;
-    bool kills;
-  };
-  const Case cases[] = {
-      // 20 x 20 bullets: dx 10 to 30, dy 20 to 30.
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 10, 20, true},
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 30, 30, true},
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 9.5f, 25, false},
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 30.5f, 25, false},
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 20, 19.5f, false},
-      {"plain", gBoss4FanDrop5APool, Boss4FanDrop5AMove, 20, 30.5f, false},
-      {"animated", gBoss5FanDrop5DPool, Boss5FanDrop5DMove, 10, 30, true},
-      {"animated", gBoss5FanDrop5DPool, Boss5FanDrop5DMove, 0, 0, false},
-      // 40 x 40 cells: dx and dy 0 to 20.
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, 0, 0, true},
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, 20, 20, true},
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, -0.5f, 10, false},
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, 20.5f, 10, false},
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, 10, -0.5f, false},
-      {"cells", gBoss6FanDrop5BPool, Boss6FanDrop5BMove, 10, 20.5f, false},
-  };
-  gFrameSeconds = 0.0f;  // the bullet stays where the case puts it
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << " " << c.dx << ", " << c.dy);
-    gPlayerAlive = 1;
-    c.pool[7] = Flying(gPlayerX + c.dx, gPlayerY + c.dy);
-    c.move();
-    EXPECT_EQ(gPlayerAlive, c.kills ? 0 : 1);
-    EXPECT_EQ(c.pool[7].active, 1);  // the bullet flies on
-    // With the ship already gone nothing changes.
-    gPlayerAlive = 0;
-    c.move();
-    EXPECT_EQ(gPlayerAlive, 0);
-    ParkRecord(c.pool[7]);
-  }
 }
 
 TEST_F(ExtraBossFans, AnimatedFansCycleSevenCellsOnEveryRecord) {
