@@ -1,7 +1,6 @@
-// The defeat sequences: nothing while the boss has hit points; the blasts shown where the
-// last step put them and scattered anew (x then y from the generator); the points, the music
-// stop and the hand-over at their timer bounds; the resets and the wipe to the mode each
-// course flag chooses.
+// The defeat sequences of bosses 1 to 3: the points, the music stop and the hand-over at their
+// timer bounds; the resets and the wipe to the mode each course flag chooses. The blasts and
+// the still boss are tested with the shape's (tests/shapes/bosses/body_test.cpp).
 #include <string>
 
 #include "bosses/core.h"
@@ -28,89 +27,21 @@ struct DefeatBoss {
   float startHp;
   BossExplosionSlot* big;
   BossExplosionSlot* small;
-  int width, height;
 };
 
 const DefeatBoss kBosses[] = {
     {"boss 1", Boss1Defeat, &gBoss1.hp, &gBoss1.x, &gBoss1.y, &gBoss1.defeatTimer, 620,
-     gBoss1BigBlasts, gBoss1SmallBlasts, 440, 360},
+     gBoss1BigBlasts, gBoss1SmallBlasts},
     {"boss 2", Boss2Defeat, &gBoss2.hp, &gBoss2.x, &gBoss2.y, &gBoss2.defeatTimer, 720,
-     gBoss2BigBlasts, gBoss2SmallBlasts, 440, 280},
+     gBoss2BigBlasts, gBoss2SmallBlasts},
     {"boss 3", Boss3Defeat, &gBoss3.hp, &gBoss3.x, &gBoss3.y, &gBoss3.defeatTimer, 1020,
-     gBoss3BigBlasts, gBoss3SmallBlasts, 460, 320},
+     gBoss3BigBlasts, gBoss3SmallBlasts},
 };
 
 void SetCourse(int course) {
   gCourse1Stage = course == 1 ? 1 : 0;
   gCourse2Stages = course == 2 ? 1 : 0;
   gCourse3Stages = course == 3 ? 1 : 0;
-}
-
-TEST_F(BossDefeat, DoesNothingWhileTheBossHasHitPoints) {
-  for (const DefeatBoss& b : kBosses) {
-    SCOPED_TRACE(b.name);
-    *b.hp = 0.01f;
-    const uint32_t state = RandState();
-    const int plays = BomPlays();
-    b.defeat();
-    EXPECT_EQ(*b.defeatTimer, 0.0f);
-    EXPECT_EQ(RandState(), state);
-    EXPECT_EQ(BomPlays(), plays);
-    EXPECT_EQ(b.big[0].x, -500.0f);
-  }
-}
-
-TEST_F(BossDefeat, BlastsShowWhereTheLastStepScatteredThem) {
-  for (const DefeatBoss& b : kBosses) {
-    SCOPED_TRACE(b.name);
-    BossPoolsReset();
-    *b.hp = -4;  // below 0 counts as 0
-    *b.x = 150.5f;
-    *b.y = 40;
-    SeedRand(777);
-    const int plays = BomPlays();
-    b.defeat();
-    EXPECT_EQ(BomPlays(), plays + 1);
-    EXPECT_EQ(*b.defeatTimer, 1.25f);
-
-    // One number for x, then one for y, big blasts first.
-    SeedRand(777);
-    for (int i = 0; i < 8; ++i) {
-      const int rx = Rand() % b.width;
-      const int ry = Rand() % b.height;
-      EXPECT_EQ(b.big[i].x, 150.5f + static_cast<float>(rx) - 100.0f) << "big " << i;
-      EXPECT_EQ(b.big[i].y, 40.0f + static_cast<float>(ry)) << "big " << i;
-      EXPECT_EQ(b.big[i].frame, 1);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const int rx = Rand() % b.width;
-      const int ry = Rand() % b.height;
-      EXPECT_EQ(b.small[i].x, 150.5f + static_cast<float>(rx) - 40.0f) << "small " << i;
-      EXPECT_EQ(b.small[i].y, 40.0f + static_cast<float>(ry)) << "small " << i;
-      EXPECT_EQ(b.small[i].frame, 1);
-    }
-    EXPECT_EQ(RandState(), [] {
-      SeedRand(777);
-      for (int i = 0; i < 28; ++i) Rand();
-      return RandState();
-    }());
-
-    // The next step draws the cloud where the first one put it, with the next cells; the
-    // last small blast is drawn over everything else.
-    gvDraw::Clear();
-    SeedRand(777);
-    const int lastX = Trunc(b.small[5].x);
-    const int lastY = Trunc(b.small[5].y);
-    b.defeat();
-    EXPECT_EQ(MarkAt(lastX, lastY), MarkOf(gImgZBAK1B, 1));
-
-    // Big blasts have four cells, small ones ten.
-    for (int i = 0; i < 2; ++i) b.defeat();
-    EXPECT_EQ(b.big[0].frame, 0);
-    EXPECT_EQ(b.small[0].frame, 4);
-    for (int i = 0; i < 6; ++i) b.defeat();
-    EXPECT_EQ(b.small[0].frame, 0);
-  }
 }
 
 struct RateCase {

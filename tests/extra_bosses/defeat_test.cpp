@@ -1,8 +1,7 @@
-// The later bosses' defeat sequences: nothing while the boss has hit points; the blasts
-// scattered over each boss's own field (boss 4's small blasts over a lower one than its big
-// blasts); points, music stop and hand-over at their timer bounds, also when the stage's
-// time-out runs the step a second time per frame; and the resets and the wipe to each boss's
-// fixed mode (the ending, or modes 7 and 8), whatever the course.
+// The later bosses' defeat sequences: points, music stop and hand-over at their timer bounds,
+// also when the stage's time-out runs the step a second time per frame; and the resets and
+// the wipe to each boss's fixed mode (the ending, or modes 7 and 8), whatever the course. The
+// blasts and the still boss are tested with the shape's (tests/shapes/bosses/body_test.cpp).
 #include <string>
 
 #include "engine/midi/midi.h"
@@ -27,79 +26,16 @@ struct DefeatBoss {
   float startHp;
   BossExplosionSlot* big;
   BossExplosionSlot* small;
-  int width, bigHeight, smallHeight;
   int nextMode, wipeSteps;
 };
 
 const DefeatBoss kBosses[] = {
-    {"boss 4", &gBoss4, Boss4Defeat, Boss4Draw, 800, gBoss4BigBlasts, gBoss4SmallBlasts, 440, 320,
-     310, 10, 30},
-    {"boss 5", &gBoss5, Boss5Defeat, Boss5Draw, 1000, gBoss5BigBlasts, gBoss5SmallBlasts, 380,
-     320, 320, 7, 30},
-    {"boss 6", &gBoss6, Boss6Defeat, Boss6Draw, 1000, gBoss6BigBlasts, gBoss6SmallBlasts, 460,
-     330, 330, 8, 30},
-    {"boss 7", &gBoss7, Boss7Defeat, Boss7Draw, 1000, gBoss7BigBlasts, gBoss7SmallBlasts, 500,
-     350, 350, 10, 60},
-    {"boss 8", &gBoss8, Boss8Defeat, Boss8Draw, 1220, gBoss8BigBlasts, gBoss8SmallBlasts, 480,
-     320, 320, 10, 60},
+    {"boss 4", &gBoss4, Boss4Defeat, Boss4Draw, 800, gBoss4BigBlasts, gBoss4SmallBlasts, 10, 30},
+    {"boss 5", &gBoss5, Boss5Defeat, Boss5Draw, 1000, gBoss5BigBlasts, gBoss5SmallBlasts, 7, 30},
+    {"boss 6", &gBoss6, Boss6Defeat, Boss6Draw, 1000, gBoss6BigBlasts, gBoss6SmallBlasts, 8, 30},
+    {"boss 7", &gBoss7, Boss7Defeat, Boss7Draw, 1000, gBoss7BigBlasts, gBoss7SmallBlasts, 10, 60},
+    {"boss 8", &gBoss8, Boss8Defeat, Boss8Draw, 1220, gBoss8BigBlasts, gBoss8SmallBlasts, 10, 60},
 };
-
-TEST_F(ExtraBossDefeat, NothingWhileTheBossHasHitPoints) {
-  for (const DefeatBoss& b : kBosses) {
-    SCOPED_TRACE(b.name);
-    b.boss->hp = 0.01f;
-    const uint32_t state = RandState();
-    const int plays = BomPlays();
-    b.defeat();
-    EXPECT_EQ(b.boss->defeatTimer, 0.0f);
-    EXPECT_EQ(RandState(), state);
-    EXPECT_EQ(BomPlays(), plays);
-    EXPECT_EQ(b.big[0].x, -500.0f);
-  }
-}
-
-TEST_F(ExtraBossDefeat, BlastsScatterOverTheBossOwnField) {
-  for (const DefeatBoss& b : kBosses) {
-    SCOPED_TRACE(b.name);
-    BossPoolsReset();
-    b.boss->hp = -4;  // below 0 counts as 0
-    b.boss->x = 150.5f;
-    b.boss->y = 40;
-    SeedRand(4321);
-    const int plays = BomPlays();
-    b.defeat();
-    EXPECT_EQ(BomPlays(), plays + 1);
-    EXPECT_EQ(b.boss->defeatTimer, 1.25f);
-
-    // One number for x, then one for y, big blasts first: 28 numbers in all.
-    SeedRand(4321);
-    for (int i = 0; i < 8; ++i) {
-      const int rx = Rand() % b.width;
-      const int ry = Rand() % b.bigHeight;
-      EXPECT_EQ(b.big[i].x, 150.5f + static_cast<float>(rx) - 100.0f) << "big " << i;
-      EXPECT_EQ(b.big[i].y, 40.0f + static_cast<float>(ry)) << "big " << i;
-      EXPECT_EQ(b.big[i].frame, 1);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const int rx = Rand() % b.width;
-      const int ry = Rand() % b.smallHeight;
-      EXPECT_EQ(b.small[i].x, 150.5f + static_cast<float>(rx) - 40.0f) << "small " << i;
-      EXPECT_EQ(b.small[i].y, 40.0f + static_cast<float>(ry)) << "small " << i;
-      EXPECT_EQ(b.small[i].frame, 1);
-    }
-    const uint32_t after = RandState();
-    SeedRand(4321);
-    for (int i = 0; i < 28; ++i) Rand();
-    EXPECT_EQ(after, RandState());
-
-    // The next step draws each blast where the first one put it, with its next cell.
-    gvDraw::Clear();
-    const int lastX = Trunc(b.small[5].x);
-    const int lastY = Trunc(b.small[5].y);
-    b.defeat();
-    EXPECT_EQ(MarkAt(lastX, lastY), MarkOf(gImgZBAK1B, 1));
-  }
-}
 
 TEST_F(ExtraBossDefeat, PointsMusicAndHandOverFollowTheTimer) {
   // 0.125 s: the timer steps 1.25, so 20, 50, 60 and 70 are met exactly and none of them acts.
