@@ -1,11 +1,11 @@
 #include "tests/harness/fixture.h"
 
 #include "engine/draw/draw.h"
-#include "game/assets.h"
-#include "game/new_game.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "game/reset.h"
+#include "play/assets.h"
+#include "scenes/new_game.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "scenes/reset.h"
 
 namespace harness {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace harness {

@@ -3,12 +3,12 @@
 // generator, big blasts first), shown where the last step put them, with their cells running
 // out. The points, the music stop and the hand-over, which differ by stage, are tested with
 // the bosses' own tests.
-#include "bosses/core.h"
-#include "bosses/defeat.h"
+#include "families/bosses/core.h"
+#include "families/bosses/defeat.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
-#include "extra_stages/bosses/bosses.h"
-#include "game/assets.h"
+#include "families/extra_bosses/bosses.h"
+#include "play/assets.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -4,9 +4,9 @@
 // tests the ship; boss 6's runs a frame of no time, so it stays where the case puts it.
 #include <span>
 
-#include "bosses/bombs.h"
-#include "enemies/family.h"
-#include "extra_stages/bosses/bombs.h"
+#include "families/bosses/bombs.h"
+#include "shapes/enemies/family.h"
+#include "families/extra_bosses/bombs.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 

@@ -4,9 +4,9 @@
 // move lands it on the spot before it tests the ship.
 #include <span>
 
-#include "bosses/twin_drops.h"
-#include "enemies/family.h"
-#include "extra_stages/bosses/twin_drops.h"
+#include "families/bosses/twin_drops.h"
+#include "shapes/enemies/family.h"
+#include "families/extra_bosses/twin_drops.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 

@@ -4,10 +4,10 @@
 // drifts from where the case puts it.
 #include <span>
 
-#include "bosses/fan_drops.h"
-#include "bosses/fans.h"
-#include "enemies/family.h"
-#include "extra_stages/bosses/fans.h"
+#include "families/bosses/fan_drops.h"
+#include "families/bosses/fans.h"
+#include "shapes/enemies/family.h"
+#include "families/extra_bosses/fans.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 
