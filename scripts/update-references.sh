@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the reference runs of the stage scenes (tests/replay/references/) anew after an
+# Writes the reference runs of the stage scenes (tests/scenes/replay/references/) anew after an
 # intended change of behaviour: builds the test program in the sanitizer build folder and runs
 # it with SHOOTER_UPDATE_REFERENCES=1. Review the diff of the references like code.
 #   scripts/update-references.sh            every stage in both profiles
@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 filter="${1:-*}"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON -DSHOOTER_TESTS=ON >/dev/null
-cmake --build build/test -j "$(nproc)" --target test_replay
+cmake --build build/test -j "$(nproc)" --target test_scenes_replay
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SHOOTER_HEADLESS=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-SHOOTER_UPDATE_REFERENCES=1 build/test/tests/test_replay --gtest_filter="Stages/ReplayTest.*/$filter"
-git status --short tests/replay/references
+SHOOTER_UPDATE_REFERENCES=1 build/test/tests/test_scenes_replay --gtest_filter="Stages/ReplayTest.*/$filter"
+git status --short tests/scenes/replay/references

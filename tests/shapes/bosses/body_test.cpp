@@ -9,7 +9,7 @@
 #include "engine/system/random.h"
 #include "families/extra_bosses/bosses.h"
 #include "play/assets.h"
-#include "tests/enemies/enemy_fixture.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

@@ -7,8 +7,8 @@
 #include "families/bosses/bombs.h"
 #include "shapes/enemies/family.h"
 #include "families/extra_bosses/bombs.h"
-#include "tests/bosses_drops/flying.h"
-#include "tests/enemies/enemy_fixture.h"
+#include "tests/harness/flying.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

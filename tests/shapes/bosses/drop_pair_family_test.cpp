@@ -7,8 +7,8 @@
 #include "families/bosses/twin_drops.h"
 #include "shapes/enemies/family.h"
 #include "families/extra_bosses/twin_drops.h"
-#include "tests/bosses_drops/flying.h"
-#include "tests/enemies/enemy_fixture.h"
+#include "tests/harness/flying.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

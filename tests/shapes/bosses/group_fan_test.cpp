@@ -8,8 +8,8 @@
 #include "families/bosses/fans.h"
 #include "shapes/enemies/family.h"
 #include "families/extra_bosses/fans.h"
-#include "tests/bosses_drops/flying.h"
-#include "tests/enemies/enemy_fixture.h"
+#include "tests/harness/flying.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {
