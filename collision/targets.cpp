@@ -134,33 +134,38 @@ void TestInert(const HitCell& cell, int sx, int sy, int32_t&) {
 
 template <auto& kPool, void (*kSetter)(int)>
 constexpr HitTarget Pool(const char* name) {
-  return {name, HitTargetKind::kPool, static_cast<int>(std::size(kPool)), false,
-          &TestPool<kPool, kSetter>};
+  return {.name = name, .kind = HitTargetKind::kPool,
+          .records = static_cast<int>(std::size(kPool)), .hasHitPoints = false,
+          .test = &TestPool<kPool, kSetter>};
 }
 
 template <auto& kRecord, void (*kSetter)()>
 constexpr HitTarget Single(const char* name) {
-  return {name, HitTargetKind::kSingle, 1, requires { kRecord.hitPoints; },
-          &TestSingle<kRecord, kSetter>};
+  return {.name = name, .kind = HitTargetKind::kSingle, .records = 1,
+          .hasHitPoints = requires { kRecord.hitPoints; }, .test = &TestSingle<kRecord, kSetter>};
 }
 
 template <auto& kBoss, void (*kSetter)()>
 constexpr HitTarget Boss(const char* name) {
-  return {name, HitTargetKind::kBoss, 1, true, &TestBoss<kBoss, kSetter>};
+  return {.name = name, .kind = HitTargetKind::kBoss, .records = 1, .hasHitPoints = true,
+          .test = &TestBoss<kBoss, kSetter>};
 }
 
 template <auto& kPool>
 constexpr HitTarget Inert(const char* name) {
-  return {name, HitTargetKind::kInert, static_cast<int>(std::size(kPool)), false,
-          &TestInert<kPool>};
+  return {.name = name, .kind = HitTargetKind::kInert,
+          .records = static_cast<int>(std::size(kPool)), .hasHitPoints = false,
+          .test = &TestInert<kPool>};
 }
 
 // ---------------------------------------------------------------------------------------
 // The values. Entries are numbered 1 to 57 in the comments; the arrays count from 0.
 
-constexpr HitGate YAtLeast(float limit) { return {HitGate::kYAtLeast, limit}; }
-constexpr HitGate XAtMost(float limit) { return {HitGate::kXAtMost, limit}; }
-constexpr HitGate XBelow(float limit) { return {HitGate::kXBelow, limit}; }
+constexpr HitGate YAtLeast(float limit) {
+  return {.relation = HitGate::kYAtLeast, .limit = limit};
+}
+constexpr HitGate XAtMost(float limit) { return {.relation = HitGate::kXAtMost, .limit = limit}; }
+constexpr HitGate XBelow(float limit) { return {.relation = HitGate::kXBelow, .limit = limit}; }
 // The gate of a column that leaves the entry out; never tested.
 constexpr HitGate kNoGate = YAtLeast(0);
 
@@ -239,10 +244,12 @@ struct BoxCell {
   HitBox box;
 };
 constexpr BoxCell B(int xlo, int xhi, int ylo, int yhi) {
-  return {true, true, {xlo, xhi, ylo, yhi}};
+  return {.present = true,
+          .hasBox = true,
+          .box = {.xlo = xlo, .xhi = xhi, .ylo = ylo, .yhi = yhi}};
 }
-constexpr BoxCell kNone{true, false, {}};
-constexpr BoxCell kOut{false, false, {}};
+constexpr BoxCell kNone{.present = true, .hasBox = false, .box = {}};
+constexpr BoxCell kOut{.present = false, .hasBox = false, .box = {}};
 
 // The shot sections fall into five groups of equal values (apart from the exceptions in
 // MakeSectionColumn).
@@ -481,7 +488,8 @@ static_assert(Names(kDiagonalCrosserLeft, "DiagonalCrosserLeft") &&
               Names(kGunshipB, "GunshipB") && Names(kZak52Heavy, "Zak52Heavy"));
 
 constexpr HitCell MakeCell(const BoxCell& box, const HitGate& gate, const HitAward& award) {
-  return {box.present, box.hasBox, box.present ? gate : kNoGate, box.box, award};
+  return {.present = box.present, .hasBox = box.hasBox, .gate = box.present ? gate : kNoGate,
+          .box = box.box, .award = award};
 }
 
 constexpr HitColumn MakeSectionColumn(int section) {

@@ -52,9 +52,10 @@ float AimAngleWide(float dx, float dy, float offset = 0.0f);
 struct ContactBox {
   float xlo, xhi, ylo, yhi;
 };
-inline constexpr ContactBox kBulletBox{14, 30, 24, 30};  // 16 x 16 bullets, aimed shots
-inline constexpr ContactBox kBurstBox{10, 30, 20, 30};   // 20 x 20 line-burst, fan bullets
-inline constexpr ContactBox kLaserBox{0, 30, 10, 30};    // 30 x 30 laser segments
+// 16 x 16 bullets, aimed shots; 20 x 20 line-burst and fan bullets; 30 x 30 laser segments.
+inline constexpr ContactBox kBulletBox{.xlo = 14, .xhi = 30, .ylo = 24, .yhi = 30};
+inline constexpr ContactBox kBurstBox{.xlo = 10, .xhi = 30, .ylo = 20, .yhi = 30};
+inline constexpr ContactBox kLaserBox{.xlo = 0, .xhi = 30, .ylo = 10, .yhi = 30};
 
 // The ship test every enemy bullet mover makes for each record, after the park test: while
 // the ship is alive, a record whose corner lies in the box ends it. The record flies on.

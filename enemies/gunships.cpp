@@ -48,10 +48,18 @@ struct ShipKind {
   bool smallCorners;    // cells 5 to 7 of the explosion use the smaller blast picture
 };
 
-constexpr ShipKind kGunshipA{30, 80, 160, 60, -200, &gImgZAK50, 200, 160, true};
-constexpr ShipKind kGunshipB{240, 50, 180, 70, -200, &gImgZAK50, 200, 160, false};
-constexpr ShipKind kLaserGunshipA{30, 80, 90, 90, -270, &gImgZAK51, 270, 190, true};
-constexpr ShipKind kLaserGunshipB{240, 20, 80, 80, -270, &gImgZAK51, 270, 190, true};
+constexpr ShipKind kGunshipA{
+    .yBase = 30, .yRange = 80, .vxBase = 160, .vxRange = 60, .leftLimit = -200,
+    .sprite = &gImgZAK50, .width = 200, .height = 160, .smallCorners = true};
+constexpr ShipKind kGunshipB{
+    .yBase = 240, .yRange = 50, .vxBase = 180, .vxRange = 70, .leftLimit = -200,
+    .sprite = &gImgZAK50, .width = 200, .height = 160, .smallCorners = false};
+constexpr ShipKind kLaserGunshipA{
+    .yBase = 30, .yRange = 80, .vxBase = 90, .vxRange = 90, .leftLimit = -270, .sprite = &gImgZAK51,
+    .width = 270, .height = 190, .smallCorners = true};
+constexpr ShipKind kLaserGunshipB{
+    .yBase = 240, .yRange = 20, .vxBase = 80, .vxRange = 80, .leftLimit = -270,
+    .sprite = &gImgZAK51, .width = 270, .height = 190, .smallCorners = true};
 
 template <class Ship>
 void SpawnShip(Ship& s, const ShipKind& k) {
@@ -77,8 +85,14 @@ struct ExplosionCell {
   bool small;  // the smaller blast, in the ships that have one
 };
 constexpr ExplosionCell kExplosionCells[8] = {
-    {-25, 35, false}, {135, 35, false}, {55, -45, false}, {55, 115, false},
-    {-2, -22, true},  {112, -22, true}, {-2, 92, true},   {112, 92, false},
+    {.dx = -25, .dy = 35, .small = false},
+    {.dx = 135, .dy = 35, .small = false},
+    {.dx = 55, .dy = -45, .small = false},
+    {.dx = 55, .dy = 115, .small = false},
+    {.dx = -2, .dy = -22, .small = true},
+    {.dx = 112, .dy = -22, .small = true},
+    {.dx = -2, .dy = 92, .small = true},
+    {.dx = 112, .dy = 92, .small = false},
 };
 
 // The sprite, or one step of the explosion: 8 frames a loop, the sound at each loop's start,
@@ -279,7 +293,7 @@ void FireDrop(BulletSlot (&pool)[N], int slot, int pairFirst, const EnemySlot& s
 template <std::size_t N>
 void FallDrops(BulletSlot (&pool)[N], float vy) {
   const float bottom = static_cast<float>(Profile().enemyBottomY);
-  constexpr ContactBox kDropBox{0, 20, 0, 20};
+  constexpr ContactBox kDropBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
   for (BulletSlot& d : pool) {
     if (d.active != 1) continue;
     d.vy = vy;

@@ -146,8 +146,14 @@ struct ExplosionCell {
   bool small;
 };
 constexpr ExplosionCell kExplosionCells[8] = {
-    {-25, 35, false}, {135, 35, false}, {55, -45, false}, {55, 115, false},
-    {-2, -22, true},  {112, -22, true}, {-2, 92, true},   {112, 92, false},
+    {.dx = -25, .dy = 35, .small = false},
+    {.dx = 135, .dy = 35, .small = false},
+    {.dx = 55, .dy = -45, .small = false},
+    {.dx = 55, .dy = 115, .small = false},
+    {.dx = -2, .dy = -22, .small = true},
+    {.dx = 112, .dy = -22, .small = true},
+    {.dx = -2, .dy = 92, .small = true},
+    {.dx = 112, .dy = 92, .small = false},
 };
 
 // The heavies' extra debris: five 40 x 40 cells flying apart with the frame.
