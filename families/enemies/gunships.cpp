@@ -79,22 +79,6 @@ void MoveShip(Ship& s, const ShipKind& k) {
   if (s.y > static_cast<float>(Profile().enemyBottomY) || s.x < k.leftLimit) ParkRecord(s);
 }
 
-// The explosion's eight 80 x 80 cells around the hull, by offset from the ship's corner.
-struct ExplosionCell {
-  int dx, dy;
-  bool small;  // the smaller blast, in the ships that have one
-};
-constexpr ExplosionCell kExplosionCells[8] = {
-    {.dx = -25, .dy = 35, .small = false},
-    {.dx = 135, .dy = 35, .small = false},
-    {.dx = 55, .dy = -45, .small = false},
-    {.dx = 55, .dy = 115, .small = false},
-    {.dx = -2, .dy = -22, .small = true},
-    {.dx = 112, .dy = -22, .small = true},
-    {.dx = -2, .dy = 92, .small = true},
-    {.dx = 112, .dy = 92, .small = false},
-};
-
 // The sprite, or one step of the explosion: 8 frames a loop, the sound at each loop's start,
 // and after the fourth loop the record is cleared and parked. `frame` is the ship's own
 // explosion frame field.
@@ -106,7 +90,7 @@ void DrawShip(Ship& s, int32_t& frame, const ShipKind& k) {
     gvDraw::Blit(x, y, *k.sprite, 0, 0, k.width, k.height);
     return;
   }
-  for (const ExplosionCell& c : kExplosionCells) {
+  for (const ExplosionCell& c : kLargeShipExplosion) {
     const int picture = c.small && k.smallCorners ? gImgZBAK2B : gImgZBAK3B;
     BlitExplosionCell(x + c.dx, y + c.dy, picture, frame);
   }

@@ -139,23 +139,6 @@ bool InRange(float phase, float from, float to) { return from <= phase && phase 
 
 // --- Draw and explosion ---
 
-// The large-ship explosion: eight 80 x 80 cells around the hull, the three upper and left
-// corners the smaller blast.
-struct ExplosionCell {
-  int dx, dy;
-  bool small;
-};
-constexpr ExplosionCell kExplosionCells[8] = {
-    {.dx = -25, .dy = 35, .small = false},
-    {.dx = 135, .dy = 35, .small = false},
-    {.dx = 55, .dy = -45, .small = false},
-    {.dx = 55, .dy = 115, .small = false},
-    {.dx = -2, .dy = -22, .small = true},
-    {.dx = 112, .dy = -22, .small = true},
-    {.dx = -2, .dy = 92, .small = true},
-    {.dx = 112, .dy = 92, .small = false},
-};
-
 // The heavies' extra debris: five 40 x 40 cells flying apart with the frame.
 void DrawHeavyDebris(int x, int y, int f) {
   BlitExplosionCell(x + 55, y + 35, gImgZBAK2B, f);
@@ -179,7 +162,7 @@ void DrawHeavy(HeavyEnemySlot& s, int sprite, int width, int height, bool heavy)
   }
   if (heavy && s.active != 1) return;
   const int f = s.explosionFrame;
-  for (const ExplosionCell& c : kExplosionCells) {
+  for (const ExplosionCell& c : kLargeShipExplosion) {
     BlitExplosionCell(x + c.dx, y + c.dy, c.small ? gImgZBAK2B : gImgZBAK3B, f);
   }
   if (heavy) DrawHeavyDebris(x, y, f);

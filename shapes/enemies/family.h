@@ -163,6 +163,24 @@ inline void BlitDebrisCell(int x, int y, int picture, int f) {
   gvDraw::Blit(x, y, picture, 40 * f, 0, 40 * f + 40, 40);
 }
 
+// The large-ship explosion of the gunships and heavies: eight 80 x 80 cells around the hull,
+// by offset from the ship's corner; three of the corners take the smaller blast in the ships
+// that have one.
+struct ExplosionCell {
+  int dx, dy;
+  bool small;
+};
+inline constexpr ExplosionCell kLargeShipExplosion[8] = {
+    {.dx = -25, .dy = 35, .small = false},
+    {.dx = 135, .dy = 35, .small = false},
+    {.dx = 55, .dy = -45, .small = false},
+    {.dx = 55, .dy = 115, .small = false},
+    {.dx = -2, .dy = -22, .small = true},
+    {.dx = 112, .dy = -22, .small = true},
+    {.dx = -2, .dy = 92, .small = true},
+    {.dx = 112, .dy = 92, .small = false},
+};
+
 // --- Straight bullets (BulletSlot pools) -----------------------------------------------------
 
 // Fire: every inactive bullet slot i is started from enemy slot i plus the offset, with the
