@@ -97,7 +97,120 @@ bool CheckBitmapHeader(const uint8_t* data, size_t size) {
   }
 }
 
-std::optional<Bitmap> DecodeBitmap(const uint8_t* data, size_t size) {
+namespace {
+
+// Where the rows of a picture the reader here decodes itself lie in the file: plain 24-bit
+// rows (blue, green, red) under a Windows header that SDL's reader would read the same way.
+struct DirectRows {
+  int width = 0, height = 0;
+  size_t firstRow = 0;  // offset of the top row
+  ptrdiff_t step = 0;   // bytes from a row to the one below it
+};
+
+std::optional<DirectRows> FindDirectRows(const uint8_t* data, size_t size) {
+  if (!CheckBitmapHeader(data, size)) return std::nullopt;
+  const uint32_t infoSize = U32(data + 14);
+  if (infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 108 && infoSize != 124)
+    return std::nullopt;
+  if (U16(data + 28) != 24 || U32(data + 30) != 0) return std::nullopt;
+  const int32_t width = I32(data + 18), height = I32(data + 22);
+  const uint64_t offset = U32(data + 10);
+  const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+  const uint64_t rowBytes = ((static_cast<uint64_t>(width) * 3 + 3) / 4) * 4;
+  // The header check covers this already; the reads below rely on it, so it is made here too.
+  if (width <= 0 || rows <= 0 || offset + rowBytes * static_cast<uint64_t>(rows) > size)
+    return std::nullopt;
+  DirectRows d;
+  d.width = width;
+  d.height = static_cast<int>(rows);
+  // Bottom-up files hold the bottom row first.
+  const bool topDown = height < 0;
+  d.firstRow = static_cast<size_t>(offset + (topDown ? 0 : rowBytes * static_cast<uint64_t>(rows - 1)));
+  d.step = topDown ? static_cast<ptrdiff_t>(rowBytes) : -static_cast<ptrdiff_t>(rowBytes);
+  return d;
+}
+
+// Reads the whole of a plain file; false for a missing file, a pipe or device, an empty file or
+// one larger than any picture.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
+  std::optional<std::string> found = FindFile(path);
+  // Only a plain file: opening a pipe would wait for a writer.
+  struct stat st;
+  if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::FILE* f = std::fopen(found->c_str(), "rb");
+  if (!f) return false;
+  bool ok = std::fseek(f, 0, SEEK_END) == 0;
+  long length = ok ? std::ftell(f) : -1;
+  ok = ok && length > 0 && length <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    bytes->resize(static_cast<size_t>(length));
+    ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+  }
+  std::fclose(f);
+  return ok;
+}
+
+// Each 8-bit channel value placed in the surface's 16-bit pixel by truncation.
+struct ChannelTables {
+  uint16_t red[256], green[256], blue[256];
+  explicit ChannelTables(const PixelFormat& format) {
+    const Channel r = ChannelOf(format.redMask), g = ChannelOf(format.greenMask),
+                  b = ChannelOf(format.blueMask);
+    for (uint32_t v = 0; v < 256; ++v) {
+      red[v] = static_cast<uint16_t>(Place(v, r));
+      green[v] = static_cast<uint16_t>(Place(v, g));
+      blue[v] = static_cast<uint16_t>(Place(v, b));
+    }
+  }
+};
+
+// Copies a picture of width x height pixels onto the whole surface, nearest pixel when the
+// sizes differ. rowAt(sy) gives a source row; pixelOf(row, sx, tables) the 16-bit pixel.
+template <typename RowAt, typename PixelOf>
+int CopyOntoSurface(int width, int height, RowAt rowAt, PixelOf pixelOf, Surface* surface) {
+  PixelFormat format;
+  if (!GetPixelFormat(surface, &format)) return kSurfaceInvalid;
+  uint16_t* pixels = nullptr;
+  int pitch = 0;
+  int result = LockSurface(surface, &pixels, &pitch);
+  if (result != kSurfaceOk) return result;
+  const ChannelTables tables(format);
+  const int w = SurfaceWidth(surface), h = SurfaceHeight(surface);
+  std::vector<int> columns;  // the source column of each surface column, when they differ
+  if (w != width) {
+    columns.resize(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) columns[x] = static_cast<int>(static_cast<int64_t>(x) * width / w);
+  }
+  for (int y = 0; y < h; ++y) {
+    const int sy = h == height ? y : static_cast<int>(static_cast<int64_t>(y) * height / h);
+    const auto src = rowAt(sy);
+    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                            static_cast<ptrdiff_t>(y) * pitch);
+    if (columns.empty()) {
+      for (int x = 0; x < w; ++x) row[x] = pixelOf(src, x, tables);
+    } else {
+      for (int x = 0; x < w; ++x) row[x] = pixelOf(src, columns[x], tables);
+    }
+  }
+  UnlockSurface(surface);
+  return kSurfaceOk;
+}
+
+// A 24-bit file row's pixel: blue, green, red.
+uint16_t FilePixel(const uint8_t* row, int x, const ChannelTables& t) {
+  const uint8_t* p = row + 3 * static_cast<ptrdiff_t>(x);
+  return static_cast<uint16_t>(t.blue[p[0]] | t.green[p[1]] | t.red[p[2]]);
+}
+
+// A decoded pixel, 0x00RRGGBB.
+uint16_t DecodedPixel(const uint32_t* row, int x, const ChannelTables& t) {
+  const uint32_t c = row[x];
+  return static_cast<uint16_t>(t.red[(c >> 16) & 0xFF] | t.green[(c >> 8) & 0xFF] | t.blue[c & 0xFF]);
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeBitmapWithSdl(const uint8_t* data, size_t size) {
   if (!CheckBitmapHeader(data, size)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return std::nullopt;
@@ -132,52 +245,79 @@ std::optional<Bitmap> DecodeBitmap(const uint8_t* data, size_t size) {
   return out;
 }
 
-std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
-  std::optional<std::string> found = FindFile(path);
-  // Only a plain file: opening a pipe would wait for a writer.
-  struct stat st;
-  if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  std::FILE* f = std::fopen(found->c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long length = ok ? std::ftell(f) : -1;
-  ok = ok && length > 0 && length <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes.resize(static_cast<size_t>(length));
-    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+std::optional<Bitmap> DecodeBitmap(const uint8_t* data, size_t size) {
+  const std::optional<DirectRows> direct = FindDirectRows(data, size);
+  if (!direct) return DecodeBitmapWithSdl(data, size);
+  Bitmap out;
+  out.width = direct->width;
+  out.height = direct->height;
+  out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+  uint32_t* to = out.pixels.data();
+  const uint8_t* row = data + direct->firstRow;
+  for (int y = 0; y < out.height; ++y, row += direct->step) {
+    for (int x = 0; x < out.width; ++x, ++to) {
+      const uint8_t* p = row + 3 * static_cast<ptrdiff_t>(x);
+      *to = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+            (static_cast<uint32_t>(p[2]) << 16);
+    }
   }
-  std::fclose(f);
-  if (!ok) return std::nullopt;
+  return out;
+}
+
+std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, &bytes)) return std::nullopt;
   return DecodeBitmap(bytes.data(), bytes.size());
+}
+
+bool IsPlainPicture(const uint8_t* data, size_t size) { return FindDirectRows(data, size).has_value(); }
+
+namespace {
+
+// A checked picture file onto the surface make gives for its size.
+Surface* PictureOntoSurface(const std::vector<uint8_t>& bytes,
+                            const std::function<Surface*(int width, int height)>& make) {
+  const std::optional<DirectRows> direct = FindDirectRows(bytes.data(), bytes.size());
+  if (!direct) {
+    const std::optional<Bitmap> decoded = DecodeBitmapWithSdl(bytes.data(), bytes.size());
+    if (!decoded) return nullptr;
+    Surface* surface = make(decoded->width, decoded->height);
+    if (surface) CopyBitmapToSurface(*decoded, surface);
+    return surface;
+  }
+  Surface* surface = make(direct->width, direct->height);
+  if (!surface) return nullptr;
+  const uint8_t* first = bytes.data() + direct->firstRow;
+  const ptrdiff_t step = direct->step;
+  CopyOntoSurface(
+      direct->width, direct->height, [first, step](int sy) { return first + sy * step; },
+      FilePixel, surface);
+  return surface;
+}
+
+// The reading buffer is kept between pictures up to this size (a full-screen picture).
+constexpr size_t kKeptBufferBytes = size_t{4} << 20;
+
+}  // namespace
+
+Surface* LoadPictureSurface(const std::string& path,
+                            const std::function<Surface*(int width, int height)>& make) {
+  // The pictures of a start-up are read one after another into the same memory, rather than
+  // each into memory of its own that is mapped in page by page.
+  thread_local std::vector<uint8_t> bytes;
+  Surface* surface = ReadWholeFile(path, &bytes) ? PictureOntoSurface(bytes, make) : nullptr;
+  if (bytes.capacity() > kKeptBufferBytes) std::vector<uint8_t>().swap(bytes);
+  return surface;
 }
 
 int CopyBitmapToSurface(const Bitmap& bitmap, Surface* surface) {
   if (!surface || bitmap.width <= 0 || bitmap.height <= 0 ||
       bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height))
     return kSurfaceInvalid;
-  PixelFormat format;
-  if (!GetPixelFormat(surface, &format)) return kSurfaceInvalid;
-  uint16_t* pixels = nullptr;
-  int pitch = 0;
-  int result = LockSurface(surface, &pixels, &pitch);
-  if (result != kSurfaceOk) return result;
-  const Channel red = ChannelOf(format.redMask), green = ChannelOf(format.greenMask),
-                blue = ChannelOf(format.blueMask);
-  const int w = SurfaceWidth(surface), h = SurfaceHeight(surface);
-  for (int y = 0; y < h; ++y) {
-    const int sy = static_cast<int>(static_cast<int64_t>(y) * bitmap.height / h);
-    const uint32_t* src = &bitmap.pixels[static_cast<size_t>(sy) * bitmap.width];
-    auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
-                                            static_cast<ptrdiff_t>(y) * pitch);
-    for (int x = 0; x < w; ++x) {
-      const uint32_t c = src[static_cast<int64_t>(x) * bitmap.width / w];
-      row[x] = static_cast<uint16_t>(Place((c >> 16) & 0xFF, red) | Place((c >> 8) & 0xFF, green) |
-                                     Place(c & 0xFF, blue));
-    }
-  }
-  UnlockSurface(surface);
-  return kSurfaceOk;
+  return CopyOntoSurface(
+      bitmap.width, bitmap.height,
+      [&bitmap](int sy) { return &bitmap.pixels[static_cast<size_t>(sy) * bitmap.width]; },
+      DecodedPixel, surface);
 }
 
 }  // namespace pf
