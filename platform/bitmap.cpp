@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/memory.h"
 #include "platform/system.h"
 
 namespace pf {
@@ -130,25 +132,63 @@ std::optional<DirectRows> FindDirectRows(const uint8_t* data, size_t size) {
   return d;
 }
 
-// Reads the whole of a plain file; false for a missing file, a pipe or device, an empty file or
-// one larger than any picture.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
+// Reads the whole of a plain file into the memory reserve(length) gives; its length, or
+// nothing for a missing file, a pipe or device, an empty file, one larger than any picture,
+// or no memory.
+template <typename Reserve>
+std::optional<size_t> ReadWholeFile(const std::string& path, Reserve reserve) {
   std::optional<std::string> found = FindFile(path);
   // Only a plain file: opening a pipe would wait for a writer.
   struct stat st;
-  if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!found || stat(found->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::FILE* f = std::fopen(found->c_str(), "rb");
-  if (!f) return false;
+  if (!f) return std::nullopt;
   bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long length = ok ? std::ftell(f) : -1;
+  const long length = ok ? std::ftell(f) : -1;
   ok = ok && length > 0 && length <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes->resize(static_cast<size_t>(length));
-    ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
-  }
+  uint8_t* to = ok ? reserve(static_cast<size_t>(length)) : nullptr;
+  ok = to && std::fread(to, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
   std::fclose(f);
-  return ok;
+  if (!ok) return std::nullopt;
+  return static_cast<size_t>(length);
 }
+
+// The memory picture files are read into, kept from one picture to the next: the pictures of
+// a start-up are read one after another into the same pages (mapped in once, see
+// platform/memory.h) rather than each into fresh ones. Not cleared between files.
+class ReadingBuffer {
+ public:
+  ReadingBuffer() = default;
+  ReadingBuffer(const ReadingBuffer&) = delete;
+  ReadingBuffer& operator=(const ReadingBuffer&) = delete;
+  ~ReadingBuffer() { Release(); }
+  // At least n bytes; null when there is no memory.
+  uint8_t* Reserve(size_t n) {
+    if (n > capacity_) {
+      Release();
+      // Room for a full-screen picture from the start, so the buffer rarely grows.
+      const size_t wanted = std::max(n, kFirstBytes);
+      data_ = static_cast<uint8_t*>(AllocateBlock(wanted));
+      if (data_) capacity_ = wanted;
+    }
+    return data_;
+  }
+  // Gives back a buffer grown past what a full-screen picture needs.
+  void Trim() {
+    if (capacity_ > kKeptBytes) Release();
+  }
+
+ private:
+  static constexpr size_t kFirstBytes = size_t{1280} << 10;
+  static constexpr size_t kKeptBytes = size_t{4} << 20;
+  void Release() {
+    FreeBlock(data_, capacity_);
+    data_ = nullptr;
+    capacity_ = 0;
+  }
+  uint8_t* data_ = nullptr;
+  size_t capacity_ = 0;
+};
 
 // Each 8-bit channel value placed in the surface's 16-bit pixel by truncation.
 struct ChannelTables {
@@ -164,16 +204,46 @@ struct ChannelTables {
   }
 };
 
+// The rows of a plain 24-bit file: blue, green, red.
+struct FileRows {
+  const uint8_t* first;
+  ptrdiff_t step;
+  const uint8_t* Row(int sy) const { return first + sy * step; }
+  static uint16_t Pixel(const uint8_t* row, int x, const ChannelTables& t) {
+    const uint8_t* p = row + 3 * static_cast<ptrdiff_t>(x);
+    return static_cast<uint16_t>(t.blue[p[0]] | t.green[p[1]] | t.red[p[2]]);
+  }
+  static uint16_t Pixel565(const uint8_t* row, int x) {
+    const uint8_t* p = row + 3 * static_cast<ptrdiff_t>(x);
+    return static_cast<uint16_t>(((p[2] & 0xF8u) << 8) | ((p[1] & 0xFCu) << 3) | (p[0] >> 3));
+  }
+};
+
+// The rows of a decoded picture, 0x00RRGGBB.
+struct DecodedRows {
+  const Bitmap* bitmap;
+  const uint32_t* Row(int sy) const { return &bitmap->pixels[static_cast<size_t>(sy) * bitmap->width]; }
+  static uint16_t Pixel(const uint32_t* row, int x, const ChannelTables& t) {
+    const uint32_t c = row[x];
+    return static_cast<uint16_t>(t.red[(c >> 16) & 0xFF] | t.green[(c >> 8) & 0xFF] | t.blue[c & 0xFF]);
+  }
+  static uint16_t Pixel565(const uint32_t* row, int x) {
+    const uint32_t c = row[x];
+    return static_cast<uint16_t>(((c >> 8) & 0xF800u) | ((c >> 5) & 0x07E0u) | ((c >> 3) & 0x1Fu));
+  }
+};
+
 // Copies a picture of width x height pixels onto the whole surface, nearest pixel when the
-// sizes differ. rowAt(sy) gives a source row; pixelOf(row, sx, tables) the 16-bit pixel.
-template <typename RowAt, typename PixelOf>
-int CopyOntoSurface(int width, int height, RowAt rowAt, PixelOf pixelOf, Surface* surface) {
+// sizes differ. The usual 5-6-5 format is converted by shifts, any other through tables.
+template <typename Rows>
+int CopyOntoSurface(int width, int height, const Rows& rows, Surface* surface) {
   PixelFormat format;
   if (!GetPixelFormat(surface, &format)) return kSurfaceInvalid;
   uint16_t* pixels = nullptr;
   int pitch = 0;
   int result = LockSurface(surface, &pixels, &pitch);
   if (result != kSurfaceOk) return result;
+  const bool is565 = format.redMask == 0xF800 && format.greenMask == 0x07E0 && format.blueMask == 0x001F;
   const ChannelTables tables(format);
   const int w = SurfaceWidth(surface), h = SurfaceHeight(surface);
   std::vector<int> columns;  // the source column of each surface column, when they differ
@@ -183,29 +253,19 @@ int CopyOntoSurface(int width, int height, RowAt rowAt, PixelOf pixelOf, Surface
   }
   for (int y = 0; y < h; ++y) {
     const int sy = h == height ? y : static_cast<int>(static_cast<int64_t>(y) * height / h);
-    const auto src = rowAt(sy);
+    const auto src = rows.Row(sy);
     auto* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
                                             static_cast<ptrdiff_t>(y) * pitch);
-    if (columns.empty()) {
-      for (int x = 0; x < w; ++x) row[x] = pixelOf(src, x, tables);
+    if (columns.empty() && is565) {
+      for (int x = 0; x < w; ++x) row[x] = Rows::Pixel565(src, x);
+    } else if (columns.empty()) {
+      for (int x = 0; x < w; ++x) row[x] = Rows::Pixel(src, x, tables);
     } else {
-      for (int x = 0; x < w; ++x) row[x] = pixelOf(src, columns[x], tables);
+      for (int x = 0; x < w; ++x) row[x] = Rows::Pixel(src, columns[x], tables);
     }
   }
   UnlockSurface(surface);
   return kSurfaceOk;
-}
-
-// A 24-bit file row's pixel: blue, green, red.
-uint16_t FilePixel(const uint8_t* row, int x, const ChannelTables& t) {
-  const uint8_t* p = row + 3 * static_cast<ptrdiff_t>(x);
-  return static_cast<uint16_t>(t.blue[p[0]] | t.green[p[1]] | t.red[p[2]]);
-}
-
-// A decoded pixel, 0x00RRGGBB.
-uint16_t DecodedPixel(const uint32_t* row, int x, const ChannelTables& t) {
-  const uint32_t c = row[x];
-  return static_cast<uint16_t>(t.red[(c >> 16) & 0xFF] | t.green[(c >> 8) & 0xFF] | t.blue[c & 0xFF]);
 }
 
 }  // namespace
@@ -266,8 +326,12 @@ std::optional<Bitmap> DecodeBitmap(const uint8_t* data, size_t size) {
 
 std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, &bytes)) return std::nullopt;
-  return DecodeBitmap(bytes.data(), bytes.size());
+  const std::optional<size_t> length = ReadWholeFile(path, [&bytes](size_t n) {
+    bytes.resize(n);
+    return bytes.data();
+  });
+  if (!length) return std::nullopt;
+  return DecodeBitmap(bytes.data(), *length);
 }
 
 bool IsPlainPicture(const uint8_t* data, size_t size) { return FindDirectRows(data, size).has_value(); }
@@ -275,11 +339,11 @@ bool IsPlainPicture(const uint8_t* data, size_t size) { return FindDirectRows(da
 namespace {
 
 // A checked picture file onto the surface make gives for its size.
-Surface* PictureOntoSurface(const std::vector<uint8_t>& bytes,
+Surface* PictureOntoSurface(const uint8_t* data, size_t size,
                             const std::function<Surface*(int width, int height)>& make) {
-  const std::optional<DirectRows> direct = FindDirectRows(bytes.data(), bytes.size());
+  const std::optional<DirectRows> direct = FindDirectRows(data, size);
   if (!direct) {
-    const std::optional<Bitmap> decoded = DecodeBitmapWithSdl(bytes.data(), bytes.size());
+    const std::optional<Bitmap> decoded = DecodeBitmapWithSdl(data, size);
     if (!decoded) return nullptr;
     Surface* surface = make(decoded->width, decoded->height);
     if (surface) CopyBitmapToSurface(*decoded, surface);
@@ -287,26 +351,20 @@ Surface* PictureOntoSurface(const std::vector<uint8_t>& bytes,
   }
   Surface* surface = make(direct->width, direct->height);
   if (!surface) return nullptr;
-  const uint8_t* first = bytes.data() + direct->firstRow;
-  const ptrdiff_t step = direct->step;
-  CopyOntoSurface(
-      direct->width, direct->height, [first, step](int sy) { return first + sy * step; },
-      FilePixel, surface);
+  CopyOntoSurface(direct->width, direct->height, FileRows{data + direct->firstRow, direct->step},
+                  surface);
   return surface;
 }
-
-// The reading buffer is kept between pictures up to this size (a full-screen picture).
-constexpr size_t kKeptBufferBytes = size_t{4} << 20;
 
 }  // namespace
 
 Surface* LoadPictureSurface(const std::string& path,
                             const std::function<Surface*(int width, int height)>& make) {
-  // The pictures of a start-up are read one after another into the same memory, rather than
-  // each into memory of its own that is mapped in page by page.
-  thread_local std::vector<uint8_t> bytes;
-  Surface* surface = ReadWholeFile(path, &bytes) ? PictureOntoSurface(bytes, make) : nullptr;
-  if (bytes.capacity() > kKeptBufferBytes) std::vector<uint8_t>().swap(bytes);
+  thread_local ReadingBuffer buffer;
+  const std::optional<size_t> length =
+      ReadWholeFile(path, [](size_t n) { return buffer.Reserve(n); });
+  Surface* surface = length ? PictureOntoSurface(buffer.Reserve(*length), *length, make) : nullptr;
+  buffer.Trim();
   return surface;
 }
 
@@ -314,10 +372,7 @@ int CopyBitmapToSurface(const Bitmap& bitmap, Surface* surface) {
   if (!surface || bitmap.width <= 0 || bitmap.height <= 0 ||
       bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height))
     return kSurfaceInvalid;
-  return CopyOntoSurface(
-      bitmap.width, bitmap.height,
-      [&bitmap](int sy) { return &bitmap.pixels[static_cast<size_t>(sy) * bitmap.width]; },
-      DecodedPixel, surface);
+  return CopyOntoSurface(bitmap.width, bitmap.height, DecodedRows{&bitmap}, surface);
 }
 
 }  // namespace pf

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory.h"
+
 namespace pf {
 
 struct Display {
@@ -54,6 +56,8 @@ PixelFormat gDisplayFormat;
 int gFailCountdown = 0;
 int gLiveSurfaces = 0;
 std::function<void()> gCloseHook;
+
+size_t PixelBytes(const Surface* s) { return static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(s->height); }
 
 uint16_t* Row(Surface* s, int y) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixels) +
@@ -262,13 +266,11 @@ Surface* CreateSurface(Display* display, int width, int height, SurfaceMemory me
   s->height = height;
   // Rows start on 32-byte boundaries, so the pitch is usually more than the width.
   s->pitchBytes = (width * 2 + 31) & ~31;
-  size_t bytes = static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(height);
-  s->pixels = static_cast<uint16_t*>(std::aligned_alloc(32, bytes));
+  s->pixels = static_cast<uint16_t*>(AllocateBlock(PixelBytes(s)));
   if (!s->pixels) {
     delete s;
     return nullptr;
   }
-  std::memset(s->pixels, 0, bytes);
   s->format = gDisplayFormat;
   s->memory = memory;
   ++gLiveSurfaces;
@@ -291,7 +293,7 @@ Surface* CreatePrimarySurface(Display* display) {
 
 void ReleaseSurface(Surface* surface) {
   if (!surface) return;
-  std::free(surface->pixels);
+  FreeBlock(surface->pixels, PixelBytes(surface));
   delete surface;
   --gLiveSurfaces;
 }

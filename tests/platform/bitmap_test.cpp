@@ -151,26 +151,41 @@ TEST_F(Pictures, OwnReadingAgreesWithSdlAndCopiesInOnePass) {
     EXPECT_EQ(pf::IsPlainPicture(file.data(), file.size()), l.direct);
     direct += l.direct;
     Write(file);
-    // A surface of the picture's size, a larger one and a smaller one (nearest pixel).
-    for (const auto& [w, h] : {std::pair{l.width, l.height}, std::pair{2 * l.width + 1, l.height + 3},
-                               std::pair{(l.width + 1) / 2, (l.height + 1) / 2}}) {
-      int askedWidth = 0, askedHeight = 0;
-      pf::Surface* fromFile = pf::LoadPictureSurface(File(), [&](int width, int height) {
-        askedWidth = width;
-        askedHeight = height;
-        return pf::CreateSurface(display, w, h, pf::SurfaceMemory::System);
-      });
-      ASSERT_NE(fromFile, nullptr);
-      EXPECT_EQ(askedWidth, l.width);
-      EXPECT_EQ(askedHeight, l.height);
-      pf::Surface* fromBitmap = pf::CreateSurface(display, w, h, pf::SurfaceMemory::System);
-      ASSERT_EQ(pf::CopyBitmapToSurface(*sdl, fromBitmap), pf::kSurfaceOk);
-      const std::vector<uint16_t> a = SurfacePixels(fromFile), b = SurfacePixels(fromBitmap);
-      ASSERT_EQ(a.size(), static_cast<size_t>(w) * h);
-      EXPECT_EQ(a, b) << w << " x " << h;
-      pf::ReleaseSurface(fromFile);
-      pf::ReleaseSurface(fromBitmap);
+    // In the usual 5-6-5 format and in 5-5-5; a surface of the picture's size, a larger one
+    // and a smaller one (nearest pixel). Each pixel is the decoded colour reduced by the
+    // surface's own conversion.
+    for (const pf::PixelFormat format : {pf::PixelFormat{}, pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F}}) {
+      pf::SetDisplayPixelFormat(format);
+      for (const auto& [w, h] : {std::pair{l.width, l.height}, std::pair{2 * l.width + 1, l.height + 3},
+                                 std::pair{(l.width + 1) / 2, (l.height + 1) / 2}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " red mask " +
+                     std::to_string(format.redMask));
+        int askedWidth = 0, askedHeight = 0;
+        pf::Surface* fromFile = pf::LoadPictureSurface(File(), [&](int width, int height) {
+          askedWidth = width;
+          askedHeight = height;
+          return pf::CreateSurface(display, w, h, pf::SurfaceMemory::System);
+        });
+        ASSERT_NE(fromFile, nullptr);
+        EXPECT_EQ(askedWidth, l.width);
+        EXPECT_EQ(askedHeight, l.height);
+        pf::Surface* fromBitmap = pf::CreateSurface(display, w, h, pf::SurfaceMemory::System);
+        ASSERT_EQ(pf::CopyBitmapToSurface(*sdl, fromBitmap), pf::kSurfaceOk);
+        std::vector<uint16_t> expected;
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) {
+            const uint32_t c = sdl->pixels[static_cast<size_t>(y * l.height / h) * l.width + x * l.width / w];
+            const uint32_t colorRef = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
+            expected.push_back(static_cast<uint16_t>(pf::ColorToPixel(fromFile, colorRef)));
+          }
+        }
+        EXPECT_EQ(SurfacePixels(fromFile), expected);
+        EXPECT_EQ(SurfacePixels(fromBitmap), expected);
+        pf::ReleaseSurface(fromFile);
+        pf::ReleaseSurface(fromBitmap);
+      }
     }
+    pf::SetDisplayPixelFormat(pf::PixelFormat{});
   }
   EXPECT_EQ(direct, 11);
 }
