@@ -106,6 +106,7 @@ constexpr TimetableRow kBoss3Timetable[] = {
 
 }  // namespace
 
+// clang-format off
 const BossPhasePlan kBoss1Phase{
     323, 10100,    // window on the boss phase clock
     610,           // attacks once it has lost 10 of its 620 hit points
@@ -141,6 +142,7 @@ const BossPhasePlan kBoss3Phase{
     Boss3Draw,
     Boss3Defeat,
 };
+// clang-format on
 
 void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
                   int32_t& attackCounter) {

@@ -3,6 +3,7 @@
 #include "extra_stages/enemies/down_spreads.h"
 #include "extra_stages/enemies/families.h"
 
+// clang-format off
 const StageWindow kDiagonalCrosserOutwardWindows[21] = {
     {600, 680, {DiagonalCrosserLeftSpawn}},
     {600, 680, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
@@ -50,3 +51,4 @@ const StageWindow kSideCrosserOutwardWindows[21] = {
     {1000, 1200, {SideCrosserRightShotDownLeftFire}},
     {1000, 1200, {SideCrosserRightShotDownRightFire}, FireGate::Boost},
 };
+// clang-format on

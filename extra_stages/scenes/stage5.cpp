@@ -16,6 +16,7 @@ constexpr TimetableRow kBoss5Timetable[] = {
     {860, 1000, Boss5Spread7BSchedule},
 };
 
+// clang-format off
 constexpr StageWindow kZak9FallerWindows[] = {
     {500, 1100, {Zak9FallerSpawn}},
     {500, 1100, {Zak9FallerShotDownFire}, FireGate::Level2},
@@ -110,6 +111,7 @@ constexpr StageWindowTable kStage5WindowTables[] = {
     {"riser left", kZak4RiserLeftWindows},
     {"riser right", kZak4RiserRightWindows},
 };
+// clang-format on
 
 void Stage5Enemies() {
   DiagonalCrosserLeftMove();
@@ -225,6 +227,7 @@ void Stage5Weapons() {
 
 std::span<const StageWindowTable> Stage5WindowTables() { return kStage5WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss5Phase{
     1300, 11100,   // window on the stage clock
     980,           // attacks once it has lost 20 of its 1000 hit points
@@ -236,6 +239,7 @@ const BossPhasePlan kBoss5Phase{
     Boss5Draw,
     Boss5Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage5Frame{
     "WDZ5.MID", 14, VerticalScroll5, 220, 200, &kBoss5Phase, &gBoss5.hp,

@@ -18,6 +18,7 @@ constexpr TimetableRow kBoss6Timetable[] = {
 };
 
 // The edge turrets come in moving three times a frame (W15 and W22).
+// clang-format off
 constexpr StageWindow kStage6Windows[] = {
     {80, 160, {Zak2RiserSpawn}},
     {160, 200, {SideEntryLeftHighSchedule}},
@@ -71,6 +72,7 @@ constexpr StageWindowTable kStage6WindowTables[] = {
     {"laser gunship", kLaserGunshipAWindows},
     {"gunship", kGunshipBWindows},
 };
+// clang-format on
 
 constexpr PoolCalls kStage6Enemies[] = {
     {Zak2RiserMove, Zak2RiserDraw},
@@ -212,6 +214,7 @@ void Stage6Weapons() {
 
 std::span<const StageWindowTable> Stage6WindowTables() { return kStage6WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss6Phase{
     1250, 11100,   // window on the stage clock
     980,           // attacks once it has lost 20 of its 1000 hit points
@@ -223,6 +226,7 @@ const BossPhasePlan kBoss6Phase{
     Boss6Draw,
     Boss6Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage6Frame{
     "WDZ6.MID", 13, VerticalScroll6, 180, 180, &kBoss6Phase, &gBoss6.hp,
