@@ -31,6 +31,7 @@ struct View {
   float *x, *y, *vx, *vy;
   int32_t *active, *hit, *loops, *frame, *spareFrame, *hitTestOff;
 };
+// clang-format off
 View Of(EnemySlot& r) {
   return {&r.x,   &r.y,   &r.vx,  &r.vy, &r.active, &r.hit, &r.explosionLoops, &r.explosionFrameAlt,
           &r.explosionFrame, &r.hitTestOff};
@@ -39,6 +40,7 @@ View Of(CrosserSlot& r) {
   return {&r.x,   &r.y,   &r.vx,  &r.vy, &r.active, &r.hit, &r.explosionLoops, &r.explosionFrame,
           nullptr, &r.hitTestOff};
 }
+// clang-format on
 
 // What Spawn gives one record; a speed it does not set is empty.
 struct Entry {
@@ -95,6 +97,7 @@ std::vector<Blast> Zak51Blasts(const int* seventh) {
 }
 
 std::vector<Family> Families() {
+  // clang-format off
   return {
       {"DiagonalCrosserLeft", 3, PoolView(gDiagonalCrosserLeftPool), DiagonalCrosserLeftSpawn,
        DiagonalCrosserLeftMove, DiagonalCrosserLeftDraw, DiagonalCrosserLeftHit,
@@ -181,6 +184,7 @@ std::vector<Family> Families() {
        },
        -1, 0, 0, 1, 10, 540, -90, &gImgDiverRight, 90, 90, true, 4, false, true, kFlame},
   };
+  // clang-format on
 }
 
 void Place(const View& v, float x, float y, float vx, float vy) {

@@ -228,6 +228,7 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
     int left, top, right, bottom;
     std::vector<pf::Rect> rects;  // entry 0 first
   };
+  // clang-format off
   const std::vector<Case> cases = {
       // "。" overflows the line: it stays at its end, past the bound; "え" starts the next.
       {"あいう。え", 10, 20, 50, 200,
@@ -252,6 +253,7 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
       {"AB", 0, 0, 5, INT_MAX, {{0, 0, 0, 0}}},
       {"", 7, 8, 100, 100, {{7, 8, 7, 8}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     gvText::DrawWrapped(c.left, c.top, c.right, c.bottom, Sjis(c.text).c_str(), 0);
     SCOPED_TRACE(c.text);
