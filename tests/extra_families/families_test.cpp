@@ -128,8 +128,8 @@ std::vector<Family> Families() {
         {&gImgZBAK2B, 20, 2, 20, -6, Kind::kHalf},
         {&gImgZBAK2B, 0, 0, 0, 0, Kind::kAdd},
         {&gImgZBAK2B, 20, -6, 20, -6, Kind::kAdd}}},
-      {"SideCrosserLeft", 3, PoolView(gSideCrosserLeftPool), SideCrosserLeftSpawn, SideCrosserLeftMove,
-       SideCrosserLeftDraw, SideCrosserLeftHit,
+      {"SideCrosserLeft", 3, PoolView(gSideCrosserLeftPool), SideCrosserLeftSpawn,
+       SideCrosserLeftMove, SideCrosserLeftDraw, SideCrosserLeftHit,
        [] {
          const float y = R(200, 0);
          return Entry{10, y, R(50, 50), std::nullopt};
@@ -162,11 +162,13 @@ std::vector<Family> Families() {
         {&gImgZBAK3B, 20, -6, 20, -6, Kind::kAdd},
         {&gImgZBAK3B, 20, 6, 20, 8, Kind::kAdd}}},
       {"Zak51DiverLeft", 2, PoolView(gZak51DiverLeftPool), Zak51DiverLeftSpawn, Zak51DiverLeftMove,
-       Zak51DiverLeftDraw, Zak51DiverLeftHit, [] { return Entry{-100, -160, std::nullopt, R(80, 80)}; },
+       Zak51DiverLeftDraw, Zak51DiverLeftHit,
+       [] { return Entry{-100, -160, std::nullopt, R(80, 80)}; },
        0, 1, 0, 1, kNone, kNone, kNone, &gImgZAK51, 200, 160, false, 3, false, false,
        Zak51Blasts(&gImgZBAK3B)},
-      {"Zak51DiverRight", 2, PoolView(gZak51DiverRightPool), Zak51DiverRightSpawn, Zak51DiverRightMove,
-       Zak51DiverRightDraw, Zak51DiverRightHit, [] { return Entry{540, -160, std::nullopt, R(80, 80)}; },
+      {"Zak51DiverRight", 2, PoolView(gZak51DiverRightPool), Zak51DiverRightSpawn,
+       Zak51DiverRightMove, Zak51DiverRightDraw, Zak51DiverRightHit,
+       [] { return Entry{540, -160, std::nullopt, R(80, 80)}; },
        0, -1, 0, 1, kNone, kNone, kNone, &gImgZAK51, 200, 160, false, 3, false, false,
        Zak51Blasts(&gImgZBAK2B)},
       {"CornerDiverTopLeft", 2, PoolView(gCornerDiverTopLeftPool), CornerDiverTopLeftSpawn,

@@ -243,7 +243,8 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
        {{0, 0, 24, 24}, {0, 0, 6, 12}, {6, 0, 12, 12}, {12, 0, 18, 12}, {18, 0, 24, 12},
         {0, 12, 6, 24}}},
       // Double-byte characters whose trail bytes are letters: one character each.
-      {"テスト", 0, 0, 100, 200, {{0, 0, 36, 12}, {0, 0, 12, 12}, {12, 0, 24, 12}, {24, 0, 36, 12}}},
+      {"テスト", 0, 0, 100, 200,
+       {{0, 0, 36, 12}, {0, 0, 12, 12}, {12, 0, 24, 12}, {24, 0, 36, 12}}},
       // Line breaks only move the pen, down to the bottom bound.
       {"\n\n\n\n\n", 5, 0, 100, 40, {{5, 0, 5, 0}}},
       {"\n\n\nA", 0, 0, 100, 48, {{0, 0, 0, 0}}},
