@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "collision/targets.h"
-#include "enemies/park.h"
+#include "play/park.h"
 #include "engine/system/convert.h"
-#include "game/bomb.h"
-#include "profiles/profile.h"
+#include "play/bomb.h"
+#include "play/profile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "collision/targets.h"
-#include "game/player_shots.h"
-#include "game/power_up.h"
-#include "game/score.h"
+#include "play/player_shots.h"
+#include "play/power_up.h"
+#include "play/score.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <iterator>
 #include <string_view>
 
-#include "bosses/core.h"
+#include "families/bosses/core.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
-#include "enemies/basic.h"
-#include "enemies/gunships.h"
-#include "enemies/heavies.h"
-#include "enemies/side_formations.h"
-#include "enemies/wave_formations.h"
-#include "extra_stages/bosses/bosses.h"
-#include "extra_stages/enemies/families.h"
-#include "extra_stages/enemies/phase_path.h"
-#include "game/play_state.h"
-#include "game/score.h"
+#include "families/enemies/basic.h"
+#include "families/enemies/gunships.h"
+#include "families/enemies/heavies.h"
+#include "families/enemies/side_formations.h"
+#include "families/enemies/wave_formations.h"
+#include "families/extra_bosses/bosses.h"
+#include "families/extra_enemies/families.h"
+#include "families/extra_enemies/phase_path.h"
+#include "play/play_state.h"
+#include "play/score.h"
 
 EnemySlot gInertTargets[3] = {};
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "enemies/records.h"
+#include "shapes/enemies/records.h"
 
 // Three enemy records that nothing spawns, moves or draws; only the wave reset writes
 // them. They have no hit box and no hit setter.

@@ -8,12 +8,12 @@
 
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
-#include "game/assets.h"
-#include "game/background.h"
-#include "game/new_game.h"
-#include "game/player.h"
+#include "play/assets.h"
+#include "play/background.h"
+#include "scenes/new_game.h"
+#include "play/player.h"
 #include "platform/surface.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

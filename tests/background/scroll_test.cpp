@@ -8,11 +8,11 @@
 
 #include "engine/timer/timer.h"
 #include "engine/system/random.h"
-#include "game/background.h"
-#include "game/new_game.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "profiles/profile.h"
+#include "play/background.h"
+#include "scenes/new_game.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

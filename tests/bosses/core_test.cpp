@@ -4,8 +4,8 @@
 // their hit-point thresholds and the hit setter.
 #include <string>
 
-#include "bosses/core.h"
-#include "bosses/defeat.h"
+#include "families/bosses/core.h"
+#include "families/bosses/defeat.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -4,13 +4,13 @@
 // course flag chooses.
 #include <string>
 
-#include "bosses/core.h"
-#include "bosses/defeat.h"
+#include "families/bosses/core.h"
+#include "families/bosses/defeat.h"
 #include "engine/midi/midi.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
 #include "engine/system/random.h"
-#include "game/play_state.h"
+#include "play/play_state.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

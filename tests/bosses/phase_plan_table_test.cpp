@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "bosses/big_laser.h"
-#include "bosses/core.h"
-#include "bosses/curl_lasers.h"
-#include "bosses/defeat.h"
-#include "bosses/fans.h"
-#include "bosses/lasers.h"
-#include "bosses/rings.h"
-#include "bosses/small_lasers.h"
-#include "bosses/spreads.h"
-#include "bosses/timetable.h"
-#include "bosses/volleys.h"
+#include "families/bosses/big_laser.h"
+#include "families/bosses/core.h"
+#include "families/bosses/curl_lasers.h"
+#include "families/bosses/defeat.h"
+#include "families/bosses/fans.h"
+#include "families/bosses/lasers.h"
+#include "families/bosses/rings.h"
+#include "families/bosses/small_lasers.h"
+#include "families/bosses/spreads.h"
+#include "scenes/timetable.h"
+#include "families/bosses/volleys.h"
 #include "tests/harness/phase_plan_table.h"
 
 namespace {

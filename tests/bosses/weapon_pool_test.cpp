@@ -4,7 +4,7 @@
 // park) and the draw (every record or the active ones, the animation wrap).
 #include <vector>
 
-#include "bosses/weapon_pool.h"
+#include "shapes/bosses/weapon_pool.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "enemies/family.h"
+#include "shapes/enemies/family.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

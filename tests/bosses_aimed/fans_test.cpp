@@ -7,10 +7,10 @@
 #include <functional>
 #include <optional>
 
-#include "bosses/big_laser.h"
-#include "bosses/core.h"
-#include "bosses/fan_drops.h"
-#include "bosses/fans.h"
+#include "families/bosses/big_laser.h"
+#include "families/bosses/core.h"
+#include "families/bosses/fan_drops.h"
+#include "families/bosses/fans.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 
 namespace enemytest {

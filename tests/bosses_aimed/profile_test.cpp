@@ -3,11 +3,11 @@
 // five-bullet drops of boss 1 keep their line at y 480 on both.
 #include <string>
 
-#include "bosses/fan_drops.h"
-#include "bosses/fans.h"
-#include "bosses/rings.h"
-#include "bosses/spreads.h"
-#include "bosses/volleys.h"
+#include "families/bosses/fan_drops.h"
+#include "families/bosses/fans.h"
+#include "families/bosses/rings.h"
+#include "families/bosses/spreads.h"
+#include "families/bosses/volleys.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 
 namespace enemytest {

@@ -4,8 +4,8 @@
 // every record from the family's picture.
 #include <cmath>
 
-#include "bosses/core.h"
-#include "bosses/rings.h"
+#include "families/bosses/core.h"
+#include "families/bosses/rings.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 
 namespace enemytest {

@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "bosses/core.h"
-#include "bosses/spreads.h"
-#include "bosses/timetable.h"
+#include "families/bosses/core.h"
+#include "families/bosses/spreads.h"
+#include "scenes/timetable.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 
 namespace enemytest {

@@ -4,8 +4,8 @@
 // on, the bursts' launch of the idle records at their own speeds and their right exit at 700.
 #include <cstdint>
 
-#include "bosses/core.h"
-#include "bosses/volleys.h"
+#include "families/bosses/core.h"
+#include "families/bosses/volleys.h"
 #include "engine/system/random.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 

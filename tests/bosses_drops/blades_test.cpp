@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "bosses/blades.h"
-#include "bosses/core.h"
+#include "families/bosses/blades.h"
+#include "families/bosses/core.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

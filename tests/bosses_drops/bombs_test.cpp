@@ -4,8 +4,8 @@
 // draw.
 #include <vector>
 
-#include "bosses/bombs.h"
-#include "bosses/core.h"
+#include "families/bosses/bombs.h"
+#include "families/bosses/core.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 

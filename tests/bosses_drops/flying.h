@@ -1,6 +1,6 @@
 #pragma once
 // A bullet record in flight at a place of the test's choosing, speeds and timers 0.
-#include "enemies/records.h"
+#include "shapes/enemies/records.h"
 
 namespace enemytest {
 

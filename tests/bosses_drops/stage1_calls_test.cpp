@@ -1,7 +1,7 @@
 // Stage 1 moves and draws boss 1's drop pairs and bombs in every frame that is not paused,
 // whether or not the boss is in play.
-#include "bosses/bombs.h"
-#include "bosses/twin_drops.h"
+#include "families/bosses/bombs.h"
+#include "families/bosses/twin_drops.h"
 #include "tests/stage/stage_fixture.h"
 
 namespace stagetest {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "bosses/core.h"
-#include "bosses/twin_drops.h"
-#include "enemies/family.h"
+#include "families/bosses/core.h"
+#include "families/bosses/twin_drops.h"
+#include "shapes/enemies/family.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 

@@ -4,8 +4,8 @@
 // link at the edges of its box in both profiles and under a bomb; the ship's box of a link.
 #include <cmath>
 
-#include "bosses/core.h"
-#include "bosses/whips.h"
+#include "families/bosses/core.h"
+#include "families/bosses/whips.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "bosses/big_laser.h"
-#include "bosses/core.h"
-#include "bosses/curl_lasers.h"
-#include "bosses/lasers.h"
-#include "bosses/timetable.h"
+#include "families/bosses/big_laser.h"
+#include "families/bosses/core.h"
+#include "families/bosses/curl_lasers.h"
+#include "families/bosses/lasers.h"
+#include "scenes/timetable.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bosses/core.h"
-#include "bosses/curl_lasers.h"
+#include "families/bosses/core.h"
+#include "families/bosses/curl_lasers.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

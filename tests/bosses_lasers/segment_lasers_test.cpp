@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "bosses/core.h"
-#include "bosses/lasers.h"
-#include "bosses/small_lasers.h"
+#include "families/bosses/core.h"
+#include "families/bosses/lasers.h"
+#include "families/bosses/small_lasers.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -2,8 +2,8 @@
 // cap and the high score.
 #include <gtest/gtest.h>
 
-#include "game/play_state.h"
-#include "game/score.h"
+#include "play/play_state.h"
+#include "play/score.h"
 
 namespace {
 

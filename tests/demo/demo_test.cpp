@@ -7,20 +7,20 @@
 #include <optional>
 #include <vector>
 
-#include "bosses/core.h"
+#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
-#include "game/app.h"
-#include "game/assets.h"
-#include "game/course_select.h"
-#include "game/demo.h"
-#include "game/play_state.h"
-#include "game/player.h"
+#include "scenes/app.h"
+#include "play/assets.h"
+#include "scenes/course_select.h"
+#include "scenes/demo.h"
+#include "play/play_state.h"
+#include "play/player.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/gdi.h"
 #include "platform/surface.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 #include "tools/assetgen/marks.h"
 

@@ -12,7 +12,7 @@
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/draw/draw_test_util.h"
 #include "tests/harness/harness.h"
 

@@ -9,7 +9,7 @@
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "platform/surface.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/draw/draw_test_util.h"
 #include "tests/harness/harness.h"
 

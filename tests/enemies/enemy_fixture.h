@@ -7,15 +7,15 @@
 #include <memory>
 #include <optional>
 
-#include "enemies/records.h"
+#include "shapes/enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
-#include "game/assets.h"
-#include "game/bomb.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "game/reset.h"
-#include "profiles/profile.h"
+#include "play/assets.h"
+#include "play/bomb.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "scenes/reset.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 #include "tools/assetgen/marks.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "enemies/family.h"
+#include "shapes/enemies/family.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"
 

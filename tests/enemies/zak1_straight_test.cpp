@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/basic.h"
+#include "families/enemies/basic.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"

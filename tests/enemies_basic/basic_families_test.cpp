@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "enemies/basic.h"
-#include "enemies/family.h"
+#include "families/enemies/basic.h"
+#include "shapes/enemies/family.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"

@@ -2,9 +2,9 @@
 // on every draw, the contact edges, the parking and the bomb that leaves them alone.
 #include <vector>
 
-#include "enemies/beams.h"
-#include "enemies/gunships.h"
-#include "enemies/heavies.h"
+#include "families/enemies/beams.h"
+#include "families/enemies/gunships.h"
+#include "families/enemies/heavies.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "enemies/group_schedule.h"
-#include "enemies/records.h"
+#include "shapes/enemies/group_schedule.h"
+#include "shapes/enemies/records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "enemies/gunships.h"
+#include "families/enemies/gunships.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"
 

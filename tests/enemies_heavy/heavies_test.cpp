@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "enemies/beams.h"
-#include "enemies/heavies.h"
-#include "enemies/lasers.h"
+#include "families/enemies/beams.h"
+#include "families/enemies/heavies.h"
+#include "families/enemies/lasers.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"
 

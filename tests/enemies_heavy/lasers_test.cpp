@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "enemies/heavies.h"
-#include "enemies/lasers.h"
+#include "families/enemies/heavies.h"
+#include "families/enemies/lasers.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "enemies/basic.h"
-#include "enemies/formation.h"
-#include "enemies/side_formations.h"
-#include "enemies/wave_formations.h"
+#include "families/enemies/basic.h"
+#include "shapes/enemies/formation.h"
+#include "families/enemies/side_formations.h"
+#include "families/enemies/wave_formations.h"
 #include "engine/draw/draw.h"
 #include "engine/system/random.h"
 #include "tests/enemies/enemy_fixture.h"

@@ -9,7 +9,7 @@
 #include "engine/timer/timer.h"
 #include "platform/codes.h"
 #include "platform/system.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "extra_stages/bosses/arcs.h"
+#include "families/extra_bosses/arcs.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/extra_boss_drops/boss_place.h"

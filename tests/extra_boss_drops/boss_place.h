@@ -1,6 +1,6 @@
 #pragma once
 // The later bosses' blocks by number, for the weapon tests.
-#include "extra_stages/bosses/bosses.h"
+#include "families/extra_bosses/bosses.h"
 
 namespace enemytest {
 

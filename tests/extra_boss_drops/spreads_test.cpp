@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "extra_stages/bosses/spreads.h"
-#include "game/assets.h"
+#include "families/extra_bosses/spreads.h"
+#include "play/assets.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 #include "tests/extra_boss_drops/boss_place.h"
 

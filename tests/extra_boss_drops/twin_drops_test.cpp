@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "extra_stages/bosses/twin_drops.h"
-#include "game/assets.h"
+#include "families/extra_bosses/twin_drops.h"
+#include "play/assets.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/extra_boss_drops/boss_place.h"

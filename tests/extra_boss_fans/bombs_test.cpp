@@ -4,9 +4,9 @@
 // the inclusive ship box, and the still and animated draws.
 #include <vector>
 
-#include "enemies/family.h"
-#include "extra_stages/bosses/bombs.h"
-#include "extra_stages/bosses/bosses.h"
+#include "shapes/enemies/family.h"
+#include "families/extra_bosses/bombs.h"
+#include "families/extra_bosses/bosses.h"
 #include "tests/bosses_drops/flying.h"
 #include "tests/enemies/enemy_fixture.h"
 

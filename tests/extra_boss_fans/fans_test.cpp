@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "extra_stages/bosses/bosses.h"
-#include "extra_stages/bosses/fans.h"
+#include "families/extra_bosses/bosses.h"
+#include "families/extra_bosses/fans.h"
 #include "tests/bosses_aimed/aimed_fixture.h"
 #include "tests/bosses_drops/flying.h"
 

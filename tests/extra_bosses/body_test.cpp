@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "extra_stages/bosses/bosses.h"
+#include "families/extra_bosses/bosses.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

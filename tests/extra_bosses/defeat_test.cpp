@@ -9,9 +9,9 @@
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
 #include "engine/system/random.h"
-#include "extra_stages/bosses/bosses.h"
-#include "game/play_state.h"
-#include "game/score.h"
+#include "families/extra_bosses/bosses.h"
+#include "play/play_state.h"
+#include "play/score.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

@@ -5,7 +5,7 @@
 // Move while the body is still parked.
 #include <string>
 
-#include "extra_stages/bosses/bosses.h"
+#include "families/extra_bosses/bosses.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

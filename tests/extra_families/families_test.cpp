@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "collision/player_shot_pass.h"
-#include "enemies/basic.h"
-#include "enemies/family.h"
+#include "families/enemies/basic.h"
+#include "shapes/enemies/family.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
-#include "extra_stages/enemies/families.h"
-#include "game/player_shots.h"
+#include "families/extra_enemies/families.h"
+#include "play/player_shots.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

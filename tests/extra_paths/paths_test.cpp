@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/family.h"
+#include "shapes/enemies/family.h"
 #include "engine/draw/draw.h"
-#include "extra_stages/enemies/families.h"
-#include "extra_stages/enemies/line_bursts.h"
-#include "extra_stages/enemies/phase_path.h"
+#include "families/extra_enemies/families.h"
+#include "families/extra_enemies/line_bursts.h"
+#include "families/extra_enemies/phase_path.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace enemytest {

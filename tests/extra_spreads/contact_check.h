@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "enemies/family.h"
+#include "shapes/enemies/family.h"
 #include "engine/timer/timer.h"
-#include "game/player.h"
+#include "play/player.h"
 
 namespace enemytest {
 

@@ -1,18 +1,18 @@
 // The down spreads of the extra stages' families and of the edge and wave divers: where each
 // pool's bullets leave, how they fall and drift, the random fall speeds and their draw order,
 // the top and bottom limits, the bomb rule, the contact box and the pictures, pool by pool.
-#include "extra_stages/enemies/down_spreads.h"
+#include "families/extra_enemies/down_spreads.h"
 
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <string>
 
-#include "enemies/basic.h"
-#include "enemies/wave_formations.h"
+#include "families/enemies/basic.h"
+#include "families/enemies/wave_formations.h"
 #include "engine/system/random.h"
-#include "extra_stages/enemies/diver_spreads.h"
-#include "extra_stages/enemies/families.h"
+#include "families/extra_enemies/diver_spreads.h"
+#include "families/extra_enemies/families.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/extra_spreads/contact_check.h"
 

@@ -1,13 +1,13 @@
 // The diagonal crossers' five-way spreads (volley clock, aim and fan, limits, drawing) and
 // Zak9Faller's clusters (groups from their fallers, the five fall speeds, drift, limits, bomb,
 // contact box and picture).
-#include "extra_stages/enemies/spreads.h"
+#include "families/extra_enemies/spreads.h"
 
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
-#include "extra_stages/enemies/families.h"
+#include "families/extra_enemies/families.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/extra_spreads/contact_check.h"
 

@@ -3,7 +3,7 @@
 // and once struck down its defeat hands over to its one fixed mode with every pool parked.
 #include <vector>
 
-#include "extra_stages/scenes/stage_includes.h"
+#include "scenes/extra_stages/stage_includes.h"
 #include "tests/extra_stages/extra_stage_fixture.h"
 
 namespace extrastage {

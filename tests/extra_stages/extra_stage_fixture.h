@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "bosses/timetable.h"
+#include "scenes/timetable.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "extra_stages/bosses/bosses.h"
-#include "extra_stages/scenes/frame.h"
-#include "game/app.h"
-#include "game/new_game.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "game/reset.h"
-#include "profiles/profile.h"
+#include "families/extra_bosses/bosses.h"
+#include "scenes/extra_stages/frame.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "scenes/reset.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace extrastage {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "extra_stages/scenes/stage_includes.h"
-#include "game/reset.h"
+#include "scenes/extra_stages/stage_includes.h"
+#include "scenes/reset.h"
 #include "tests/extra_stages/extra_stage_fixture.h"
 #include "tests/harness/phase_plan_table.h"
 

@@ -4,7 +4,7 @@
 #include "tests/extra_stages/extra_stage_fixture.h"
 
 #include "engine/midi/midi.h"
-#include "game/hud.h"
+#include "play/hud.h"
 
 namespace extrastage {
 namespace {

@@ -1,6 +1,6 @@
 // Stage 5: boss 5's attack rows at their edges, enemy windows at their edges, and a long
 // headless run.
-#include "extra_stages/scenes/stage_includes.h"
+#include "scenes/extra_stages/stage_includes.h"
 #include "tests/extra_stages/extra_stage_fixture.h"
 
 namespace extrastage {

@@ -1,6 +1,6 @@
 // Stage 8: boss 8's attack rows at their edges, the gunship's window, and a long headless
 // run.
-#include "extra_stages/scenes/stage_includes.h"
+#include "scenes/extra_stages/stage_includes.h"
 #include "tests/extra_stages/extra_stage_fixture.h"
 
 namespace extrastage {

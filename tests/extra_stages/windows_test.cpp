@@ -3,7 +3,7 @@
 // the table, the row, the column and both values.
 #include <gtest/gtest.h>
 
-#include "extra_stages/scenes/stage_includes.h"
+#include "scenes/extra_stages/stage_includes.h"
 #include "tests/harness/window_tables.h"
 
 namespace {

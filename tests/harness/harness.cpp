@@ -10,13 +10,13 @@
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
-#include "game/app.h"
+#include "scenes/app.h"
 #include "platform/audio.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
 #include "platform/surface.h"
 #include "platform/system.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 
 namespace harness {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/timetable.h"
+#include "scenes/timetable.h"
 
 namespace plantable {
 

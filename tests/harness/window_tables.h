@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage.h"
+#include "scenes/stage.h"
 
 namespace harness {
 

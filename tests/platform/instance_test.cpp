@@ -14,7 +14,7 @@
 
 #include "engine/system/system.h"
 #include "platform/system.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

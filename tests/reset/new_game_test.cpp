@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/globals.h"
-#include "game/background.h"
-#include "game/new_game.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "game/player_shots.h"
-#include "game/power_up.h"
-#include "profiles/profile.h"
+#include "play/background.h"
+#include "scenes/new_game.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "play/player_shots.h"
+#include "play/power_up.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/midi/midi.h"
-#include "game/hud.h"
-#include "game/ranking.h"
+#include "play/hud.h"
+#include "play/ranking.h"
 #include "tests/stage/stage_fixture.h"
 
 namespace stagetest {

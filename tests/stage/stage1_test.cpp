@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "bosses/big_laser.h"
-#include "bosses/curl_lasers.h"
-#include "bosses/spreads.h"
-#include "bosses/timetable.h"
-#include "game/player_shots.h"
+#include "families/bosses/big_laser.h"
+#include "families/bosses/curl_lasers.h"
+#include "families/bosses/spreads.h"
+#include "scenes/timetable.h"
+#include "play/player_shots.h"
 #include "platform/codes.h"
 #include "tests/stage/stage_fixture.h"
 

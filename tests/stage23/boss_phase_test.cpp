@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "bosses/defeat.h"
-#include "bosses/fans.h"
-#include "bosses/lasers.h"
-#include "bosses/rings.h"
-#include "bosses/small_lasers.h"
-#include "bosses/spreads.h"
-#include "bosses/timetable.h"
+#include "families/bosses/defeat.h"
+#include "families/bosses/fans.h"
+#include "families/bosses/lasers.h"
+#include "families/bosses/rings.h"
+#include "families/bosses/small_lasers.h"
+#include "families/bosses/spreads.h"
+#include "scenes/timetable.h"
 #include "tests/stage23/late_stage_fixture.h"
 
 namespace latestage {

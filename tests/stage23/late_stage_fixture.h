@@ -10,17 +10,17 @@
 #include <optional>
 #include <string>
 
-#include "bosses/core.h"
+#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "game/app.h"
-#include "game/new_game.h"
-#include "game/play_state.h"
-#include "game/player.h"
-#include "game/reset.h"
-#include "game/stage.h"
-#include "profiles/profile.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "scenes/reset.h"
+#include "scenes/stage.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 #include "tools/assetgen/marks.h"
 

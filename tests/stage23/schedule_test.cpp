@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "enemies/basic.h"
-#include "enemies/heavies.h"
-#include "enemies/side_formations.h"
-#include "game/assets.h"
-#include "game/background.h"
-#include "game/power_up.h"
+#include "families/enemies/basic.h"
+#include "families/enemies/heavies.h"
+#include "families/enemies/side_formations.h"
+#include "play/assets.h"
+#include "play/background.h"
+#include "play/power_up.h"
 #include "tests/stage23/late_stage_fixture.h"
 
 namespace latestage {

@@ -3,13 +3,13 @@
 // column and both values.
 #include <gtest/gtest.h>
 
-#include "enemies/basic.h"
-#include "enemies/beams.h"
-#include "enemies/gunships.h"
-#include "enemies/heavies.h"
-#include "enemies/side_formations.h"
-#include "enemies/wave_formations.h"
-#include "game/stage.h"
+#include "families/enemies/basic.h"
+#include "families/enemies/beams.h"
+#include "families/enemies/gunships.h"
+#include "families/enemies/heavies.h"
+#include "families/enemies/side_formations.h"
+#include "families/enemies/wave_formations.h"
+#include "scenes/stage.h"
 #include "tests/harness/window_tables.h"
 
 namespace {

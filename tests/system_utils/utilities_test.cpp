@@ -25,7 +25,7 @@
 #include "platform/sjis.h"
 #include "platform/system.h"
 #include "platform/window.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 
 namespace {

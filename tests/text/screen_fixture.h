@@ -13,7 +13,7 @@
 #include "platform/gdi.h"
 #include "platform/sjis.h"
 #include "platform/surface.h"
-#include "profiles/profile.h"
+#include "play/profile.h"
 #include "tests/harness/harness.h"
 #include "tests/text/rect_io.h"
 

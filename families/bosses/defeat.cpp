@@ -1,0 +1,46 @@
+#include "families/bosses/defeat.h"
+
+#include "shapes/bosses/body.h"
+#include "families/bosses/core.h"
+#include "play/play_state.h"
+
+BossExplosionSlot gBoss1SmallBlasts[6] = {};
+BossExplosionSlot gBoss1BigBlasts[8] = {};
+BossExplosionSlot gBoss2SmallBlasts[6] = {};
+BossExplosionSlot gBoss2BigBlasts[8] = {};
+BossExplosionSlot gBoss3SmallBlasts[6] = {};
+BossExplosionSlot gBoss3BigBlasts[8] = {};
+
+namespace {
+
+constexpr int kModeStage2 = 3;
+constexpr int kModeStage3 = 4;
+constexpr int kModeEnding = 10;
+constexpr int kWipeSteps = 30;
+
+// The mode that follows a boss for each course flag, in the order they are tested; the
+// course select sets exactly one flag.
+const HandOver kBoss1HandOver[] = {
+    {&gCourse1Stage, kModeEnding, kWipeSteps},
+    {&gCourse2Stages, kModeStage2, kWipeSteps},
+    {&gCourse3Stages, kModeStage2, kWipeSteps},
+};
+const HandOver kBoss2HandOver[] = {
+    {&gCourse2Stages, kModeEnding, kWipeSteps},
+    {&gCourse3Stages, kModeStage3, kWipeSteps},
+};
+const HandOver kBoss3HandOver[] = {
+    {&gCourse3Stages, kModeEnding, kWipeSteps},
+};
+
+}  // namespace
+
+void Boss1Defeat() {
+  DefeatStep(gBoss1, gBoss1BigBlasts, gBoss1SmallBlasts, {440, 360, 360}, kBoss1HandOver);
+}
+void Boss2Defeat() {
+  DefeatStep(gBoss2, gBoss2BigBlasts, gBoss2SmallBlasts, {440, 280, 280}, kBoss2HandOver);
+}
+void Boss3Defeat() {
+  DefeatStep(gBoss3, gBoss3BigBlasts, gBoss3SmallBlasts, {460, 320, 320}, kBoss3HandOver);
+}

@@ -1,0 +1,339 @@
+#include "families/extra_bosses/bombs.h"
+
+#include "shapes/bosses/bomb_group.h"
+#include "families/extra_bosses/bosses.h"
+#include "play/assets.h"
+
+BulletSlot gBoss4Bomb2APool[2] = {};
+BulletSlot gBoss4Bomb2BPool[2] = {};
+BulletSlot gBoss4Bomb2CPool[2] = {};
+BulletSlot gBoss4Bomb3APool[3] = {};
+BulletSlot gBoss4Bomb3BPool[3] = {};
+BulletSlot gBoss4Bomb3CPool[3] = {};
+BulletSlot gBoss4Bomb3DPool[3] = {};
+BulletSlot gBoss4Bomb3EPool[3] = {};
+BulletSlot gBoss4Bomb4Pool[4] = {};
+
+BulletSlot gBoss5Bomb2APool[2] = {};
+BulletSlot gBoss5Bomb2BPool[2] = {};
+BulletSlot gBoss5Bomb2CPool[2] = {};
+BulletSlot gBoss5Bomb3APool[3] = {};
+BulletSlot gBoss5Bomb3BPool[3] = {};
+BulletSlot gBoss5Bomb3CPool[3] = {};
+BulletSlot gBoss5Bomb3DPool[3] = {};
+BulletSlot gBoss5Bomb3EPool[3] = {};
+BulletSlot gBoss5Bomb4Pool[4] = {};
+
+BulletSlot gBoss6Bomb2APool[2] = {};
+BulletSlot gBoss6Bomb2BPool[2] = {};
+BulletSlot gBoss6Bomb2CPool[2] = {};
+BulletSlot gBoss6Bomb3APool[3] = {};
+BulletSlot gBoss6Bomb3BPool[3] = {};
+BulletSlot gBoss6Bomb3CPool[3] = {};
+BulletSlot gBoss6Bomb3DPool[3] = {};
+BulletSlot gBoss6Bomb3EPool[3] = {};
+BulletSlot gBoss6Bomb4Pool[4] = {};
+
+BulletSlot gBoss7Bomb2APool[2] = {};
+BulletSlot gBoss7Bomb2BPool[2] = {};
+BulletSlot gBoss7Bomb2CPool[2] = {};
+BulletSlot gBoss7Bomb3APool[3] = {};
+BulletSlot gBoss7Bomb3BPool[3] = {};
+BulletSlot gBoss7Bomb3CPool[3] = {};
+BulletSlot gBoss7Bomb3DPool[3] = {};
+BulletSlot gBoss7Bomb3EPool[3] = {};
+BulletSlot gBoss7Bomb4Pool[4] = {};
+
+BulletSlot gBoss8Bomb2APool[2] = {};
+BulletSlot gBoss8Bomb2BPool[2] = {};
+BulletSlot gBoss8Bomb2CPool[2] = {};
+BulletSlot gBoss8Bomb3APool[3] = {};
+BulletSlot gBoss8Bomb3BPool[3] = {};
+BulletSlot gBoss8Bomb3CPool[3] = {};
+BulletSlot gBoss8Bomb3DPool[3] = {};
+BulletSlot gBoss8Bomb3EPool[3] = {};
+BulletSlot gBoss8Bomb4Pool[4] = {};
+
+namespace {
+
+// Boss 4: muzzle x + 212, still bombs.
+const BombGroup kBoss4Bomb2A{gBoss4Bomb2APool, gBoss4.x,  gBoss4.y, 212, 200, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss4Bomb2B{gBoss4Bomb2BPool, gBoss4.x,  gBoss4.y, 182, 110, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss4Bomb2C{gBoss4Bomb2CPool, gBoss4.x,  gBoss4.y, 242, 110, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss4Bomb3A{gBoss4Bomb3APool, gBoss4.x,  gBoss4.y, 212, 200, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss4Bomb3B{gBoss4Bomb3BPool, gBoss4.x,  gBoss4.y, 162, 150, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss4Bomb3C{gBoss4Bomb3CPool, gBoss4.x,  gBoss4.y, 262, 150, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss4Bomb3D{gBoss4Bomb3DPool, gBoss4.x,  gBoss4.y, 132, 110, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss4Bomb3E{gBoss4Bomb3EPool, gBoss4.x,  gBoss4.y, 292, 110, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss4Bomb4{gBoss4Bomb4Pool,  gBoss4.x,  gBoss4.y, 212, 200, 110,
+                            {-7, 7, -20, 20}, gImgVAL13, 0};
+
+// Boss 5: muzzle x + 182, still bombs.
+const BombGroup kBoss5Bomb2A{gBoss5Bomb2APool, gBoss5.x,  gBoss5.y, 182, 200, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss5Bomb2B{gBoss5Bomb2BPool, gBoss5.x,  gBoss5.y, 152, 110, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss5Bomb2C{gBoss5Bomb2CPool, gBoss5.x,  gBoss5.y, 212, 110, 140,
+                             {-15, 15},        gImgVAL13, 0};
+const BombGroup kBoss5Bomb3A{gBoss5Bomb3APool, gBoss5.x,  gBoss5.y, 182, 200, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss5Bomb3B{gBoss5Bomb3BPool, gBoss5.x,  gBoss5.y, 132, 150, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss5Bomb3C{gBoss5Bomb3CPool, gBoss5.x,  gBoss5.y, 232, 150, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss5Bomb3D{gBoss5Bomb3DPool, gBoss5.x,  gBoss5.y, 102, 110, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss5Bomb3E{gBoss5Bomb3EPool, gBoss5.x,  gBoss5.y, 262, 110, 120,
+                             {-13, 0, 13},     gImgVAL13, 0};
+const BombGroup kBoss5Bomb4{gBoss5Bomb4Pool,  gBoss5.x,  gBoss5.y, 182, 200, 110,
+                            {-7, 7, -20, 20}, gImgVAL13, 0};
+
+// Boss 6: muzzle x + 222 (x + 212 for 2B and 2C), animated bombs.
+const BombGroup kBoss6Bomb2A{gBoss6Bomb2APool, gBoss6.x, gBoss6.y, 222, 200, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss6Bomb2B{gBoss6Bomb2BPool, gBoss6.x, gBoss6.y, 182, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss6Bomb2C{gBoss6Bomb2CPool, gBoss6.x, gBoss6.y, 242, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss6Bomb3A{gBoss6Bomb3APool, gBoss6.x, gBoss6.y, 222, 200, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss6Bomb3B{gBoss6Bomb3BPool, gBoss6.x, gBoss6.y, 172, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss6Bomb3C{gBoss6Bomb3CPool, gBoss6.x, gBoss6.y, 272, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss6Bomb3D{gBoss6Bomb3DPool, gBoss6.x, gBoss6.y, 142, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss6Bomb3E{gBoss6Bomb3EPool, gBoss6.x, gBoss6.y, 302, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss6Bomb4{gBoss6Bomb4Pool,  gBoss6.x, gBoss6.y, 222, 200, 110,
+                            {-7, 7, -20, 20}, gImgVAL1, 16};
+
+// Boss 7: muzzle x + 242, animated bombs.
+const BombGroup kBoss7Bomb2A{gBoss7Bomb2APool, gBoss7.x, gBoss7.y, 242, 200, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss7Bomb2B{gBoss7Bomb2BPool, gBoss7.x, gBoss7.y, 212, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss7Bomb2C{gBoss7Bomb2CPool, gBoss7.x, gBoss7.y, 272, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss7Bomb3A{gBoss7Bomb3APool, gBoss7.x, gBoss7.y, 242, 200, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss7Bomb3B{gBoss7Bomb3BPool, gBoss7.x, gBoss7.y, 192, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss7Bomb3C{gBoss7Bomb3CPool, gBoss7.x, gBoss7.y, 292, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss7Bomb3D{gBoss7Bomb3DPool, gBoss7.x, gBoss7.y, 162, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss7Bomb3E{gBoss7Bomb3EPool, gBoss7.x, gBoss7.y, 322, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss7Bomb4{gBoss7Bomb4Pool,  gBoss7.x, gBoss7.y, 242, 200, 110,
+                            {-7, 7, -20, 20}, gImgVAL1, 16};
+
+// Boss 8: muzzle x + 232, animated bombs.
+const BombGroup kBoss8Bomb2A{gBoss8Bomb2APool, gBoss8.x, gBoss8.y, 232, 200, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss8Bomb2B{gBoss8Bomb2BPool, gBoss8.x, gBoss8.y, 202, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss8Bomb2C{gBoss8Bomb2CPool, gBoss8.x, gBoss8.y, 262, 110, 140,
+                             {-15, 15},        gImgVAL1, 16};
+const BombGroup kBoss8Bomb3A{gBoss8Bomb3APool, gBoss8.x, gBoss8.y, 232, 200, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss8Bomb3B{gBoss8Bomb3BPool, gBoss8.x, gBoss8.y, 182, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss8Bomb3C{gBoss8Bomb3CPool, gBoss8.x, gBoss8.y, 282, 150, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss8Bomb3D{gBoss8Bomb3DPool, gBoss8.x, gBoss8.y, 152, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss8Bomb3E{gBoss8Bomb3EPool, gBoss8.x, gBoss8.y, 312, 110, 120,
+                             {-13, 0, 13},     gImgVAL1, 16};
+const BombGroup kBoss8Bomb4{gBoss8Bomb4Pool,  gBoss8.x, gBoss8.y, 232, 200, 110,
+                            {-7, 7, -20, 20}, gImgVAL1, 16};
+
+}  // namespace
+
+void Boss4Bomb2AFire() { FireBombGroup(kBoss4Bomb2A); }
+void Boss4Bomb2AMove() { MoveBombGroup(kBoss4Bomb2A); }
+void Boss4Bomb2ADraw() { DrawBombGroup(kBoss4Bomb2A); }
+
+void Boss4Bomb2BFire() { FireBombGroup(kBoss4Bomb2B); }
+void Boss4Bomb2BMove() { MoveBombGroup(kBoss4Bomb2B); }
+void Boss4Bomb2BDraw() { DrawBombGroup(kBoss4Bomb2B); }
+
+void Boss4Bomb2CFire() { FireBombGroup(kBoss4Bomb2C); }
+void Boss4Bomb2CMove() { MoveBombGroup(kBoss4Bomb2C); }
+void Boss4Bomb2CDraw() { DrawBombGroup(kBoss4Bomb2C); }
+
+void Boss4Bomb3AFire() { FireBombGroup(kBoss4Bomb3A); }
+void Boss4Bomb3AMove() { MoveBombGroup(kBoss4Bomb3A); }
+void Boss4Bomb3ADraw() { DrawBombGroup(kBoss4Bomb3A); }
+
+void Boss4Bomb3BFire() { FireBombGroup(kBoss4Bomb3B); }
+void Boss4Bomb3BMove() { MoveBombGroup(kBoss4Bomb3B); }
+void Boss4Bomb3BDraw() { DrawBombGroup(kBoss4Bomb3B); }
+
+void Boss4Bomb3CFire() { FireBombGroup(kBoss4Bomb3C); }
+void Boss4Bomb3CMove() { MoveBombGroup(kBoss4Bomb3C); }
+void Boss4Bomb3CDraw() { DrawBombGroup(kBoss4Bomb3C); }
+
+void Boss4Bomb3DFire() { FireBombGroup(kBoss4Bomb3D); }
+void Boss4Bomb3DMove() { MoveBombGroup(kBoss4Bomb3D); }
+void Boss4Bomb3DDraw() { DrawBombGroup(kBoss4Bomb3D); }
+
+void Boss4Bomb3EFire() { FireBombGroup(kBoss4Bomb3E); }
+void Boss4Bomb3EMove() { MoveBombGroup(kBoss4Bomb3E); }
+void Boss4Bomb3EDraw() { DrawBombGroup(kBoss4Bomb3E); }
+
+void Boss4Bomb4Fire() { FireBombGroup(kBoss4Bomb4); }
+void Boss4Bomb4Move() { MoveBombGroup(kBoss4Bomb4); }
+void Boss4Bomb4Draw() { DrawBombGroup(kBoss4Bomb4); }
+
+void Boss5Bomb2AFire() { FireBombGroup(kBoss5Bomb2A); }
+void Boss5Bomb2AMove() { MoveBombGroup(kBoss5Bomb2A); }
+void Boss5Bomb2ADraw() { DrawBombGroup(kBoss5Bomb2A); }
+
+void Boss5Bomb2BFire() { FireBombGroup(kBoss5Bomb2B); }
+void Boss5Bomb2BMove() { MoveBombGroup(kBoss5Bomb2B); }
+void Boss5Bomb2BDraw() { DrawBombGroup(kBoss5Bomb2B); }
+
+void Boss5Bomb2CFire() { FireBombGroup(kBoss5Bomb2C); }
+void Boss5Bomb2CMove() { MoveBombGroup(kBoss5Bomb2C); }
+void Boss5Bomb2CDraw() { DrawBombGroup(kBoss5Bomb2C); }
+
+void Boss5Bomb3AFire() { FireBombGroup(kBoss5Bomb3A); }
+void Boss5Bomb3AMove() { MoveBombGroup(kBoss5Bomb3A); }
+void Boss5Bomb3ADraw() { DrawBombGroup(kBoss5Bomb3A); }
+
+void Boss5Bomb3BFire() { FireBombGroup(kBoss5Bomb3B); }
+void Boss5Bomb3BMove() { MoveBombGroup(kBoss5Bomb3B); }
+void Boss5Bomb3BDraw() { DrawBombGroup(kBoss5Bomb3B); }
+
+void Boss5Bomb3CFire() { FireBombGroup(kBoss5Bomb3C); }
+void Boss5Bomb3CMove() { MoveBombGroup(kBoss5Bomb3C); }
+void Boss5Bomb3CDraw() { DrawBombGroup(kBoss5Bomb3C); }
+
+void Boss5Bomb3DFire() { FireBombGroup(kBoss5Bomb3D); }
+void Boss5Bomb3DMove() { MoveBombGroup(kBoss5Bomb3D); }
+void Boss5Bomb3DDraw() { DrawBombGroup(kBoss5Bomb3D); }
+
+void Boss5Bomb3EFire() { FireBombGroup(kBoss5Bomb3E); }
+void Boss5Bomb3EMove() { MoveBombGroup(kBoss5Bomb3E); }
+void Boss5Bomb3EDraw() { DrawBombGroup(kBoss5Bomb3E); }
+
+void Boss5Bomb4Fire() { FireBombGroup(kBoss5Bomb4); }
+void Boss5Bomb4Move() { MoveBombGroup(kBoss5Bomb4); }
+void Boss5Bomb4Draw() { DrawBombGroup(kBoss5Bomb4); }
+
+void Boss6Bomb2AFire() { FireBombGroup(kBoss6Bomb2A); }
+void Boss6Bomb2AMove() { MoveBombGroup(kBoss6Bomb2A); }
+void Boss6Bomb2ADraw() { DrawBombGroup(kBoss6Bomb2A); }
+
+void Boss6Bomb2BFire() { FireBombGroup(kBoss6Bomb2B); }
+void Boss6Bomb2BMove() { MoveBombGroup(kBoss6Bomb2B); }
+void Boss6Bomb2BDraw() { DrawBombGroup(kBoss6Bomb2B); }
+
+void Boss6Bomb2CFire() { FireBombGroup(kBoss6Bomb2C); }
+void Boss6Bomb2CMove() { MoveBombGroup(kBoss6Bomb2C); }
+void Boss6Bomb2CDraw() { DrawBombGroup(kBoss6Bomb2C); }
+
+void Boss6Bomb3AFire() { FireBombGroup(kBoss6Bomb3A); }
+void Boss6Bomb3AMove() { MoveBombGroup(kBoss6Bomb3A); }
+void Boss6Bomb3ADraw() { DrawBombGroup(kBoss6Bomb3A); }
+
+void Boss6Bomb3BFire() { FireBombGroup(kBoss6Bomb3B); }
+void Boss6Bomb3BMove() { MoveBombGroup(kBoss6Bomb3B); }
+void Boss6Bomb3BDraw() { DrawBombGroup(kBoss6Bomb3B); }
+
+void Boss6Bomb3CFire() { FireBombGroup(kBoss6Bomb3C); }
+void Boss6Bomb3CMove() { MoveBombGroup(kBoss6Bomb3C); }
+void Boss6Bomb3CDraw() { DrawBombGroup(kBoss6Bomb3C); }
+
+void Boss6Bomb3DFire() { FireBombGroup(kBoss6Bomb3D); }
+void Boss6Bomb3DMove() { MoveBombGroup(kBoss6Bomb3D); }
+void Boss6Bomb3DDraw() { DrawBombGroup(kBoss6Bomb3D); }
+
+void Boss6Bomb3EFire() { FireBombGroup(kBoss6Bomb3E); }
+void Boss6Bomb3EMove() { MoveBombGroup(kBoss6Bomb3E); }
+void Boss6Bomb3EDraw() { DrawBombGroup(kBoss6Bomb3E); }
+
+void Boss6Bomb4Fire() { FireBombGroup(kBoss6Bomb4); }
+void Boss6Bomb4Move() { MoveBombGroup(kBoss6Bomb4); }
+void Boss6Bomb4Draw() { DrawBombGroup(kBoss6Bomb4); }
+
+void Boss7Bomb2AFire() { FireBombGroup(kBoss7Bomb2A); }
+void Boss7Bomb2AMove() { MoveBombGroup(kBoss7Bomb2A); }
+void Boss7Bomb2ADraw() { DrawBombGroup(kBoss7Bomb2A); }
+
+void Boss7Bomb2BFire() { FireBombGroup(kBoss7Bomb2B); }
+void Boss7Bomb2BMove() { MoveBombGroup(kBoss7Bomb2B); }
+void Boss7Bomb2BDraw() { DrawBombGroup(kBoss7Bomb2B); }
+
+void Boss7Bomb2CFire() { FireBombGroup(kBoss7Bomb2C); }
+void Boss7Bomb2CMove() { MoveBombGroup(kBoss7Bomb2C); }
+void Boss7Bomb2CDraw() { DrawBombGroup(kBoss7Bomb2C); }
+
+void Boss7Bomb3AFire() { FireBombGroup(kBoss7Bomb3A); }
+void Boss7Bomb3AMove() { MoveBombGroup(kBoss7Bomb3A); }
+void Boss7Bomb3ADraw() { DrawBombGroup(kBoss7Bomb3A); }
+
+void Boss7Bomb3BFire() { FireBombGroup(kBoss7Bomb3B); }
+void Boss7Bomb3BMove() { MoveBombGroup(kBoss7Bomb3B); }
+void Boss7Bomb3BDraw() { DrawBombGroup(kBoss7Bomb3B); }
+
+void Boss7Bomb3CFire() { FireBombGroup(kBoss7Bomb3C); }
+void Boss7Bomb3CMove() { MoveBombGroup(kBoss7Bomb3C); }
+void Boss7Bomb3CDraw() { DrawBombGroup(kBoss7Bomb3C); }
+
+void Boss7Bomb3DFire() { FireBombGroup(kBoss7Bomb3D); }
+void Boss7Bomb3DMove() { MoveBombGroup(kBoss7Bomb3D); }
+void Boss7Bomb3DDraw() { DrawBombGroup(kBoss7Bomb3D); }
+
+void Boss7Bomb3EFire() { FireBombGroup(kBoss7Bomb3E); }
+void Boss7Bomb3EMove() { MoveBombGroup(kBoss7Bomb3E); }
+void Boss7Bomb3EDraw() { DrawBombGroup(kBoss7Bomb3E); }
+
+void Boss7Bomb4Fire() { FireBombGroup(kBoss7Bomb4); }
+void Boss7Bomb4Move() { MoveBombGroup(kBoss7Bomb4); }
+void Boss7Bomb4Draw() { DrawBombGroup(kBoss7Bomb4); }
+
+void Boss8Bomb2AFire() { FireBombGroup(kBoss8Bomb2A); }
+void Boss8Bomb2AMove() { MoveBombGroup(kBoss8Bomb2A); }
+void Boss8Bomb2ADraw() { DrawBombGroup(kBoss8Bomb2A); }
+
+void Boss8Bomb2BFire() { FireBombGroup(kBoss8Bomb2B); }
+void Boss8Bomb2BMove() { MoveBombGroup(kBoss8Bomb2B); }
+void Boss8Bomb2BDraw() { DrawBombGroup(kBoss8Bomb2B); }
+
+void Boss8Bomb2CFire() { FireBombGroup(kBoss8Bomb2C); }
+void Boss8Bomb2CMove() { MoveBombGroup(kBoss8Bomb2C); }
+void Boss8Bomb2CDraw() { DrawBombGroup(kBoss8Bomb2C); }
+
+void Boss8Bomb3AFire() { FireBombGroup(kBoss8Bomb3A); }
+void Boss8Bomb3AMove() { MoveBombGroup(kBoss8Bomb3A); }
+void Boss8Bomb3ADraw() { DrawBombGroup(kBoss8Bomb3A); }
+
+void Boss8Bomb3BFire() { FireBombGroup(kBoss8Bomb3B); }
+void Boss8Bomb3BMove() { MoveBombGroup(kBoss8Bomb3B); }
+void Boss8Bomb3BDraw() { DrawBombGroup(kBoss8Bomb3B); }
+
+void Boss8Bomb3CFire() { FireBombGroup(kBoss8Bomb3C); }
+void Boss8Bomb3CMove() { MoveBombGroup(kBoss8Bomb3C); }
+void Boss8Bomb3CDraw() { DrawBombGroup(kBoss8Bomb3C); }
+
+void Boss8Bomb3DFire() { FireBombGroup(kBoss8Bomb3D); }
+void Boss8Bomb3DMove() { MoveBombGroup(kBoss8Bomb3D); }
+void Boss8Bomb3DDraw() { DrawBombGroup(kBoss8Bomb3D); }
+
+void Boss8Bomb3EFire() { FireBombGroup(kBoss8Bomb3E); }
+void Boss8Bomb3EMove() { MoveBombGroup(kBoss8Bomb3E); }
+void Boss8Bomb3EDraw() { DrawBombGroup(kBoss8Bomb3E); }
+
+void Boss8Bomb4Fire() { FireBombGroup(kBoss8Bomb4); }
+void Boss8Bomb4Move() { MoveBombGroup(kBoss8Bomb4); }
+void Boss8Bomb4Draw() { DrawBombGroup(kBoss8Bomb4); }

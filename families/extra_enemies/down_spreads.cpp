@@ -1,0 +1,595 @@
+#include "families/extra_enemies/down_spreads.h"
+
+#include "shapes/enemies/down_spread.h"
+#include "families/extra_enemies/families.h"
+#include "play/assets.h"
+
+BulletSlot gDiagonalCrosserLeftShotDownPool[3] = {};
+BulletSlot gDiagonalCrosserLeftShotDownLeftPool[3] = {};
+BulletSlot gDiagonalCrosserLeftShotDownRightPool[3] = {};
+
+BulletSlot gDiagonalCrosserRightShotDownPool[3] = {};
+BulletSlot gDiagonalCrosserRightShotDownLeftPool[3] = {};
+BulletSlot gDiagonalCrosserRightShotDownRightPool[3] = {};
+
+BulletSlot gZak9FallerShotDownPool[3] = {};
+BulletSlot gZak9FallerShotDownLeftPool[3] = {};
+BulletSlot gZak9FallerShotDownRightPool[3] = {};
+BulletSlot gZak9FallerShotDownLeftWidePool[3] = {};
+BulletSlot gZak9FallerShotDownRightWidePool[3] = {};
+
+BulletSlot gSideCrosserLeftShotDownPool[3] = {};
+BulletSlot gSideCrosserLeftShotDownLeftPool[3] = {};
+BulletSlot gSideCrosserLeftShotDownRightPool[3] = {};
+
+BulletSlot gSideCrosserRightShotDownPool[3] = {};
+BulletSlot gSideCrosserRightShotDownLeftPool[3] = {};
+BulletSlot gSideCrosserRightShotDownRightPool[3] = {};
+
+BulletSlot gFallerTallShotDownPool[3] = {};
+BulletSlot gFallerTallShotDownLeftPool[3] = {};
+BulletSlot gFallerTallShotDownRightPool[3] = {};
+
+BulletSlot gFallerWideShotDownPool[3] = {};
+BulletSlot gFallerWideShotDownLeftPool[3] = {};
+BulletSlot gFallerWideShotDownRightPool[3] = {};
+BulletSlot gFallerWideShotDownLeftWidePool[3] = {};
+BulletSlot gFallerWideShotDownRightWidePool[3] = {};
+
+BulletSlot gZak51DiverLeftShotDownPool[2] = {};
+BulletSlot gZak51DiverLeftShotDownLeftPool[2] = {};
+BulletSlot gZak51DiverLeftShotDownRightPool[2] = {};
+BulletSlot gZak51DiverLeftShotDownLeftWidePool[2] = {};
+BulletSlot gZak51DiverLeftShotDownRightWidePool[2] = {};
+
+BulletSlot gZak51DiverRightShotDownPool[2] = {};
+BulletSlot gZak51DiverRightShotDownLeftPool[2] = {};
+BulletSlot gZak51DiverRightShotDownRightPool[2] = {};
+BulletSlot gZak51DiverRightShotDownLeftWidePool[2] = {};
+BulletSlot gZak51DiverRightShotDownRightWidePool[2] = {};
+
+BulletSlot gCornerDiverTopLeftShotDownPool[2] = {};
+BulletSlot gCornerDiverTopLeftShotDownLeftPool[2] = {};
+BulletSlot gCornerDiverTopLeftShotDownRightPool[2] = {};
+BulletSlot gCornerDiverTopLeftShotDownLeftWidePool[2] = {};
+BulletSlot gCornerDiverTopLeftShotDownRightWidePool[2] = {};
+
+BulletSlot gCornerDiverTopRightShotDownPool[3] = {};
+BulletSlot gCornerDiverTopRightShotDownLeftPool[3] = {};
+BulletSlot gCornerDiverTopRightShotDownRightPool[3] = {};
+BulletSlot gCornerDiverTopRightShotDownLeftWidePool[3] = {};
+BulletSlot gCornerDiverTopRightShotDownRightWidePool[3] = {};
+
+namespace {
+
+// Muzzle, drift, side speed, fall speed (the crossers' and Zak9Faller's are random: the least
+// speed plus Rand() % the range), bomb rule, contact box and animation cells of every pool.
+// The crossers', fallers' and Zak9Faller's bullets vanish under a bomb; the divers' fly on.
+constexpr DownSpread kDiagonalCrosserLeftShotDown{
+    32, 50, Drift::kNone, 0, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kDiagonalCrosserLeftShotDownLeft{
+    32, 50, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kDiagonalCrosserLeftShotDownRight{
+    32, 50, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kDiagonalCrosserRightShotDown{
+    32, 50, Drift::kNone, 0, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kDiagonalCrosserRightShotDownLeft{
+    32, 50, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kDiagonalCrosserRightShotDownRight{
+    32, 50, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kZak9FallerShotDown{32,         20, Drift::kNone, 0, 100, 50, BombRule::kParks,
+                                         kBulletBox, 16};
+constexpr DownSpread kZak9FallerShotDownLeft{
+    32, 20, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kZak9FallerShotDownRight{
+    32, 20, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kZak9FallerShotDownLeftWide{
+    32, 20, Drift::kLeft, 46, 100, 50, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kZak9FallerShotDownRightWide{
+    32, 20, Drift::kRight, 46, 100, 50, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kSideCrosserLeftShotDown{
+    32, 50, Drift::kNone, 0, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kSideCrosserLeftShotDownLeft{
+    32, 50, Drift::kLeft, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kSideCrosserLeftShotDownRight{
+    32, 50, Drift::kRight, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kSideCrosserRightShotDown{
+    32, 50, Drift::kNone, 0, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kSideCrosserRightShotDownLeft{
+    32, 50, Drift::kLeft, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kSideCrosserRightShotDownRight{
+    32, 50, Drift::kRight, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kFallerTallShotDown{22,         50, Drift::kNone, 0, 100, 0, BombRule::kParks,
+                                         kBulletBox, 0};
+constexpr DownSpread kFallerTallShotDownLeft{
+    22, 50, Drift::kLeft, 20, 90, 0, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kFallerTallShotDownRight{
+    22, 50, Drift::kRight, 20, 90, 0, BombRule::kParks, kBulletBox, 0};
+constexpr DownSpread kFallerWideShotDown{42,         50, Drift::kNone, 0, 110, 0, BombRule::kParks,
+                                         kBulletBox, 16};
+constexpr DownSpread kFallerWideShotDownLeft{
+    42, 50, Drift::kLeft, 10, 105, 0, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kFallerWideShotDownRight{
+    42, 50, Drift::kRight, 10, 105, 0, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kFallerWideShotDownLeftWide{
+    42, 50, Drift::kLeft, 20, 96, 0, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kFallerWideShotDownRightWide{
+    42, 50, Drift::kRight, 20, 96, 0, BombRule::kParks, kBulletBox, 16};
+constexpr DownSpread kZak51DiverLeftShotDown{
+    112, 50, Drift::kNone, 0, 110, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverLeftShotDownLeft{
+    112, 50, Drift::kLeft, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverLeftShotDownRight{
+    112, 50, Drift::kRight, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverLeftShotDownLeftWide{
+    112, 50, Drift::kLeft, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverLeftShotDownRightWide{
+    112, 50, Drift::kRight, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverRightShotDown{
+    112, 50, Drift::kNone, 0, 110, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverRightShotDownLeft{
+    112, 50, Drift::kLeft, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverRightShotDownRight{
+    112, 50, Drift::kRight, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverRightShotDownLeftWide{
+    112, 50, Drift::kLeft, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kZak51DiverRightShotDownRightWide{
+    112, 50, Drift::kRight, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopLeftShotDown{
+    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopLeftShotDownLeft{
+    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopLeftShotDownRight{
+    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopLeftShotDownLeftWide{
+    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopLeftShotDownRightWide{
+    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+constexpr DownSpread kCornerDiverTopRightShotDown{
+    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopRightShotDownLeft{
+    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopRightShotDownRight{
+    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopRightShotDownLeftWide{
+    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+constexpr DownSpread kCornerDiverTopRightShotDownRightWide{
+    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+
+}  // namespace
+
+void DiagonalCrosserLeftShotDownFire() {
+  FireDownSpread(gDiagonalCrosserLeftShotDownPool, gDiagonalCrosserLeftPool,
+                 kDiagonalCrosserLeftShotDown);
+}
+void DiagonalCrosserLeftShotDownMove() {
+  MoveDownSpread(gDiagonalCrosserLeftShotDownPool, kDiagonalCrosserLeftShotDown);
+}
+void DiagonalCrosserLeftShotDownDraw() {
+  DrawDownSpread(gDiagonalCrosserLeftShotDownPool, gImgVAL12, kDiagonalCrosserLeftShotDown);
+}
+void DiagonalCrosserLeftShotDownLeftFire() {
+  FireDownSpread(gDiagonalCrosserLeftShotDownLeftPool, gDiagonalCrosserLeftPool,
+                 kDiagonalCrosserLeftShotDownLeft);
+}
+void DiagonalCrosserLeftShotDownLeftMove() {
+  MoveDownSpread(gDiagonalCrosserLeftShotDownLeftPool, kDiagonalCrosserLeftShotDownLeft);
+}
+void DiagonalCrosserLeftShotDownLeftDraw() {
+  DrawDownSpread(gDiagonalCrosserLeftShotDownLeftPool, gImgVAL12, kDiagonalCrosserLeftShotDownLeft);
+}
+void DiagonalCrosserLeftShotDownRightFire() {
+  FireDownSpread(gDiagonalCrosserLeftShotDownRightPool, gDiagonalCrosserLeftPool,
+                 kDiagonalCrosserLeftShotDownRight);
+}
+void DiagonalCrosserLeftShotDownRightMove() {
+  MoveDownSpread(gDiagonalCrosserLeftShotDownRightPool, kDiagonalCrosserLeftShotDownRight);
+}
+void DiagonalCrosserLeftShotDownRightDraw() {
+  DrawDownSpread(gDiagonalCrosserLeftShotDownRightPool, gImgVAL12,
+                 kDiagonalCrosserLeftShotDownRight);
+}
+void DiagonalCrosserRightShotDownFire() {
+  FireDownSpread(gDiagonalCrosserRightShotDownPool, gDiagonalCrosserRightPool,
+                 kDiagonalCrosserRightShotDown);
+}
+void DiagonalCrosserRightShotDownMove() {
+  MoveDownSpread(gDiagonalCrosserRightShotDownPool, kDiagonalCrosserRightShotDown);
+}
+void DiagonalCrosserRightShotDownDraw() {
+  DrawDownSpread(gDiagonalCrosserRightShotDownPool, gImgVAL12, kDiagonalCrosserRightShotDown);
+}
+void DiagonalCrosserRightShotDownLeftFire() {
+  FireDownSpread(gDiagonalCrosserRightShotDownLeftPool, gDiagonalCrosserRightPool,
+                 kDiagonalCrosserRightShotDownLeft);
+}
+void DiagonalCrosserRightShotDownLeftMove() {
+  MoveDownSpread(gDiagonalCrosserRightShotDownLeftPool, kDiagonalCrosserRightShotDownLeft);
+}
+void DiagonalCrosserRightShotDownLeftDraw() {
+  DrawDownSpread(gDiagonalCrosserRightShotDownLeftPool, gImgVAL12,
+                 kDiagonalCrosserRightShotDownLeft);
+}
+void DiagonalCrosserRightShotDownRightFire() {
+  FireDownSpread(gDiagonalCrosserRightShotDownRightPool, gDiagonalCrosserRightPool,
+                 kDiagonalCrosserRightShotDownRight);
+}
+void DiagonalCrosserRightShotDownRightMove() {
+  MoveDownSpread(gDiagonalCrosserRightShotDownRightPool, kDiagonalCrosserRightShotDownRight);
+}
+void DiagonalCrosserRightShotDownRightDraw() {
+  DrawDownSpread(gDiagonalCrosserRightShotDownRightPool, gImgVAL12,
+                 kDiagonalCrosserRightShotDownRight);
+}
+void Zak9FallerShotDownFire() {
+  FireDownSpread(gZak9FallerShotDownPool, gZak9FallerPool, kZak9FallerShotDown);
+}
+void Zak9FallerShotDownMove() { MoveDownSpread(gZak9FallerShotDownPool, kZak9FallerShotDown); }
+void Zak9FallerShotDownDraw() {
+  DrawDownSpread(gZak9FallerShotDownPool, gImgVAL2, kZak9FallerShotDown);
+}
+void Zak9FallerShotDownLeftFire() {
+  FireDownSpread(gZak9FallerShotDownLeftPool, gZak9FallerPool, kZak9FallerShotDownLeft);
+}
+void Zak9FallerShotDownLeftMove() {
+  MoveDownSpread(gZak9FallerShotDownLeftPool, kZak9FallerShotDownLeft);
+}
+void Zak9FallerShotDownLeftDraw() {
+  DrawDownSpread(gZak9FallerShotDownLeftPool, gImgVAL2, kZak9FallerShotDownLeft);
+}
+void Zak9FallerShotDownRightFire() {
+  FireDownSpread(gZak9FallerShotDownRightPool, gZak9FallerPool, kZak9FallerShotDownRight);
+}
+void Zak9FallerShotDownRightMove() {
+  MoveDownSpread(gZak9FallerShotDownRightPool, kZak9FallerShotDownRight);
+}
+void Zak9FallerShotDownRightDraw() {
+  DrawDownSpread(gZak9FallerShotDownRightPool, gImgVAL2, kZak9FallerShotDownRight);
+}
+void Zak9FallerShotDownLeftWideFire() {
+  FireDownSpread(gZak9FallerShotDownLeftWidePool, gZak9FallerPool, kZak9FallerShotDownLeftWide);
+}
+void Zak9FallerShotDownLeftWideMove() {
+  MoveDownSpread(gZak9FallerShotDownLeftWidePool, kZak9FallerShotDownLeftWide);
+}
+void Zak9FallerShotDownLeftWideDraw() {
+  DrawDownSpread(gZak9FallerShotDownLeftWidePool, gImgVAL2, kZak9FallerShotDownLeftWide);
+}
+void Zak9FallerShotDownRightWideFire() {
+  FireDownSpread(gZak9FallerShotDownRightWidePool, gZak9FallerPool, kZak9FallerShotDownRightWide);
+}
+void Zak9FallerShotDownRightWideMove() {
+  MoveDownSpread(gZak9FallerShotDownRightWidePool, kZak9FallerShotDownRightWide);
+}
+void Zak9FallerShotDownRightWideDraw() {
+  DrawDownSpread(gZak9FallerShotDownRightWidePool, gImgVAL2, kZak9FallerShotDownRightWide);
+}
+void SideCrosserLeftShotDownFire() {
+  FireDownSpread(gSideCrosserLeftShotDownPool, gSideCrosserLeftPool, kSideCrosserLeftShotDown);
+}
+void SideCrosserLeftShotDownMove() {
+  MoveDownSpread(gSideCrosserLeftShotDownPool, kSideCrosserLeftShotDown);
+}
+void SideCrosserLeftShotDownDraw() {
+  DrawDownSpread(gSideCrosserLeftShotDownPool, gImgVAL13, kSideCrosserLeftShotDown);
+}
+void SideCrosserLeftShotDownLeftFire() {
+  FireDownSpread(gSideCrosserLeftShotDownLeftPool, gSideCrosserLeftPool,
+                 kSideCrosserLeftShotDownLeft);
+}
+void SideCrosserLeftShotDownLeftMove() {
+  MoveDownSpread(gSideCrosserLeftShotDownLeftPool, kSideCrosserLeftShotDownLeft);
+}
+void SideCrosserLeftShotDownLeftDraw() {
+  DrawDownSpread(gSideCrosserLeftShotDownLeftPool, gImgVAL13, kSideCrosserLeftShotDownLeft);
+}
+void SideCrosserLeftShotDownRightFire() {
+  FireDownSpread(gSideCrosserLeftShotDownRightPool, gSideCrosserLeftPool,
+                 kSideCrosserLeftShotDownRight);
+}
+void SideCrosserLeftShotDownRightMove() {
+  MoveDownSpread(gSideCrosserLeftShotDownRightPool, kSideCrosserLeftShotDownRight);
+}
+void SideCrosserLeftShotDownRightDraw() {
+  DrawDownSpread(gSideCrosserLeftShotDownRightPool, gImgVAL13, kSideCrosserLeftShotDownRight);
+}
+void SideCrosserRightShotDownFire() {
+  FireDownSpread(gSideCrosserRightShotDownPool, gSideCrosserRightPool, kSideCrosserRightShotDown);
+}
+void SideCrosserRightShotDownMove() {
+  MoveDownSpread(gSideCrosserRightShotDownPool, kSideCrosserRightShotDown);
+}
+void SideCrosserRightShotDownDraw() {
+  DrawDownSpread(gSideCrosserRightShotDownPool, gImgVAL13, kSideCrosserRightShotDown);
+}
+void SideCrosserRightShotDownLeftFire() {
+  FireDownSpread(gSideCrosserRightShotDownLeftPool, gSideCrosserRightPool,
+                 kSideCrosserRightShotDownLeft);
+}
+void SideCrosserRightShotDownLeftMove() {
+  MoveDownSpread(gSideCrosserRightShotDownLeftPool, kSideCrosserRightShotDownLeft);
+}
+void SideCrosserRightShotDownLeftDraw() {
+  DrawDownSpread(gSideCrosserRightShotDownLeftPool, gImgVAL13, kSideCrosserRightShotDownLeft);
+}
+void SideCrosserRightShotDownRightFire() {
+  FireDownSpread(gSideCrosserRightShotDownRightPool, gSideCrosserRightPool,
+                 kSideCrosserRightShotDownRight);
+}
+void SideCrosserRightShotDownRightMove() {
+  MoveDownSpread(gSideCrosserRightShotDownRightPool, kSideCrosserRightShotDownRight);
+}
+void SideCrosserRightShotDownRightDraw() {
+  DrawDownSpread(gSideCrosserRightShotDownRightPool, gImgVAL13, kSideCrosserRightShotDownRight);
+}
+void FallerTallShotDownFire() {
+  FireDownSpread(gFallerTallShotDownPool, gFallerTallPool, kFallerTallShotDown);
+}
+void FallerTallShotDownMove() { MoveDownSpread(gFallerTallShotDownPool, kFallerTallShotDown); }
+void FallerTallShotDownDraw() {
+  DrawDownSpread(gFallerTallShotDownPool, gImgVAL13, kFallerTallShotDown);
+}
+void FallerTallShotDownLeftFire() {
+  FireDownSpread(gFallerTallShotDownLeftPool, gFallerTallPool, kFallerTallShotDownLeft);
+}
+void FallerTallShotDownLeftMove() {
+  MoveDownSpread(gFallerTallShotDownLeftPool, kFallerTallShotDownLeft);
+}
+void FallerTallShotDownLeftDraw() {
+  DrawDownSpread(gFallerTallShotDownLeftPool, gImgVAL13, kFallerTallShotDownLeft);
+}
+void FallerTallShotDownRightFire() {
+  FireDownSpread(gFallerTallShotDownRightPool, gFallerTallPool, kFallerTallShotDownRight);
+}
+void FallerTallShotDownRightMove() {
+  MoveDownSpread(gFallerTallShotDownRightPool, kFallerTallShotDownRight);
+}
+void FallerTallShotDownRightDraw() {
+  DrawDownSpread(gFallerTallShotDownRightPool, gImgVAL13, kFallerTallShotDownRight);
+}
+void FallerWideShotDownFire() {
+  FireDownSpread(gFallerWideShotDownPool, gFallerWidePool, kFallerWideShotDown);
+}
+void FallerWideShotDownMove() { MoveDownSpread(gFallerWideShotDownPool, kFallerWideShotDown); }
+void FallerWideShotDownDraw() {
+  DrawDownSpread(gFallerWideShotDownPool, gImgVAL1, kFallerWideShotDown);
+}
+void FallerWideShotDownLeftFire() {
+  FireDownSpread(gFallerWideShotDownLeftPool, gFallerWidePool, kFallerWideShotDownLeft);
+}
+void FallerWideShotDownLeftMove() {
+  MoveDownSpread(gFallerWideShotDownLeftPool, kFallerWideShotDownLeft);
+}
+void FallerWideShotDownLeftDraw() {
+  DrawDownSpread(gFallerWideShotDownLeftPool, gImgVAL1, kFallerWideShotDownLeft);
+}
+void FallerWideShotDownRightFire() {
+  FireDownSpread(gFallerWideShotDownRightPool, gFallerWidePool, kFallerWideShotDownRight);
+}
+void FallerWideShotDownRightMove() {
+  MoveDownSpread(gFallerWideShotDownRightPool, kFallerWideShotDownRight);
+}
+void FallerWideShotDownRightDraw() {
+  DrawDownSpread(gFallerWideShotDownRightPool, gImgVAL1, kFallerWideShotDownRight);
+}
+void FallerWideShotDownLeftWideFire() {
+  FireDownSpread(gFallerWideShotDownLeftWidePool, gFallerWidePool, kFallerWideShotDownLeftWide);
+}
+void FallerWideShotDownLeftWideMove() {
+  MoveDownSpread(gFallerWideShotDownLeftWidePool, kFallerWideShotDownLeftWide);
+}
+void FallerWideShotDownLeftWideDraw() {
+  DrawDownSpread(gFallerWideShotDownLeftWidePool, gImgVAL1, kFallerWideShotDownLeftWide);
+}
+void FallerWideShotDownRightWideFire() {
+  FireDownSpread(gFallerWideShotDownRightWidePool, gFallerWidePool, kFallerWideShotDownRightWide);
+}
+void FallerWideShotDownRightWideMove() {
+  MoveDownSpread(gFallerWideShotDownRightWidePool, kFallerWideShotDownRightWide);
+}
+void FallerWideShotDownRightWideDraw() {
+  DrawDownSpread(gFallerWideShotDownRightWidePool, gImgVAL1, kFallerWideShotDownRightWide);
+}
+void Zak51DiverLeftShotDownFire() {
+  FireDownSpread(gZak51DiverLeftShotDownPool, gZak51DiverLeftPool, kZak51DiverLeftShotDown);
+}
+void Zak51DiverLeftShotDownMove() {
+  MoveDownSpread(gZak51DiverLeftShotDownPool, kZak51DiverLeftShotDown);
+}
+void Zak51DiverLeftShotDownDraw() {
+  DrawDownSpread(gZak51DiverLeftShotDownPool, gImgVAL11, kZak51DiverLeftShotDown);
+}
+void Zak51DiverLeftShotDownLeftFire() {
+  FireDownSpread(gZak51DiverLeftShotDownLeftPool, gZak51DiverLeftPool, kZak51DiverLeftShotDownLeft);
+}
+void Zak51DiverLeftShotDownLeftMove() {
+  MoveDownSpread(gZak51DiverLeftShotDownLeftPool, kZak51DiverLeftShotDownLeft);
+}
+void Zak51DiverLeftShotDownLeftDraw() {
+  DrawDownSpread(gZak51DiverLeftShotDownLeftPool, gImgVAL11, kZak51DiverLeftShotDownLeft);
+}
+void Zak51DiverLeftShotDownRightFire() {
+  FireDownSpread(gZak51DiverLeftShotDownRightPool, gZak51DiverLeftPool,
+                 kZak51DiverLeftShotDownRight);
+}
+void Zak51DiverLeftShotDownRightMove() {
+  MoveDownSpread(gZak51DiverLeftShotDownRightPool, kZak51DiverLeftShotDownRight);
+}
+void Zak51DiverLeftShotDownRightDraw() {
+  DrawDownSpread(gZak51DiverLeftShotDownRightPool, gImgVAL11, kZak51DiverLeftShotDownRight);
+}
+void Zak51DiverLeftShotDownLeftWideFire() {
+  FireDownSpread(gZak51DiverLeftShotDownLeftWidePool, gZak51DiverLeftPool,
+                 kZak51DiverLeftShotDownLeftWide);
+}
+void Zak51DiverLeftShotDownLeftWideMove() {
+  MoveDownSpread(gZak51DiverLeftShotDownLeftWidePool, kZak51DiverLeftShotDownLeftWide);
+}
+void Zak51DiverLeftShotDownLeftWideDraw() {
+  DrawDownSpread(gZak51DiverLeftShotDownLeftWidePool, gImgVAL11, kZak51DiverLeftShotDownLeftWide);
+}
+void Zak51DiverLeftShotDownRightWideFire() {
+  FireDownSpread(gZak51DiverLeftShotDownRightWidePool, gZak51DiverLeftPool,
+                 kZak51DiverLeftShotDownRightWide);
+}
+void Zak51DiverLeftShotDownRightWideMove() {
+  MoveDownSpread(gZak51DiverLeftShotDownRightWidePool, kZak51DiverLeftShotDownRightWide);
+}
+void Zak51DiverLeftShotDownRightWideDraw() {
+  DrawDownSpread(gZak51DiverLeftShotDownRightWidePool, gImgVAL11, kZak51DiverLeftShotDownRightWide);
+}
+void Zak51DiverRightShotDownFire() {
+  FireDownSpread(gZak51DiverRightShotDownPool, gZak51DiverRightPool, kZak51DiverRightShotDown);
+}
+void Zak51DiverRightShotDownMove() {
+  MoveDownSpread(gZak51DiverRightShotDownPool, kZak51DiverRightShotDown);
+}
+void Zak51DiverRightShotDownDraw() {
+  DrawDownSpread(gZak51DiverRightShotDownPool, gImgVAL11, kZak51DiverRightShotDown);
+}
+void Zak51DiverRightShotDownLeftFire() {
+  FireDownSpread(gZak51DiverRightShotDownLeftPool, gZak51DiverRightPool,
+                 kZak51DiverRightShotDownLeft);
+}
+void Zak51DiverRightShotDownLeftMove() {
+  MoveDownSpread(gZak51DiverRightShotDownLeftPool, kZak51DiverRightShotDownLeft);
+}
+void Zak51DiverRightShotDownLeftDraw() {
+  DrawDownSpread(gZak51DiverRightShotDownLeftPool, gImgVAL11, kZak51DiverRightShotDownLeft);
+}
+void Zak51DiverRightShotDownRightFire() {
+  FireDownSpread(gZak51DiverRightShotDownRightPool, gZak51DiverRightPool,
+                 kZak51DiverRightShotDownRight);
+}
+void Zak51DiverRightShotDownRightMove() {
+  MoveDownSpread(gZak51DiverRightShotDownRightPool, kZak51DiverRightShotDownRight);
+}
+void Zak51DiverRightShotDownRightDraw() {
+  DrawDownSpread(gZak51DiverRightShotDownRightPool, gImgVAL11, kZak51DiverRightShotDownRight);
+}
+void Zak51DiverRightShotDownLeftWideFire() {
+  FireDownSpread(gZak51DiverRightShotDownLeftWidePool, gZak51DiverRightPool,
+                 kZak51DiverRightShotDownLeftWide);
+}
+void Zak51DiverRightShotDownLeftWideMove() {
+  MoveDownSpread(gZak51DiverRightShotDownLeftWidePool, kZak51DiverRightShotDownLeftWide);
+}
+void Zak51DiverRightShotDownLeftWideDraw() {
+  DrawDownSpread(gZak51DiverRightShotDownLeftWidePool, gImgVAL11, kZak51DiverRightShotDownLeftWide);
+}
+void Zak51DiverRightShotDownRightWideFire() {
+  FireDownSpread(gZak51DiverRightShotDownRightWidePool, gZak51DiverRightPool,
+                 kZak51DiverRightShotDownRightWide);
+}
+void Zak51DiverRightShotDownRightWideMove() {
+  MoveDownSpread(gZak51DiverRightShotDownRightWidePool, kZak51DiverRightShotDownRightWide);
+}
+void Zak51DiverRightShotDownRightWideDraw() {
+  DrawDownSpread(gZak51DiverRightShotDownRightWidePool, gImgVAL11,
+                 kZak51DiverRightShotDownRightWide);
+}
+void CornerDiverTopLeftShotDownFire() {
+  FireDownSpread(gCornerDiverTopLeftShotDownPool, gCornerDiverTopLeftPool,
+                 kCornerDiverTopLeftShotDown);
+}
+void CornerDiverTopLeftShotDownMove() {
+  MoveDownSpread(gCornerDiverTopLeftShotDownPool, kCornerDiverTopLeftShotDown);
+}
+void CornerDiverTopLeftShotDownDraw() {
+  DrawDownSpread(gCornerDiverTopLeftShotDownPool, gImgVAL13, kCornerDiverTopLeftShotDown);
+}
+void CornerDiverTopLeftShotDownLeftFire() {
+  FireDownSpread(gCornerDiverTopLeftShotDownLeftPool, gCornerDiverTopLeftPool,
+                 kCornerDiverTopLeftShotDownLeft);
+}
+void CornerDiverTopLeftShotDownLeftMove() {
+  MoveDownSpread(gCornerDiverTopLeftShotDownLeftPool, kCornerDiverTopLeftShotDownLeft);
+}
+void CornerDiverTopLeftShotDownLeftDraw() {
+  DrawDownSpread(gCornerDiverTopLeftShotDownLeftPool, gImgVAL13, kCornerDiverTopLeftShotDownLeft);
+}
+void CornerDiverTopLeftShotDownRightFire() {
+  FireDownSpread(gCornerDiverTopLeftShotDownRightPool, gCornerDiverTopLeftPool,
+                 kCornerDiverTopLeftShotDownRight);
+}
+void CornerDiverTopLeftShotDownRightMove() {
+  MoveDownSpread(gCornerDiverTopLeftShotDownRightPool, kCornerDiverTopLeftShotDownRight);
+}
+void CornerDiverTopLeftShotDownRightDraw() {
+  DrawDownSpread(gCornerDiverTopLeftShotDownRightPool, gImgVAL13, kCornerDiverTopLeftShotDownRight);
+}
+void CornerDiverTopLeftShotDownLeftWideFire() {
+  FireDownSpread(gCornerDiverTopLeftShotDownLeftWidePool, gCornerDiverTopLeftPool,
+                 kCornerDiverTopLeftShotDownLeftWide);
+}
+void CornerDiverTopLeftShotDownLeftWideMove() {
+  MoveDownSpread(gCornerDiverTopLeftShotDownLeftWidePool, kCornerDiverTopLeftShotDownLeftWide);
+}
+void CornerDiverTopLeftShotDownLeftWideDraw() {
+  DrawDownSpread(gCornerDiverTopLeftShotDownLeftWidePool, gImgVAL13,
+                 kCornerDiverTopLeftShotDownLeftWide);
+}
+void CornerDiverTopLeftShotDownRightWideFire() {
+  FireDownSpread(gCornerDiverTopLeftShotDownRightWidePool, gCornerDiverTopLeftPool,
+                 kCornerDiverTopLeftShotDownRightWide);
+}
+void CornerDiverTopLeftShotDownRightWideMove() {
+  MoveDownSpread(gCornerDiverTopLeftShotDownRightWidePool, kCornerDiverTopLeftShotDownRightWide);
+}
+void CornerDiverTopLeftShotDownRightWideDraw() {
+  DrawDownSpread(gCornerDiverTopLeftShotDownRightWidePool, gImgVAL13,
+                 kCornerDiverTopLeftShotDownRightWide);
+}
+void CornerDiverTopRightShotDownFire() {
+  FireDownSpread(gCornerDiverTopRightShotDownPool, gCornerDiverTopRightPool,
+                 kCornerDiverTopRightShotDown);
+}
+void CornerDiverTopRightShotDownMove() {
+  MoveDownSpread(gCornerDiverTopRightShotDownPool, kCornerDiverTopRightShotDown);
+}
+void CornerDiverTopRightShotDownDraw() {
+  DrawDownSpread(gCornerDiverTopRightShotDownPool, gImgVAL13, kCornerDiverTopRightShotDown);
+}
+void CornerDiverTopRightShotDownLeftFire() {
+  FireDownSpread(gCornerDiverTopRightShotDownLeftPool, gCornerDiverTopRightPool,
+                 kCornerDiverTopRightShotDownLeft);
+}
+void CornerDiverTopRightShotDownLeftMove() {
+  MoveDownSpread(gCornerDiverTopRightShotDownLeftPool, kCornerDiverTopRightShotDownLeft);
+}
+void CornerDiverTopRightShotDownLeftDraw() {
+  DrawDownSpread(gCornerDiverTopRightShotDownLeftPool, gImgVAL13, kCornerDiverTopRightShotDownLeft);
+}
+void CornerDiverTopRightShotDownRightFire() {
+  FireDownSpread(gCornerDiverTopRightShotDownRightPool, gCornerDiverTopRightPool,
+                 kCornerDiverTopRightShotDownRight);
+}
+void CornerDiverTopRightShotDownRightMove() {
+  MoveDownSpread(gCornerDiverTopRightShotDownRightPool, kCornerDiverTopRightShotDownRight);
+}
+void CornerDiverTopRightShotDownRightDraw() {
+  DrawDownSpread(gCornerDiverTopRightShotDownRightPool, gImgVAL13,
+                 kCornerDiverTopRightShotDownRight);
+}
+void CornerDiverTopRightShotDownLeftWideFire() {
+  FireDownSpread(gCornerDiverTopRightShotDownLeftWidePool, gCornerDiverTopRightPool,
+                 kCornerDiverTopRightShotDownLeftWide);
+}
+void CornerDiverTopRightShotDownLeftWideMove() {
+  MoveDownSpread(gCornerDiverTopRightShotDownLeftWidePool, kCornerDiverTopRightShotDownLeftWide);
+}
+void CornerDiverTopRightShotDownLeftWideDraw() {
+  DrawDownSpread(gCornerDiverTopRightShotDownLeftWidePool, gImgVAL13,
+                 kCornerDiverTopRightShotDownLeftWide);
+}
+void CornerDiverTopRightShotDownRightWideFire() {
+  FireDownSpread(gCornerDiverTopRightShotDownRightWidePool, gCornerDiverTopRightPool,
+                 kCornerDiverTopRightShotDownRightWide);
+}
+void CornerDiverTopRightShotDownRightWideMove() {
+  MoveDownSpread(gCornerDiverTopRightShotDownRightWidePool, kCornerDiverTopRightShotDownRightWide);
+}
+void CornerDiverTopRightShotDownRightWideDraw() {
+  DrawDownSpread(gCornerDiverTopRightShotDownRightWidePool, gImgVAL13,
+                 kCornerDiverTopRightShotDownRightWide);
+}

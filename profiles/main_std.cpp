@@ -1,5 +1,0 @@
-// shooter_std: the game full screen at 800 x 600, the playfield 60 pixels lower.
-#include "game/app.h"
-#include "profiles/profile.h"
-
-int main(int argc, char** argv) { return RunProgram(kStdProfile, argc, argv); }
