@@ -106,6 +106,7 @@ constexpr TimetableRow kBoss3Timetable[] = {
 
 }  // namespace
 
+// clang-format off
 const BossPhasePlan kBoss1Phase{
     .windowLow = 323, .windowHigh = 10100,      // window on the boss phase clock
     .gateHigh = 610,                            // attacks once it has lost 10 of its 620 hit points
@@ -145,6 +146,7 @@ const BossPhasePlan kBoss3Phase{
     .draw = Boss3Draw,
     .defeat = Boss3Defeat,
 };
+// clang-format on
 
 void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
                   int32_t& attackCounter) {

@@ -101,6 +101,7 @@ constexpr float kPathRestart = 51;
 
 void RunLeg(HeavyEnemySlot& s, Leg leg) {
   const float dt = gFrameSeconds;
+  // clang-format off
   switch (leg) {
     case Leg::kEntry: s.x -= s.vx * dt; break;
     case Leg::kHold:
@@ -116,6 +117,7 @@ void RunLeg(HeavyEnemySlot& s, Leg leg) {
     case Leg::kDownLeft: s.y += s.vy * dt; s.x -= kLegSpeed * dt; break;
     case Leg::kDownRight: s.y += s.vy * dt; s.x += kLegSpeed * dt; break;
   }
+  // clang-format on
 }
 
 // One Move of a heavy: the clock advances, the band holding it moves the ship, and `calls`

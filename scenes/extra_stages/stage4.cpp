@@ -47,6 +47,7 @@ constexpr TimetableRow kBoss4Timetable[] = {
     {kEveryAttackFrameFrom, kEveryAttackFrameTo, Boss4HitPointBombs},
 };
 
+// clang-format off
 constexpr StageWindow kCornerCurveTopLeftWindows[] = {
     {50, 100, {CornerCurveTopLeftSchedule}},
     {500, 550, {CornerCurveTopLeftSchedule}},
@@ -205,6 +206,7 @@ constexpr StageWindowTable kStage4WindowTables[] = {
     {"twin beam C and gunship", kTwinBeamCWindows},
     {"twin beams A and B", kTwinBeamABWindows},
 };
+// clang-format on
 
 void Stage4Enemies() {
   CornerCurveTopLeftMove();
@@ -364,6 +366,7 @@ void Stage4Background() {
 
 std::span<const StageWindowTable> Stage4WindowTables() { return kStage4WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss4Phase{
     .windowLow = 1300, .windowHigh = 11100,     // window on the stage clock
     .gateHigh = 780,                            // attacks once it has lost 20 of its 800 hit points
@@ -375,6 +378,7 @@ const BossPhasePlan kBoss4Phase{
     .draw = Boss4Draw,
     .defeat = Boss4Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage4Frame{
     .music = "WDZ4.MID", .clockRate = 16, .background = Stage4Background, .starsRange = 200,

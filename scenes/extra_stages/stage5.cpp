@@ -16,6 +16,7 @@ constexpr TimetableRow kBoss5Timetable[] = {
     {860, 1000, Boss5Spread7BSchedule},
 };
 
+// clang-format off
 constexpr StageWindow kZak9FallerWindows[] = {
     {500, 1100, {Zak9FallerSpawn}},
     {500, 1100, {Zak9FallerShotDownFire}, FireGate::Level2},
@@ -110,6 +111,7 @@ constexpr StageWindowTable kStage5WindowTables[] = {
     {"riser left", kZak4RiserLeftWindows},
     {"riser right", kZak4RiserRightWindows},
 };
+// clang-format on
 
 void Stage5Enemies() {
   DiagonalCrosserLeftMove();
@@ -225,6 +227,7 @@ void Stage5Weapons() {
 
 std::span<const StageWindowTable> Stage5WindowTables() { return kStage5WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss5Phase{
     .windowLow = 1300, .windowHigh = 11100,     // window on the stage clock
     // attacks once it has lost 20 of its 1000 hit points
@@ -237,6 +240,7 @@ const BossPhasePlan kBoss5Phase{
     .draw = Boss5Draw,
     .defeat = Boss5Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage5Frame{
     .music = "WDZ5.MID", .clockRate = 14, .background = VerticalScroll5, .starsRange = 220,

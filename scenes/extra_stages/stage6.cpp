@@ -18,6 +18,7 @@ constexpr TimetableRow kBoss6Timetable[] = {
 };
 
 // The edge turrets come in moving three times a frame (W15 and W22).
+// clang-format off
 constexpr StageWindow kStage6Windows[] = {
     {80, 160, {Zak2RiserSpawn}},
     {160, 200, {SideEntryLeftHighSchedule}},
@@ -71,6 +72,7 @@ constexpr StageWindowTable kStage6WindowTables[] = {
     {"laser gunship", kLaserGunshipAWindows},
     {"gunship", kGunshipBWindows},
 };
+// clang-format on
 
 constexpr PoolCalls kStage6Enemies[] = {
     {Zak2RiserMove, Zak2RiserDraw},
@@ -212,6 +214,7 @@ void Stage6Weapons() {
 
 std::span<const StageWindowTable> Stage6WindowTables() { return kStage6WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss6Phase{
     .windowLow = 1250, .windowHigh = 11100,     // window on the stage clock
     // attacks once it has lost 20 of its 1000 hit points
@@ -224,6 +227,7 @@ const BossPhasePlan kBoss6Phase{
     .draw = Boss6Draw,
     .defeat = Boss6Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage6Frame{
     .music = "WDZ6.MID", .clockRate = 13, .background = VerticalScroll6, .starsRange = 180,

@@ -20,6 +20,7 @@ constexpr TimetableRow kBoss7Timetable[] = {
     {1050, 1300, Boss7Arc5BSchedule},
 };
 
+// clang-format off
 constexpr StageWindow kZak1StraightWindows[] = {
     {100, 200, {Zak1StraightSpawn}},
 };
@@ -114,6 +115,7 @@ constexpr StageWindowTable kStage7WindowTables[] = {
     {"twin beams A and B", kTwinBeamABWindows},
     {"twin beam C and gunship", kTwinBeamCWindows},
 };
+// clang-format on
 
 void Stage7Enemies() {
   const bool boost = gEnemyFireBoost == 1;
@@ -225,6 +227,7 @@ void Stage7Weapons() {
 
 std::span<const StageWindowTable> Stage7WindowTables() { return kStage7WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss7Phase{
     .windowLow = 1260, .windowHigh = 11100,     // window on the stage clock
     // attacks once it has lost 20 of its 1000 hit points
@@ -237,6 +240,7 @@ const BossPhasePlan kBoss7Phase{
     .draw = Boss7Draw,
     .defeat = Boss7Defeat,
 };
+// clang-format on
 
 // Continuing here gives back only 3 bombs.
 const ExtraStageFrame kStage7Frame{

@@ -31,6 +31,7 @@ constexpr TimetableRow kBoss8Timetable[] = {
     {1140, 1200, Boss8BombFires},
 };
 
+// clang-format off
 constexpr StageWindow kFallerTallWindows[] = {
     {30, 100, {FallerTallSpawn, FallerTallShotDownFire, FallerTallShotDownLeftFire}},
     {30, 100, {FallerTallShotDownRightFire}},
@@ -105,6 +106,7 @@ constexpr StageWindowTable kStage8WindowTables[] = {
     {"twin beams A and B", kTwinBeamABWindows},
     {"twin beam C and gunship", kTwinBeamCWindows},
 };
+// clang-format on
 
 void Stage8Enemies() {
   const float clock = gStageClock;
@@ -211,6 +213,7 @@ void Stage8Weapons() {
 
 std::span<const StageWindowTable> Stage8WindowTables() { return kStage8WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss8Phase{
     .windowLow = 1800, .windowHigh = 11100,     // window on the stage clock
     // attacks once it has lost 20 of its 1220 hit points
@@ -223,6 +226,7 @@ const BossPhasePlan kBoss8Phase{
     .draw = Boss8Draw,
     .defeat = Boss8Defeat,
 };
+// clang-format on
 
 // No music of its own, the boss weapons before the enemies, and the processor given up once
 // after each present.
