@@ -5,7 +5,7 @@
 //  - real: the stage-1 boss picture of the generated art, scaled to the square.
 // Each against SDL's keyed blit with and without run-length encoding and memcpy of the same
 // rows, all on the same pixels, in one process; KeyedBlitRatios times ours, SDL's encoded
-// blit and memcpy in alternation and reports the ratios.
+// blit and memcpy (between our very surfaces) in alternation and reports the ratios.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -134,6 +134,31 @@ struct Rows {
   }
 };
 
+// memcpy of every row of the square between the very pixels of our surfaces: the same
+// addresses, so the comparison is not swayed by where each one's memory happens to lie (a
+// store and a later load 4 KiB apart hold each other up).
+struct RowsOfOurs {
+  const uint8_t* source;
+  int sourcePitch;
+  uint8_t* destination;
+  int destinationPitch;
+  int side;
+  explicit RowsOfOurs(Ours& ours) : side(ours.side) {
+    uint16_t* pixels = nullptr;
+    pf::LockSurface(ours.source, &pixels, &sourcePitch);
+    source = reinterpret_cast<const uint8_t*>(pixels);
+    pf::UnlockSurface(ours.source);
+    pf::LockSurface(ours.destination, &pixels, &destinationPitch);
+    destination = reinterpret_cast<uint8_t*>(pixels);
+    pf::UnlockSurface(ours.destination);
+  }
+  void Blit(int x) {
+    for (int y = 0; y < side; ++y)
+      std::memcpy(destination + (y + 3) * destinationPitch + x * 2, source + y * sourcePitch,
+                  static_cast<size_t>(side) * 2);
+  }
+};
+
 template <typename Copy, typename... Extra>
 void Run(benchmark::State& state, bool anyPattern, Extra... extra) {
   const int side = static_cast<int>(state.range(0));
@@ -170,7 +195,7 @@ void KeyedBlitRatios(benchmark::State& state) {
   }
   Ours ours(sprite, side);
   Sdl rle(sprite, side, true);
-  Rows rows(sprite, side);
+  RowsOfOurs rows(ours);
   const int batch = std::max(8, 262144 / (side * side));
   double best[3] = {1e30, 1e30, 1e30};
   auto time = [batch](auto& copy) {

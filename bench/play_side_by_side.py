@@ -8,10 +8,14 @@ held (Ctrl and C) for a minute, while the minimal program keeps showing its 60 f
 second. A probe loaded into both (libpresent_probe.so) records every frame shown and the
 process's processor time. The synthesiser's cost alone comes from bench_synth.
 
-  bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS]
+  bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS] [--demo SECONDS]
 
-BUILD_DIR is a build with -DSHOOTER_BENCH=ON (best Release). Needs Xvfb and xdotool.
+BUILD_DIR is a build with -DSHOOTER_BENCH=ON (best Release). Needs Xvfb and xdotool. Each run
+starts a display of its own; with --runs N the medians of the runs' ratios close the table.
+Start-up is the time from launch to the first frame shown, and the processor time (all
+threads) spent by then.
 """
+import statistics
 import argparse
 import os
 import shutil
@@ -24,7 +28,8 @@ TITLE = "Stellar Vanguard"
 
 
 def read_log(path):
-    start = first = None
+    """(start ns, first-frame ns, [(ns, frames, cpu ns)], first-frame cpu ns)."""
+    start = first = first_cpu = None
     ticks = []  # (ns, frames, cpu ns)
     try:
         with open(path) as f:
@@ -36,11 +41,13 @@ def read_log(path):
                     start = int(parts[1])
                 elif parts[0] == "first":
                     first = int(parts[1])
+                    if len(parts) > 2:
+                        first_cpu = int(parts[2])
                 elif parts[0] == "tick" and len(parts) == 4:
                     ticks.append(tuple(int(p) for p in parts[1:]))
     except FileNotFoundError:
         pass
-    return start, first, ticks
+    return start, first, ticks, first_cpu
 
 
 def window_figures(ticks, begin, end):
@@ -106,8 +113,11 @@ def one_run(build, play_seconds, demo_seconds, scratch):
             time.sleep(0.05)
         else:
             raise RuntimeError("no first frame within a minute")
-        result["game_startup"] = (read_log(game_log)[1] - launched) / 1e9
-        result["minimal_startup"] = (read_log(minimal_log)[1] - launched) / 1e9
+        game_first, minimal_first = read_log(game_log), read_log(minimal_log)
+        result["game_startup"] = (game_first[1] - launched) / 1e9
+        result["minimal_startup"] = (minimal_first[1] - launched) / 1e9
+        result["game_startup_cpu"] = (game_first[3] or 0) / 1e9
+        result["minimal_startup_cpu"] = (minimal_first[3] or 0) / 1e9
 
         # The opening demo.
         time.sleep(2)
@@ -131,8 +141,8 @@ def one_run(build, play_seconds, demo_seconds, scratch):
         play_to = time.monotonic_ns()
         xdotool(env, "keyup", "Control_L", "c")
 
-        _, _, game_ticks = read_log(game_log)
-        _, _, minimal_ticks = read_log(minimal_log)
+        game_ticks = read_log(game_log)[2]
+        minimal_ticks = read_log(minimal_log)[2]
         result["game_demo"] = window_figures(game_ticks, demo_from, demo_to)
         result["minimal_demo"] = window_figures(minimal_ticks, demo_from, demo_to)
         result["game_play"] = window_figures(game_ticks, play_from, play_to)
@@ -174,8 +184,9 @@ def main():
           else "synthesiser alone: unknown (no bench_synth)")
     print(f"load before: {os.getloadavg()[0]:.1f}")
     header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
-              "demo CPU% game | start-up s game minimal ratio")
+              "demo CPU% game | start-up s game minimal ratio | start-up CPU s game minimal ratio")
     print(header)
+    ratios = {"fps": [], "cpu": [], "cpu_allowed": [], "startup": [], "startup_cpu": []}
     for run in range(1, args.runs + 1):
         with tempfile.TemporaryDirectory() as scratch:
             r = one_run(build, args.play, args.demo, scratch)
@@ -184,9 +195,21 @@ def main():
         demo_cpu = r["game_demo"][1]
         allowed = 1.1 * mc + (synth or 0.0)
         gs, ms = r["game_startup"], r["minimal_startup"]
+        gsc, msc = r["game_startup_cpu"], r["minimal_startup_cpu"]
+        ratios["fps"].append(gf / mf)
+        ratios["cpu"].append(gc / mc)
+        ratios["cpu_allowed"].append(gc / allowed)
+        ratios["startup"].append(gs / ms)
+        ratios["startup_cpu"].append(gsc / msc if msc else float("nan"))
         print(f"{run:3d} {os.getloadavg()[0]:5.1f} | {gf:8.2f} {mf:8.2f} {gf / mf:6.3f} | "
               f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} | "
-              f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f}", flush=True)
+              f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f} | {gsc:19.2f} {msc:7.2f} "
+              f"{ratios['startup_cpu'][-1]:5.2f}", flush=True)
+    if args.runs > 1:
+        m = {k: statistics.median(v) for k, v in ratios.items()}
+        print(f"median of {args.runs} runs: fps ratio {m['fps']:.3f}, CPU ratio {m['cpu']:.2f} "
+              f"(game / allowed {m['cpu_allowed']:.2f}), start-up ratio {m['startup']:.2f}, "
+              f"start-up CPU ratio {m['startup_cpu']:.2f}")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 // present that follows an update of a texture (the game's window clear before its first
 // picture is not one). Writes to the file named by PRESENT_PROBE_LOG:
 //   start <monotonic ns at load>
-//   first <monotonic ns of the first frame>
+//   first <monotonic ns of the first frame> <process CPU ns by then>
 //   tick <monotonic ns> <frames so far> <process CPU ns>     (about every 250 ms)
 //   frame <monotonic ns>      (every frame, when PRESENT_PROBE_EVERY_FRAME is set)
 #include <SDL.h>
@@ -44,7 +44,9 @@ struct Probe {
     if (!updated) return;
     updated = false;
     const int64_t now = Clock(CLOCK_MONOTONIC);
-    if (++frames == 1 && log) std::fprintf(log, "first %lld\n", static_cast<long long>(now));
+    if (++frames == 1 && log)
+      std::fprintf(log, "first %lld %lld\n", static_cast<long long>(now),
+                   static_cast<long long>(Clock(CLOCK_PROCESS_CPUTIME_ID)));
     if (every && log) std::fprintf(log, "frame %lld\n", static_cast<long long>(now));
     if (now - lastTick >= 250000000 && log) {
       lastTick = now;

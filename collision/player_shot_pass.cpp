@@ -29,19 +29,25 @@ struct WeaponSection {
 // upward pools (1 to 3) and the spare pools (7, 8) never hold a shot in play, but are walked
 // all the same.
 const WeaponSection kSections[kWeaponSectionCount] = {
-    /*  1 */ {gUpShots, 0, -1, -2, ExitEdge::kTop},  // 2 pixels more than dy
-    /*  2 */ {gUpShotsLeft, -1, -1, 0, ExitEdge::kTop},
-    /*  3 */ {gUpShotsRight, 1, -1, 0, ExitEdge::kTop},
-    /*  4 */ {gLaserShots, 1, 0, 0, ExitEdge::kRight},
-    /*  5 */ {gLaserShotsUp, 1, -1, 0, ExitEdge::kRight},
-    /*  6 */ {gLaserShotsDown, 1, 1, 0, ExitEdge::kRight},
-    /*  7 */ {gSpareShotsA, -1, -1, 0, ExitEdge::kTop},
-    /*  8 */ {gSpareShotsB, 1, -1, 0, ExitEdge::kTop},
-    /*  9 */ {gMainShots, 1, 0, 0, ExitEdge::kRight},
-    /* 10 */ {gMainShotsUp, 1, -1, 0, ExitEdge::kRight},
-    /* 11 */ {gMainShotsDown, 1, 1, 0, ExitEdge::kRight},
-    /* 12 */ {gMainShotsSteepUp, 1, -1, 0, ExitEdge::kRight},
-    /* 13 */ {gMainShotsSteepDown, 1, 1, 0, ExitEdge::kRight},
+    // 2 pixels more than dy
+    /*  1 */ {.pool = gUpShots, .xSign = 0, .ySign = -1, .yExtra = -2, .exit = ExitEdge::kTop},
+    /*  2 */ {.pool = gUpShotsLeft, .xSign = -1, .ySign = -1, .yExtra = 0, .exit = ExitEdge::kTop},
+    /*  3 */ {.pool = gUpShotsRight, .xSign = 1, .ySign = -1, .yExtra = 0, .exit = ExitEdge::kTop},
+    /*  4 */ {.pool = gLaserShots, .xSign = 1, .ySign = 0, .yExtra = 0, .exit = ExitEdge::kRight},
+    /*  5 */ {.pool = gLaserShotsUp, .xSign = 1, .ySign = -1, .yExtra = 0,
+              .exit = ExitEdge::kRight},
+    /*  6 */ {.pool = gLaserShotsDown, .xSign = 1, .ySign = 1, .yExtra = 0,
+              .exit = ExitEdge::kRight},
+    /*  7 */ {.pool = gSpareShotsA, .xSign = -1, .ySign = -1, .yExtra = 0, .exit = ExitEdge::kTop},
+    /*  8 */ {.pool = gSpareShotsB, .xSign = 1, .ySign = -1, .yExtra = 0, .exit = ExitEdge::kTop},
+    /*  9 */ {.pool = gMainShots, .xSign = 1, .ySign = 0, .yExtra = 0, .exit = ExitEdge::kRight},
+    /* 10 */ {.pool = gMainShotsUp, .xSign = 1, .ySign = -1, .yExtra = 0, .exit = ExitEdge::kRight},
+    /* 11 */ {.pool = gMainShotsDown, .xSign = 1, .ySign = 1, .yExtra = 0,
+              .exit = ExitEdge::kRight},
+    /* 12 */ {.pool = gMainShotsSteepUp, .xSign = 1, .ySign = -1, .yExtra = 0,
+              .exit = ExitEdge::kRight},
+    /* 13 */ {.pool = gMainShotsSteepDown, .xSign = 1, .ySign = 1, .yExtra = 0,
+              .exit = ExitEdge::kRight},
 };
 
 bool PastExit(const PlayerShot& shot, ExitEdge exit) {

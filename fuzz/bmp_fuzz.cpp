@@ -1,5 +1,6 @@
 // Any bytes given as a BMP file: the header check refuses what the file cannot hold, and what
-// it lets through decodes within the size limit or fails cleanly.
+// it lets through decodes within the size limit or fails cleanly. Where our own reader takes
+// the file, SDL's reader must give exactly the same picture.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,5 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (bitmap && (bitmap->width <= 0 || bitmap->height <= 0 ||
                  static_cast<int64_t>(bitmap->width) * bitmap->height > pf::kMaxBitmapPixels))
     std::abort();
+  if (pf::IsPlainPicture(data, size)) {
+    if (!plausible || !bitmap) std::abort();
+    const std::optional<pf::Bitmap> sdl = pf::DecodeBitmapWithSdl(data, size);
+    if (!sdl || sdl->width != bitmap->width || sdl->height != bitmap->height ||
+        sdl->pixels != bitmap->pixels)
+      std::abort();
+  }
   return 0;
 }

@@ -1,7 +1,11 @@
 #include "platform/midi.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <glib.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +139,14 @@ void FinishSynth() {
 }
 
 void LoadSynth() {
+  // The load gives way to the game's own threads, which draw the first frames meanwhile: this
+  // thread runs at a lower priority, and the soundfont reader's parallel sample preparation
+  // (OpenMP inside the synthesiser's library, when built with it) runs on this thread alone
+  // rather than on a worker for every core whose idle workers then spin.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+  using SetThreadCount = void (*)(int);
+  if (auto setThreads = reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+    setThreads(1);
   // The synthesiser and the soundfont readers below it stay quiet: a soundfont that cannot be
   // read gets one line of our own.
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {

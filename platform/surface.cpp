@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory.h"
+
 namespace pf {
 
 struct Display {
@@ -54,6 +56,8 @@ PixelFormat gDisplayFormat;
 int gFailCountdown = 0;
 int gLiveSurfaces = 0;
 std::function<void()> gCloseHook;
+
+size_t PixelBytes(const Surface* s) { return static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(s->height); }
 
 uint16_t* Row(Surface* s, int y) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixels) +
@@ -152,26 +156,34 @@ typedef uint16_t Block32 __attribute__((vector_size(64), aligned(2), may_alias))
 typedef uint16_t Block16 __attribute__((vector_size(32), aligned(2), may_alias));
 typedef uint16_t Block8 __attribute__((vector_size(16), aligned(2), may_alias));
 
-// Copies n pixels between rows that do not overlap, in blocks of 16 pixels and last blocks
+// Copies n pixels between rows that do not overlap, in blocks of up to 32 pixels and last blocks
 // that may overlap the ones before: sprite runs are short, and a call per run would cost
 // more than the copy.
 inline __attribute__((always_inline)) void CopyPixels(uint16_t* d, const uint16_t* s, size_t n) {
   // Runs of similar length share a branch, so neighbouring rows of a sprite predict well.
-  auto block = [d, s](size_t at) {
-    *reinterpret_cast<Block16*>(d + at) = *reinterpret_cast<const Block16*>(s + at);
+  // Blocks are read two at a time before either is written: a store the processor cannot yet
+  // tell apart from a later load would hold that load up.
+  auto two32 = [d, s](size_t first, size_t second) {
+    const Block32 a = *reinterpret_cast<const Block32*>(s + first);
+    const Block32 b = *reinterpret_cast<const Block32*>(s + second);
+    *reinterpret_cast<Block32*>(d + first) = a;
+    *reinterpret_cast<Block32*>(d + second) = b;
   };
-  auto block32 = [d, s](size_t at) {
-    *reinterpret_cast<Block32*>(d + at) = *reinterpret_cast<const Block32*>(s + at);
-  };
-  if (n >= 32) {
-    for (size_t i = 0; i + 32 < n; i += 32) block32(i);
-    block32(n - 32);
+  if (n > 64) {
+    for (size_t i = 0; i + 64 < n; i += 64) two32(i, i + 32);
+    two32(n - 64, n - 32);
+  } else if (n >= 32) {
+    two32(0, n - 32);
   } else if (n >= 16) {
-    block(0);
-    block(n - 16);
+    const Block16 a = *reinterpret_cast<const Block16*>(s);
+    const Block16 b = *reinterpret_cast<const Block16*>(s + n - 16);
+    *reinterpret_cast<Block16*>(d) = a;
+    *reinterpret_cast<Block16*>(d + n - 16) = b;
   } else if (n >= 8) {
-    *reinterpret_cast<Block8*>(d) = *reinterpret_cast<const Block8*>(s);
-    *reinterpret_cast<Block8*>(d + n - 8) = *reinterpret_cast<const Block8*>(s + n - 8);
+    const Block8 a = *reinterpret_cast<const Block8*>(s);
+    const Block8 b = *reinterpret_cast<const Block8*>(s + n - 8);
+    *reinterpret_cast<Block8*>(d) = a;
+    *reinterpret_cast<Block8*>(d + n - 8) = b;
   } else if (n >= 4) {
     std::memcpy(d, s, 8);
     std::memcpy(d + n - 4, s + n - 4, 8);
@@ -262,13 +274,11 @@ Surface* CreateSurface(Display* display, int width, int height, SurfaceMemory me
   s->height = height;
   // Rows start on 32-byte boundaries, so the pitch is usually more than the width.
   s->pitchBytes = (width * 2 + 31) & ~31;
-  size_t bytes = static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(height);
-  s->pixels = static_cast<uint16_t*>(std::aligned_alloc(32, bytes));
+  s->pixels = static_cast<uint16_t*>(AllocateBlock(PixelBytes(s)));
   if (!s->pixels) {
     delete s;
     return nullptr;
   }
-  std::memset(s->pixels, 0, bytes);
   s->format = gDisplayFormat;
   s->memory = memory;
   ++gLiveSurfaces;
@@ -291,7 +301,7 @@ Surface* CreatePrimarySurface(Display* display) {
 
 void ReleaseSurface(Surface* surface) {
   if (!surface) return;
-  std::free(surface->pixels);
+  FreeBlock(surface->pixels, PixelBytes(surface));
   delete surface;
   --gLiveSurfaces;
 }

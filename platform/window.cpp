@@ -480,7 +480,11 @@ bool WaitMessageTimeout(uint32_t ms) {
     }
     uint32_t spent = TimeGetTime() - start;
     if (spent >= ms) return false;
-    uint32_t slice = std::min<uint32_t>(ms - spent, 5);
+    // One wait for the rest of the time: a message posted from another thread wakes it (see
+    // PostMessage). Only the requests our signal handlers leave (raise, close) are not
+    // events; they are looked at least every 20 ms. Every wake-up costs a pass through SDL's
+    // event pump, so a frame's wait is not cut into more slices than that needs.
+    uint32_t slice = std::min<uint32_t>(ms - spent, 20);
     if (gWin.window) {
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, static_cast<int>(slice))) TranslateSdlEvent(e);

@@ -47,6 +47,7 @@ struct ClockWindow {
 
 constexpr float kNoEnd = std::numeric_limits<float>::infinity();
 
+// clang-format off
 constexpr ClockWindow kFrontStripSchedule[] = {
     {0, 500, 130},     {500, 530, 150},   {530, 560, 250},
     {560, 590, 350},   {590, 620, 450},   {620, 650, 550},
@@ -72,6 +73,7 @@ constexpr ClockWindow kVertical8Schedule[] = {
     {560, 590, 400},   {590, 620, 2550},  {620, 650, 600},
     {650, 1000, 450},  {1000, 1150, 300}, {1150, kNoEnd, 140},
 };
+// clang-format on
 
 float ScheduleSpeed(std::span<const ClockWindow> schedule) {
   float speed = 0;

@@ -20,6 +20,7 @@ constexpr int kBombLength = 48;
 // The first shot slot of the wave leaving in each bomb frame, or -1 when none leaves. Slots
 // 10 to 79 go out twice per bomb, slots 0 to 9 once, in the middle.
 int WaveFirstSlot(int frame) {
+  // clang-format off
   switch (frame) {
     case 3: case 27: return 10;
     case 6: case 30: return 20;
@@ -31,6 +32,7 @@ int WaveFirstSlot(int frame) {
     case 24: return 0;
     default: return -1;
   }
+  // clang-format on
 }
 
 }  // namespace

@@ -40,9 +40,12 @@ struct SparkRow {
 };
 
 const SparkRow kSparkRows[kDemoRows] = {
-    {gDemoSparks1, kDemoSparks1, 150, 395, 113, 1, 6, 40, 2, 10},
-    {gDemoSparks2, kDemoSparks2, 190, 283, 195, 2, 12, 80, 3, 10},
-    {gDemoSparks3, kDemoSparks3, 240, 137, 302, 4, 24, 160, 6, 20},
+    {.sparks = gDemoSparks1, .count = kDemoSparks1, .firstFrame = 150, .originX = 395,
+     .originY = 113, .stepMin = 1, .stepRange = 6, .resetRange = 40, .yWander = 2, .yLimit = 10},
+    {.sparks = gDemoSparks2, .count = kDemoSparks2, .firstFrame = 190, .originX = 283,
+     .originY = 195, .stepMin = 2, .stepRange = 12, .resetRange = 80, .yWander = 3, .yLimit = 10},
+    {.sparks = gDemoSparks3, .count = kDemoSparks3, .firstFrame = 240, .originX = 137,
+     .originY = 302, .stepMin = 4, .stepRange = 24, .resetRange = 160, .yWander = 6, .yLimit = 20},
 };
 constexpr int kSparksEnd = 500;
 
@@ -66,7 +69,11 @@ struct SinkRow {
   int turn;  // the offset that sends the row back up
   int drop;  // how far it goes back up
 };
-const SinkRow kSinkRows[kDemoRows] = {{150, 15, 2}, {190, 15, 2}, {240, 12, 4}};
+const SinkRow kSinkRows[kDemoRows] = {
+    {.firstFrame = 150, .turn = 15, .drop = 2},
+    {.firstFrame = 190, .turn = 15, .drop = 2},
+    {.firstFrame = 240, .turn = 12, .drop = 4},
+};
 constexpr int kSinkEnd = 500;
 
 // The rows fly off to the right: rows 1 and 2 stop at 1800, row 3 keeps cycling from 1800
@@ -80,8 +87,11 @@ constexpr int kRow3FlightWrap = 2000;
 struct SpeedLine {
   int x1, x2, y, width;
 };
-const SpeedLine kSpeedLines[kDemoRows] = {{415, 15, 118, 2}, {303, -155, 200, 5},
-                                          {157, -740, 307, 8}};
+const SpeedLine kSpeedLines[kDemoRows] = {
+    {.x1 = 415, .x2 = 15, .y = 118, .width = 2},
+    {.x1 = 303, .x2 = -155, .y = 200, .width = 5},
+    {.x1 = 157, .x2 = -740, .y = 307, .width = 8},
+};
 
 // The speed lines' colour cycles by 20 per frame through -256 to 256; each channel keeps only
 // the low 8 bits of its sum, so the colour wraps through the whole range.

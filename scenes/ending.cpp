@@ -59,9 +59,14 @@ struct ParadeEntry {
   bool belowTop;
 };
 constexpr ParadeEntry kParadeEntries[] = {
-    {10, 0, 800, 90, true},       {1000, 1, 800, 90, true},     {2000, 2, 800, 90, true},
-    {3000, 3, 100, -380, false},  {4000, 4, 130, -460, false},  {5000, 5, 100, -460, false},
-    {6000, 6, 70, -400, false},   {7000, 7, 80, -380, false},
+    {.counter = 10, .slot = 0, .x = 800, .y = 90, .belowTop = true},
+    {.counter = 1000, .slot = 1, .x = 800, .y = 90, .belowTop = true},
+    {.counter = 2000, .slot = 2, .x = 800, .y = 90, .belowTop = true},
+    {.counter = 3000, .slot = 3, .x = 100, .y = -380, .belowTop = false},
+    {.counter = 4000, .slot = 4, .x = 130, .y = -460, .belowTop = false},
+    {.counter = 5000, .slot = 5, .x = 100, .y = -460, .belowTop = false},
+    {.counter = 6000, .slot = 6, .x = 70, .y = -400, .belowTop = false},
+    {.counter = 7000, .slot = 7, .x = 80, .y = -380, .belowTop = false},
 };
 constexpr int32_t kParadeCounterWrap = 8000;
 constexpr float kParadeSpeed = 178;   // pixels per second, from a slot's second frame on
@@ -75,9 +80,9 @@ struct ParadeBoss {
   int part2X, part2Y;
 };
 const ParadeBoss kParadeBosses[3] = {
-    {&gImgBOSS1, 350, 100, 290, 225},
-    {&gImgBOSS2, 350, 100, 280, 225},
-    {&gImgBOSS3, 350, 60, 260, 205},
+    {.body = &gImgBOSS1, .part1X = 350, .part1Y = 100, .part2X = 290, .part2Y = 225},
+    {.body = &gImgBOSS2, .part1X = 350, .part1Y = 100, .part2X = 280, .part2Y = 225},
+    {.body = &gImgBOSS3, .part1X = 350, .part1Y = 60, .part2X = 260, .part2Y = 205},
 };
 
 void ParkParadeSlot(ParadeSlot& slot) {

@@ -227,9 +227,9 @@ void Stage1Enemies() {
 }
 
 constexpr StageFrameSteps kStage1Frame{
-    Stage1Entry,  "MIDI/QXNM1.MID", Stage1Clocks, Back1Scroll, Back1UScroll, 80,
-    Stage1Boss,   Stage1Enemies,    Stage1Weapons,
-};
+    .entry = Stage1Entry, .music = "MIDI/QXNM1.MID", .clocks = Stage1Clocks,
+    .backLayer = Back1Scroll, .frontLayer = Back1UScroll, .starsOnlySpeed = 80, .boss = Stage1Boss,
+    .enemies = Stage1Enemies, .weapons = Stage1Weapons};
 
 constexpr StageWindowTable kStage1WindowTables[] = {
     {"stage clock", kStage1Windows},

@@ -215,9 +215,9 @@ void Stage2Boss() { RunBossPhase(kBoss2Phase, gStageClock, gBoss2.hp, gBoss2.att
 
 // No entry steps; with the backgrounds off the stars run faster than in stage 1.
 constexpr StageFrameSteps kStage2Frame{
-    nullptr,    "MIDI/QXNM2.MID", Stage2Clock,   Back2Scroll, Back1UScroll, 120,
-    Stage2Boss, Stage2Enemies,    Stage2Weapons,
-};
+    .entry = nullptr, .music = "MIDI/QXNM2.MID", .clocks = Stage2Clock, .backLayer = Back2Scroll,
+    .frontLayer = Back1UScroll, .starsOnlySpeed = 120, .boss = Stage2Boss, .enemies = Stage2Enemies,
+    .weapons = Stage2Weapons};
 
 constexpr StageWindowTable kStage2WindowTables[] = {
     {"opening", kStage2OpeningWindows},

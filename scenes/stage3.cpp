@@ -183,9 +183,9 @@ void Stage3EnemiesAndItem() {
 
 // No entry steps; with the backgrounds off the stars run faster than in stages 1 and 2.
 constexpr StageFrameSteps kStage3Frame{
-    nullptr,    "MIDI/QXNM3.MID",     Stage3Clock,   Back2Scroll, Back3Scroll, 150,
-    Stage3Boss, Stage3EnemiesAndItem, Stage3Weapons,
-};
+    .entry = nullptr, .music = "MIDI/QXNM3.MID", .clocks = Stage3Clock, .backLayer = Back2Scroll,
+    .frontLayer = Back3Scroll, .starsOnlySpeed = 150, .boss = Stage3Boss,
+    .enemies = Stage3EnemiesAndItem, .weapons = Stage3Weapons};
 
 constexpr StageWindowTable kStage3WindowTables[] = {
     {"stage clock", kStage3Windows},

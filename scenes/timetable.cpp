@@ -106,41 +106,47 @@ constexpr TimetableRow kBoss3Timetable[] = {
 
 }  // namespace
 
+// clang-format off
 const BossPhasePlan kBoss1Phase{
-    323, 10100,    // window on the boss phase clock
-    610,           // attacks once it has lost 10 of its 620 hit points
-    3001, 10,      // the counter restarts at 10, not 0
-    10000, 10100,  // time-out
-    kBoss1BeforeMove,
-    kBoss1Timetable,
-    Boss1Move,
-    Boss1Draw,
-    Boss1Defeat,
+    .windowLow = 323, .windowHigh = 10100,      // window on the boss phase clock
+    .gateHigh = 610,                            // attacks once it has lost 10 of its 620 hit points
+    .wrapAt = 3001, .wrapTo = 10,               // the counter restarts at 10, not 0
+    .timeoutLow = 10000, .timeoutHigh = 10100,  // time-out
+    .beforeMove = kBoss1BeforeMove,
+    .timetable = kBoss1Timetable,
+    .move = Boss1Move,
+    .draw = Boss1Draw,
+    .defeat = Boss1Defeat,
 };
 
 const BossPhasePlan kBoss2Phase{
-    1450, 11100,   // window on the stage clock
-    707,           // attacks once it has lost 13 of its 720 hit points
-    1900, 0,       // the last row runs at 1900, then the counter starts again at 0
-    11000, 11100,  // time-out
-    {},            // nothing before the move
-    kBoss2Timetable,
-    Boss2Move,
-    Boss2Draw,
-    Boss2Defeat,
+    .windowLow = 1450, .windowHigh = 11100,     // window on the stage clock
+    .gateHigh = 707,                            // attacks once it has lost 13 of its 720 hit points
+    // the last row runs at 1900, then the counter starts again at 0
+    .wrapAt = 1900, .wrapTo = 0,
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},                           // nothing before the move
+    .timetable = kBoss2Timetable,
+    .move = Boss2Move,
+    .draw = Boss2Draw,
+    .defeat = Boss2Defeat,
 };
 
 const BossPhasePlan kBoss3Phase{
-    1790, 11100,   // window on the stage clock (which runs at 18 units a second here)
-    1007,          // attacks once it has lost 13 of its 1020 hit points
-    3100, 0,       // the last row runs at 3100, then the counter starts again at 0
-    11000, 11100,  // time-out
-    {},            // nothing before the move
-    kBoss3Timetable,
-    Boss3Move,
-    Boss3Draw,
-    Boss3Defeat,
+    // window on the stage clock (which runs at 18 units a second here)
+    .windowLow = 1790, .windowHigh = 11100,
+    // attacks once it has lost 13 of its 1020 hit points
+    .gateHigh = 1007,
+    // the last row runs at 3100, then the counter starts again at 0
+    .wrapAt = 3100, .wrapTo = 0,
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},                           // nothing before the move
+    .timetable = kBoss3Timetable,
+    .move = Boss3Move,
+    .draw = Boss3Draw,
+    .defeat = Boss3Defeat,
 };
+// clang-format on
 
 void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
                   int32_t& attackCounter) {

@@ -51,16 +51,18 @@ int ClaimRecord(const char* name) {
 // place a picture can come from. False when no picture was found or no surface could be made.
 bool FindAndCopy(DrawObject& record, const char* name, int memoryType) {
   if (!draw_internal::ScreenReady()) return false;
-  std::optional<pf::Bitmap> bitmap = pf::LoadBitmapFile(gvSystem::GetPath(0) + name);
-  if (!bitmap) return false;
-  pf::Surface* surface = pf::CreateSurface(gDirectDraw, bitmap->width, bitmap->height,
-                                           draw_internal::LoaderMemory(memoryType));
+  pf::Surface* surface = pf::LoadPictureSurface(
+      gvSystem::GetPath(0) + name, [&record, memoryType](int width, int height) {
+        pf::Surface* made = pf::CreateSurface(gDirectDraw, width, height,
+                                              draw_internal::LoaderMemory(memoryType));
+        if (!made) return made;
+        record.surface = made;
+        record.width = static_cast<uint16_t>(width);
+        record.height = static_cast<uint16_t>(height);
+        pf::RestoreSurface(made);
+        return made;
+      });
   if (!surface) return false;
-  record.surface = surface;
-  record.width = static_cast<uint16_t>(bitmap->width);
-  record.height = static_cast<uint16_t>(bitmap->height);
-  pf::RestoreSurface(surface);
-  pf::CopyBitmapToSurface(*bitmap, surface);
   const int key = gNoKeyMode ? -1 : gDefaultKey;
   draw_internal::ApplyColorKey(surface, key);
   record.colorKey = key;

@@ -32,14 +32,20 @@ struct BladeRing {
   bool bottomFollowsPlayfield;
 };
 
-constexpr BladeRing kSingleRing[] = {{180, 800, true}};
-constexpr BladeRing kTripleRing[] = {{110, 800, true}, {120, 640, false}, {130, 640, false}};
+constexpr BladeRing kSingleRing[] = {
+    {.speed = 180, .rightExit = 800, .bottomFollowsPlayfield = true},
+};
+constexpr BladeRing kTripleRing[] = {
+    {.speed = 110, .rightExit = 800, .bottomFollowsPlayfield = true},
+    {.speed = 120, .rightExit = 640, .bottomFollowsPlayfield = false},
+    {.speed = 130, .rightExit = 640, .bottomFollowsPlayfield = false},
+};
 
 // Blades leave once past x -60 or y -60 on the left and at the top.
 constexpr float kExitLeft = -60;
 constexpr float kExitTop = -60;
 
-constexpr ContactBox kBladeBox{-30, 30, -20, 30};
+constexpr ContactBox kBladeBox{.xlo = -30, .xhi = 30, .ylo = -20, .yhi = 30};
 
 // What sets one family apart: its pool, its boss's corner, its picture and its rings.
 template <std::size_t N>
@@ -106,9 +112,9 @@ void Draw(const BladeFamily<N>& f) {
 
 // The 36-rings (and the 108-ring): the counter goes back to 10 once it reaches 360, before
 // the comparisons, and slot s = 1 to 35 is due at 10 s.
-constexpr CounterWrap kTenStepWrap{360, 10, WrapPoint::kBeforeFiring};
+constexpr CounterWrap kTenStepWrap{.at = 360, .to = 10, .when = WrapPoint::kBeforeFiring};
 // The 72-rings: back to 0 at 72, before the comparisons; slot s = 1 to 71 is due at s.
-constexpr CounterWrap kEveryCallWrap{72, 0, WrapPoint::kBeforeFiring};
+constexpr CounterWrap kEveryCallWrap{.at = 72, .to = 0, .when = WrapPoint::kBeforeFiring};
 
 void ScheduleTenStep(int32_t& counter, void (*fire)(int, int)) {
   RunCounterSchedule(counter, kTenStepWrap, [&](int32_t c) {
@@ -131,16 +137,21 @@ void ScheduleThreeRings(int32_t& counter, void (*fire)(int, int)) {
   });
 }
 
-const BladeFamily<36> kBoss2BladeRing36{gBoss2BladeRing36Pool, gBoss2.x, gBoss2.y, gImgBLW21,
-                                        kSingleRing, 1};
-const BladeFamily<72> kBoss2BladeRing72{gBoss2BladeRing72Pool, gBoss2.x, gBoss2.y, gImgBLW21,
-                                        kSingleRing, 1};
-const BladeFamily<36> kBoss3BladeRing36{gBoss3BladeRing36Pool, gBoss3.x, gBoss3.y, gImgBLW31,
-                                        kSingleRing, 1};
-const BladeFamily<72> kBoss3BladeRing72{gBoss3BladeRing72Pool, gBoss3.x, gBoss3.y, gImgBLW21,
-                                        kSingleRing, 1};
-const BladeFamily<108> kBoss3BladeRing108{gBoss3BladeRing108Pool, gBoss3.x, gBoss3.y, gImgBLW31,
-                                          kTripleRing, 3};
+const BladeFamily<36> kBoss2BladeRing36{
+    .pool = gBoss2BladeRing36Pool, .bossX = gBoss2.x, .bossY = gBoss2.y, .picture = gImgBLW21,
+    .rings = kSingleRing, .ringCount = 1};
+const BladeFamily<72> kBoss2BladeRing72{
+    .pool = gBoss2BladeRing72Pool, .bossX = gBoss2.x, .bossY = gBoss2.y, .picture = gImgBLW21,
+    .rings = kSingleRing, .ringCount = 1};
+const BladeFamily<36> kBoss3BladeRing36{
+    .pool = gBoss3BladeRing36Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLW31,
+    .rings = kSingleRing, .ringCount = 1};
+const BladeFamily<72> kBoss3BladeRing72{
+    .pool = gBoss3BladeRing72Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLW21,
+    .rings = kSingleRing, .ringCount = 1};
+const BladeFamily<108> kBoss3BladeRing108{
+    .pool = gBoss3BladeRing108Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLW31,
+    .rings = kTripleRing, .ringCount = 3};
 
 }  // namespace
 

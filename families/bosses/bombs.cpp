@@ -23,36 +23,51 @@ BulletSlot gBoss3Bomb4Pool[4] = {};
 namespace {
 
 // Bosses 1 to 3 drop still bombs.
-const BombGroup kBoss1Bomb2{gBoss1Bomb2Pool, gBoss1.x,  gBoss1.y, 212, 200, 190,
-                            {-30, 30},       gImgVAL12, 0};
-const BombGroup kBoss1Bomb3{gBoss1Bomb3Pool, gBoss1.x,  gBoss1.y, 212, 200, 220,
-                            {-23, 0, 23},    gImgVAL12, 0};
-const BombGroup kBoss1Bomb4{gBoss1Bomb4Pool,  gBoss1.x,  gBoss1.y, 212, 200, 260,
-                            {-7, 7, -20, 20}, gImgVAL12, 0};
-const BombGroup kBoss2Bomb2{gBoss2Bomb2Pool, gBoss2.x,  gBoss2.y, 212, 200, 140,
-                            {-20, 20},       gImgVAL12, 0};
-const BombGroup kBoss2Bomb3A{gBoss2Bomb3APool, gBoss2.x,  gBoss2.y, 212, 200, 220,
-                             {-33, 0, 33},     gImgVAL12, 0};
-const BombGroup kBoss2Bomb3B{gBoss2Bomb3BPool, gBoss2.x,  gBoss2.y, 182, 150, 220,
-                             {-23, 0, 23},     gImgVAL12, 0};
-const BombGroup kBoss2Bomb3C{gBoss2Bomb3CPool, gBoss2.x,  gBoss2.y, 282, 150, 220,
-                             {-23, 0, 23},     gImgVAL12, 0};
-const BombGroup kBoss2Bomb4{gBoss2Bomb4Pool,    gBoss2.x,  gBoss2.y, 232, 200, 210,
-                            {-17, 17, -30, 30}, gImgVAL12, 0};
-const BombGroup kBoss3Bomb2{gBoss3Bomb2Pool, gBoss3.x,  gBoss3.y, 222, 200, 140,
-                            {-15, 15},       gImgVAL12, 0};
-const BombGroup kBoss3Bomb3A{gBoss3Bomb3APool, gBoss3.x,  gBoss3.y, 222, 200, 120,
-                             {-13, 0, 13},     gImgVAL12, 0};
-const BombGroup kBoss3Bomb3B{gBoss3Bomb3BPool, gBoss3.x,  gBoss3.y, 172, 150, 120,
-                             {-13, 0, 13},     gImgVAL12, 0};
-const BombGroup kBoss3Bomb3C{gBoss3Bomb3CPool, gBoss3.x,  gBoss3.y, 272, 150, 120,
-                             {-13, 0, 13},     gImgVAL12, 0};
-const BombGroup kBoss3Bomb3D{gBoss3Bomb3DPool, gBoss3.x,  gBoss3.y, 142, 110, 120,
-                             {-13, 0, 13},     gImgVAL12, 0};
-const BombGroup kBoss3Bomb3E{gBoss3Bomb3EPool, gBoss3.x,  gBoss3.y, 302, 110, 120,
-                             {-13, 0, 13},     gImgVAL12, 0};
-const BombGroup kBoss3Bomb4{gBoss3Bomb4Pool,  gBoss3.x,  gBoss3.y, 222, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL12, 0};
+const BombGroup kBoss1Bomb2{
+    .pool = gBoss1Bomb2Pool, .bossX = gBoss1.x, .bossY = gBoss1.y, .ox = 212, .oy = 200,
+    .fall = 190, .steps = {-30, 30}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss1Bomb3{
+    .pool = gBoss1Bomb3Pool, .bossX = gBoss1.x, .bossY = gBoss1.y, .ox = 212, .oy = 200,
+    .fall = 220, .steps = {-23, 0, 23}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss1Bomb4{
+    .pool = gBoss1Bomb4Pool, .bossX = gBoss1.x, .bossY = gBoss1.y, .ox = 212, .oy = 200,
+    .fall = 260, .steps = {-7, 7, -20, 20}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss2Bomb2{
+    .pool = gBoss2Bomb2Pool, .bossX = gBoss2.x, .bossY = gBoss2.y, .ox = 212, .oy = 200,
+    .fall = 140, .steps = {-20, 20}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss2Bomb3A{
+    .pool = gBoss2Bomb3APool, .bossX = gBoss2.x, .bossY = gBoss2.y, .ox = 212, .oy = 200,
+    .fall = 220, .steps = {-33, 0, 33}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss2Bomb3B{
+    .pool = gBoss2Bomb3BPool, .bossX = gBoss2.x, .bossY = gBoss2.y, .ox = 182, .oy = 150,
+    .fall = 220, .steps = {-23, 0, 23}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss2Bomb3C{
+    .pool = gBoss2Bomb3CPool, .bossX = gBoss2.x, .bossY = gBoss2.y, .ox = 282, .oy = 150,
+    .fall = 220, .steps = {-23, 0, 23}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss2Bomb4{
+    .pool = gBoss2Bomb4Pool, .bossX = gBoss2.x, .bossY = gBoss2.y, .ox = 232, .oy = 200,
+    .fall = 210, .steps = {-17, 17, -30, 30}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb2{
+    .pool = gBoss3Bomb2Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 222, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb3A{
+    .pool = gBoss3Bomb3APool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 222, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb3B{
+    .pool = gBoss3Bomb3BPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 172, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb3C{
+    .pool = gBoss3Bomb3CPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 272, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb3D{
+    .pool = gBoss3Bomb3DPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 142, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb3E{
+    .pool = gBoss3Bomb3EPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 302, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL12, .frames = 0};
+const BombGroup kBoss3Bomb4{
+    .pool = gBoss3Bomb4Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 222, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL12, .frames = 0};
 
 }  // namespace
 

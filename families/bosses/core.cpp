@@ -21,40 +21,41 @@ constexpr float kForever = std::numeric_limits<float>::infinity();
 // places it at the centre again. The last window is reached only when one frame carries the
 // clock from below 241 past 270 (a frame longer than 3 seconds); it drops the boss away.
 constexpr PathWindow kBoss1Path[] = {
-    {0, 90, true, PathAction::kPlace, 800, 90},
-    {91, 135, false, PathAction::kFly, -94, 0},
-    {135, 162, false, PathAction::kPlace, 400, 90},
-    {162, 171, false, PathAction::kFly, 0, 80},
-    {172, 190, false, PathAction::kFly, 0, -80},
-    {191, 200, false, PathAction::kFly, 0, 80},
-    {201, 210, false, PathAction::kFly, 50, 100},
-    {211, 220, false, PathAction::kFly, -50, -100},
-    {221, 230, false, PathAction::kFly, 50, -100},
-    {231, 240, false, PathAction::kFly, -50, 100},
-    {241, 270, false, PathAction::kSetClock, 151, 0},
-    {298, kForever, false, PathAction::kFly, -50, 155},
+    {.lo = 0, .hi = 90, .openLow = true, .action = PathAction::kPlace, .a = 800, .b = 90},
+    {.lo = 91, .hi = 135, .openLow = false, .action = PathAction::kFly, .a = -94, .b = 0},
+    {.lo = 135, .hi = 162, .openLow = false, .action = PathAction::kPlace, .a = 400, .b = 90},
+    {.lo = 162, .hi = 171, .openLow = false, .action = PathAction::kFly, .a = 0, .b = 80},
+    {.lo = 172, .hi = 190, .openLow = false, .action = PathAction::kFly, .a = 0, .b = -80},
+    {.lo = 191, .hi = 200, .openLow = false, .action = PathAction::kFly, .a = 0, .b = 80},
+    {.lo = 201, .hi = 210, .openLow = false, .action = PathAction::kFly, .a = 50, .b = 100},
+    {.lo = 211, .hi = 220, .openLow = false, .action = PathAction::kFly, .a = -50, .b = -100},
+    {.lo = 221, .hi = 230, .openLow = false, .action = PathAction::kFly, .a = 50, .b = -100},
+    {.lo = 231, .hi = 240, .openLow = false, .action = PathAction::kFly, .a = -50, .b = 100},
+    {.lo = 241, .hi = 270, .openLow = false, .action = PathAction::kSetClock, .a = 151, .b = 0},
+    {.lo = 298, .hi = kForever, .openLow = false, .action = PathAction::kFly, .a = -50, .b = 155},
 };
 
 // Bosses 2 and 3: wait 3 seconds at the right edge, fly in, weave a diamond, hold, sink,
 // rise well above the centre, sink back, and restart from the window that places them at the
 // centre, about every 20 seconds.
 constexpr PathWindow kBoss23Path[] = {
-    {0, 30, true, PathAction::kPlace, 800, 90},
-    {31, 75, false, PathAction::kFly, -86, 0},
-    {75, 100, false, PathAction::kPlace, 400, 90},
-    {101, 110, false, PathAction::kFly, -100, -50},
-    {111, 120, false, PathAction::kFly, 100, 50},
-    {121, 130, false, PathAction::kFly, 100, -50},
-    {131, 140, false, PathAction::kFly, -100, 50},
-    {141, 160, false, PathAction::kPlace, 400, 90},
-    {161, 190, false, PathAction::kFly, 0, 40},
-    {191, 250, false, PathAction::kFly, 0, -40},
-    {251, 280, false, PathAction::kFly, 0, 40},
-    {281, kForever, false, PathAction::kSetClock, 80, 0},
+    {.lo = 0, .hi = 30, .openLow = true, .action = PathAction::kPlace, .a = 800, .b = 90},
+    {.lo = 31, .hi = 75, .openLow = false, .action = PathAction::kFly, .a = -86, .b = 0},
+    {.lo = 75, .hi = 100, .openLow = false, .action = PathAction::kPlace, .a = 400, .b = 90},
+    {.lo = 101, .hi = 110, .openLow = false, .action = PathAction::kFly, .a = -100, .b = -50},
+    {.lo = 111, .hi = 120, .openLow = false, .action = PathAction::kFly, .a = 100, .b = 50},
+    {.lo = 121, .hi = 130, .openLow = false, .action = PathAction::kFly, .a = 100, .b = -50},
+    {.lo = 131, .hi = 140, .openLow = false, .action = PathAction::kFly, .a = -100, .b = 50},
+    {.lo = 141, .hi = 160, .openLow = false, .action = PathAction::kPlace, .a = 400, .b = 90},
+    {.lo = 161, .hi = 190, .openLow = false, .action = PathAction::kFly, .a = 0, .b = 40},
+    {.lo = 191, .hi = 250, .openLow = false, .action = PathAction::kFly, .a = 0, .b = -40},
+    {.lo = 251, .hi = 280, .openLow = false, .action = PathAction::kFly, .a = 0, .b = 40},
+    {.lo = 281, .hi = kForever, .openLow = false, .action = PathAction::kSetClock, .a = 80, .b = 0},
 };
 
 // The first three bosses are placed on the playfield, below the display profile's top band.
-PathStage OnPlayfield() { return {static_cast<float>(Profile().playfieldTop), nullptr}; }
+PathStage OnPlayfield() { return {.placeOffsetY = static_cast<float>(Profile().playfieldTop),
+                                  .entrance = nullptr}; }
 
 // A boss 1 that has sunk to the bottom of the playfield is put away below it, with its
 // clock far inside the window that keeps it falling, so this test keeps catching it.
@@ -70,15 +71,15 @@ void PutAwayBoss1() {
 // The damage flames run 28 px to the right per frame over their ten cells, then jump back:
 // one pair shows at 90 hit points or less, the other pair as well at 70 or less.
 constexpr FlameRow kFlames13[] = {
-    {90, 28, 0, 2, {120, 120}, {70, 150}},
-    {70, 28, 0, 2, {200, 200}, {20, 200}},
+    {.maxHp = 90, .stepX = 28, .stepY = 0, .count = 2, .dx = {120, 120}, .dy = {70, 150}},
+    {.maxHp = 70, .stepX = 28, .stepY = 0, .count = 2, .dx = {200, 200}, .dy = {20, 200}},
 };
 constexpr FlameRow kFlames2[] = {
-    {90, 28, 0, 2, {120, 120}, {50, 170}},
-    {70, 28, 0, 2, {200, 280}, {0, 220}},
+    {.maxHp = 90, .stepX = 28, .stepY = 0, .count = 2, .dx = {120, 120}, .dy = {50, 170}},
+    {.maxHp = 70, .stepX = 28, .stepY = 0, .count = 2, .dx = {200, 280}, .dy = {0, 220}},
 };
-constexpr BossBody kBody13{400, 300, kFlames13};
-constexpr BossBody kBody2{400, 300, kFlames2};
+constexpr BossBody kBody13{.width = 400, .height = 300, .flames = kFlames13};
+constexpr BossBody kBody2{.width = 400, .height = 300, .flames = kFlames2};
 
 }  // namespace
 

@@ -15,22 +15,31 @@ constexpr int32_t kOriginX = 130;
 constexpr int32_t kStep = 10;
 constexpr float kClockRate = 110;
 constexpr float kRestartAt = 251;
-constexpr SegmentContactBox kWindow{10, 37, -44, 44};
+constexpr SegmentContactBox kWindow{.xlo = 10, .xhi = 37, .ylo = -44, .yhi = 44};
 
 // The legs of the upward curl; between two legs (10 to 11, 20 to 21, ...) nothing moves.
 constexpr CurlBand kUpwardLegs[] = {
-    {0, 10, 1, 1, 0, -1, 1, 0},    // up and to the right
-    {11, 20, 0, 1, 0, 0, 1, -19},  // straight up
-    {21, 30, -1, 1, 0, -1, 1, 0},  // up and to the left
-    {31, 40, -1, 1, 0, 0, 1, 0},   // level to the left
-    {41, 50, -1, 1, 0, 0, 1, 10},  // down and to the left
-    {51, 251, -1, 1, 0, 0, 1, 10},
+    // up and to the right
+    {.from = 0, .to = 10, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    // straight up
+    {.from = 11, .to = 20, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -19},
+    // up and to the left
+    {.from = 21, .to = 30, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    // level to the left
+    {.from = 31, .to = 40, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 0},
+    // down and to the left
+    {.from = 41, .to = 50, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 10},
+    {.from = 51, .to = 251, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 10},
 };
 
 // The downward curl: every vertical move of the upward one mirrored.
 constexpr CurlBand kDownwardLegs[] = {
-    {0, 10, 1, 1, 0, 1, 1, 0},    {11, 20, 0, 1, 0, 0, 1, 19},  {21, 30, -1, 1, 0, 1, 1, 0},
-    {31, 40, -1, 1, 0, 0, 1, 0},  {41, 50, -1, 1, 0, 0, 1, -10}, {51, 251, -1, 1, 0, 0, 1, -10},
+    {.from = 0, .to = 10, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 1, .yAdd = 0},
+    {.from = 11, .to = 20, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 19},
+    {.from = 21, .to = 30, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 1, .yAdd = 0},
+    {.from = 31, .to = 40, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 0},
+    {.from = 41, .to = 50, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -10},
+    {.from = 51, .to = 251, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -10},
 };
 
 void Fire(CurlLaserSegment (&pool)[13], int slot, int32_t originY) {

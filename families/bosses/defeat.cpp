@@ -21,16 +21,16 @@ constexpr int kWipeSteps = 30;
 // The mode that follows a boss for each course flag, in the order they are tested; the
 // course select sets exactly one flag.
 const HandOver kBoss1HandOver[] = {
-    {&gCourse1Stage, kModeEnding, kWipeSteps},
-    {&gCourse2Stages, kModeStage2, kWipeSteps},
-    {&gCourse3Stages, kModeStage2, kWipeSteps},
+    {.courseFlag = &gCourse1Stage, .nextMode = kModeEnding, .wipeSteps = kWipeSteps},
+    {.courseFlag = &gCourse2Stages, .nextMode = kModeStage2, .wipeSteps = kWipeSteps},
+    {.courseFlag = &gCourse3Stages, .nextMode = kModeStage2, .wipeSteps = kWipeSteps},
 };
 const HandOver kBoss2HandOver[] = {
-    {&gCourse2Stages, kModeEnding, kWipeSteps},
-    {&gCourse3Stages, kModeStage3, kWipeSteps},
+    {.courseFlag = &gCourse2Stages, .nextMode = kModeEnding, .wipeSteps = kWipeSteps},
+    {.courseFlag = &gCourse3Stages, .nextMode = kModeStage3, .wipeSteps = kWipeSteps},
 };
 const HandOver kBoss3HandOver[] = {
-    {&gCourse3Stages, kModeEnding, kWipeSteps},
+    {.courseFlag = &gCourse3Stages, .nextMode = kModeEnding, .wipeSteps = kWipeSteps},
 };
 
 }  // namespace

@@ -22,11 +22,12 @@ namespace {
 // the same way at its own rate. They leave below y 480 on either screen and ignore bombs.
 constexpr GroupFan ThreeBulletDrop(float ownX, float vy, float d0, float d1, float d2,
                                    const ContactBox& box) {
-  return {3,     FanAxis::kX, ownX,   {90, 113, 120}, false,    0,     true,
-          vy,    FanAxis::kX, {d0, d1, d2},           -kNoExit, 480,   false,
-          BombRule::kIgnores, box};
+  return {.members = 3, .ownAxis = FanAxis::kX, .own = ownX, .arc = {90, 113, 120},
+          .writesVx = false, .vx = 0, .writesVy = true, .vy = vy, .driftAxis = FanAxis::kX,
+          .drift = {d0, d1, d2}, .exitLeft = -kNoExit, .exitBottom = 480,
+          .bottomFollowsPlayfield = false, .bomb = BombRule::kIgnores, .box = box};
 }
-constexpr ContactBox kDropSheetBox{0, 20, 0, 20};
+constexpr ContactBox kDropSheetBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
 constexpr GroupFan kBoss1FanDrop3A = ThreeBulletDrop(90, 120, 30, 60, 90, kBurstBox);
 constexpr GroupFan kBoss1FanDrop3B = ThreeBulletDrop(330, 120, -30, -60, -90, kBurstBox);
 constexpr GroupFan kBoss2FanDrop3A = ThreeBulletDrop(80, 190, 30, 105, 165, kDropSheetBox);
@@ -36,56 +37,43 @@ constexpr GroupFan kBoss2FanDrop3B = ThreeBulletDrop(320, 190, -30, -105, -165, 
 constexpr std::array<float, kMaxFanMembers> kDrift7{-210, -140, -70, 0, 70, 140, 210};
 
 // Boss 1's falls from x + 210 on a bowed arc and leaves below the playfield.
-constexpr GroupFan kBoss1FanDrop7{7,
-                                  FanAxis::kX,
-                                  210,
-                                  {154, 183, 194, 200, 194, 183, 154},
-                                  false,
-                                  0,
-                                  true,
-                                  200,
-                                  FanAxis::kX,
-                                  kDrift7,
-                                  -kNoExit,
-                                  480,
-                                  true,
-                                  BombRule::kParks,
-                                  {-10, 30, 0, 30}};
+constexpr GroupFan kBoss1FanDrop7{
+    .members = 7, .ownAxis = FanAxis::kX, .own = 210, .arc = {154, 183, 194, 200, 194, 183, 154},
+    .writesVx = false, .vx = 0, .writesVy = true, .vy = 200, .driftAxis = FanAxis::kX,
+    .drift = kDrift7, .exitLeft = -kNoExit, .exitBottom = 480, .bottomFollowsPlayfield = true,
+    .bomb = BombRule::kParks, .box = {.xlo = -10, .xhi = 30, .ylo = 0, .yhi = 30}};
 
 // Boss 2's flies left from x + 130, its column 180 px further down the boss than the arc
 // alone would put it, and opens up and down.
-constexpr GroupFan kBoss2FanDrop7{7,
-                                  FanAxis::kX,
-                                  130,
-                                  {180 + 100, 180 + 83, 180 + 72, 180 + 66, 180 + 72, 180 + 83,
-                                   180 + 100},
-                                  true,
-                                  -175,
-                                  false,
-                                  0,
-                                  FanAxis::kY,
-                                  kDrift7,
-                                  -40,
-                                  kNoExit,
-                                  false,
-                                  BombRule::kParks,
-                                  {-10, 30, -10, 30}};
+constexpr GroupFan kBoss2FanDrop7{
+    .members = 7, .ownAxis = FanAxis::kX, .own = 130,
+    .arc = {180 + 100, 180 + 83, 180 + 72, 180 + 66, 180 + 72, 180 + 83, 180 + 100},
+    .writesVx = true, .vx = -175, .writesVy = false, .vy = 0, .driftAxis = FanAxis::kY,
+    .drift = kDrift7, .exitLeft = -40, .exitBottom = kNoExit, .bottomFollowsPlayfield = false,
+    .bomb = BombRule::kParks, .box = {.xlo = -10, .xhi = 30, .ylo = -10, .yhi = 30}};
 
 // Boss 1's drops every 60 ticks of 800; boss 2's every 20 ticks of 230 but for a gap of 40
 // after the fifth; the seven-bullet fans every 25 ticks of 140.
 constexpr int32_t kBoss2DropTicks[] = {20, 40, 60, 80, 100, 140, 160, 180, 200, 220};
-constexpr FanSchedule<10> kBoss1DropSchedule{800, EvenlySpacedGroups<10>(3, 60, 60)};
-constexpr FanSchedule<10> kBoss2DropSchedule{230, ConsecutiveGroups(3, kBoss2DropTicks)};
-constexpr FanSchedule<5> kSevenSchedule{140, EvenlySpacedGroups<5>(7, 25, 25)};
+constexpr FanSchedule<10> kBoss1DropSchedule{
+    .period = 800, .groups = EvenlySpacedGroups<10>(3, 60, 60)};
+constexpr FanSchedule<10> kBoss2DropSchedule{
+    .period = 230, .groups = ConsecutiveGroups(3, kBoss2DropTicks)};
+constexpr FanSchedule<5> kSevenSchedule{.period = 140, .groups = EvenlySpacedGroups<5>(7, 25, 25)};
 
 // Cells of each member: one small drop; a 40 x 40 cell of the drop sheet from x 160 going
 // right, or from x 80 going left; a cell of the fan sheet along its top row or down its
 // first column.
-constexpr MemberCell kSmallDropCell{0, 0, 0, 0, 20, 20};
-constexpr MemberCell kDropSheetRight{160, 0, 40, 0, 40, 40};
-constexpr MemberCell kDropSheetLeft{80, 0, -40, 0, 40, 40};
-constexpr MemberCell kFanSheetRow{0, 0, 40, 0, 40, 40};
-constexpr MemberCell kFanSheetColumn{0, 0, 0, 40, 40, 40};
+constexpr MemberCell kSmallDropCell{
+    .left = 0, .top = 0, .stepLeft = 0, .stepTop = 0, .width = 20, .height = 20};
+constexpr MemberCell kDropSheetRight{
+    .left = 160, .top = 0, .stepLeft = 40, .stepTop = 0, .width = 40, .height = 40};
+constexpr MemberCell kDropSheetLeft{
+    .left = 80, .top = 0, .stepLeft = -40, .stepTop = 0, .width = 40, .height = 40};
+constexpr MemberCell kFanSheetRow{
+    .left = 0, .top = 0, .stepLeft = 40, .stepTop = 0, .width = 40, .height = 40};
+constexpr MemberCell kFanSheetColumn{
+    .left = 0, .top = 0, .stepLeft = 0, .stepTop = 40, .width = 40, .height = 40};
 
 }  // namespace
 

@@ -28,49 +28,53 @@ constexpr int kMembers = 5;
 // Boss 2: fans that fly left. The first starts as a short row across its flight and opens
 // up and down into an arrowhead; the others start as a short column (the middle bullet 30 px
 // above the outer pair) and open up and down (B, C) or sideways (D, E).
-constexpr GroupFan kBoss2Fan5A{kMembers, FanAxis::kY, 140, {154, 144, 140, 144, 154},
-                               true, -176, false, 0, FanAxis::kY, EvenDrift5(80),
-                               -20, kNoExit, false, BombRule::kParks, kBurstBox};
-constexpr GroupFan kBoss2Fan5B{kMembers, FanAxis::kX, 120, {120, 113, 90, 113, 120},
-                               true, -100, true, 30, FanAxis::kY, EvenDrift5(100),
-                               -20, kNoExit, false, BombRule::kParks, kBurstBox};
-constexpr GroupFan kBoss2Fan5C{kMembers, FanAxis::kX, 160, {120, 113, 90, 113, 120},
-                               true, -100, true, 10, FanAxis::kY, EvenDrift5(100),
-                               -20, kNoExit, false, BombRule::kParks, kBurstBox};
-constexpr GroupFan kBoss2Fan5D{kMembers, FanAxis::kX, 140, {100, 93, 70, 93, 100},
-                               true, -180, true, 40, FanAxis::kX, EvenDrift5(100),
-                               -20, kNoExit, false, BombRule::kParks, kBurstBox};
-constexpr GroupFan kBoss2Fan5E{kMembers, FanAxis::kX, 140, {260, 253, 230, 253, 260},
-                               true, -180, true, 40, FanAxis::kX, EvenDrift5(100),
-                               -20, kNoExit, false, BombRule::kParks, kBurstBox};
+constexpr GroupFan kBoss2Fan5A{
+    .members = kMembers, .ownAxis = FanAxis::kY, .own = 140, .arc = {154, 144, 140, 144, 154},
+    .writesVx = true, .vx = -176, .writesVy = false, .vy = 0, .driftAxis = FanAxis::kY,
+    .drift = EvenDrift5(80), .exitLeft = -20, .exitBottom = kNoExit,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+constexpr GroupFan kBoss2Fan5B{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 120, .arc = {120, 113, 90, 113, 120},
+    .writesVx = true, .vx = -100, .writesVy = true, .vy = 30, .driftAxis = FanAxis::kY,
+    .drift = EvenDrift5(100), .exitLeft = -20, .exitBottom = kNoExit,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+constexpr GroupFan kBoss2Fan5C{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 160, .arc = {120, 113, 90, 113, 120},
+    .writesVx = true, .vx = -100, .writesVy = true, .vy = 10, .driftAxis = FanAxis::kY,
+    .drift = EvenDrift5(100), .exitLeft = -20, .exitBottom = kNoExit,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+constexpr GroupFan kBoss2Fan5D{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 140, .arc = {100, 93, 70, 93, 100},
+    .writesVx = true, .vx = -180, .writesVy = true, .vy = 40, .driftAxis = FanAxis::kX,
+    .drift = EvenDrift5(100), .exitLeft = -20, .exitBottom = kNoExit,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+constexpr GroupFan kBoss2Fan5E{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 140, .arc = {260, 253, 230, 253, 260},
+    .writesVx = true, .vx = -180, .writesVy = true, .vy = 40, .driftAxis = FanAxis::kX,
+    .drift = EvenDrift5(100), .exitLeft = -20, .exitBottom = kNoExit,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
 
 // Boss 1: fans that fall and open sideways; they leave the field below y 480 on either
 // screen.
-constexpr GroupFan kBoss1FanDrop5A{kMembers, FanAxis::kX, 150, {90, 113, 120, 113, 90},
-                                   false, 0, true, 130, FanAxis::kX, EvenDrift5(100),
-                                   -kNoExit, 480, false, BombRule::kParks, kBurstBox};
-constexpr GroupFan kBoss1FanDrop5B{kMembers, FanAxis::kX, 270, {90, 113, 120, 113, 90},
-                                   false, 0, true, 130, FanAxis::kX, EvenDrift5(100),
-                                   -kNoExit, 480, false, BombRule::kParks, kBurstBox};
+constexpr GroupFan kBoss1FanDrop5A{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 150, .arc = {90, 113, 120, 113, 90},
+    .writesVx = false, .vx = 0, .writesVy = true, .vy = 130, .driftAxis = FanAxis::kX,
+    .drift = EvenDrift5(100), .exitLeft = -kNoExit, .exitBottom = 480,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+constexpr GroupFan kBoss1FanDrop5B{
+    .members = kMembers, .ownAxis = FanAxis::kX, .own = 270, .arc = {90, 113, 120, 113, 90},
+    .writesVx = false, .vx = 0, .writesVy = true, .vy = 130, .driftAxis = FanAxis::kX,
+    .drift = EvenDrift5(100), .exitLeft = -kNoExit, .exitBottom = 480,
+    .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
 
 // Boss 3: fans that fly left and spread along their own flight. Their records never change
 // y, so besides the bottom line below y 480 they leave the field past x -20 on the left.
 constexpr GroupFan Boss3LeftFan(float own, float arcTop, float vx) {
-  return {kMembers,
-          FanAxis::kX,
-          own,
-          {arcTop, arcTop + 23, arcTop + 30, arcTop + 23, arcTop},
-          true,
-          vx,
-          false,
-          0,
-          FanAxis::kX,
-          EvenDrift5(100),
-          -20,
-          480,
-          false,
-          BombRule::kParks,
-          kBurstBox};
+  return {.members = kMembers, .ownAxis = FanAxis::kX, .own = own,
+          .arc = {arcTop, arcTop + 23, arcTop + 30, arcTop + 23, arcTop}, .writesVx = true,
+          .vx = vx, .writesVy = false, .vy = 0, .driftAxis = FanAxis::kX, .drift = EvenDrift5(100),
+          .exitLeft = -20, .exitBottom = 480, .bottomFollowsPlayfield = false,
+          .bomb = BombRule::kParks, .box = kBurstBox};
 }
 constexpr GroupFan kBoss3FanDrop5A = Boss3LeftFan(220, 110, -230);
 constexpr GroupFan kBoss3FanDrop5B = Boss3LeftFan(170, 90, -90);
@@ -85,25 +89,27 @@ constexpr int32_t kBurstTicks[] = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
 constexpr GroupTable<10> kBursts = ConsecutiveGroups(kMembers, kBurstTicks);
 constexpr GroupTable<10> kEvery80 = EvenlySpacedGroups<10>(kMembers, 80, 80);
 
-constexpr FanSchedule<10> kBoss2Fan5ASchedule{340, kEvery30};
-constexpr FanSchedule<10> kBoss2Fan5BCSchedule{170, kBursts};
-constexpr FanSchedule<10> kBoss2Fan5DESchedule{370, kEvery30};
-constexpr FanSchedule<10> kBoss1FanDrop5Schedule{340, kEvery30};
-constexpr FanSchedule<10> kBoss3FanDrop5ASchedule{360, kEvery30};
-constexpr FanSchedule<10> kBoss3FanDrop5BCSchedule{350, kEvery30};
-constexpr FanSchedule<10> kBoss3FanDrop5DESchedule{900, kEvery80};
+constexpr FanSchedule<10> kBoss2Fan5ASchedule{.period = 340, .groups = kEvery30};
+constexpr FanSchedule<10> kBoss2Fan5BCSchedule{.period = 170, .groups = kBursts};
+constexpr FanSchedule<10> kBoss2Fan5DESchedule{.period = 370, .groups = kEvery30};
+constexpr FanSchedule<10> kBoss1FanDrop5Schedule{.period = 340, .groups = kEvery30};
+constexpr FanSchedule<10> kBoss3FanDrop5ASchedule{.period = 360, .groups = kEvery30};
+constexpr FanSchedule<10> kBoss3FanDrop5BCSchedule{.period = 350, .groups = kEvery30};
+constexpr FanSchedule<10> kBoss3FanDrop5DESchedule{.period = 900, .groups = kEvery80};
 
 // Boss 2's bullets in flight show the animated strip; idle ones are neither drawn nor
 // animated.
 template <std::size_t N>
 void DrawBoss2Fan(BulletSlot (&pool)[N]) {
-  DrawBossPool(pool, gImgVAL2024, StripCell{20, 20}, 24, DrawRule::kActiveOnly);
+  DrawBossPool(pool, gImgVAL2024, StripCell{.width = 20, .height = 20}, 24, DrawRule::kActiveOnly);
 }
 
 // Bosses 1 and 3 draw every record from one still cell of the small-drop picture.
 template <std::size_t N>
 void DrawSmallDropFan(const BulletSlot (&pool)[N]) {
-  DrawGroupFanCells(pool, kMembers, gImgSmallDrop, MemberCell{0, 0, 0, 0, 20, 20});
+  DrawGroupFanCells(
+      pool, kMembers, gImgSmallDrop,
+      MemberCell{.left = 0, .top = 0, .stepLeft = 0, .stepTop = 0, .width = 20, .height = 20});
 }
 
 }  // namespace

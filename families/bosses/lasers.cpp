@@ -19,27 +19,27 @@ namespace {
 constexpr int32_t kSpeed = 20;
 constexpr int32_t kLeftLimit = -60;
 // One segment per row every 4 ticks; the tick that fires slot 12 starts the next cycle.
-constexpr SegmentCadence kCadence{4, 12, 48};
+constexpr SegmentCadence kCadence{.spacing = 4, .last = 12, .wrapAt = 48};
 
 // The contact windows, from the ship's truncated corner to the segment's.
-constexpr SegmentContactBox kWindowA{10, 40, -60, 50};
-constexpr SegmentContactBox kWindowB{10, 37, -24, 44};
+constexpr SegmentContactBox kWindowA{.xlo = 10, .xhi = 40, .ylo = -60, .yhi = 50};
+constexpr SegmentContactBox kWindowB{.xlo = 10, .xhi = 37, .ylo = -24, .yhi = 44};
 // The ship's point (px + 30, py + 30) inside the segment's 60 x 60 square.
-constexpr SegmentContactBox kWindowC{-30, 30, -30, 30};
+constexpr SegmentContactBox kWindowC{.xlo = -30, .xhi = 30, .ylo = -30, .yhi = 30};
 
 // The crossing triples: the outer rows start 30 pixels above and below the middle row and
 // drift towards it; the middle row is drawn over them. Boss 1 draws its sinking row with
 // BLZ2, the others with BLZ3.
 constexpr BossLaserPlan<3> CrossingTriple(int32_t oy, int32_t drift, const int* sinking,
                                           const int* rising, const SegmentContactBox& box) {
-  return {{{170, oy, 0, &gImgBLZ1, 0, 0, 60, 60},
-           {170, oy - 30, drift, sinking, 0, 0, 60, 60},
-           {170, oy + 30, -drift, rising, 0, 0, 60, 60}},
-          {1, 2, 0},
-          kSpeed,
-          kLeftLimit,
-          box,
-          kCadence};
+  return {.rows = {{.ox = 170, .oy = oy, .drift = 0, .picture = &gImgBLZ1,
+                    .left = 0, .top = 0, .right = 60, .bottom = 60},
+                   {.ox = 170, .oy = oy - 30, .drift = drift, .picture = sinking,
+                    .left = 0, .top = 0, .right = 60, .bottom = 60},
+                   {.ox = 170, .oy = oy + 30, .drift = -drift, .picture = rising,
+                    .left = 0, .top = 0, .right = 60, .bottom = 60}},
+          .drawOrder = {1, 2, 0}, .speed = kSpeed, .leftLimit = kLeftLimit, .box = box,
+          .cadence = kCadence};
 }
 
 constexpr BossLaserPlan<3> kBoss1Triple = CrossingTriple(100, 4, &gImgBLZ2, &gImgBLZ3, kWindowA);
@@ -50,18 +50,23 @@ constexpr BossLaserPlan<3> kBoss3TripleHigh = CrossingTriple(10, 4, &gImgBLZ3, &
 constexpr BossLaserPlan<3> kBoss3TripleLow = CrossingTriple(230, 4, &gImgBLZ3, &gImgBLZ2, kWindowC);
 
 // Boss 2's fanning triple: the outer rows drift away from the middle row.
-constexpr BossLaserPlan<3> kBoss2TripleA{{{170, 110, 0, &gImgBLZS1_1, 0, 0, 60, 40},
-                                          {170, 80, -5, &gImgBLZS1_2, 0, 0, 60, 40},
-                                          {170, 140, 5, &gImgBLZS1_3, 0, 0, 60, 40}},
-                                         {1, 2, 0},
-                                         kSpeed,
-                                         kLeftLimit,
-                                         kWindowB,
-                                         kCadence};
+constexpr BossLaserPlan<3> kBoss2TripleA{
+    .rows = {
+        {.ox = 170, .oy = 110, .drift = 0, .picture = &gImgBLZS1_1, .left = 0, .top = 0,
+         .right = 60, .bottom = 40},
+        {.ox = 170, .oy = 80, .drift = -5, .picture = &gImgBLZS1_2, .left = 0, .top = 0,
+         .right = 60, .bottom = 40},
+        {.ox = 170, .oy = 140, .drift = 5, .picture = &gImgBLZS1_3, .left = 0, .top = 0,
+         .right = 60, .bottom = 40},
+    },
+    .drawOrder = {1, 2, 0}, .speed = kSpeed, .leftLimit = kLeftLimit, .box = kWindowB,
+    .cadence = kCadence};
 
 constexpr BossLaserPlan<1> SingleRow(int32_t oy, int32_t drift, int32_t height) {
-  return {{{170, oy, drift, &gImgBSLZ2, 0, 0, 60, height}}, {0}, kSpeed, kLeftLimit, kWindowA,
-          kCadence};
+  return {.rows = {{.ox = 170, .oy = oy, .drift = drift, .picture = &gImgBSLZ2,
+                    .left = 0, .top = 0, .right = 60, .bottom = height}},
+          .drawOrder = {0}, .speed = kSpeed, .leftLimit = kLeftLimit, .box = kWindowA,
+          .cadence = kCadence};
 }
 
 // The wide laser draws the whole 60 x 120 cell, the straight lasers its upper half; the

@@ -32,10 +32,18 @@ constexpr GroupTable<6> kBoss2Rings = EvenlySpacedGroups<6>(12, 20, 20);
 constexpr GroupTable<10> kBoss3Ring20Rings = EvenlySpacedGroups<10>(20, 30, 30);
 constexpr GroupTable<10> kBoss3Ring30Rings = EvenlySpacedGroups<10>(30, 30, 30);
 
-constexpr Ring kBoss2Ring12A{110, 130, 140, kTwoPi / 12, 140, &gImgVAL201, kVal201Cells};
-constexpr Ring kBoss2Ring12B{310, 130, 140, kTwoPi / 12, 140, &gImgVAL201, kVal201Cells};
-constexpr Ring kBoss3Ring20{220, 220, 140, kTwoPi / 20, 340, &gImgVAL2024, kVal2024Cells};
-constexpr Ring kBoss3Ring30{220, 220, 120, kTwoPi / 30, 340, &gImgVAL201, kVal201Cells};
+constexpr Ring kBoss2Ring12A{
+    .ox = 110, .oy = 130, .speed = 140, .step = kTwoPi / 12, .period = 140, .picture = &gImgVAL201,
+    .cells = kVal201Cells};
+constexpr Ring kBoss2Ring12B{
+    .ox = 310, .oy = 130, .speed = 140, .step = kTwoPi / 12, .period = 140, .picture = &gImgVAL201,
+    .cells = kVal201Cells};
+constexpr Ring kBoss3Ring20{
+    .ox = 220, .oy = 220, .speed = 140, .step = kTwoPi / 20, .period = 340, .picture = &gImgVAL2024,
+    .cells = kVal2024Cells};
+constexpr Ring kBoss3Ring30{
+    .ox = 220, .oy = 220, .speed = 120, .step = kTwoPi / 30, .period = 340, .picture = &gImgVAL201,
+    .cells = kVal201Cells};
 
 // Record i is turned i steps from the aim line, i counted over the whole pool: since a ring
 // is one full turn, the first record of every ring flies straight at the ship.

@@ -14,19 +14,19 @@ namespace {
 
 constexpr int32_t kSpeed = 10;
 // Twelve segments 3 ticks apart, then three more ticks before the next cycle.
-constexpr SegmentCadence kCadence{3, 12, 39};
+constexpr SegmentCadence kCadence{.spacing = 3, .last = 12, .wrapAt = 39};
 
 // Each sheet stacks its rows' cells from the most rising row to the most sinking one, below
 // a top cell that these lasers leave out: rows 1, 0, 2 of a triple at tops 30, 60, 90.
 constexpr BossLaserPlan<3> SmallTriple(int32_t ox, int32_t oy, const int* sheet) {
-  return {{{ox, oy, 0, sheet, 0, 60, 30, 90},
-           {ox + 12, oy - 10, -2, sheet, 0, 30, 30, 60},
-           {ox + 12, oy + 10, 2, sheet, 0, 90, 30, 120}},
-          {1, 2, 0},
-          kSpeed,
-          -30,
-          {10, 40, -20, 50},
-          kCadence};
+  return {.rows = {{.ox = ox, .oy = oy, .drift = 0, .picture = sheet,
+                    .left = 0, .top = 60, .right = 30, .bottom = 90},
+                   {.ox = ox + 12, .oy = oy - 10, .drift = -2, .picture = sheet,
+                    .left = 0, .top = 30, .right = 30, .bottom = 60},
+                   {.ox = ox + 12, .oy = oy + 10, .drift = 2, .picture = sheet,
+                    .left = 0, .top = 90, .right = 30, .bottom = 120}},
+          .drawOrder = {1, 2, 0}, .speed = kSpeed, .leftLimit = -30,
+          .box = {.xlo = 10, .xhi = 40, .ylo = -20, .yhi = 50}, .cadence = kCadence};
 }
 
 constexpr BossLaserPlan<3> kBoss2SmallA = SmallTriple(35, 115, &gImgBLZBS2_5);
@@ -36,16 +36,21 @@ constexpr BossLaserPlan<3> kBoss3SmallB = SmallTriple(105, 235, &gImgBLZBS2_6);
 
 // Five rows of 40-pixel cells: rows 3, 1, 0, 2, 4 stacked at tops 40 to 200; the middle row
 // is drawn last, over the two inner rows, which are drawn over the outer pair.
-constexpr BossLaserPlan<5> kBoss3Penta{{{35, 115, 0, &gImgBLZBS3_1, 0, 120, 40, 160},
-                                        {43, 105, -2, &gImgBLZBS3_1, 0, 80, 40, 120},
-                                        {43, 125, 2, &gImgBLZBS3_1, 0, 160, 40, 200},
-                                        {55, 105, -4, &gImgBLZBS3_1, 0, 40, 40, 80},
-                                        {55, 125, 4, &gImgBLZBS3_1, 0, 200, 40, 240}},
-                                       {3, 4, 1, 2, 0},
-                                       kSpeed,
-                                       -40,
-                                       {10, 40, -25, 45},
-                                       kCadence};
+constexpr BossLaserPlan<5> kBoss3Penta{
+    .rows = {
+        {.ox = 35, .oy = 115, .drift = 0, .picture = &gImgBLZBS3_1, .left = 0, .top = 120,
+         .right = 40, .bottom = 160},
+        {.ox = 43, .oy = 105, .drift = -2, .picture = &gImgBLZBS3_1, .left = 0, .top = 80,
+         .right = 40, .bottom = 120},
+        {.ox = 43, .oy = 125, .drift = 2, .picture = &gImgBLZBS3_1, .left = 0, .top = 160,
+         .right = 40, .bottom = 200},
+        {.ox = 55, .oy = 105, .drift = -4, .picture = &gImgBLZBS3_1, .left = 0, .top = 40,
+         .right = 40, .bottom = 80},
+        {.ox = 55, .oy = 125, .drift = 4, .picture = &gImgBLZBS3_1, .left = 0, .top = 200,
+         .right = 40, .bottom = 240},
+    },
+    .drawOrder = {3, 4, 1, 2, 0}, .speed = kSpeed, .leftLimit = -40,
+    .box = {.xlo = 10, .xhi = 40, .ylo = -25, .yhi = 45}, .cadence = kCadence};
 
 }  // namespace
 

@@ -38,13 +38,20 @@ constexpr int32_t kNarrowTicks[] = {20, 30, 90, 100, 110};
 constexpr GroupTable<5> kSpread5Volleys = EvenlySpacedGroups<5>(5, 40, 40);
 constexpr GroupTable<5> kSpread7Volleys = ConsecutiveGroups(7, kSpread7Ticks);
 
-constexpr Spread Spread5At(float oy) { return {210, oy, 220, kWideStep, 260, kSpread5Volleys}; }
-constexpr Spread Spread7At(float oy) { return {210, oy, 200, kWideStep, 210, kSpread7Volleys}; }
+constexpr Spread Spread5At(float oy) {
+  return {.ox = 210, .oy = oy, .speed = 220, .step = kWideStep, .period = 260,
+          .volleys = kSpread5Volleys};
+}
+constexpr Spread Spread7At(float oy) {
+  return {.ox = 210, .oy = oy, .speed = 200, .step = kWideStep, .period = 210,
+          .volleys = kSpread7Volleys};
+}
 
 constexpr Spread kBoss1Spread5 = Spread5At(130);
 constexpr Spread kBoss1Spread7 = Spread7At(130);
-constexpr Spread kBoss1NarrowSpread5{145, 220, 220, kNarrowStep, 150,
-                                     ConsecutiveGroups(5, kNarrowTicks)};
+constexpr Spread kBoss1NarrowSpread5{
+    .ox = 145, .oy = 220, .speed = 220, .step = kNarrowStep, .period = 150,
+    .volleys = ConsecutiveGroups(5, kNarrowTicks)};
 constexpr Spread kBoss3Spread5Mid = Spread5At(130);
 constexpr Spread kBoss3Spread5High = Spread5At(80);
 constexpr Spread kBoss3Spread5Low = Spread5At(180);

@@ -18,38 +18,46 @@ BulletSlot gBoss3TwinDropBPool[20] = {};
 
 namespace {
 
-constexpr CellRect kSmallDrop{0, 0, 20, 20};
-constexpr CellRect kSideDrop{0, 120, 40, 160};
+constexpr CellRect kSmallDrop{.left = 0, .top = 0, .right = 20, .bottom = 20};
+constexpr CellRect kSideDrop{.left = 0, .top = 120, .right = 40, .bottom = 160};
 
 // Every pair family leaves below y 480, in both profiles.
 constexpr float kExitBottom = 480;
 // The pairs that fly left also leave once past x -40.
 constexpr float kExitLeft = -40;
 
-const TwinDropFamily kBoss1TwinDrop{gBoss1TwinDropPool, gBoss1.x, gBoss1.y, gImgDropSheet,
-                                    kBigDrop, kBigDrop, 120, 280, 130, Flight::kFalls, 280,
-                                    kBigDropBox};
-const TwinDropFamily kBoss1SplitDrop{gBoss1SplitDropPool, gBoss1.x, gBoss1.y, gImgDropSheet,
-                                     kSplitLeft, kSplitRight, 120, 280, 130, Flight::kFalls, 250,
-                                     kBigDropBox};
-const TwinDropFamily kBoss1SmallTwinDropA{gBoss1SmallTwinDropAPool, gBoss1.x, gBoss1.y,
-                                          gImgSmallDrop, kSmallDrop, kSmallDrop, 110, 310, 170,
-                                          Flight::kFalls, 200, kBurstBox};
-const TwinDropFamily kBoss1SmallTwinDropB{gBoss1SmallTwinDropBPool, gBoss1.x, gBoss1.y,
-                                          gImgSmallDrop, kSmallDrop, kSmallDrop, 75, 345, 150,
-                                          Flight::kFalls, 200, kBurstBox};
-const TwinDropFamily kBoss2TwinDropA{gBoss2TwinDropAPool, gBoss2.x, gBoss2.y, gImgDropSheet,
-                                     kBigDrop, kBigDrop, 60, 340, 180, Flight::kFalls, 200,
-                                     kWideDropBox};
-const TwinDropFamily kBoss2TwinDropB{gBoss2TwinDropBPool, gBoss2.x, gBoss2.y, gImgDropSheet,
-                                     kBigDrop, kBigDrop, 30, 370, 160, Flight::kFalls, 200,
-                                     kWideDropBox};
-const TwinDropFamily kBoss3TwinDropA{gBoss3TwinDropAPool, gBoss3.x, gBoss3.y, gImgBLZBS2_7,
-                                     kSideDrop, kSideDrop, 90, 135, 80, Flight::kFliesLeft, 200,
-                                     kWideDropBox};
-const TwinDropFamily kBoss3TwinDropB{gBoss3TwinDropBPool, gBoss3.x, gBoss3.y, gImgBLZBS2_7,
-                                     kSideDrop, kSideDrop, 30, 230, 150, Flight::kFliesLeft, 200,
-                                     kWideDropBox};
+const TwinDropFamily kBoss1TwinDrop{
+    .pool = gBoss1TwinDropPool, .bossX = gBoss1.x, .bossY = gBoss1.y, .picture = gImgDropSheet,
+    .even = kBigDrop, .odd = kBigDrop, .evenOffset = 120, .oddOffset = 280, .ownOffset = 130,
+    .flight = Flight::kFalls, .speed = 280, .box = kBigDropBox};
+const TwinDropFamily kBoss1SplitDrop{
+    .pool = gBoss1SplitDropPool, .bossX = gBoss1.x, .bossY = gBoss1.y, .picture = gImgDropSheet,
+    .even = kSplitLeft, .odd = kSplitRight, .evenOffset = 120, .oddOffset = 280, .ownOffset = 130,
+    .flight = Flight::kFalls, .speed = 250, .box = kBigDropBox};
+const TwinDropFamily kBoss1SmallTwinDropA{
+    .pool = gBoss1SmallTwinDropAPool, .bossX = gBoss1.x, .bossY = gBoss1.y,
+    .picture = gImgSmallDrop, .even = kSmallDrop, .odd = kSmallDrop, .evenOffset = 110,
+    .oddOffset = 310, .ownOffset = 170, .flight = Flight::kFalls, .speed = 200, .box = kBurstBox};
+const TwinDropFamily kBoss1SmallTwinDropB{
+    .pool = gBoss1SmallTwinDropBPool, .bossX = gBoss1.x, .bossY = gBoss1.y,
+    .picture = gImgSmallDrop, .even = kSmallDrop, .odd = kSmallDrop, .evenOffset = 75,
+    .oddOffset = 345, .ownOffset = 150, .flight = Flight::kFalls, .speed = 200, .box = kBurstBox};
+const TwinDropFamily kBoss2TwinDropA{
+    .pool = gBoss2TwinDropAPool, .bossX = gBoss2.x, .bossY = gBoss2.y, .picture = gImgDropSheet,
+    .even = kBigDrop, .odd = kBigDrop, .evenOffset = 60, .oddOffset = 340, .ownOffset = 180,
+    .flight = Flight::kFalls, .speed = 200, .box = kWideDropBox};
+const TwinDropFamily kBoss2TwinDropB{
+    .pool = gBoss2TwinDropBPool, .bossX = gBoss2.x, .bossY = gBoss2.y, .picture = gImgDropSheet,
+    .even = kBigDrop, .odd = kBigDrop, .evenOffset = 30, .oddOffset = 370, .ownOffset = 160,
+    .flight = Flight::kFalls, .speed = 200, .box = kWideDropBox};
+const TwinDropFamily kBoss3TwinDropA{
+    .pool = gBoss3TwinDropAPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLZBS2_7,
+    .even = kSideDrop, .odd = kSideDrop, .evenOffset = 90, .oddOffset = 135, .ownOffset = 80,
+    .flight = Flight::kFliesLeft, .speed = 200, .box = kWideDropBox};
+const TwinDropFamily kBoss3TwinDropB{
+    .pool = gBoss3TwinDropBPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLZBS2_7,
+    .even = kSideDrop, .odd = kSideDrop, .evenOffset = 30, .oddOffset = 230, .ownOffset = 150,
+    .flight = Flight::kFliesLeft, .speed = 200, .box = kWideDropBox};
 
 }  // namespace
 

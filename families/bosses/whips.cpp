@@ -22,7 +22,7 @@ constexpr float kLowerLaunchY = 144 + 100;
 // The aim point lies this far right of and below the ship's corner.
 constexpr float kAimInset = 24;
 
-constexpr ContactBox kLinkBox{10, 30, 20, 30};
+constexpr ContactBox kLinkBox{.xlo = 10, .xhi = 30, .ylo = 20, .yhi = 30};
 
 void Fire(AimedBulletSlot (&whip)[kLinks], float launchY) {
   for (AimedBulletSlot& link : whip) {

@@ -46,7 +46,8 @@ void EdgeDiverRightHit(int i) { SetHitFlag(gEdgeDiverRightPool, i); }
 
 namespace {
 
-constexpr ExplosionStyle kZak1StraightExplosion{10, 2, true, false, false};
+constexpr ExplosionStyle kZak1StraightExplosion{
+    .frames = 10, .loopLimit = 2, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
 
 // The five pieces of the explosion, cell f of gImgZBAK3B around the corner (x, y); the blend
 // variant mirrors the moving pieces and lays them over with the additive and half blits.
@@ -148,12 +149,18 @@ void DrawShots(AimedBulletSlot (&shots)[N]) {
 }
 
 // Explosions: frames per loop, loop limit, stops, only while active, frame in the alt field.
-constexpr ExplosionStyle kRiserExplosion{8, 3, false, true, false};
-constexpr ExplosionStyle kLaneExplosion{8, 4, true, false, false};
-constexpr ExplosionStyle kHomingExplosion{8, 2, true, false, false};
-constexpr ExplosionStyle kStopsL3Explosion{8, 3, true, false, false};
-constexpr ExplosionStyle kEdgeDiverLeftExplosion{8, 3, false, true, true};
-constexpr ExplosionStyle kEdgeDiverRightExplosion{8, 3, true, true, true};
+constexpr ExplosionStyle kRiserExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
+constexpr ExplosionStyle kLaneExplosion{
+    .frames = 8, .loopLimit = 4, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
+constexpr ExplosionStyle kHomingExplosion{
+    .frames = 8, .loopLimit = 2, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
+constexpr ExplosionStyle kStopsL3Explosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
+constexpr ExplosionStyle kEdgeDiverLeftExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = true};
+constexpr ExplosionStyle kEdgeDiverRightExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = true};
 
 constexpr DebrisOffset kZak1HomingDebris[] = {{5, 5}, {-6, -6}, {6, -4}};
 constexpr DebrisOffset kZak2HomingDebris[] = {{4, 6}, {-6, -5}, {6, -3}, {-6, 6}, {-5, 5}};

@@ -35,9 +35,15 @@ struct BeamKind {
   int32_t leftLimit;      // parked once x is below it
 };
 
-constexpr BeamKind kGunshipBeam{&gImgLZ1, 85, 95, 520, 240, -14, 54, -270};
-constexpr BeamKind kTwinBeam1{&gImgBLZS12, 100, 40, 420, 200, -24, 54, -200};
-constexpr BeamKind kTwinBeam2{&gImgBLZS12, 120, 95, 420, 200, -24, 54, -200};
+constexpr BeamKind kGunshipBeam{
+    .picture = &gImgLZ1, .dx = 85, .dy = 95, .speed = 520, .maxLength = 240, .contactTop = -14,
+    .contactBottom = 54, .leftLimit = -270};
+constexpr BeamKind kTwinBeam1{
+    .picture = &gImgBLZS12, .dx = 100, .dy = 40, .speed = 420, .maxLength = 200, .contactTop = -24,
+    .contactBottom = 54, .leftLimit = -200};
+constexpr BeamKind kTwinBeam2{
+    .picture = &gImgBLZS12, .dx = 120, .dy = 95, .speed = 420, .maxLength = 200, .contactTop = -24,
+    .contactBottom = 54, .leftLimit = -200};
 
 template <class Owner>
 void FireBeam(BeamSlot& b, const Owner& owner, const BeamKind& k) {

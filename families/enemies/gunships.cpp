@@ -48,10 +48,18 @@ struct ShipKind {
   bool smallCorners;    // cells 5 to 7 of the explosion use the smaller blast picture
 };
 
-constexpr ShipKind kGunshipA{30, 80, 160, 60, -200, &gImgZAK50, 200, 160, true};
-constexpr ShipKind kGunshipB{240, 50, 180, 70, -200, &gImgZAK50, 200, 160, false};
-constexpr ShipKind kLaserGunshipA{30, 80, 90, 90, -270, &gImgZAK51, 270, 190, true};
-constexpr ShipKind kLaserGunshipB{240, 20, 80, 80, -270, &gImgZAK51, 270, 190, true};
+constexpr ShipKind kGunshipA{
+    .yBase = 30, .yRange = 80, .vxBase = 160, .vxRange = 60, .leftLimit = -200,
+    .sprite = &gImgZAK50, .width = 200, .height = 160, .smallCorners = true};
+constexpr ShipKind kGunshipB{
+    .yBase = 240, .yRange = 50, .vxBase = 180, .vxRange = 70, .leftLimit = -200,
+    .sprite = &gImgZAK50, .width = 200, .height = 160, .smallCorners = false};
+constexpr ShipKind kLaserGunshipA{
+    .yBase = 30, .yRange = 80, .vxBase = 90, .vxRange = 90, .leftLimit = -270, .sprite = &gImgZAK51,
+    .width = 270, .height = 190, .smallCorners = true};
+constexpr ShipKind kLaserGunshipB{
+    .yBase = 240, .yRange = 20, .vxBase = 80, .vxRange = 80, .leftLimit = -270,
+    .sprite = &gImgZAK51, .width = 270, .height = 190, .smallCorners = true};
 
 template <class Ship>
 void SpawnShip(Ship& s, const ShipKind& k) {
@@ -71,16 +79,6 @@ void MoveShip(Ship& s, const ShipKind& k) {
   if (s.y > static_cast<float>(Profile().enemyBottomY) || s.x < k.leftLimit) ParkRecord(s);
 }
 
-// The explosion's eight 80 x 80 cells around the hull, by offset from the ship's corner.
-struct ExplosionCell {
-  int dx, dy;
-  bool small;  // the smaller blast, in the ships that have one
-};
-constexpr ExplosionCell kExplosionCells[8] = {
-    {-25, 35, false}, {135, 35, false}, {55, -45, false}, {55, 115, false},
-    {-2, -22, true},  {112, -22, true}, {-2, 92, true},   {112, 92, false},
-};
-
 // The sprite, or one step of the explosion: 8 frames a loop, the sound at each loop's start,
 // and after the fourth loop the record is cleared and parked. `frame` is the ship's own
 // explosion frame field.
@@ -92,7 +90,7 @@ void DrawShip(Ship& s, int32_t& frame, const ShipKind& k) {
     gvDraw::Blit(x, y, *k.sprite, 0, 0, k.width, k.height);
     return;
   }
-  for (const ExplosionCell& c : kExplosionCells) {
+  for (const ExplosionCell& c : kLargeShipExplosion) {
     const int picture = c.small && k.smallCorners ? gImgZBAK2B : gImgZBAK3B;
     BlitExplosionCell(x + c.dx, y + c.dy, picture, frame);
   }
@@ -279,7 +277,7 @@ void FireDrop(BulletSlot (&pool)[N], int slot, int pairFirst, const EnemySlot& s
 template <std::size_t N>
 void FallDrops(BulletSlot (&pool)[N], float vy) {
   const float bottom = static_cast<float>(Profile().enemyBottomY);
-  constexpr ContactBox kDropBox{0, 20, 0, 20};
+  constexpr ContactBox kDropBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
   for (BulletSlot& d : pool) {
     if (d.active != 1) continue;
     d.vy = vy;

@@ -101,6 +101,7 @@ constexpr float kPathRestart = 51;
 
 void RunLeg(HeavyEnemySlot& s, Leg leg) {
   const float dt = gFrameSeconds;
+  // clang-format off
   switch (leg) {
     case Leg::kEntry: s.x -= s.vx * dt; break;
     case Leg::kHold:
@@ -116,6 +117,7 @@ void RunLeg(HeavyEnemySlot& s, Leg leg) {
     case Leg::kDownLeft: s.y += s.vy * dt; s.x -= kLegSpeed * dt; break;
     case Leg::kDownRight: s.y += s.vy * dt; s.x += kLegSpeed * dt; break;
   }
+  // clang-format on
 }
 
 // One Move of a heavy: the clock advances, the band holding it moves the ship, and `calls`
@@ -138,17 +140,6 @@ void MoveHeavy(HeavyEnemySlot& s, const PathBand (&path)[B], Calls calls) {
 bool InRange(float phase, float from, float to) { return from <= phase && phase <= to; }
 
 // --- Draw and explosion ---
-
-// The large-ship explosion: eight 80 x 80 cells around the hull, the three upper and left
-// corners the smaller blast.
-struct ExplosionCell {
-  int dx, dy;
-  bool small;
-};
-constexpr ExplosionCell kExplosionCells[8] = {
-    {-25, 35, false}, {135, 35, false}, {55, -45, false}, {55, 115, false},
-    {-2, -22, true},  {112, -22, true}, {-2, 92, true},   {112, 92, false},
-};
 
 // The heavies' extra debris: five 40 x 40 cells flying apart with the frame.
 void DrawHeavyDebris(int x, int y, int f) {
@@ -173,7 +164,7 @@ void DrawHeavy(HeavyEnemySlot& s, int sprite, int width, int height, bool heavy)
   }
   if (heavy && s.active != 1) return;
   const int f = s.explosionFrame;
-  for (const ExplosionCell& c : kExplosionCells) {
+  for (const ExplosionCell& c : kLargeShipExplosion) {
     BlitExplosionCell(x + c.dx, y + c.dy, c.small ? gImgZBAK2B : gImgZBAK3B, f);
   }
   if (heavy) DrawHeavyDebris(x, y, f);

@@ -19,7 +19,7 @@ namespace {
 // the lower row 90; the upper row rises, the lower row sinks.
 constexpr int32_t kTripleDriftSign[3] = {0, -1, 1};
 constexpr int kTripleDrawOrder[3] = {1, 2, 0};
-constexpr SegmentContactBox kTripleBox{10, 37, -24, 44};
+constexpr SegmentContactBox kTripleBox{.xlo = 10, .xhi = 37, .ylo = -24, .yhi = 44};
 // From this attack clock on, newly launched segments fly faster and drift more.
 constexpr int32_t kFastAttackClock = 650;
 
@@ -27,46 +27,58 @@ constexpr int32_t kFastAttackClock = 650;
 struct TripleSpeeds {
   int32_t centreStep, outerStep, outerDrift;
 };
-constexpr TripleSpeeds kZak52Slow{10, 10, 3};
-constexpr TripleSpeeds kZak52Fast{20, 20, 5};
-constexpr TripleSpeeds kZak60Slow{12, 5, 2};
-constexpr TripleSpeeds kZak60Fast{12, 10, 5};
+constexpr TripleSpeeds kZak52Slow{.centreStep = 10, .outerStep = 10, .outerDrift = 3};
+constexpr TripleSpeeds kZak52Fast{.centreStep = 20, .outerStep = 20, .outerDrift = 5};
+constexpr TripleSpeeds kZak60Slow{.centreStep = 12, .outerStep = 5, .outerDrift = 2};
+constexpr TripleSpeeds kZak60Fast{.centreStep = 12, .outerStep = 10, .outerDrift = 5};
 
 void FireTriple(LaserSegment (&rows)[3][13], int k, const HeavyEnemySlot& owner,
                 const TripleSpeeds& slow, const TripleSpeeds& fast) {
   const TripleSpeeds& v = owner.attackClock >= kFastAttackClock ? fast : slow;
   const LaserRowLaunch launch[3] = {
-      {100, 60, v.centreStep, 0},
-      {100, 30, v.outerStep, v.outerDrift},
-      {100, 90, v.outerStep, v.outerDrift},
+      {.ox = 100, .oy = 60, .step = v.centreStep, .drift = 0},
+      {.ox = 100, .oy = 30, .step = v.outerStep, .drift = v.outerDrift},
+      {.ox = 100, .oy = 90, .step = v.outerStep, .drift = v.outerDrift},
   };
   FireLaserRows(rows, k, owner.x, owner.y, launch);
 }
 
 void DrawTriple(const LaserSegment (&rows)[3][13], int centre, int upper, int lower, int width) {
   const LaserRowCell cells[3] = {
-      {centre, 0, 0, width, 40}, {upper, 0, 0, width, 40}, {lower, 0, 0, width, 40}};
+      {.picture = centre, .left = 0, .top = 0, .right = width, .bottom = 40},
+      {.picture = upper, .left = 0, .top = 0, .right = width, .bottom = 40},
+      {.picture = lower, .left = 0, .top = 0, .right = width, .bottom = 40},
+  };
   DrawLaserRows(rows, kTripleDrawOrder, cells);
 }
 
 // --- Curl lasers ---
 
 constexpr float kCurlClockRate = 110;
-constexpr SegmentContactBox kCurlBox{10, 37, -44, 44};
+constexpr SegmentContactBox kCurlBox{.xlo = 10, .xhi = 37, .ylo = -44, .yhi = 44};
 
 // Curl A climbs in a loop to the upper right of the hull, then sweeps down to the lower left.
 constexpr CurlBand kCurlABands[] = {
-    {0, 10, 1, 1, 0, -1, 1, 0},     {11, 20, 0, 1, 0, 0, 1, -19},
-    {21, 30, -1, 1, 0, -1, 1, 0},   {31, 40, -1, 1, 0, 0, 1, 0},
-    {41, 50, -1, 1, 0, 0, 1, 15},   {51, 251, -1, 1, 0, 0, 1, 15},
+    {.from = 0, .to = 10, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    {.from = 11, .to = 20, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -19},
+    {.from = 21, .to = 30, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    {.from = 31, .to = 40, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 0},
+    {.from = 41, .to = 50, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 15},
+    {.from = 51, .to = 251, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 15},
 };
 constexpr float kCurlARestart = 251;
 
 // Curl B runs an eight-sided loop in front of the hull and ends each lap lower than it began.
 constexpr CurlBand kCurlBBands[] = {
-    {0, 10, 0, 1, 0, -1, 2, 0},   {11, 20, -1, 1, 0, -1, 1, 0}, {21, 30, -1, 1, 0, 0, 1, 0},
-    {31, 40, -1, 1, 0, 1, 1, 0},  {41, 50, 0, 1, 0, 1, 1, 0},   {51, 60, 1, 1, 0, 1, 1, 0},
-    {61, 70, 1, 1, 0, 0, 1, 0},   {71, 80, 1, 1, 0, -1, 1, 0},  {81, 90, 0, 1, 0, 1, 2, 0},
+    {.from = 0, .to = 10, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 2, .yAdd = 0},
+    {.from = 11, .to = 20, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    {.from = 21, .to = 30, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 0},
+    {.from = 31, .to = 40, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 1, .yAdd = 0},
+    {.from = 41, .to = 50, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 1, .yAdd = 0},
+    {.from = 51, .to = 60, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 1, .yAdd = 0},
+    {.from = 61, .to = 70, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 0},
+    {.from = 71, .to = 80, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
+    {.from = 81, .to = 90, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 2, .yAdd = 0},
 };
 constexpr float kCurlBRestart = 90;
 

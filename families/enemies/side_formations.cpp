@@ -46,20 +46,22 @@ namespace {
 
 // Schedules: the side entries wrap at 160 calls, the swoops and the left riser at 190, the
 // right riser at 120 with its slots 20 calls apart.
-constexpr FormationSchedule kSideEntrySchedule{160, 30};
-constexpr FormationSchedule kSwoopSchedule{190, 30};
-constexpr FormationSchedule kRiserLeftSchedule{190, 30};
-constexpr FormationSchedule kRiserRightSchedule{120, 20};
+constexpr FormationSchedule kSideEntrySchedule{.cycle = 160, .spacing = 30};
+constexpr FormationSchedule kSwoopSchedule{.cycle = 190, .spacing = 30};
+constexpr FormationSchedule kRiserLeftSchedule{.cycle = 190, .spacing = 30};
+constexpr FormationSchedule kRiserRightSchedule{.cycle = 120, .spacing = 20};
 
 // Every family here starts still on its path; only the swoops restart their slot's count.
 constexpr FormationEntry Entry(float x, float y, bool restart) {
-  return FormationEntry{x, y, 0, 0, true, restart};
+  return FormationEntry{.x = x, .y = y, .vx = 0, .vy = 0, .path = true, .restart = restart};
 }
 
 // The side entries explode wherever they are, parked or not, and fly on while they burn; the
 // swoops and risers explode and show only while in play, and fly on too.
-constexpr ExplosionStyle kSideEntryExplosion{8, 3, false, false, false};
-constexpr ExplosionStyle kZak4Explosion{8, 3, false, true, false};
+constexpr ExplosionStyle kSideEntryExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = false, .frameInAlt = false};
+constexpr ExplosionStyle kZak4Explosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
 
 void SideEntrySprite(int x, int y) { gvDraw::Blit(x, y, gImgZAK12, 0, 0, 140, 100); }
 void Zak4Sprite(int x, int y) { gvDraw::Blit(x, y, gImgZAK4, 0, 0, 90, 70); }
@@ -100,62 +102,86 @@ void DrawSideEntryShots(const AimedBulletSlot (&shots)[5]) {
 // from above, fires its bursts in the first two bands, bends away and runs level; a riser
 // shoots up from the bottom, bends sideways while climbing and runs level.
 
-const PhasePath kSideEntryLeftHighPath{30,
-                                       {{220, 0, nullptr},
-                                        {220, 110, SideEntryLeftHighAimedShotFire},
-                                        {220, 210, nullptr},
-                                        {220, 310, nullptr},
-                                        {0, 410, nullptr}},
-                                       nullptr};
-const PhasePath kSideEntryRightHighPath{25,
-                                        {{-220, 0, nullptr},
-                                         {-220, 110, SideEntryRightHighAimedShotFire},
-                                         {-220, 210, nullptr},
-                                         {-220, 310, nullptr},
-                                         {0, 410, nullptr}},
-                                        nullptr};
-const PhasePath kSideEntryLeftLowPath{30,
-                                      {{220, 0, nullptr},
-                                       {220, -110, SideEntryLeftLowAimedShotFire},
-                                       {220, -210, nullptr},
-                                       {220, -310, nullptr},
-                                       {0, -410, nullptr}},
-                                      LowLaneMayFire};
-const PhasePath kSideEntryRightLowPath{30,
-                                       {{-220, 0, nullptr},
-                                        {-220, -110, SideEntryRightLowAimedShotFire},
-                                        {-220, -210, nullptr},
-                                        {-220, -310, nullptr},
-                                        {0, -410, nullptr}},
-                                       LowLaneMayFire};
-const PhasePath kZak4SwoopLeftPath{40,
-                                   {{0, 220, Zak4SwoopLeftLineBurst4Fire},
-                                    {110, 220, Zak4SwoopLeftLineBurst5Fire},
-                                    {210, 220, nullptr},
-                                    {310, 220, nullptr},
-                                    {180, 0, nullptr}},
-                                   nullptr};
-const PhasePath kZak4SwoopRightPath{25,
-                                    {{0, 220, Zak4SwoopRightLineBurst4Fire},
-                                     {-110, 220, Zak4SwoopRightLineBurst5Fire},
-                                     {-210, 220, nullptr},
-                                     {-310, 220, nullptr},
-                                     {-180, 0, nullptr}},
-                                    nullptr};
-const PhasePath kZak4RiserLeftPath{25,
-                                   {{0, -400, nullptr},
-                                    {110, -220, nullptr},
-                                    {210, -220, nullptr},
-                                    {310, -220, nullptr},
-                                    {180, 0, nullptr}},
-                                   nullptr};
-const PhasePath kZak4RiserRightPath{25,
-                                    {{0, -400, nullptr},
-                                     {-110, -220, nullptr},
-                                     {-210, -220, nullptr},
-                                     {-310, -220, nullptr},
-                                     {-180, 0, nullptr}},
-                                    nullptr};
+const PhasePath kSideEntryLeftHighPath{
+    .rate = 30,
+    .bands = {
+        {.vx = 220, .vy = 0, .fire = nullptr},
+        {.vx = 220, .vy = 110, .fire = SideEntryLeftHighAimedShotFire},
+        {.vx = 220, .vy = 210, .fire = nullptr},
+        {.vx = 220, .vy = 310, .fire = nullptr},
+        {.vx = 0, .vy = 410, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kSideEntryRightHighPath{
+    .rate = 25,
+    .bands = {
+        {.vx = -220, .vy = 0, .fire = nullptr},
+        {.vx = -220, .vy = 110, .fire = SideEntryRightHighAimedShotFire},
+        {.vx = -220, .vy = 210, .fire = nullptr},
+        {.vx = -220, .vy = 310, .fire = nullptr},
+        {.vx = 0, .vy = 410, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kSideEntryLeftLowPath{
+    .rate = 30,
+    .bands = {
+        {.vx = 220, .vy = 0, .fire = nullptr},
+        {.vx = 220, .vy = -110, .fire = SideEntryLeftLowAimedShotFire},
+        {.vx = 220, .vy = -210, .fire = nullptr},
+        {.vx = 220, .vy = -310, .fire = nullptr},
+        {.vx = 0, .vy = -410, .fire = nullptr},
+    },
+    .fireGate = LowLaneMayFire};
+const PhasePath kSideEntryRightLowPath{
+    .rate = 30,
+    .bands = {
+        {.vx = -220, .vy = 0, .fire = nullptr},
+        {.vx = -220, .vy = -110, .fire = SideEntryRightLowAimedShotFire},
+        {.vx = -220, .vy = -210, .fire = nullptr},
+        {.vx = -220, .vy = -310, .fire = nullptr},
+        {.vx = 0, .vy = -410, .fire = nullptr},
+    },
+    .fireGate = LowLaneMayFire};
+const PhasePath kZak4SwoopLeftPath{
+    .rate = 40,
+    .bands = {
+        {.vx = 0, .vy = 220, .fire = Zak4SwoopLeftLineBurst4Fire},
+        {.vx = 110, .vy = 220, .fire = Zak4SwoopLeftLineBurst5Fire},
+        {.vx = 210, .vy = 220, .fire = nullptr},
+        {.vx = 310, .vy = 220, .fire = nullptr},
+        {.vx = 180, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kZak4SwoopRightPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = 220, .fire = Zak4SwoopRightLineBurst4Fire},
+        {.vx = -110, .vy = 220, .fire = Zak4SwoopRightLineBurst5Fire},
+        {.vx = -210, .vy = 220, .fire = nullptr},
+        {.vx = -310, .vy = 220, .fire = nullptr},
+        {.vx = -180, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kZak4RiserLeftPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = -400, .fire = nullptr},
+        {.vx = 110, .vy = -220, .fire = nullptr},
+        {.vx = 210, .vy = -220, .fire = nullptr},
+        {.vx = 310, .vy = -220, .fire = nullptr},
+        {.vx = 180, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kZak4RiserRightPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = -400, .fire = nullptr},
+        {.vx = -110, .vy = -220, .fire = nullptr},
+        {.vx = -210, .vy = -220, .fire = nullptr},
+        {.vx = -310, .vy = -220, .fire = nullptr},
+        {.vx = -180, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
 
 // Bounds of the swoops and risers: the box -90..800 x -70..bottom.
 bool OutsideZak4Box(const WaveEnemySlot& r) {
@@ -164,8 +190,9 @@ bool OutsideZak4Box(const WaveEnemySlot& r) {
 
 // The swoops' bursts: the burst of 4 from record 0, that of 5 from record 1, both 50 px
 // right of and below the record's corner, 260 px/s and up.
-constexpr LineBurst kSwoopBurst4{0, 50, 50, {260, 280, 300, 320}};
-constexpr LineBurst kSwoopBurst5{1, 50, 50, {260, 280, 300, 320, 340}};
+constexpr LineBurst kSwoopBurst4{.origin = 0, .ox = 50, .oy = 50, .speeds = {260, 280, 300, 320}};
+constexpr LineBurst kSwoopBurst5{
+    .origin = 1, .ox = 50, .oy = 50, .speeds = {260, 280, 300, 320, 340}};
 constexpr int kSwoopBurstCells = 24;
 
 }  // namespace

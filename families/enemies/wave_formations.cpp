@@ -40,19 +40,25 @@ namespace {
 
 // The divers' formation wraps once its count passes 150 (the corner curves' at 160, and an
 // entering corner curve starts its own count again).
-constexpr FormationSchedule kDiverSchedule{151, 30};
+constexpr FormationSchedule kDiverSchedule{.cycle = 151, .spacing = 30};
 
 // The divers fly straight lines from the top corners of the 540-pixel-wide field; the
 // corner curves start still on the bottom edge.
-constexpr FormationEntry kWaveDiverLeftEntry{10, 20, 200, 200, false, false};
-constexpr FormationEntry kWaveDiverRightEntry{540, 20, -200, 200, false, false};
-constexpr FormationEntry kCornerCurveBottomLeftEntry{105, 480, 0, 0, true, true};
-constexpr FormationEntry kCornerCurveBottomRightEntry{435, 480, 0, 0, true, true};
+constexpr FormationEntry kWaveDiverLeftEntry{
+    .x = 10, .y = 20, .vx = 200, .vy = 200, .path = false, .restart = false};
+constexpr FormationEntry kWaveDiverRightEntry{
+    .x = 540, .y = 20, .vx = -200, .vy = 200, .path = false, .restart = false};
+constexpr FormationEntry kCornerCurveBottomLeftEntry{
+    .x = 105, .y = 480, .vx = 0, .vy = 0, .path = true, .restart = true};
+constexpr FormationEntry kCornerCurveBottomRightEntry{
+    .x = 435, .y = 480, .vx = 0, .vy = 0, .path = true, .restart = true};
 
 // The left diver flies on while it burns; the right one and the corner curves stop. The
 // divers explode and show only while in play, the corner curves wherever they are.
-constexpr ExplosionStyle kWaveDiverLeftExplosion{8, 3, false, true, false};
-constexpr ExplosionStyle kWaveDiverRightExplosion{8, 3, true, true, false};
+constexpr ExplosionStyle kWaveDiverLeftExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
+constexpr ExplosionStyle kWaveDiverRightExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = false};
 
 // The divers leave the box 10..540 x -90..480, in both profiles.
 bool OutsideDiverBox(const WaveEnemySlot& r) {
@@ -74,26 +80,33 @@ bool FireBoosted() { return gEnemyFireBoost == 1; }
 
 // A corner curve climbs from the bottom edge for 0.4 s, bends toward the far side in three
 // steps while climbing, and runs level at 410 px/s; its middle bands fire its line bursts.
-const PhasePath kCornerCurveBottomLeftPath{25,
-                                           {{0, -220, nullptr},
-                                            {110, -220, CornerCurveBottomLeftLineBurst4Fire},
-                                            {210, -220, CornerCurveBottomLeftLineBurst5Fire},
-                                            {310, -220, nullptr},
-                                            {410, 0, nullptr}},
-                                           FireBoosted};
-const PhasePath kCornerCurveBottomRightPath{25,
-                                            {{0, -220, nullptr},
-                                             {-110, -220, CornerCurveBottomRightLineBurst4Fire},
-                                             {-210, -220, CornerCurveBottomRightLineBurst5Fire},
-                                             {-310, -220, nullptr},
-                                             {-410, 0, nullptr}},
-                                            FireBoosted};
+const PhasePath kCornerCurveBottomLeftPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = -220, .fire = nullptr},
+        {.vx = 110, .vy = -220, .fire = CornerCurveBottomLeftLineBurst4Fire},
+        {.vx = 210, .vy = -220, .fire = CornerCurveBottomLeftLineBurst5Fire},
+        {.vx = 310, .vy = -220, .fire = nullptr},
+        {.vx = 410, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = FireBoosted};
+const PhasePath kCornerCurveBottomRightPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = -220, .fire = nullptr},
+        {.vx = -110, .vy = -220, .fire = CornerCurveBottomRightLineBurst4Fire},
+        {.vx = -210, .vy = -220, .fire = CornerCurveBottomRightLineBurst5Fire},
+        {.vx = -310, .vy = -220, .fire = nullptr},
+        {.vx = -410, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = FireBoosted};
 
 // The corner curves' bursts: the burst of 4 from record 0, that of 5 from record 1, 40 px
 // right of and 50 px below its corner, 80 px/s and up in steps of 20; they stay within the 540-pixel-wide
 // field and leave past y 480 in both profiles.
-constexpr LineBurst kCornerBurst4{0, 40, 50, {80, 100, 120, 140}};
-constexpr LineBurst kCornerBurst5{1, 40, 50, {80, 100, 120, 140, 160}};
+constexpr LineBurst kCornerBurst4{.origin = 0, .ox = 40, .oy = 50, .speeds = {80, 100, 120, 140}};
+constexpr LineBurst kCornerBurst5{
+    .origin = 1, .ox = 40, .oy = 50, .speeds = {80, 100, 120, 140, 160}};
 constexpr int kCornerBurstRight = 540;
 constexpr int kCornerBurstBottom = 480;
 constexpr int kCornerBurstCells = 7;

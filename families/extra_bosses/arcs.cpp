@@ -40,10 +40,14 @@ struct ArcFamily {
   float drift;   // px/s per step of the outer members
 };
 
-const ArcFamily kBoss6Arc5A{gBoss6Arc5APool, gBoss6.x, gBoss6.y, 120, 40};
-const ArcFamily kBoss6Arc5B{gBoss6Arc5BPool, gBoss6.x, gBoss6.y, 320, 20};
-const ArcFamily kBoss7Arc5A{gBoss7Arc5APool, gBoss7.x, gBoss7.y, 120, 20};
-const ArcFamily kBoss7Arc5B{gBoss7Arc5BPool, gBoss7.x, gBoss7.y, 360, 20};
+const ArcFamily kBoss6Arc5A{
+    .pool = gBoss6Arc5APool, .bossX = gBoss6.x, .bossY = gBoss6.y, .centre = 120, .drift = 40};
+const ArcFamily kBoss6Arc5B{
+    .pool = gBoss6Arc5BPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .centre = 320, .drift = 20};
+const ArcFamily kBoss7Arc5A{
+    .pool = gBoss7Arc5APool, .bossX = gBoss7.x, .bossY = gBoss7.y, .centre = 120, .drift = 20};
+const ArcFamily kBoss7Arc5B{
+    .pool = gBoss7Arc5BPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .centre = 360, .drift = 20};
 
 // Starts `record` if it is idle and puts its whole group on the launch row. Indices that do
 // not name a record and a whole group of the pool do nothing.
@@ -75,7 +79,8 @@ void Move(const ArcFamily& f) {
 }
 
 void Draw(const ArcFamily& f) {
-  DrawBossPool(f.pool, gImgSmallBullet, StripCell{20, 20}, 0, DrawRule::kEveryRecord);
+  DrawBossPool(f.pool, gImgSmallBullet, StripCell{.width = 20, .height = 20}, 0,
+               DrawRule::kEveryRecord);
 }
 
 }  // namespace

@@ -57,104 +57,149 @@ BulletSlot gBoss8Bomb4Pool[4] = {};
 namespace {
 
 // Boss 4: muzzle x + 212, still bombs.
-const BombGroup kBoss4Bomb2A{gBoss4Bomb2APool, gBoss4.x,  gBoss4.y, 212, 200, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss4Bomb2B{gBoss4Bomb2BPool, gBoss4.x,  gBoss4.y, 182, 110, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss4Bomb2C{gBoss4Bomb2CPool, gBoss4.x,  gBoss4.y, 242, 110, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss4Bomb3A{gBoss4Bomb3APool, gBoss4.x,  gBoss4.y, 212, 200, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss4Bomb3B{gBoss4Bomb3BPool, gBoss4.x,  gBoss4.y, 162, 150, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss4Bomb3C{gBoss4Bomb3CPool, gBoss4.x,  gBoss4.y, 262, 150, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss4Bomb3D{gBoss4Bomb3DPool, gBoss4.x,  gBoss4.y, 132, 110, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss4Bomb3E{gBoss4Bomb3EPool, gBoss4.x,  gBoss4.y, 292, 110, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss4Bomb4{gBoss4Bomb4Pool,  gBoss4.x,  gBoss4.y, 212, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL13, 0};
+const BombGroup kBoss4Bomb2A{
+    .pool = gBoss4Bomb2APool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 212, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb2B{
+    .pool = gBoss4Bomb2BPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 182, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb2C{
+    .pool = gBoss4Bomb2CPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 242, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb3A{
+    .pool = gBoss4Bomb3APool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 212, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb3B{
+    .pool = gBoss4Bomb3BPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 162, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb3C{
+    .pool = gBoss4Bomb3CPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 262, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb3D{
+    .pool = gBoss4Bomb3DPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 132, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb3E{
+    .pool = gBoss4Bomb3EPool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 292, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss4Bomb4{
+    .pool = gBoss4Bomb4Pool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 212, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL13, .frames = 0};
 
 // Boss 5: muzzle x + 182, still bombs.
-const BombGroup kBoss5Bomb2A{gBoss5Bomb2APool, gBoss5.x,  gBoss5.y, 182, 200, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss5Bomb2B{gBoss5Bomb2BPool, gBoss5.x,  gBoss5.y, 152, 110, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss5Bomb2C{gBoss5Bomb2CPool, gBoss5.x,  gBoss5.y, 212, 110, 140,
-                             {-15, 15},        gImgVAL13, 0};
-const BombGroup kBoss5Bomb3A{gBoss5Bomb3APool, gBoss5.x,  gBoss5.y, 182, 200, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss5Bomb3B{gBoss5Bomb3BPool, gBoss5.x,  gBoss5.y, 132, 150, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss5Bomb3C{gBoss5Bomb3CPool, gBoss5.x,  gBoss5.y, 232, 150, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss5Bomb3D{gBoss5Bomb3DPool, gBoss5.x,  gBoss5.y, 102, 110, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss5Bomb3E{gBoss5Bomb3EPool, gBoss5.x,  gBoss5.y, 262, 110, 120,
-                             {-13, 0, 13},     gImgVAL13, 0};
-const BombGroup kBoss5Bomb4{gBoss5Bomb4Pool,  gBoss5.x,  gBoss5.y, 182, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL13, 0};
+const BombGroup kBoss5Bomb2A{
+    .pool = gBoss5Bomb2APool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 182, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb2B{
+    .pool = gBoss5Bomb2BPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 152, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb2C{
+    .pool = gBoss5Bomb2CPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 212, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb3A{
+    .pool = gBoss5Bomb3APool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 182, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb3B{
+    .pool = gBoss5Bomb3BPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 132, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb3C{
+    .pool = gBoss5Bomb3CPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 232, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb3D{
+    .pool = gBoss5Bomb3DPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 102, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb3E{
+    .pool = gBoss5Bomb3EPool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 262, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL13, .frames = 0};
+const BombGroup kBoss5Bomb4{
+    .pool = gBoss5Bomb4Pool, .bossX = gBoss5.x, .bossY = gBoss5.y, .ox = 182, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL13, .frames = 0};
 
 // Boss 6: muzzle x + 222 (x + 212 for 2B and 2C), animated bombs.
-const BombGroup kBoss6Bomb2A{gBoss6Bomb2APool, gBoss6.x, gBoss6.y, 222, 200, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss6Bomb2B{gBoss6Bomb2BPool, gBoss6.x, gBoss6.y, 182, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss6Bomb2C{gBoss6Bomb2CPool, gBoss6.x, gBoss6.y, 242, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss6Bomb3A{gBoss6Bomb3APool, gBoss6.x, gBoss6.y, 222, 200, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss6Bomb3B{gBoss6Bomb3BPool, gBoss6.x, gBoss6.y, 172, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss6Bomb3C{gBoss6Bomb3CPool, gBoss6.x, gBoss6.y, 272, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss6Bomb3D{gBoss6Bomb3DPool, gBoss6.x, gBoss6.y, 142, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss6Bomb3E{gBoss6Bomb3EPool, gBoss6.x, gBoss6.y, 302, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss6Bomb4{gBoss6Bomb4Pool,  gBoss6.x, gBoss6.y, 222, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL1, 16};
+const BombGroup kBoss6Bomb2A{
+    .pool = gBoss6Bomb2APool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 222, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb2B{
+    .pool = gBoss6Bomb2BPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 182, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb2C{
+    .pool = gBoss6Bomb2CPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 242, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb3A{
+    .pool = gBoss6Bomb3APool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 222, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb3B{
+    .pool = gBoss6Bomb3BPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 172, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb3C{
+    .pool = gBoss6Bomb3CPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 272, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb3D{
+    .pool = gBoss6Bomb3DPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 142, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb3E{
+    .pool = gBoss6Bomb3EPool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 302, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss6Bomb4{
+    .pool = gBoss6Bomb4Pool, .bossX = gBoss6.x, .bossY = gBoss6.y, .ox = 222, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL1, .frames = 16};
 
 // Boss 7: muzzle x + 242, animated bombs.
-const BombGroup kBoss7Bomb2A{gBoss7Bomb2APool, gBoss7.x, gBoss7.y, 242, 200, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss7Bomb2B{gBoss7Bomb2BPool, gBoss7.x, gBoss7.y, 212, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss7Bomb2C{gBoss7Bomb2CPool, gBoss7.x, gBoss7.y, 272, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss7Bomb3A{gBoss7Bomb3APool, gBoss7.x, gBoss7.y, 242, 200, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss7Bomb3B{gBoss7Bomb3BPool, gBoss7.x, gBoss7.y, 192, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss7Bomb3C{gBoss7Bomb3CPool, gBoss7.x, gBoss7.y, 292, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss7Bomb3D{gBoss7Bomb3DPool, gBoss7.x, gBoss7.y, 162, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss7Bomb3E{gBoss7Bomb3EPool, gBoss7.x, gBoss7.y, 322, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss7Bomb4{gBoss7Bomb4Pool,  gBoss7.x, gBoss7.y, 242, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL1, 16};
+const BombGroup kBoss7Bomb2A{
+    .pool = gBoss7Bomb2APool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 242, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb2B{
+    .pool = gBoss7Bomb2BPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 212, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb2C{
+    .pool = gBoss7Bomb2CPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 272, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb3A{
+    .pool = gBoss7Bomb3APool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 242, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb3B{
+    .pool = gBoss7Bomb3BPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 192, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb3C{
+    .pool = gBoss7Bomb3CPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 292, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb3D{
+    .pool = gBoss7Bomb3DPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 162, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb3E{
+    .pool = gBoss7Bomb3EPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 322, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss7Bomb4{
+    .pool = gBoss7Bomb4Pool, .bossX = gBoss7.x, .bossY = gBoss7.y, .ox = 242, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL1, .frames = 16};
 
 // Boss 8: muzzle x + 232, animated bombs.
-const BombGroup kBoss8Bomb2A{gBoss8Bomb2APool, gBoss8.x, gBoss8.y, 232, 200, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss8Bomb2B{gBoss8Bomb2BPool, gBoss8.x, gBoss8.y, 202, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss8Bomb2C{gBoss8Bomb2CPool, gBoss8.x, gBoss8.y, 262, 110, 140,
-                             {-15, 15},        gImgVAL1, 16};
-const BombGroup kBoss8Bomb3A{gBoss8Bomb3APool, gBoss8.x, gBoss8.y, 232, 200, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss8Bomb3B{gBoss8Bomb3BPool, gBoss8.x, gBoss8.y, 182, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss8Bomb3C{gBoss8Bomb3CPool, gBoss8.x, gBoss8.y, 282, 150, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss8Bomb3D{gBoss8Bomb3DPool, gBoss8.x, gBoss8.y, 152, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss8Bomb3E{gBoss8Bomb3EPool, gBoss8.x, gBoss8.y, 312, 110, 120,
-                             {-13, 0, 13},     gImgVAL1, 16};
-const BombGroup kBoss8Bomb4{gBoss8Bomb4Pool,  gBoss8.x, gBoss8.y, 232, 200, 110,
-                            {-7, 7, -20, 20}, gImgVAL1, 16};
+const BombGroup kBoss8Bomb2A{
+    .pool = gBoss8Bomb2APool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 232, .oy = 200,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb2B{
+    .pool = gBoss8Bomb2BPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 202, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb2C{
+    .pool = gBoss8Bomb2CPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 262, .oy = 110,
+    .fall = 140, .steps = {-15, 15}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb3A{
+    .pool = gBoss8Bomb3APool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 232, .oy = 200,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb3B{
+    .pool = gBoss8Bomb3BPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 182, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb3C{
+    .pool = gBoss8Bomb3CPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 282, .oy = 150,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb3D{
+    .pool = gBoss8Bomb3DPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 152, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb3E{
+    .pool = gBoss8Bomb3EPool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 312, .oy = 110,
+    .fall = 120, .steps = {-13, 0, 13}, .picture = gImgVAL1, .frames = 16};
+const BombGroup kBoss8Bomb4{
+    .pool = gBoss8Bomb4Pool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 232, .oy = 200,
+    .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL1, .frames = 16};
 
 }  // namespace
 

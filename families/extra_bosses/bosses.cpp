@@ -50,14 +50,15 @@ constexpr std::array<PathWindow, A + B> Join(const std::array<PathWindow, A>& a,
 }
 
 constexpr PathWindow Place(float lo, float hi, float x, float y, bool openLow = false) {
-  return {lo, hi, openLow, PathAction::kPlace, x, y};
+  return {.lo = lo, .hi = hi, .openLow = openLow, .action = PathAction::kPlace, .a = x, .b = y};
 }
 constexpr PathWindow Fly(float lo, float hi, float vx, float vy) {
-  return {lo, hi, false, PathAction::kFly, vx, vy};
+  return {.lo = lo, .hi = hi, .openLow = false, .action = PathAction::kFly, .a = vx, .b = vy};
 }
 // Past the end of the script the clock goes back to `restart`.
 constexpr PathWindow Loop(float at, float restart) {
-  return {at, kForever, false, PathAction::kSetClock, restart, 0};
+  return {.lo = at, .hi = kForever, .openLow = false, .action = PathAction::kSetClock,
+          .a = restart, .b = 0};
 }
 
 // Boss 4 slides right, off the right edge of the screen, shows again at (240, 90), weaves
@@ -97,8 +98,10 @@ constexpr std::array<PathWindow, 7> kSway = {
 
 // Boss 5: its entrance picture rises across the screen, then the body comes down from above.
 constexpr std::array<PathWindow, 5> kBoss5Entry = {
-    PathWindow{0, 20, false, PathAction::kEntranceStart, 80, 480, 400},
-    PathWindow{21, 59, true, PathAction::kEntranceRise, 80, 0},
+    PathWindow{.lo = 0, .hi = 20, .openLow = false, .action = PathAction::kEntranceStart,
+               .a = 80, .b = 480, .speed = 400},
+    PathWindow{.lo = 21, .hi = 59, .openLow = true, .action = PathAction::kEntranceRise,
+               .a = 80, .b = 0},
     Place(60, 90, 130, -460, true),
     Fly(91, 135, 0, 100),
     Place(135, 162, 130, 0),
@@ -115,8 +118,10 @@ constexpr auto kBoss6Path = Join(Join(kBoss6Entry, kSway), std::array{Loop(241, 
 // Boss 7: a copy of its body flies up across the screen, then the body comes down from
 // above; after the sway it weaves a wider diamond.
 constexpr std::array<PathWindow, 5> kBoss7Entry = {
-    PathWindow{0, 13, false, PathAction::kEntranceStart, 70, 480, 2550},
-    PathWindow{14, 59, true, PathAction::kEntranceRise, 70, 0},
+    PathWindow{.lo = 0, .hi = 13, .openLow = false, .action = PathAction::kEntranceStart,
+               .a = 70, .b = 480, .speed = 2550},
+    PathWindow{.lo = 14, .hi = 59, .openLow = true, .action = PathAction::kEntranceRise,
+               .a = 70, .b = 0},
     Place(60, 90, 70, -400, true),
     Fly(91, 135, 0, 93),
     Place(135, 162, 70, 0),
@@ -138,48 +143,55 @@ constexpr PathWindow kBoss8Path[] = {
 };
 
 // The later bosses keep the same coordinates on both display profiles.
-constexpr PathStage kOnScreen{0, nullptr};
-const PathEntrance kBoss5EntranceShow{&gBoss5Entrance, &gImgBoss5Entrance, 480, 480};
-const PathEntrance kBoss7FlyByShow{&gBoss7FlyBy, &gImgBoss7, 500, 400};
-const PathStage kBoss5Stage{0, &kBoss5EntranceShow};
-const PathStage kBoss7Stage{0, &kBoss7FlyByShow};
+constexpr PathStage kOnScreen{.placeOffsetY = 0, .entrance = nullptr};
+const PathEntrance kBoss5EntranceShow{
+    .record = &gBoss5Entrance, .picture = &gImgBoss5Entrance, .width = 480, .height = 480};
+const PathEntrance kBoss7FlyByShow{
+    .record = &gBoss7FlyBy, .picture = &gImgBoss7, .width = 500, .height = 400};
+const PathStage kBoss5Stage{.placeOffsetY = 0, .entrance = &kBoss5EntranceShow};
+const PathStage kBoss7Stage{.placeOffsetY = 0, .entrance = &kBoss7FlyByShow};
 
 // Damage flames: they run 28 px down per frame (19 px for boss 4's outer pair) over their
 // ten cells, then jump back.
 constexpr FlameRow kBoss4Flames[] = {
-    {90, 0, 28, 2, {120, 200}, {30, 30}},
-    {70, 0, 19, 2, {40, 280}, {-50, -50}},
+    {.maxHp = 90, .stepX = 0, .stepY = 28, .count = 2, .dx = {120, 200}, .dy = {30, 30}},
+    {.maxHp = 70, .stepX = 0, .stepY = 19, .count = 2, .dx = {40, 280}, .dy = {-50, -50}},
 };
 constexpr FlameRow kBoss5Flames[] = {
-    {60, 0, 28, 3, {30, 270, 150}, {20, 20, 100}},
+    {.maxHp = 60, .stepX = 0, .stepY = 28, .count = 3, .dx = {30, 270, 150}, .dy = {20, 20, 100}},
 };
 constexpr FlameRow kBoss6Flames[] = {
-    {70, 0, 28, 3, {70, 310, 190}, {20, 20, 100}},
+    {.maxHp = 70, .stepX = 0, .stepY = 28, .count = 3, .dx = {70, 310, 190}, .dy = {20, 20, 100}},
 };
 constexpr FlameRow kBoss7Flames[] = {
-    {90, 0, 28, 2, {150, 270}, {70, 70}},
-    {70, 0, 28, 2, {90, 330}, {0, 0}},
+    {.maxHp = 90, .stepX = 0, .stepY = 28, .count = 2, .dx = {150, 270}, .dy = {70, 70}},
+    {.maxHp = 70, .stepX = 0, .stepY = 28, .count = 2, .dx = {90, 330}, .dy = {0, 0}},
 };
 constexpr FlameRow kBoss8Flames[] = {
-    {90, 0, 28, 2, {180, 220}, {130, 130}},
-    {70, 0, 28, 2, {120, 280}, {70, 70}},
+    {.maxHp = 90, .stepX = 0, .stepY = 28, .count = 2, .dx = {180, 220}, .dy = {130, 130}},
+    {.maxHp = 70, .stepX = 0, .stepY = 28, .count = 2, .dx = {120, 280}, .dy = {70, 70}},
 };
 
-constexpr BossBody kBoss4Body{400, 300, kBoss4Flames};
-constexpr BossBody kBoss5Body{380, 460, kBoss5Flames};
-constexpr BossBody kBoss6Body{460, 400, kBoss6Flames};
-constexpr BossBody kBoss7Body{500, 400, kBoss7Flames};
-constexpr BossBody kBoss8Body{480, 400, kBoss8Flames};
+constexpr BossBody kBoss4Body{.width = 400, .height = 300, .flames = kBoss4Flames};
+constexpr BossBody kBoss5Body{.width = 380, .height = 460, .flames = kBoss5Flames};
+constexpr BossBody kBoss6Body{.width = 460, .height = 400, .flames = kBoss6Flames};
+constexpr BossBody kBoss7Body{.width = 500, .height = 400, .flames = kBoss7Flames};
+constexpr BossBody kBoss8Body{.width = 480, .height = 400, .flames = kBoss8Flames};
 
 // Every later boss hands over to one fixed mode, whatever the course.
 constexpr int kModeAfterBoss5 = 7;
 constexpr int kModeAfterBoss6 = 8;
 constexpr int kModeEnding = 10;
-constexpr HandOver kBoss4HandOver[] = {{nullptr, kModeEnding, 30}};
-constexpr HandOver kBoss5HandOver[] = {{nullptr, kModeAfterBoss5, 30}};
-constexpr HandOver kBoss6HandOver[] = {{nullptr, kModeAfterBoss6, 30}};
-constexpr HandOver kBoss7HandOver[] = {{nullptr, kModeEnding, 60}};
-constexpr HandOver kBoss8HandOver[] = {{nullptr, kModeEnding, 60}};
+constexpr HandOver kBoss4HandOver[] = {
+    {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 30}};
+constexpr HandOver kBoss5HandOver[] = {
+    {.courseFlag = nullptr, .nextMode = kModeAfterBoss5, .wipeSteps = 30}};
+constexpr HandOver kBoss6HandOver[] = {
+    {.courseFlag = nullptr, .nextMode = kModeAfterBoss6, .wipeSteps = 30}};
+constexpr HandOver kBoss7HandOver[] = {
+    {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 60}};
+constexpr HandOver kBoss8HandOver[] = {
+    {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 60}};
 
 }  // namespace
 

@@ -56,7 +56,7 @@ enum class FanLook { kPlain, kAnimated, kCells };
 
 // The 20 x 20 bullets touch the ship in the fan-bullet box; the 40 x 40 cells from their
 // corner.
-constexpr ContactBox kCellBox{0, 20, 0, 20};
+constexpr ContactBox kCellBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
 
 // A fan that falls from the muzzle (x offset) with the top of its column at the top offset:
 // members 0 and 4 at the top, 1 and 3 23 px lower, member 2 30 px lower. The members spread
@@ -64,23 +64,11 @@ constexpr ContactBox kCellBox{0, 20, 0, 20};
 // speed also carries the whole group sideways. Bullets leave below y 480 on either screen
 // (not at the sides) and are parked under a bomb.
 constexpr GroupFan FallingFan(float muzzleX, float topY, float fall, float groupVx, FanLook look) {
-  return {kMembers,
-          FanAxis::kX,
-          muzzleX,
-          {0, 23, 30, 23, 0},
-          groupVx != 0,
-          groupVx,
-          true,
-          fall,
-          FanAxis::kX,
-          {-20, -10, 0, 10, 20},
-          -kNoExit,
-          480,
-          false,
-          BombRule::kParks,
-          look == FanLook::kCells ? kCellBox : kBurstBox,
-          topY,
-          5};
+  return {.members = kMembers, .ownAxis = FanAxis::kX, .own = muzzleX, .arc = {0, 23, 30, 23, 0},
+          .writesVx = groupVx != 0, .vx = groupVx, .writesVy = true, .vy = fall,
+          .driftAxis = FanAxis::kX, .drift = {-20, -10, 0, 10, 20}, .exitLeft = -kNoExit,
+          .exitBottom = 480, .bottomFollowsPlayfield = false, .bomb = BombRule::kParks,
+          .box = look == FanLook::kCells ? kCellBox : kBurstBox, .arcBase = topY, .driftSteps = 5};
 }
 
 struct ExtraFan {
@@ -93,13 +81,18 @@ template <std::size_t N>
 void DrawExtraFan(BulletSlot (&pool)[N], const ExtraFan& f) {
   switch (f.look) {
     case FanLook::kPlain:
-      DrawGroupFanCells(pool, kMembers, f.picture, MemberCell{0, 0, 0, 0, 20, 20});
+      DrawGroupFanCells(
+          pool, kMembers, f.picture,
+          MemberCell{.left = 0, .top = 0, .stepLeft = 0, .stepTop = 0, .width = 20, .height = 20});
       break;
     case FanLook::kAnimated:
-      DrawBossPool(pool, f.picture, StripCell{20, 20}, 7, DrawRule::kEveryRecord);
+      DrawBossPool(pool, f.picture, StripCell{.width = 20, .height = 20}, 7,
+                   DrawRule::kEveryRecord);
       break;
     case FanLook::kCells:
-      DrawGroupFanCells(pool, kMembers, f.picture, MemberCell{0, 0, 40, 0, 40, 40});
+      DrawGroupFanCells(
+          pool, kMembers, f.picture,
+          MemberCell{.left = 0, .top = 0, .stepLeft = 40, .stepTop = 0, .width = 40, .height = 40});
       break;
   }
 }
@@ -110,80 +103,116 @@ constexpr int32_t kBoss4FanDrop5BCTicks[] = {10, 20, 30, 40, 50, 80, 90, 100, 11
 constexpr int32_t kBoss4FanDrop5DETicks[] = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
 constexpr int32_t kBoss7FanDrop5DETicks[] = {10, 20, 30, 40, 100, 110, 120, 180, 190, 200};
 constexpr FanSchedule<10> kBoss4FanDrop5ASchedule{
-    150, ConsecutiveGroups(kMembers, kBoss4FanDrop5ATicks)};
+    .period = 150, .groups = ConsecutiveGroups(kMembers, kBoss4FanDrop5ATicks)};
 constexpr FanSchedule<10> kBoss4FanDrop5BCSchedule{
-    140, ConsecutiveGroups(kMembers, kBoss4FanDrop5BCTicks)};
+    .period = 140, .groups = ConsecutiveGroups(kMembers, kBoss4FanDrop5BCTicks)};
 constexpr FanSchedule<10> kBoss4FanDrop5DESchedule{
-    170, ConsecutiveGroups(kMembers, kBoss4FanDrop5DETicks)};
+    .period = 170, .groups = ConsecutiveGroups(kMembers, kBoss4FanDrop5DETicks)};
 constexpr FanSchedule<10> kBoss7FanDrop5DESchedule{
-    260, ConsecutiveGroups(kMembers, kBoss7FanDrop5DETicks)};
-constexpr FanSchedule<10> kEvery10Of140{140, EvenlySpacedGroups<10>(kMembers, 10, 10)};
-constexpr FanSchedule<10> kEvery10Of150{150, EvenlySpacedGroups<10>(kMembers, 10, 10)};
-constexpr FanSchedule<10> kEvery20Of230{230, EvenlySpacedGroups<10>(kMembers, 20, 20)};
-constexpr FanSchedule<10> kEvery30Of330{330, EvenlySpacedGroups<10>(kMembers, 30, 30)};
-constexpr FanSchedule<10> kEvery60Of660{660, EvenlySpacedGroups<10>(kMembers, 60, 60)};
-constexpr FanSchedule<10> kEvery60Of720{720, EvenlySpacedGroups<10>(kMembers, 60, 60)};
-constexpr FanSchedule<10> kEvery80Of860{860, EvenlySpacedGroups<10>(kMembers, 80, 80)};
+    .period = 260, .groups = ConsecutiveGroups(kMembers, kBoss7FanDrop5DETicks)};
+constexpr FanSchedule<10> kEvery10Of140{
+    .period = 140, .groups = EvenlySpacedGroups<10>(kMembers, 10, 10)};
+constexpr FanSchedule<10> kEvery10Of150{
+    .period = 150, .groups = EvenlySpacedGroups<10>(kMembers, 10, 10)};
+constexpr FanSchedule<10> kEvery20Of230{
+    .period = 230, .groups = EvenlySpacedGroups<10>(kMembers, 20, 20)};
+constexpr FanSchedule<10> kEvery30Of330{
+    .period = 330, .groups = EvenlySpacedGroups<10>(kMembers, 30, 30)};
+constexpr FanSchedule<10> kEvery60Of660{
+    .period = 660, .groups = EvenlySpacedGroups<10>(kMembers, 60, 60)};
+constexpr FanSchedule<10> kEvery60Of720{
+    .period = 720, .groups = EvenlySpacedGroups<10>(kMembers, 60, 60)};
+constexpr FanSchedule<10> kEvery80Of860{
+    .period = 860, .groups = EvenlySpacedGroups<10>(kMembers, 80, 80)};
 
 // The families: muzzle x, top y, fall, group speed, look and picture.
-const ExtraFan kBoss4FanDrop5A{FallingFan(210, 60, 210, 0, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss4FanDrop5B{FallingFan(180, 30, 250, 30, FanLook::kAnimated), FanLook::kAnimated,
-                               gImgVAL201};
-const ExtraFan kBoss4FanDrop5C{FallingFan(240, 30, 250, -30, FanLook::kAnimated),
-                               FanLook::kAnimated, gImgVAL201};
-const ExtraFan kBoss4FanDrop5D{FallingFan(150, 60, 110, 90, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss4FanDrop5E{FallingFan(270, 60, 110, -90, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss4FanDrop5F{FallingFan(90, 30, 280, 0, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss4FanDrop5G{FallingFan(330, 30, 280, 0, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss5FanDrop5A{FallingFan(170, 90, 155, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss5FanDrop5B{FallingFan(110, 60, 155, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss5FanDrop5C{FallingFan(230, 60, 155, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss5FanDrop5D{FallingFan(160, 60, 120, 100, FanLook::kAnimated),
-                               FanLook::kAnimated, gImgVAL201};
-const ExtraFan kBoss5FanDrop5E{FallingFan(200, 60, 120, -100, FanLook::kAnimated),
-                               FanLook::kAnimated, gImgVAL201};
-const ExtraFan kBoss5FanDrop5F{FallingFan(130, 60, 120, 0, FanLook::kAnimated), FanLook::kAnimated,
-                               gImgVAL201};
-const ExtraFan kBoss5FanDrop5G{FallingFan(230, 60, 120, 0, FanLook::kAnimated), FanLook::kAnimated,
-                               gImgVAL201};
-const ExtraFan kBoss6FanDrop5A{FallingFan(220, 110, 130, 0, FanLook::kAnimated), FanLook::kAnimated,
-                               gImgVAL201};
-const ExtraFan kBoss6FanDrop5B{FallingFan(170, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsC};
-const ExtraFan kBoss6FanDrop5C{FallingFan(250, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsC};
-const ExtraFan kBoss6FanDrop5D{FallingFan(90, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsC};
-const ExtraFan kBoss6FanDrop5E{FallingFan(330, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsC};
-const ExtraFan kBoss7FanDrop5A{FallingFan(240, 110, 130, 0, FanLook::kAnimated), FanLook::kAnimated,
-                               gImgVAL201};
-const ExtraFan kBoss7FanDrop5B{FallingFan(200, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss7FanDrop5C{FallingFan(260, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss7FanDrop5D{FallingFan(110, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss7FanDrop5E{FallingFan(350, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsA};
-const ExtraFan kBoss8FanDrop5A{FallingFan(230, 110, 130, 0, FanLook::kPlain), FanLook::kPlain,
-                               gImgSmallDrop};
-const ExtraFan kBoss8FanDrop5B{FallingFan(180, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsB};
-const ExtraFan kBoss8FanDrop5C{FallingFan(260, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsB};
-const ExtraFan kBoss8FanDrop5D{FallingFan(100, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsB};
-const ExtraFan kBoss8FanDrop5E{FallingFan(340, 60, 120, 0, FanLook::kCells), FanLook::kCells,
-                               gImgFanCellsB};
+const ExtraFan kBoss4FanDrop5A{
+    .fan = FallingFan(210, 60, 210, 0, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss4FanDrop5B{
+    .fan = FallingFan(180, 30, 250, 30, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss4FanDrop5C{
+    .fan = FallingFan(240, 30, 250, -30, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss4FanDrop5D{
+    .fan = FallingFan(150, 60, 110, 90, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss4FanDrop5E{
+    .fan = FallingFan(270, 60, 110, -90, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss4FanDrop5F{
+    .fan = FallingFan(90, 30, 280, 0, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss4FanDrop5G{
+    .fan = FallingFan(330, 30, 280, 0, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss5FanDrop5A{
+    .fan = FallingFan(170, 90, 155, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss5FanDrop5B{
+    .fan = FallingFan(110, 60, 155, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss5FanDrop5C{
+    .fan = FallingFan(230, 60, 155, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss5FanDrop5D{
+    .fan = FallingFan(160, 60, 120, 100, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss5FanDrop5E{
+    .fan = FallingFan(200, 60, 120, -100, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss5FanDrop5F{
+    .fan = FallingFan(130, 60, 120, 0, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss5FanDrop5G{
+    .fan = FallingFan(230, 60, 120, 0, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss6FanDrop5A{
+    .fan = FallingFan(220, 110, 130, 0, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss6FanDrop5B{
+    .fan = FallingFan(170, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsC};
+const ExtraFan kBoss6FanDrop5C{
+    .fan = FallingFan(250, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsC};
+const ExtraFan kBoss6FanDrop5D{
+    .fan = FallingFan(90, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsC};
+const ExtraFan kBoss6FanDrop5E{
+    .fan = FallingFan(330, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsC};
+const ExtraFan kBoss7FanDrop5A{
+    .fan = FallingFan(240, 110, 130, 0, FanLook::kAnimated), .look = FanLook::kAnimated,
+    .picture = gImgVAL201};
+const ExtraFan kBoss7FanDrop5B{
+    .fan = FallingFan(200, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss7FanDrop5C{
+    .fan = FallingFan(260, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss7FanDrop5D{
+    .fan = FallingFan(110, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss7FanDrop5E{
+    .fan = FallingFan(350, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsA};
+const ExtraFan kBoss8FanDrop5A{
+    .fan = FallingFan(230, 110, 130, 0, FanLook::kPlain), .look = FanLook::kPlain,
+    .picture = gImgSmallDrop};
+const ExtraFan kBoss8FanDrop5B{
+    .fan = FallingFan(180, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsB};
+const ExtraFan kBoss8FanDrop5C{
+    .fan = FallingFan(260, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsB};
+const ExtraFan kBoss8FanDrop5D{
+    .fan = FallingFan(100, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsB};
+const ExtraFan kBoss8FanDrop5E{
+    .fan = FallingFan(340, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
+    .picture = gImgFanCellsB};
 
 }  // namespace
 

@@ -41,8 +41,8 @@ struct BulletLook {
   const int* picture;
   int32_t cells;  // 0: a still cell
 };
-const BulletLook kStrip{&gImgVAL201, kVal201Cells};
-const BulletLook kSmallBullet{&gImgSmallBullet, 0};
+const BulletLook kStrip{.picture = &gImgVAL201, .cells = kVal201Cells};
+const BulletLook kSmallBullet{.picture = &gImgSmallBullet, .cells = 0};
 
 template <std::size_t G>
 struct AimedWeapon {
@@ -59,30 +59,42 @@ constexpr int32_t kSpreadTicks[] = {20, 40, 90, 110, 160};
 constexpr int32_t kBoss6RingTicks[] = {30, 60, 120, 150, 180, 210, 240, 300, 330, 360};
 constexpr int32_t kBoss7RingTicks[] = {30, 50, 90, 110, 130, 150};
 
-const AimedWeapon<6> kBoss4Ring12A{gBoss4, 110, 130, 140, kStep30, 250,
-                                   EvenlySpacedGroups<6>(12, 30, 30), kStrip};
-const AimedWeapon<6> kBoss4Ring12B{gBoss4, 310, 130, 140, kStep30, 250,
-                                   EvenlySpacedGroups<6>(12, 30, 30), kStrip};
-const AimedWeapon<5> kBoss4Spread3A{gBoss4, 60, 100, 150, kStep12, 200,
-                                    ConsecutiveGroups(3, kSpreadTicks), kStrip};
-const AimedWeapon<5> kBoss4Spread3B{gBoss4, 360, 100, 150, kStep12, 200,
-                                    ConsecutiveGroups(3, kSpreadTicks), kStrip};
-const AimedWeapon<5> kBoss5Spread7A{gBoss5, 50, 80, 200, kStep12, 150,
-                                    EvenlySpacedGroups<5>(7, 30, 30), kSmallBullet};
-const AimedWeapon<5> kBoss5Spread7B{gBoss5, 210, 80, 200, kStep12, 150,
-                                    EvenlySpacedGroups<5>(7, 30, 30), kSmallBullet};
-const AimedWeapon<5> kBoss5Spread5A{gBoss5, 30, 130, 150, kStep12, 200,
-                                    ConsecutiveGroups(5, kSpreadTicks), kStrip};
-const AimedWeapon<5> kBoss5Spread5B{gBoss5, 330, 130, 150, kStep12, 200,
-                                    ConsecutiveGroups(5, kSpreadTicks), kStrip};
-const AimedWeapon<10> kBoss6Ring30{gBoss6, 220, 190, 100, kStep12, 390,
-                                   ConsecutiveGroups(30, kBoss6RingTicks), kSmallBullet};
-const AimedWeapon<6> kBoss7Ring12A{gBoss7, 140, 130, 140, kStep30, 200,
-                                   ConsecutiveGroups(12, kBoss7RingTicks), kSmallBullet};
-const AimedWeapon<6> kBoss7Ring12B{gBoss7, 340, 130, 140, kStep30, 200,
-                                   ConsecutiveGroups(12, kBoss7RingTicks), kSmallBullet};
-const AimedWeapon<10> kBoss8Ring30{gBoss8, 230, 230, 100, kStep12, 340,
-                                   EvenlySpacedGroups<10>(30, 30, 30), kSmallBullet};
+const AimedWeapon<6> kBoss4Ring12A{
+    .boss = gBoss4, .ox = 110, .oy = 130, .speed = 140, .step = kStep30, .restart = 250,
+    .volleys = EvenlySpacedGroups<6>(12, 30, 30), .look = kStrip};
+const AimedWeapon<6> kBoss4Ring12B{
+    .boss = gBoss4, .ox = 310, .oy = 130, .speed = 140, .step = kStep30, .restart = 250,
+    .volleys = EvenlySpacedGroups<6>(12, 30, 30), .look = kStrip};
+const AimedWeapon<5> kBoss4Spread3A{
+    .boss = gBoss4, .ox = 60, .oy = 100, .speed = 150, .step = kStep12, .restart = 200,
+    .volleys = ConsecutiveGroups(3, kSpreadTicks), .look = kStrip};
+const AimedWeapon<5> kBoss4Spread3B{
+    .boss = gBoss4, .ox = 360, .oy = 100, .speed = 150, .step = kStep12, .restart = 200,
+    .volleys = ConsecutiveGroups(3, kSpreadTicks), .look = kStrip};
+const AimedWeapon<5> kBoss5Spread7A{
+    .boss = gBoss5, .ox = 50, .oy = 80, .speed = 200, .step = kStep12, .restart = 150,
+    .volleys = EvenlySpacedGroups<5>(7, 30, 30), .look = kSmallBullet};
+const AimedWeapon<5> kBoss5Spread7B{
+    .boss = gBoss5, .ox = 210, .oy = 80, .speed = 200, .step = kStep12, .restart = 150,
+    .volleys = EvenlySpacedGroups<5>(7, 30, 30), .look = kSmallBullet};
+const AimedWeapon<5> kBoss5Spread5A{
+    .boss = gBoss5, .ox = 30, .oy = 130, .speed = 150, .step = kStep12, .restart = 200,
+    .volleys = ConsecutiveGroups(5, kSpreadTicks), .look = kStrip};
+const AimedWeapon<5> kBoss5Spread5B{
+    .boss = gBoss5, .ox = 330, .oy = 130, .speed = 150, .step = kStep12, .restart = 200,
+    .volleys = ConsecutiveGroups(5, kSpreadTicks), .look = kStrip};
+const AimedWeapon<10> kBoss6Ring30{
+    .boss = gBoss6, .ox = 220, .oy = 190, .speed = 100, .step = kStep12, .restart = 390,
+    .volleys = ConsecutiveGroups(30, kBoss6RingTicks), .look = kSmallBullet};
+const AimedWeapon<6> kBoss7Ring12A{
+    .boss = gBoss7, .ox = 140, .oy = 130, .speed = 140, .step = kStep30, .restart = 200,
+    .volleys = ConsecutiveGroups(12, kBoss7RingTicks), .look = kSmallBullet};
+const AimedWeapon<6> kBoss7Ring12B{
+    .boss = gBoss7, .ox = 340, .oy = 130, .speed = 140, .step = kStep30, .restart = 200,
+    .volleys = ConsecutiveGroups(12, kBoss7RingTicks), .look = kSmallBullet};
+const AimedWeapon<10> kBoss8Ring30{
+    .boss = gBoss8, .ox = 230, .oy = 230, .speed = 100, .step = kStep12, .restart = 340,
+    .volleys = EvenlySpacedGroups<10>(30, 30, 30), .look = kSmallBullet};
 
 template <std::size_t N, std::size_t G>
 void FireSpread(AimedBulletSlot (&pool)[N], const AimedWeapon<G>& w, int i, int first) {

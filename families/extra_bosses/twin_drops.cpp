@@ -20,8 +20,9 @@ namespace {
 TwinDropFamily Falling(BulletSlot (&pool)[20], const BossState<>& boss, CellRect even,
                        CellRect odd, float left, float right, float y, float speed,
                        ContactBox box) {
-  return {pool, boss.x, boss.y, gImgTwinDrop, even, odd, left, right, y, Flight::kFalls,
-          speed, box};
+  return {.pool = pool, .bossX = boss.x, .bossY = boss.y, .picture = gImgTwinDrop, .even = even,
+          .odd = odd, .evenOffset = left, .oddOffset = right, .ownOffset = y,
+          .flight = Flight::kFalls, .speed = speed, .box = box};
 }
 
 const TwinDropFamily kBoss4TwinDropA =

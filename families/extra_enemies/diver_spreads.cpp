@@ -23,27 +23,38 @@ namespace {
 
 // Muzzle, drift, side speed, fall speed, bomb rule, contact box and cells of every pool.
 constexpr DownSpread kEdgeDiverLeftShotDown{
-    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 40, .drift = Drift::kNone, .vx = 0, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverLeftShotDownLeft{
-    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kLeft, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverLeftShotDownRight{
-    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kRight, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverLeftShotDownLeftWide{
-    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 30, .drift = Drift::kLeft, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverLeftShotDownRightWide{
-    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+    .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
 constexpr DownSpread kEdgeDiverRightShotDown{
-    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 40, .drift = Drift::kNone, .vx = 0, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverRightShotDownLeft{
-    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kLeft, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverRightShotDownRight{
-    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kRight, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverRightShotDownLeftWide{
-    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 30, .drift = Drift::kLeft, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kEdgeDiverRightShotDownRightWide{
-    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+    .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
 constexpr DownSpread kWaveDiverLeftShotDownRightWide{
-    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+    .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
 
 }  // namespace
 

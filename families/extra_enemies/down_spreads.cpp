@@ -66,95 +66,140 @@ namespace {
 // speed plus Rand() % the range), bomb rule, contact box and animation cells of every pool.
 // The crossers', fallers' and Zak9Faller's bullets vanish under a bomb; the divers' fly on.
 constexpr DownSpread kDiagonalCrosserLeftShotDown{
-    32, 50, Drift::kNone, 0, 100, 50, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kDiagonalCrosserLeftShotDownLeft{
-    32, 50, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kLeft, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kDiagonalCrosserLeftShotDownRight{
-    32, 50, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kRight, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kDiagonalCrosserRightShotDown{
-    32, 50, Drift::kNone, 0, 100, 50, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kDiagonalCrosserRightShotDownLeft{
-    32, 50, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kLeft, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kDiagonalCrosserRightShotDownRight{
-    32, 50, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 0};
-constexpr DownSpread kZak9FallerShotDown{32,         20, Drift::kNone, 0, 100, 50, BombRule::kParks,
-                                         kBulletBox, 16};
+    .ox = 32, .oy = 50, .drift = Drift::kRight, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
+constexpr DownSpread kZak9FallerShotDown{
+    .ox = 32, .oy = 20, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kZak9FallerShotDownLeft{
-    32, 20, Drift::kLeft, 30, 100, 50, BombRule::kParks, kBulletBox, 16};
+    .ox = 32, .oy = 20, .drift = Drift::kLeft, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kZak9FallerShotDownRight{
-    32, 20, Drift::kRight, 30, 100, 50, BombRule::kParks, kBulletBox, 16};
+    .ox = 32, .oy = 20, .drift = Drift::kRight, .vx = 30, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kZak9FallerShotDownLeftWide{
-    32, 20, Drift::kLeft, 46, 100, 50, BombRule::kParks, kBulletBox, 16};
+    .ox = 32, .oy = 20, .drift = Drift::kLeft, .vx = 46, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kZak9FallerShotDownRightWide{
-    32, 20, Drift::kRight, 46, 100, 50, BombRule::kParks, kBulletBox, 16};
+    .ox = 32, .oy = 20, .drift = Drift::kRight, .vx = 46, .vy = 100, .vyRandom = 50,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kSideCrosserLeftShotDown{
-    32, 50, Drift::kNone, 0, 100, 30, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kSideCrosserLeftShotDownLeft{
-    32, 50, Drift::kLeft, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kLeft, .vx = 30, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kSideCrosserLeftShotDownRight{
-    32, 50, Drift::kRight, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kRight, .vx = 30, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kSideCrosserRightShotDown{
-    32, 50, Drift::kNone, 0, 100, 30, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kSideCrosserRightShotDownLeft{
-    32, 50, Drift::kLeft, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kLeft, .vx = 30, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kSideCrosserRightShotDownRight{
-    32, 50, Drift::kRight, 30, 100, 30, BombRule::kParks, kBulletBox, 0};
-constexpr DownSpread kFallerTallShotDown{22,         50, Drift::kNone, 0, 100, 0, BombRule::kParks,
-                                         kBulletBox, 0};
+    .ox = 32, .oy = 50, .drift = Drift::kRight, .vx = 30, .vy = 100, .vyRandom = 30,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
+constexpr DownSpread kFallerTallShotDown{
+    .ox = 22, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kFallerTallShotDownLeft{
-    22, 50, Drift::kLeft, 20, 90, 0, BombRule::kParks, kBulletBox, 0};
+    .ox = 22, .oy = 50, .drift = Drift::kLeft, .vx = 20, .vy = 90, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kFallerTallShotDownRight{
-    22, 50, Drift::kRight, 20, 90, 0, BombRule::kParks, kBulletBox, 0};
-constexpr DownSpread kFallerWideShotDown{42,         50, Drift::kNone, 0, 110, 0, BombRule::kParks,
-                                         kBulletBox, 16};
+    .ox = 22, .oy = 50, .drift = Drift::kRight, .vx = 20, .vy = 90, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
+constexpr DownSpread kFallerWideShotDown{
+    .ox = 42, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 110, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kFallerWideShotDownLeft{
-    42, 50, Drift::kLeft, 10, 105, 0, BombRule::kParks, kBulletBox, 16};
+    .ox = 42, .oy = 50, .drift = Drift::kLeft, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kFallerWideShotDownRight{
-    42, 50, Drift::kRight, 10, 105, 0, BombRule::kParks, kBulletBox, 16};
+    .ox = 42, .oy = 50, .drift = Drift::kRight, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kFallerWideShotDownLeftWide{
-    42, 50, Drift::kLeft, 20, 96, 0, BombRule::kParks, kBulletBox, 16};
+    .ox = 42, .oy = 50, .drift = Drift::kLeft, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kFallerWideShotDownRightWide{
-    42, 50, Drift::kRight, 20, 96, 0, BombRule::kParks, kBulletBox, 16};
+    .ox = 42, .oy = 50, .drift = Drift::kRight, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kParks, .box = kBulletBox, .cells = 16};
 constexpr DownSpread kZak51DiverLeftShotDown{
-    112, 50, Drift::kNone, 0, 110, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 110, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverLeftShotDownLeft{
-    112, 50, Drift::kLeft, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kLeft, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverLeftShotDownRight{
-    112, 50, Drift::kRight, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kRight, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverLeftShotDownLeftWide{
-    112, 50, Drift::kLeft, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kLeft, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverLeftShotDownRightWide{
-    112, 50, Drift::kRight, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kRight, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverRightShotDown{
-    112, 50, Drift::kNone, 0, 110, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 110, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverRightShotDownLeft{
-    112, 50, Drift::kLeft, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kLeft, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverRightShotDownRight{
-    112, 50, Drift::kRight, 10, 105, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kRight, .vx = 10, .vy = 105, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverRightShotDownLeftWide{
-    112, 50, Drift::kLeft, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kLeft, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kZak51DiverRightShotDownRightWide{
-    112, 50, Drift::kRight, 20, 96, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 112, .oy = 50, .drift = Drift::kRight, .vx = 20, .vy = 96, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopLeftShotDown{
-    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 40, .drift = Drift::kNone, .vx = 0, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopLeftShotDownLeft{
-    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kLeft, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopLeftShotDownRight{
-    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kRight, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopLeftShotDownLeftWide{
-    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 30, .drift = Drift::kLeft, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopLeftShotDownRightWide{
-    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+    .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopRightShotDown{
-    37, 40, Drift::kNone, 0, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 40, .drift = Drift::kNone, .vx = 0, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopRightShotDownLeft{
-    37, 44, Drift::kLeft, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kLeft, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopRightShotDownRight{
-    37, 44, Drift::kRight, 20, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 44, .drift = Drift::kRight, .vx = 20, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopRightShotDownLeftWide{
-    37, 30, Drift::kLeft, 40, 130, 0, BombRule::kIgnores, kBulletBox, 0};
+    .ox = 37, .oy = 30, .drift = Drift::kLeft, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
 constexpr DownSpread kCornerDiverTopRightShotDownRightWide{
-    42, 30, Drift::kRight, 40, 130, 0, BombRule::kIgnores, kDiverRightWideBox, 0};
+    .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
+    .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
 
 }  // namespace
 

@@ -44,13 +44,20 @@ float RandIn(int range, int n) { return static_cast<float>(Rand() % range + n); 
 // Explosions: 8 frames a loop; parked once more than (loops - 1) loops have run; whether the
 // wreck stops; whether it explodes (and shows its sprite) only while active; whether the
 // frame is counted in explosionFrameAlt.
-constexpr ExplosionStyle kCrosserExplosion{8, 3, true, true, false};
-constexpr ExplosionStyle kSideCrosserExplosion{8, 3, true, true, true};
-constexpr ExplosionStyle kZak9FallerExplosion{8, 2, true, false, true};
-constexpr ExplosionStyle kFallerTallExplosion{8, 3, true, false, true};
-constexpr ExplosionStyle kFallerWideExplosion{8, 2, true, false, true};
-constexpr ExplosionStyle kZak51DiverExplosion{8, 2, false, false, true};
-constexpr ExplosionStyle kCornerDiverExplosion{8, 3, false, true, true};
+constexpr ExplosionStyle kCrosserExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = false};
+constexpr ExplosionStyle kSideCrosserExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = true};
+constexpr ExplosionStyle kZak9FallerExplosion{
+    .frames = 8, .loopLimit = 2, .stops = true, .onlyWhileActive = false, .frameInAlt = true};
+constexpr ExplosionStyle kFallerTallExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = false, .frameInAlt = true};
+constexpr ExplosionStyle kFallerWideExplosion{
+    .frames = 8, .loopLimit = 2, .stops = true, .onlyWhileActive = false, .frameInAlt = true};
+constexpr ExplosionStyle kZak51DiverExplosion{
+    .frames = 8, .loopLimit = 2, .stops = false, .onlyWhileActive = false, .frameInAlt = true};
+constexpr ExplosionStyle kCornerDiverExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = true};
 
 // One blast of an explosion: cell f of a strip of 80 x 80 cells at the truncated corner plus
 // (x0 + xf·f, y0 + yf·f), with the blit it uses while the blend explosions are on.
@@ -79,33 +86,48 @@ void DrawBlasts(int x, int y, int f, const Blast (&blasts)[N], bool followsBlend
   }
 }
 
-constexpr Blast kFlame[] = {{&gImgZBAK2B, 0, 0, 0, 0, BlastBlit::kAdd}};
+constexpr Blast kFlame[] = {
+    {.picture = &gImgZBAK2B, .x0 = 0, .xf = 0, .y0 = 0, .yf = 0, .blend = BlastBlit::kAdd},
+};
 
 constexpr Blast kZak9FallerBlasts[] = {
-    {&gImgZBAK2B, 20, 6, 20, -1, BlastBlit::kPlain}, {&gImgZBAK2B, 20, 6, 20, 6, BlastBlit::kHalf},
-    {&gImgZBAK2B, 20, -6, 20, 4, BlastBlit::kAdd},   {&gImgZBAK2B, 20, 2, 20, -6, BlastBlit::kHalf},
-    {&gImgZBAK2B, 0, 0, 0, 0, BlastBlit::kAdd},      {&gImgZBAK2B, 20, -6, 20, -6, BlastBlit::kAdd},
+    {.picture = &gImgZBAK2B, .x0 = 20, .xf = 6, .y0 = 20, .yf = -1, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 20, .xf = 6, .y0 = 20, .yf = 6, .blend = BlastBlit::kHalf},
+    {.picture = &gImgZBAK2B, .x0 = 20, .xf = -6, .y0 = 20, .yf = 4, .blend = BlastBlit::kAdd},
+    {.picture = &gImgZBAK2B, .x0 = 20, .xf = 2, .y0 = 20, .yf = -6, .blend = BlastBlit::kHalf},
+    {.picture = &gImgZBAK2B, .x0 = 0, .xf = 0, .y0 = 0, .yf = 0, .blend = BlastBlit::kAdd},
+    {.picture = &gImgZBAK2B, .x0 = 20, .xf = -6, .y0 = 20, .yf = -6, .blend = BlastBlit::kAdd},
 };
 
 constexpr Blast kFallerWideBlasts[] = {
-    {&gImgZBAK3B, 20, -6, 20, 4, BlastBlit::kPlain}, {&gImgZBAK3B, 20, 9, 20, -2, BlastBlit::kPlain},
-    {&gImgZBAK3B, 0, 0, 0, 0, BlastBlit::kAdd},      {&gImgZBAK3B, 20, -6, 20, -6, BlastBlit::kAdd},
-    {&gImgZBAK3B, 20, 6, 20, 8, BlastBlit::kAdd},
+    {.picture = &gImgZBAK3B, .x0 = 20, .xf = -6, .y0 = 20, .yf = 4, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 20, .xf = 9, .y0 = 20, .yf = -2, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 0, .xf = 0, .y0 = 0, .yf = 0, .blend = BlastBlit::kAdd},
+    {.picture = &gImgZBAK3B, .x0 = 20, .xf = -6, .y0 = 20, .yf = -6, .blend = BlastBlit::kAdd},
+    {.picture = &gImgZBAK3B, .x0 = 20, .xf = 6, .y0 = 20, .yf = 8, .blend = BlastBlit::kAdd},
 };
 
 // The Zak51 twins' eight blasts, always plain blits; they differ only in the picture of the
 // seventh.
 constexpr Blast kZak51DiverLeftBlasts[] = {
-    {&gImgZBAK2B, -25, 0, 35, 0, BlastBlit::kPlain}, {&gImgZBAK3B, 135, 0, 35, 0, BlastBlit::kPlain},
-    {&gImgZBAK2B, 55, 0, -45, 0, BlastBlit::kPlain}, {&gImgZBAK2B, 55, 0, 115, 0, BlastBlit::kPlain},
-    {&gImgZBAK2B, -2, 0, -22, 0, BlastBlit::kPlain}, {&gImgZBAK2B, 112, 0, -22, 0, BlastBlit::kPlain},
-    {&gImgZBAK3B, -2, 0, 92, 0, BlastBlit::kPlain},  {&gImgZBAK3B, 112, 0, 92, 0, BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = -25, .xf = 0, .y0 = 35, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 135, .xf = 0, .y0 = 35, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 55, .xf = 0, .y0 = -45, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 55, .xf = 0, .y0 = 115, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = -2, .xf = 0, .y0 = -22, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 112, .xf = 0, .y0 = -22, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = -2, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 112, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
 };
 constexpr Blast kZak51DiverRightBlasts[] = {
-    {&gImgZBAK2B, -25, 0, 35, 0, BlastBlit::kPlain}, {&gImgZBAK3B, 135, 0, 35, 0, BlastBlit::kPlain},
-    {&gImgZBAK2B, 55, 0, -45, 0, BlastBlit::kPlain}, {&gImgZBAK2B, 55, 0, 115, 0, BlastBlit::kPlain},
-    {&gImgZBAK2B, -2, 0, -22, 0, BlastBlit::kPlain}, {&gImgZBAK2B, 112, 0, -22, 0, BlastBlit::kPlain},
-    {&gImgZBAK2B, -2, 0, 92, 0, BlastBlit::kPlain},  {&gImgZBAK3B, 112, 0, 92, 0, BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = -25, .xf = 0, .y0 = 35, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 135, .xf = 0, .y0 = 35, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 55, .xf = 0, .y0 = -45, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 55, .xf = 0, .y0 = 115, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = -2, .xf = 0, .y0 = -22, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = 112, .xf = 0, .y0 = -22, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK2B, .x0 = -2, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
+    {.picture = &gImgZBAK3B, .x0 = 112, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
 };
 
 // The sprite: the w x h picture at the truncated corner.

@@ -29,13 +29,19 @@ constexpr int32_t kBurstCells = 7;
 
 // The crossers' bursts start at 120 px/s and step by 40; the diagonal crossers fire from
 // 30 px right of and 50 px below the origin's corner, the side crossers from (30, 40).
-constexpr LineBurst kDiagonalBurst4{0, 30, 50, {120, 160, 200, 240}, AimAngleWide};
-constexpr LineBurst kDiagonalBurst5{1, 30, 50, {120, 160, 200, 240, 280}, AimAngleWide};
-constexpr LineBurst kSideBurst4{0, 30, 40, {120, 160, 200, 240}, AimAngleWide};
-constexpr LineBurst kSideBurst5{1, 30, 40, {120, 160, 200, 240, 280}, AimAngleWide};
+constexpr LineBurst kDiagonalBurst4{
+    .origin = 0, .ox = 30, .oy = 50, .speeds = {120, 160, 200, 240}, .aim = AimAngleWide};
+constexpr LineBurst kDiagonalBurst5{
+    .origin = 1, .ox = 30, .oy = 50, .speeds = {120, 160, 200, 240, 280}, .aim = AimAngleWide};
+constexpr LineBurst kSideBurst4{
+    .origin = 0, .ox = 30, .oy = 40, .speeds = {120, 160, 200, 240}, .aim = AimAngleWide};
+constexpr LineBurst kSideBurst5{
+    .origin = 1, .ox = 30, .oy = 40, .speeds = {120, 160, 200, 240, 280}, .aim = AimAngleWide};
 // The top corner curves' bursts are faster; the burst of five steps by 30 and then by 50.
-constexpr LineBurst kCornerBurst4{0, 40, 50, {230, 270, 310, 350}, AimAngleWide};
-constexpr LineBurst kCornerBurst5{1, 40, 50, {200, 230, 260, 290, 340}, AimAngleWide};
+constexpr LineBurst kCornerBurst4{
+    .origin = 0, .ox = 40, .oy = 50, .speeds = {230, 270, 310, 350}, .aim = AimAngleWide};
+constexpr LineBurst kCornerBurst5{
+    .origin = 1, .ox = 40, .oy = 50, .speeds = {200, 230, 260, 290, 340}, .aim = AimAngleWide};
 
 template <std::size_t N>
 void Move(AimedBulletSlot (&burst)[N]) {

@@ -24,26 +24,34 @@ namespace {
 
 // The top corner curves start still, 100 px above the top edge over either side of the
 // 540-pixel-wide field.
-constexpr FormationEntry kCornerCurveTopLeftEntry{105, -100, 0, 0, true, true};
-constexpr FormationEntry kCornerCurveTopRightEntry{435, -100, 0, 0, true, true};
+constexpr FormationEntry kCornerCurveTopLeftEntry{
+    .x = 105, .y = -100, .vx = 0, .vy = 0, .path = true, .restart = true};
+constexpr FormationEntry kCornerCurveTopRightEntry{
+    .x = 435, .y = -100, .vx = 0, .vy = 0, .path = true, .restart = true};
 
 // A top corner curve falls at 220 px/s, swings sideways at 110, 210 and 310 px/s while it
 // falls, and runs level at 410 px/s; its second and third bands fire its line bursts in
 // every frame.
-const PhasePath kCornerCurveTopLeftPath{25,
-                                        {{0, 220, nullptr},
-                                         {110, 220, CornerCurveTopLeftLineBurst4Fire},
-                                         {210, 220, CornerCurveTopLeftLineBurst5Fire},
-                                         {310, 220, nullptr},
-                                         {410, 0, nullptr}},
-                                        nullptr};
-const PhasePath kCornerCurveTopRightPath{25,
-                                         {{0, 220, nullptr},
-                                          {-110, 220, CornerCurveTopRightLineBurst4Fire},
-                                          {-210, 220, CornerCurveTopRightLineBurst5Fire},
-                                          {-310, 220, nullptr},
-                                          {-410, 0, nullptr}},
-                                         nullptr};
+const PhasePath kCornerCurveTopLeftPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = 220, .fire = nullptr},
+        {.vx = 110, .vy = 220, .fire = CornerCurveTopLeftLineBurst4Fire},
+        {.vx = 210, .vy = 220, .fire = CornerCurveTopLeftLineBurst5Fire},
+        {.vx = 310, .vy = 220, .fire = nullptr},
+        {.vx = 410, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
+const PhasePath kCornerCurveTopRightPath{
+    .rate = 25,
+    .bands = {
+        {.vx = 0, .vy = 220, .fire = nullptr},
+        {.vx = -110, .vy = 220, .fire = CornerCurveTopRightLineBurst4Fire},
+        {.vx = -210, .vy = 220, .fire = CornerCurveTopRightLineBurst5Fire},
+        {.vx = -310, .vy = 220, .fire = nullptr},
+        {.vx = -410, .vy = 0, .fire = nullptr},
+    },
+    .fireGate = nullptr};
 
 // --- Gunship ---
 
@@ -58,7 +66,8 @@ constexpr float kDiveDrift = 150;    // px/s left while diving
 
 // The gunship flies on while it burns and explodes wherever it is; its frame is the
 // alternate one: 4 loops.
-constexpr ExplosionStyle kGunshipExplosion{8, 3, false, false, true};
+constexpr ExplosionStyle kGunshipExplosion{
+    .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = false, .frameInAlt = true};
 
 struct Blast {
   int dx, dy;
@@ -66,8 +75,14 @@ struct Blast {
 };
 // Its eight blasts, in drawing order, always with the plain blit.
 const Blast kGunshipBlasts[] = {
-    {-25, 35, &gImgZBAK3B}, {135, 35, &gImgZBAK3B},  {55, -45, &gImgZBAK3B}, {55, 115, &gImgZBAK3B},
-    {-3, -23, &gImgZBAK2B}, {113, -23, &gImgZBAK2B}, {-3, 93, &gImgZBAK2B},  {113, 93, &gImgZBAK3B},
+    {.dx = -25, .dy = 35, .picture = &gImgZBAK3B},
+    {.dx = 135, .dy = 35, .picture = &gImgZBAK3B},
+    {.dx = 55, .dy = -45, .picture = &gImgZBAK3B},
+    {.dx = 55, .dy = 115, .picture = &gImgZBAK3B},
+    {.dx = -3, .dy = -23, .picture = &gImgZBAK2B},
+    {.dx = 113, .dy = -23, .picture = &gImgZBAK2B},
+    {.dx = -3, .dy = 93, .picture = &gImgZBAK2B},
+    {.dx = 113, .dy = 93, .picture = &gImgZBAK3B},
 };
 
 // --- Fan ---

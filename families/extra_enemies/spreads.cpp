@@ -64,7 +64,8 @@ void MoveSpread5(AimedBulletSlot (&pool)[25]) {
 
 // Every record is blitted, parked ones too (outside the clip), and steps its animation.
 void DrawSpread5(AimedBulletSlot (&pool)[25]) {
-  DrawBossPool(pool, gImgVAL1, StripCell{16, 16}, kSpreadCells, DrawRule::kEveryRecord);
+  DrawBossPool(pool, gImgVAL1, StripCell{.width = 16, .height = 16}, kSpreadCells,
+               DrawRule::kEveryRecord);
 }
 
 // --- Clusters ---
@@ -77,11 +78,11 @@ struct Cluster {
   float oy;  // muzzle below the faller's corner
   float vx;  // signed side speed, px/s
 };
-constexpr Cluster kClusterDown{70, 0};
-constexpr Cluster kClusterDownLeft{67, -8};
-constexpr Cluster kClusterDownRight{67, 8};
-constexpr Cluster kClusterDownLeftWide{63, -17};
-constexpr Cluster kClusterDownRightWide{63, 17};
+constexpr Cluster kClusterDown{.oy = 70, .vx = 0};
+constexpr Cluster kClusterDownLeft{.oy = 67, .vx = -8};
+constexpr Cluster kClusterDownRight{.oy = 67, .vx = 8};
+constexpr Cluster kClusterDownLeftWide{.oy = 63, .vx = -17};
+constexpr Cluster kClusterDownRightWide{.oy = 63, .vx = 17};
 
 // Group i (records 5i to 5i + 4) leaves faller record i, whatever its state: a parked
 // faller launches its group far outside the field, where the next move parks it again.
@@ -117,7 +118,7 @@ void MoveCluster(BulletSlot (&pool)[15], bool drifts) {
 // The clusters show the small bullet picture the stage bosses' drops use; nothing loads it,
 // so it stays 0.
 void DrawCluster(BulletSlot (&pool)[15]) {
-  DrawBossPool(pool, gImgSmallDrop, StripCell{20, 20}, 0, DrawRule::kActiveOnly);
+  DrawBossPool(pool, gImgSmallDrop, StripCell{.width = 20, .height = 20}, 0, DrawRule::kActiveOnly);
 }
 
 }  // namespace

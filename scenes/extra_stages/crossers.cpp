@@ -3,23 +3,27 @@
 #include "families/extra_enemies/down_spreads.h"
 #include "families/extra_enemies/families.h"
 
+// clang-format off
 const StageWindow kDiagonalCrosserOutwardWindows[21] = {
     {600, 680, {DiagonalCrosserLeftSpawn}},
-    {600, 680, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {600, 680, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire},
+     FireGate::Boost},
     {600, 680, {DiagonalCrosserLeftShotDownRightFire}},
     {600, 680, {DiagonalCrosserRightSpawn}},
     {600, 680, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
     {600, 680, {DiagonalCrosserRightShotDownLeftFire}},
     {600, 680, {DiagonalCrosserRightShotDownRightFire}, FireGate::Boost},
     {800, 900, {DiagonalCrosserLeftSpawn}},
-    {800, 900, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {800, 900, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire},
+     FireGate::Boost},
     {800, 900, {DiagonalCrosserLeftShotDownRightFire}},
     {800, 900, {DiagonalCrosserRightSpawn}},
     {800, 900, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
     {800, 900, {DiagonalCrosserRightShotDownLeftFire}},
     {800, 900, {DiagonalCrosserRightShotDownRightFire}, FireGate::Boost},
     {1000, 1100, {DiagonalCrosserLeftSpawn}},
-    {1000, 1100, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire}, FireGate::Boost},
+    {1000, 1100, {DiagonalCrosserLeftShotDownFire, DiagonalCrosserLeftShotDownLeftFire},
+     FireGate::Boost},
     {1000, 1100, {DiagonalCrosserLeftShotDownRightFire}},
     {1000, 1100, {DiagonalCrosserRightSpawn}},
     {1000, 1100, {DiagonalCrosserRightShotDownFire}, FireGate::Boost},
@@ -50,3 +54,4 @@ const StageWindow kSideCrosserOutwardWindows[21] = {
     {1000, 1200, {SideCrosserRightShotDownLeftFire}},
     {1000, 1200, {SideCrosserRightShotDownRightFire}, FireGate::Boost},
 };
+// clang-format on

@@ -47,6 +47,7 @@ constexpr TimetableRow kBoss4Timetable[] = {
     {kEveryAttackFrameFrom, kEveryAttackFrameTo, Boss4HitPointBombs},
 };
 
+// clang-format off
 constexpr StageWindow kCornerCurveTopLeftWindows[] = {
     {50, 100, {CornerCurveTopLeftSchedule}},
     {500, 550, {CornerCurveTopLeftSchedule}},
@@ -205,6 +206,7 @@ constexpr StageWindowTable kStage4WindowTables[] = {
     {"twin beam C and gunship", kTwinBeamCWindows},
     {"twin beams A and B", kTwinBeamABWindows},
 };
+// clang-format on
 
 void Stage4Enemies() {
   CornerCurveTopLeftMove();
@@ -364,22 +366,25 @@ void Stage4Background() {
 
 std::span<const StageWindowTable> Stage4WindowTables() { return kStage4WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss4Phase{
-    1300, 11100,   // window on the stage clock
-    780,           // attacks once it has lost 20 of its 800 hit points
-    1100, 0,       // the counter starts again at 0
-    11000, 11100,  // time-out
-    {},
-    kBoss4Timetable,
-    Boss4Move,
-    Boss4Draw,
-    Boss4Defeat,
+    .windowLow = 1300, .windowHigh = 11100,     // window on the stage clock
+    .gateHigh = 780,                            // attacks once it has lost 20 of its 800 hit points
+    .wrapAt = 1100, .wrapTo = 0,                // the counter starts again at 0
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},
+    .timetable = kBoss4Timetable,
+    .move = Boss4Move,
+    .draw = Boss4Draw,
+    .defeat = Boss4Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage4Frame{
-    "WDZ4.MID", 16, Stage4Background, 200, 150, &kBoss4Phase, &gBoss4.hp,
-    &gBoss4.attackCounter, nullptr, Stage4Enemies, Stage4Weapons, false, 5,
-};
+    .music = "WDZ4.MID", .clockRate = 16, .background = Stage4Background, .starsRange = 200,
+    .starsMin = 150, .boss = &kBoss4Phase, .bossHp = &gBoss4.hp,
+    .bossAttackCounter = &gBoss4.attackCounter, .earlyWeapons = nullptr, .enemies = Stage4Enemies,
+    .weapons = Stage4Weapons, .yieldAfterPresent = false, .continueBombs = 5};
 
 void SceneStage4() { RunExtraStageFrame(kStage4Frame); }
 
@@ -396,5 +401,5 @@ ExtraStageParts Stage4Parts() {
       {"crosser line bursts", kCrosserBursts},
       {"stage 4 drops", kStage4Drops},
   };
-  return {kCalls, kPools, {}};
+  return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};
 }

@@ -16,6 +16,7 @@ constexpr TimetableRow kBoss5Timetable[] = {
     {860, 1000, Boss5Spread7BSchedule},
 };
 
+// clang-format off
 constexpr StageWindow kZak9FallerWindows[] = {
     {500, 1100, {Zak9FallerSpawn}},
     {500, 1100, {Zak9FallerShotDownFire}, FireGate::Level2},
@@ -110,6 +111,7 @@ constexpr StageWindowTable kStage5WindowTables[] = {
     {"riser left", kZak4RiserLeftWindows},
     {"riser right", kZak4RiserRightWindows},
 };
+// clang-format on
 
 void Stage5Enemies() {
   DiagonalCrosserLeftMove();
@@ -225,22 +227,26 @@ void Stage5Weapons() {
 
 std::span<const StageWindowTable> Stage5WindowTables() { return kStage5WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss5Phase{
-    1300, 11100,   // window on the stage clock
-    980,           // attacks once it has lost 20 of its 1000 hit points
-    1000, 0,       // the counter starts again at 0
-    11000, 11100,  // time-out
-    {},
-    kBoss5Timetable,
-    Boss5Move,
-    Boss5Draw,
-    Boss5Defeat,
+    .windowLow = 1300, .windowHigh = 11100,     // window on the stage clock
+    // attacks once it has lost 20 of its 1000 hit points
+    .gateHigh = 980,
+    .wrapAt = 1000, .wrapTo = 0,                // the counter starts again at 0
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},
+    .timetable = kBoss5Timetable,
+    .move = Boss5Move,
+    .draw = Boss5Draw,
+    .defeat = Boss5Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage5Frame{
-    "WDZ5.MID", 14, VerticalScroll5, 220, 200, &kBoss5Phase, &gBoss5.hp,
-    &gBoss5.attackCounter, nullptr, Stage5Enemies, Stage5Weapons, false, 5,
-};
+    .music = "WDZ5.MID", .clockRate = 14, .background = VerticalScroll5, .starsRange = 220,
+    .starsMin = 200, .boss = &kBoss5Phase, .bossHp = &gBoss5.hp,
+    .bossAttackCounter = &gBoss5.attackCounter, .earlyWeapons = nullptr, .enemies = Stage5Enemies,
+    .weapons = Stage5Weapons, .yieldAfterPresent = false, .continueBombs = 5};
 
 void SceneStage5() { RunExtraStageFrame(kStage5Frame); }
 
@@ -253,5 +259,5 @@ ExtraStageParts Stage5Parts() {
       {"boss 5 weapons", kBoss5Weapons},
       {"stage 5 aimed shots", kStage5AimedShots},
   };
-  return {kCalls, kPools, kBoss5BoostedMoves};
+  return {.calls = kCalls, .pools = kPools, .boostedMoves = kBoss5BoostedMoves};
 }

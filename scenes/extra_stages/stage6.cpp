@@ -18,6 +18,7 @@ constexpr TimetableRow kBoss6Timetable[] = {
 };
 
 // The edge turrets come in moving three times a frame (W15 and W22).
+// clang-format off
 constexpr StageWindow kStage6Windows[] = {
     {80, 160, {Zak2RiserSpawn}},
     {160, 200, {SideEntryLeftHighSchedule}},
@@ -71,6 +72,7 @@ constexpr StageWindowTable kStage6WindowTables[] = {
     {"laser gunship", kLaserGunshipAWindows},
     {"gunship", kGunshipBWindows},
 };
+// clang-format on
 
 constexpr PoolCalls kStage6Enemies[] = {
     {Zak2RiserMove, Zak2RiserDraw},
@@ -212,22 +214,26 @@ void Stage6Weapons() {
 
 std::span<const StageWindowTable> Stage6WindowTables() { return kStage6WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss6Phase{
-    1250, 11100,   // window on the stage clock
-    980,           // attacks once it has lost 20 of its 1000 hit points
-    960, 0,        // the counter starts again at 0
-    11000, 11100,  // time-out
-    {},
-    kBoss6Timetable,
-    Boss6Move,
-    Boss6Draw,
-    Boss6Defeat,
+    .windowLow = 1250, .windowHigh = 11100,     // window on the stage clock
+    // attacks once it has lost 20 of its 1000 hit points
+    .gateHigh = 980,
+    .wrapAt = 960, .wrapTo = 0,                 // the counter starts again at 0
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},
+    .timetable = kBoss6Timetable,
+    .move = Boss6Move,
+    .draw = Boss6Draw,
+    .defeat = Boss6Defeat,
 };
+// clang-format on
 
 const ExtraStageFrame kStage6Frame{
-    "WDZ6.MID", 13, VerticalScroll6, 180, 180, &kBoss6Phase, &gBoss6.hp,
-    &gBoss6.attackCounter, nullptr, Stage6Enemies, Stage6Weapons, false, 5,
-};
+    .music = "WDZ6.MID", .clockRate = 13, .background = VerticalScroll6, .starsRange = 180,
+    .starsMin = 180, .boss = &kBoss6Phase, .bossHp = &gBoss6.hp,
+    .bossAttackCounter = &gBoss6.attackCounter, .earlyWeapons = nullptr, .enemies = Stage6Enemies,
+    .weapons = Stage6Weapons, .yieldAfterPresent = false, .continueBombs = 5};
 
 void SceneStage6() { RunExtraStageFrame(kStage6Frame); }
 
@@ -248,5 +254,5 @@ ExtraStageParts Stage6Parts() {
       {"gunship B plain", kGunshipBPlain},
       {"laser gunship A drops", kLaserGunshipADrops},
   };
-  return {kCalls, kPools, {}};
+  return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};
 }

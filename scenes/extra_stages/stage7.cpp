@@ -20,6 +20,7 @@ constexpr TimetableRow kBoss7Timetable[] = {
     {1050, 1300, Boss7Arc5BSchedule},
 };
 
+// clang-format off
 constexpr StageWindow kZak1StraightWindows[] = {
     {100, 200, {Zak1StraightSpawn}},
 };
@@ -114,6 +115,7 @@ constexpr StageWindowTable kStage7WindowTables[] = {
     {"twin beams A and B", kTwinBeamABWindows},
     {"twin beam C and gunship", kTwinBeamCWindows},
 };
+// clang-format on
 
 void Stage7Enemies() {
   const bool boost = gEnemyFireBoost == 1;
@@ -225,23 +227,27 @@ void Stage7Weapons() {
 
 std::span<const StageWindowTable> Stage7WindowTables() { return kStage7WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss7Phase{
-    1260, 11100,   // window on the stage clock
-    980,           // attacks once it has lost 20 of its 1000 hit points
-    1300, 0,       // the counter starts again at 0
-    11000, 11100,  // time-out
-    {},
-    kBoss7Timetable,
-    Boss7Move,
-    Boss7Draw,
-    Boss7Defeat,
+    .windowLow = 1260, .windowHigh = 11100,     // window on the stage clock
+    // attacks once it has lost 20 of its 1000 hit points
+    .gateHigh = 980,
+    .wrapAt = 1300, .wrapTo = 0,                // the counter starts again at 0
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},
+    .timetable = kBoss7Timetable,
+    .move = Boss7Move,
+    .draw = Boss7Draw,
+    .defeat = Boss7Defeat,
 };
+// clang-format on
 
 // Continuing here gives back only 3 bombs.
 const ExtraStageFrame kStage7Frame{
-    "WDZ7.MID", 20, VerticalScroll7, 200, 200, &kBoss7Phase, &gBoss7.hp,
-    &gBoss7.attackCounter, nullptr, Stage7Enemies, Stage7Weapons, false, 3,
-};
+    .music = "WDZ7.MID", .clockRate = 20, .background = VerticalScroll7, .starsRange = 200,
+    .starsMin = 200, .boss = &kBoss7Phase, .bossHp = &gBoss7.hp,
+    .bossAttackCounter = &gBoss7.attackCounter, .earlyWeapons = nullptr, .enemies = Stage7Enemies,
+    .weapons = Stage7Weapons, .yieldAfterPresent = false, .continueBombs = 3};
 
 void SceneStage7() { RunExtraStageFrame(kStage7Frame); }
 
@@ -253,5 +259,5 @@ ExtraStageParts Stage7Parts() {
   static constexpr NamedPools kPools[] = {
       {"boss 7 weapons", kBoss7Weapons},
   };
-  return {kCalls, kPools, {}};
+  return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};
 }

@@ -31,6 +31,7 @@ constexpr TimetableRow kBoss8Timetable[] = {
     {1140, 1200, Boss8BombFires},
 };
 
+// clang-format off
 constexpr StageWindow kFallerTallWindows[] = {
     {30, 100, {FallerTallSpawn, FallerTallShotDownFire, FallerTallShotDownLeftFire}},
     {30, 100, {FallerTallShotDownRightFire}},
@@ -105,6 +106,7 @@ constexpr StageWindowTable kStage8WindowTables[] = {
     {"twin beams A and B", kTwinBeamABWindows},
     {"twin beam C and gunship", kTwinBeamCWindows},
 };
+// clang-format on
 
 void Stage8Enemies() {
   const float clock = gStageClock;
@@ -211,24 +213,29 @@ void Stage8Weapons() {
 
 std::span<const StageWindowTable> Stage8WindowTables() { return kStage8WindowTables; }
 
+// clang-format off
 const BossPhasePlan kBoss8Phase{
-    1800, 11100,   // window on the stage clock
-    1200,          // attacks once it has lost 20 of its 1220 hit points
-    1220, 0,       // the counter starts again at 0
-    11000, 11100,  // time-out
-    {},
-    kBoss8Timetable,
-    Boss8Move,
-    Boss8Draw,
-    Boss8Defeat,
+    .windowLow = 1800, .windowHigh = 11100,     // window on the stage clock
+    // attacks once it has lost 20 of its 1220 hit points
+    .gateHigh = 1200,
+    .wrapAt = 1220, .wrapTo = 0,                // the counter starts again at 0
+    .timeoutLow = 11000, .timeoutHigh = 11100,  // time-out
+    .beforeMove = {},
+    .timetable = kBoss8Timetable,
+    .move = Boss8Move,
+    .draw = Boss8Draw,
+    .defeat = Boss8Defeat,
 };
+// clang-format on
 
 // No music of its own, the boss weapons before the enemies, and the processor given up once
 // after each present.
 const ExtraStageFrame kStage8Frame{
-    nullptr, 20, VerticalScroll8, 300, 300, &kBoss8Phase, &gBoss8.hp,
-    &gBoss8.attackCounter, Stage8BossWeapons, Stage8Enemies, Stage8Weapons, true, 5,
-};
+    .music = nullptr, .clockRate = 20, .background = VerticalScroll8, .starsRange = 300,
+    .starsMin = 300, .boss = &kBoss8Phase, .bossHp = &gBoss8.hp,
+    .bossAttackCounter = &gBoss8.attackCounter, .earlyWeapons = Stage8BossWeapons,
+    .enemies = Stage8Enemies, .weapons = Stage8Weapons, .yieldAfterPresent = true,
+    .continueBombs = 5};
 
 void SceneStage8() { RunExtraStageFrame(kStage8Frame); }
 
@@ -246,5 +253,5 @@ ExtraStageParts Stage8Parts() {
       {"gunship B boosted", kGunshipBBoosted},
       {"gunship B plain", kGunshipBPlain},
   };
-  return {kCalls, kPools, {}};
+  return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};
 }

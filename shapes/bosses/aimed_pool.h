@@ -81,6 +81,6 @@ void MoveAimedBossPool(AimedBulletSlot (&pool)[N], float right,
 }
 
 // The strips of 20 x 20 bullet cells the aimed pools animate through.
-inline constexpr StripCell kBulletCell{20, 20};
+inline constexpr StripCell kBulletCell{.width = 20, .height = 20};
 inline constexpr int32_t kVal2024Cells = 24;
 inline constexpr int32_t kVal201Cells = 7;

@@ -35,13 +35,13 @@ inline constexpr ScheduleGroup kTenPairGroups[] = {
 inline constexpr int32_t kTenPairPeriod = 140;
 
 // The cells of the drop sheet: the big drop, the split pair's left and right halves.
-inline constexpr CellRect kBigDrop{120, 0, 160, 40};
-inline constexpr CellRect kSplitLeft{80, 0, 120, 40};
-inline constexpr CellRect kSplitRight{160, 0, 200, 40};
+inline constexpr CellRect kBigDrop{.left = 120, .top = 0, .right = 160, .bottom = 40};
+inline constexpr CellRect kSplitLeft{.left = 80, .top = 0, .right = 120, .bottom = 40};
+inline constexpr CellRect kSplitRight{.left = 160, .top = 0, .right = 200, .bottom = 40};
 
 // The ship boxes of the big drops: the narrow one, and the wide one reaching 10 px left.
-inline constexpr ContactBox kBigDropBox{0, 20, 0, 20};
-inline constexpr ContactBox kWideDropBox{-10, 30, 0, 30};
+inline constexpr ContactBox kBigDropBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
+inline constexpr ContactBox kWideDropBox{.xlo = -10, .xhi = 30, .ylo = 0, .yhi = 30};
 
 // Starts record `slot` of the pair from `first` if it is idle and places the pair.
 void FireTwinDrop(const TwinDropFamily& f, int slot, int first);

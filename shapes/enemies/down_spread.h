@@ -30,7 +30,7 @@ struct DownSpread {
 
 // The taller box of the divers' right-wide bullets: they touch from 20 px below the ship's
 // corner instead of 24.
-inline constexpr ContactBox kDiverRightWideBox{14, 30, 20, 30};
+inline constexpr ContactBox kDiverRightWideBox{.xlo = 14, .xhi = 30, .ylo = 20, .yhi = 30};
 
 // Fire: every free bullet i leaves enemy record i, whatever that enemy's state (a parked
 // enemy gives a bullet far below the field, which the next move parks again). The random fall
@@ -71,5 +71,6 @@ void MoveDownSpread(BulletSlot (&bullets)[N], const DownSpread& s) {
 // Draw: every bullet in flight shows its cell; an animated one then steps to its next cell.
 template <std::size_t N>
 void DrawDownSpread(BulletSlot (&bullets)[N], int picture, const DownSpread& s) {
-  DrawBossPool(bullets, picture, StripCell{16, 16}, s.cells, DrawRule::kActiveOnly);
+  DrawBossPool(bullets, picture, StripCell{.width = 16, .height = 16}, s.cells,
+               DrawRule::kActiveOnly);
 }

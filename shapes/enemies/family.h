@@ -52,9 +52,10 @@ float AimAngleWide(float dx, float dy, float offset = 0.0f);
 struct ContactBox {
   float xlo, xhi, ylo, yhi;
 };
-inline constexpr ContactBox kBulletBox{14, 30, 24, 30};  // 16 x 16 bullets, aimed shots
-inline constexpr ContactBox kBurstBox{10, 30, 20, 30};   // 20 x 20 line-burst, fan bullets
-inline constexpr ContactBox kLaserBox{0, 30, 10, 30};    // 30 x 30 laser segments
+// 16 x 16 bullets, aimed shots; 20 x 20 line-burst and fan bullets; 30 x 30 laser segments.
+inline constexpr ContactBox kBulletBox{.xlo = 14, .xhi = 30, .ylo = 24, .yhi = 30};
+inline constexpr ContactBox kBurstBox{.xlo = 10, .xhi = 30, .ylo = 20, .yhi = 30};
+inline constexpr ContactBox kLaserBox{.xlo = 0, .xhi = 30, .ylo = 10, .yhi = 30};
 
 // The ship test every enemy bullet mover makes for each record, after the park test: while
 // the ship is alive, a record whose corner lies in the box ends it. The record flies on.
@@ -161,6 +162,24 @@ inline void HalfExplosionCell(int x, int y, int picture, int f) {
 inline void BlitDebrisCell(int x, int y, int picture, int f) {
   gvDraw::Blit(x, y, picture, 40 * f, 0, 40 * f + 40, 40);
 }
+
+// The large-ship explosion of the gunships and heavies: eight 80 x 80 cells around the hull,
+// by offset from the ship's corner; three of the corners take the smaller blast in the ships
+// that have one.
+struct ExplosionCell {
+  int dx, dy;
+  bool small;
+};
+inline constexpr ExplosionCell kLargeShipExplosion[8] = {
+    {.dx = -25, .dy = 35, .small = false},
+    {.dx = 135, .dy = 35, .small = false},
+    {.dx = 55, .dy = -45, .small = false},
+    {.dx = 55, .dy = 115, .small = false},
+    {.dx = -2, .dy = -22, .small = true},
+    {.dx = 112, .dy = -22, .small = true},
+    {.dx = -2, .dy = 92, .small = true},
+    {.dx = 112, .dy = 92, .small = false},
+};
 
 // --- Straight bullets (BulletSlot pools) -----------------------------------------------------
 

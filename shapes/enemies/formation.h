@@ -158,9 +158,10 @@ void FormationExplosionPiece(int x, int y, int f);
 // --- Corner curves ---------------------------------------------------------------------------
 
 // Every corner-curve formation sends its five slots 30 calls apart in a cycle of 160 calls.
-inline constexpr FormationSchedule kCornerCurveSchedule{160, 30};
+inline constexpr FormationSchedule kCornerCurveSchedule{.cycle = 160, .spacing = 30};
 // A corner curve stops where it is hit and explodes wherever it is, parked or not: 4 loops.
-inline constexpr ExplosionStyle kCornerCurveExplosion{8, 3, true, false, false};
+inline constexpr ExplosionStyle kCornerCurveExplosion{
+    .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
 
 // A corner curve's sprite shows the cell of its phase band, five 100 x 100 cells for the
 // closed ranges 0-10, 10-20, 20-30, 30-40 and 40-100; every range that holds is drawn, so a

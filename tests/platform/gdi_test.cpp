@@ -25,6 +25,7 @@ TEST(DeviceContextLine, OnePixelLineLeavesOutItsEndPoint) {
     int x1, y1, x2, y2;
     std::vector<std::pair<int, int>> pixels;
   };
+  // clang-format off
   const Case cases[] = {
       {10, 10, 20, 10, {{10, 10}, {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10},
                         {17, 10}, {18, 10}, {19, 10}}},
@@ -35,6 +36,7 @@ TEST(DeviceContextLine, OnePixelLineLeavesOutItsEndPoint) {
       {8, 2, 2, 5, {{8, 2}, {7, 3}, {6, 3}, {5, 4}, {4, 4}, {3, 5}}},
       {7, 7, 7, 7, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Canvas canvas(32, 32);
     Line(canvas, c.x1, c.y1, c.x2, c.y2, 1);

@@ -43,6 +43,7 @@ TEST(ShiftJis, CharactersBecomeUnicodeCodePoints) {
     std::string bytes;
     uint32_t code;
   };
+  // clang-format off
   const Case cases[] = {
       {"A", 0x41},          {"\x83\x65", 0x30C6},  {"\x81\x42", 0x3002},
       {"\xB1", 0xFF71},     {"\x5C", 0x5C},        {"\x81\x40", 0x3000},
@@ -50,6 +51,7 @@ TEST(ShiftJis, CharactersBecomeUnicodeCodePoints) {
       {"\x83\x0A", 0x30FB},  // a lead byte with a byte that cannot trail it
       {"\x83", 0x30FB},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(pf::CharToCodePoint(c.bytes.data(), static_cast<int>(c.bytes.size())), c.code)
         << testing::PrintToString(c.bytes);

@@ -25,6 +25,7 @@ using plantable::Plan;
 
 // Boss 1 runs on the boss phase clock. Its big laser is called before the move from 1180 to
 // 1500, twice at 1350; from 800 to 900 the five-way spread is ticked twice a frame.
+// clang-format off
 const Plan kBoss1Table{
     "boss 1",
     323, 10100,
@@ -138,6 +139,7 @@ const Plan kBoss3Table{
     PLAN_CALL(Boss3Draw),
     PLAN_CALL(Boss3Defeat),
 };
+// clang-format on
 
 TEST(PhasePlanTable, Boss1MatchesItsTable) { ExpectPlanMatches(kBoss1Phase, kBoss1Table); }
 TEST(PhasePlanTable, Boss2MatchesItsTable) { ExpectPlanMatches(kBoss2Phase, kBoss2Table); }

@@ -228,6 +228,7 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
     int left, top, right, bottom;
     std::vector<pf::Rect> rects;  // entry 0 first
   };
+  // clang-format off
   const std::vector<Case> cases = {
       // "。" overflows the line: it stays at its end, past the bound; "え" starts the next.
       {"あいう。え", 10, 20, 50, 200,
@@ -242,7 +243,8 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
        {{0, 0, 24, 24}, {0, 0, 6, 12}, {6, 0, 12, 12}, {12, 0, 18, 12}, {18, 0, 24, 12},
         {0, 12, 6, 24}}},
       // Double-byte characters whose trail bytes are letters: one character each.
-      {"テスト", 0, 0, 100, 200, {{0, 0, 36, 12}, {0, 0, 12, 12}, {12, 0, 24, 12}, {24, 0, 36, 12}}},
+      {"テスト", 0, 0, 100, 200,
+       {{0, 0, 36, 12}, {0, 0, 12, 12}, {12, 0, 24, 12}, {24, 0, 36, 12}}},
       // Line breaks only move the pen, down to the bottom bound.
       {"\n\n\n\n\n", 5, 0, 100, 40, {{5, 0, 5, 0}}},
       {"\n\n\nA", 0, 0, 100, 48, {{0, 0, 0, 0}}},
@@ -252,6 +254,7 @@ TEST_F(TextOnScreen, WrappedLayoutPlacesEachCharacter) {
       {"AB", 0, 0, 5, INT_MAX, {{0, 0, 0, 0}}},
       {"", 7, 8, 100, 100, {{7, 8, 7, 8}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     gvText::DrawWrapped(c.left, c.top, c.right, c.bottom, Sjis(c.text).c_str(), 0);
     SCOPED_TRACE(c.text);

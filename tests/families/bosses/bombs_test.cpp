@@ -28,6 +28,7 @@ struct Family {
 };
 
 std::vector<Family> Families() {
+  // clang-format off
   return {
       {"Boss1Bomb2", gBoss1Bomb2Pool, 2, &gBoss1.x, &gBoss1.y, Boss1Bomb2Fire, Boss1Bomb2Move,
        Boss1Bomb2Draw, 212, 200, 190, {-30, 30}},
@@ -60,6 +61,7 @@ std::vector<Family> Families() {
       {"Boss3Bomb4", gBoss3Bomb4Pool, 4, &gBoss3.x, &gBoss3.y, Boss3Bomb4Fire, Boss3Bomb4Move,
        Boss3Bomb4Draw, 222, 200, 110, {-7, 7, -20, 20}},
   };
+  // clang-format on
 }
 
 TEST_F(BossBombs, AGroupStartsUnderTheBossAndFansOutAsItFalls) {

@@ -199,6 +199,7 @@ struct FlameBoss {
 };
 
 TEST_F(BossCore, DrawShowsTheBossAndItsFlamesByHitPoints) {
+  // clang-format off
   const FlameBoss bosses[] = {
       {"boss 1", Boss1Draw, &gBoss1.x, &gBoss1.y, &gBoss1.hp, &gBoss1.flameFrame, &gBoss1.hitFlag,
        &gImgBOSS1, &gImgZBAK3B, {120, 120, 200, 200}, {70, 150, 20, 200}},
@@ -207,6 +208,7 @@ TEST_F(BossCore, DrawShowsTheBossAndItsFlamesByHitPoints) {
       {"boss 3", Boss3Draw, &gBoss3.x, &gBoss3.y, &gBoss3.hp, &gBoss3.flameFrame, &gBoss3.hitFlag,
        &gImgBOSS3, &gImgZBAK3B, {120, 120, 200, 200}, {70, 150, 20, 200}},
   };
+  // clang-format on
   for (const FlameBoss& b : bosses) {
     for (const FlameCase& c : kFlameCases) {
       SCOPED_TRACE(std::string(b.name) + " hp " + std::to_string(c.hp));

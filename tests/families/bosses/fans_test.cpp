@@ -33,6 +33,7 @@ struct StartCase {
 };
 
 // Each family's first group, started by its own clock with every boss at (300, 100).
+// clang-format off
 const StartCase kStarts[] = {
     {"Boss2Fan5A", gBoss2Fan5APool, Boss2Fan5ASchedule, 30, 5, Own::kY, 240,
      {454, 444, 440, 444, 454}},
@@ -71,6 +72,7 @@ const StartCase kStarts[] = {
     {"Boss2FanDrop7", gBoss2FanDrop7Pool, Boss2FanDrop7Schedule, 25, 7, Own::kX, 430,
      {380, 363, 352, 346, 352, 363, 380}},
 };
+// clang-format on
 
 void PlaceBosses() {
   gBoss1.x = gBoss2.x = gBoss3.x = 300;

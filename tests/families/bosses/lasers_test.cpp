@@ -53,6 +53,7 @@ struct Family {
 };
 
 const std::vector<Family>& Families() {
+  // clang-format off
   static const std::vector<Family> families = {
       {"Boss1TripleLaser", Boss1TripleLaserSchedule, Boss1TripleLaserFire, Boss1TripleLaserMove,
        Boss1TripleLaserDraw, &gBoss1TripleLaserPool[0][0], 3, 1, 0, 4, 48, 20, -60, kWindowA,
@@ -126,6 +127,7 @@ const std::vector<Family>& Families() {
         {55, 125, 4, &gImgBLZBS3_1, 5}},
        {1, 3, 2, 5, 4}},
   };
+  // clang-format on
   return families;
 }
 

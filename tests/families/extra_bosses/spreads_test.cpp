@@ -48,6 +48,7 @@ struct Pool {
 const std::vector<int> kSpreadTicks = {20, 40, 90, 110, 160};
 
 std::vector<Pool> Pools() {
+  // clang-format off
   return {
       {"Boss4Ring12A", EXTRA_AIMED_POOL(Boss4Ring12A), 4, EXTRA_AIMED_RING(Boss4Ring12A), 12,
        true, 110, 130, 140, 250, {30, 60, 90, 120, 150, 180}, true},
@@ -74,6 +75,7 @@ std::vector<Pool> Pools() {
       {"Boss8Ring30", EXTRA_AIMED_POOL(Boss8Ring30), 8, EXTRA_AIMED_RING(Boss8Ring30), 30, true,
        230, 230, 100, 340, {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, false},
   };
+  // clang-format on
 }
 
 TEST_F(ExtraAimed, VolleysComeAtTheirTicksOncePerRestart) {

@@ -31,6 +31,7 @@ struct View {
   float *x, *y, *vx, *vy;
   int32_t *active, *hit, *loops, *frame, *spareFrame, *hitTestOff;
 };
+// clang-format off
 View Of(EnemySlot& r) {
   return {&r.x,   &r.y,   &r.vx,  &r.vy, &r.active, &r.hit, &r.explosionLoops, &r.explosionFrameAlt,
           &r.explosionFrame, &r.hitTestOff};
@@ -39,6 +40,7 @@ View Of(CrosserSlot& r) {
   return {&r.x,   &r.y,   &r.vx,  &r.vy, &r.active, &r.hit, &r.explosionLoops, &r.explosionFrame,
           nullptr, &r.hitTestOff};
 }
+// clang-format on
 
 // What Spawn gives one record; a speed it does not set is empty.
 struct Entry {
@@ -95,6 +97,7 @@ std::vector<Blast> Zak51Blasts(const int* seventh) {
 }
 
 std::vector<Family> Families() {
+  // clang-format off
   return {
       {"DiagonalCrosserLeft", 3, PoolView(gDiagonalCrosserLeftPool), DiagonalCrosserLeftSpawn,
        DiagonalCrosserLeftMove, DiagonalCrosserLeftDraw, DiagonalCrosserLeftHit,
@@ -125,8 +128,8 @@ std::vector<Family> Families() {
         {&gImgZBAK2B, 20, 2, 20, -6, Kind::kHalf},
         {&gImgZBAK2B, 0, 0, 0, 0, Kind::kAdd},
         {&gImgZBAK2B, 20, -6, 20, -6, Kind::kAdd}}},
-      {"SideCrosserLeft", 3, PoolView(gSideCrosserLeftPool), SideCrosserLeftSpawn, SideCrosserLeftMove,
-       SideCrosserLeftDraw, SideCrosserLeftHit,
+      {"SideCrosserLeft", 3, PoolView(gSideCrosserLeftPool), SideCrosserLeftSpawn,
+       SideCrosserLeftMove, SideCrosserLeftDraw, SideCrosserLeftHit,
        [] {
          const float y = R(200, 0);
          return Entry{10, y, R(50, 50), std::nullopt};
@@ -159,11 +162,13 @@ std::vector<Family> Families() {
         {&gImgZBAK3B, 20, -6, 20, -6, Kind::kAdd},
         {&gImgZBAK3B, 20, 6, 20, 8, Kind::kAdd}}},
       {"Zak51DiverLeft", 2, PoolView(gZak51DiverLeftPool), Zak51DiverLeftSpawn, Zak51DiverLeftMove,
-       Zak51DiverLeftDraw, Zak51DiverLeftHit, [] { return Entry{-100, -160, std::nullopt, R(80, 80)}; },
+       Zak51DiverLeftDraw, Zak51DiverLeftHit,
+       [] { return Entry{-100, -160, std::nullopt, R(80, 80)}; },
        0, 1, 0, 1, kNone, kNone, kNone, &gImgZAK51, 200, 160, false, 3, false, false,
        Zak51Blasts(&gImgZBAK3B)},
-      {"Zak51DiverRight", 2, PoolView(gZak51DiverRightPool), Zak51DiverRightSpawn, Zak51DiverRightMove,
-       Zak51DiverRightDraw, Zak51DiverRightHit, [] { return Entry{540, -160, std::nullopt, R(80, 80)}; },
+      {"Zak51DiverRight", 2, PoolView(gZak51DiverRightPool), Zak51DiverRightSpawn,
+       Zak51DiverRightMove, Zak51DiverRightDraw, Zak51DiverRightHit,
+       [] { return Entry{540, -160, std::nullopt, R(80, 80)}; },
        0, -1, 0, 1, kNone, kNone, kNone, &gImgZAK51, 200, 160, false, 3, false, false,
        Zak51Blasts(&gImgZBAK2B)},
       {"CornerDiverTopLeft", 2, PoolView(gCornerDiverTopLeftPool), CornerDiverTopLeftSpawn,
@@ -181,6 +186,7 @@ std::vector<Family> Families() {
        },
        -1, 0, 0, 1, 10, 540, -90, &gImgDiverRight, 90, 90, true, 4, false, true, kFlame},
   };
+  // clang-format on
 }
 
 void Place(const View& v, float x, float y, float vx, float vy) {

@@ -34,6 +34,7 @@ Call Local(const ExtraStageParts& parts, const char* name) {
 constexpr int32_t kEvery = INT32_MIN, kEveryTo = INT32_MAX;
 
 // Boss 4 runs its hit-point bombs after the attack rows on every attack frame.
+// clang-format off
 Plan Boss4Table() {
   return {
       "boss 4",
@@ -204,6 +205,7 @@ Plan Boss8Table() {
       PLAN_CALL(Boss8Defeat),
   };
 }
+// clang-format on
 
 TEST(ExtraStageTables, Boss4PlanMatchesItsTable) { ExpectPlanMatches(kBoss4Phase, Boss4Table()); }
 TEST(ExtraStageTables, Boss5PlanMatchesItsTable) { ExpectPlanMatches(kBoss5Phase, Boss5Table()); }
@@ -301,6 +303,7 @@ TEST(ExtraStageTables, FrameRecordsMatchTheirTable) {
   const ExtraStageParts p4 = Stage4Parts(), p5 = Stage5Parts(), p6 = Stage6Parts(),
                         p7 = Stage7Parts(), p8 = Stage8Parts();
   const Call none{nullptr, "none"};
+  // clang-format off
   const FrameTable table[] = {
       {&kStage4Frame, "stage 4", "WDZ4.MID", 16, Local(p4, "Stage4Background"), 200, 150,
        {&kBoss4Phase, "kBoss4Phase"}, {&gBoss4.hp, "gBoss4.hp"},
@@ -325,6 +328,7 @@ TEST(ExtraStageTables, FrameRecordsMatchTheirTable) {
        {&gBoss8.attackCounter, "gBoss8.attackCounter"}, Local(p8, "Stage8BossWeapons"),
        Local(p8, "Stage8Enemies"), Local(p8, "Stage8Weapons"), true, 5},
   };
+  // clang-format on
   // Every pointer and call the table names, for naming what a record holds instead.
   std::vector<Named> known;
   for (const FrameTable& t : table) {

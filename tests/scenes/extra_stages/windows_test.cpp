@@ -17,6 +17,7 @@ constexpr FireGate kLevel2OrBoost = FireGate::Level2OrBoost;
 
 // ------------------------------------------------------------------------------- stage 4
 
+// clang-format off
 const std::vector<WindowRow> kS4CornerCurveTopLeft = {
     {50, 100, {WCALL(CornerCurveTopLeftSchedule)}},
     {500, 550, {WCALL(CornerCurveTopLeftSchedule)}},
@@ -161,6 +162,7 @@ const std::vector<WindowRow> kS4TwinBeamC = {
 const std::vector<WindowRow> kS4TwinBeamAB = {
     {1200, 1270, {WCALL(Zak54TwinBeamASpawn), WCALL(Zak54TwinBeamBSpawn)}},
 };
+// clang-format on
 
 TEST(Stage4Windows, TablesInWalkOrder) {
   harness::ExpectWindowTableNames(
@@ -200,6 +202,7 @@ STAGE_TABLE_TEST(4, TwinBeamsAAndB, "twin beams A and B", kS4TwinBeamAB)
 // The crosser windows of stages 5 and 6: the left crosser fires straight down and down-left
 // only under the boost and always down-right; the right one straight down and down-right only
 // under the boost and always down-left.
+// clang-format off
 const std::vector<WindowRow> kOutwardDiagonalCrossers = {
     {600, 680, {WCALL(DiagonalCrosserLeftSpawn)}},
     {600, 680,
@@ -325,6 +328,7 @@ const std::vector<WindowRow> kS5RiserRight = {
     {1150, 1260, {WCALL(Zak4RiserRightSchedule)}},
     {1260, 1300, {WCALL(Zak4RiserRightSchedule)}},
 };
+// clang-format on
 
 TEST(Stage5Windows, TablesInWalkOrder) {
   harness::ExpectWindowTableNames(
@@ -352,6 +356,7 @@ STAGE_TABLE_TEST(5, RiserRight, "riser right", kS5RiserRight)
 
 // ------------------------------------------------------------------------------- stage 6
 
+// clang-format off
 const std::vector<WindowRow> kS6StageClock = {
     {80, 160, {WCALL(Zak2RiserSpawn)}},                      // W1
     {160, 200, {WCALL(SideEntryLeftHighSchedule)}},          // W2
@@ -400,6 +405,7 @@ const std::vector<WindowRow> kS6Gunship = {
       WCALL(GunshipBSpread5RightSchedule)},
      kBoost},
 };
+// clang-format on
 
 TEST(Stage6Windows, TablesInWalkOrder) {
   harness::ExpectWindowTableNames(
@@ -414,6 +420,7 @@ STAGE_TABLE_TEST(6, Gunship, "gunship", kS6Gunship)
 
 // ------------------------------------------------------------------------------- stage 7
 
+// clang-format off
 const std::vector<WindowRow> kS7Straight = {{100, 200, {WCALL(Zak1StraightSpawn)}}};
 const std::vector<WindowRow> kS7Flyer = {
     {200, 400,
@@ -496,6 +503,7 @@ TEST(Stage7Windows, TablesInWalkOrder) {
        "corner diver top right", "wave divers", "laser gunship and heavy", "twin beams A and B",
        "twin beam C and gunship"});
 }
+// clang-format on
 STAGE_TABLE_TEST(7, Straight, "straight", kS7Straight)
 STAGE_TABLE_TEST(7, Flyer, "flyer", kS7Flyer)
 STAGE_TABLE_TEST(7, Homing1, "homing 1", kS7Homing1)
@@ -514,6 +522,7 @@ STAGE_TABLE_TEST(7, TwinBeamCAndGunship, "twin beam C and gunship", kS7TwinBeamC
 
 // ------------------------------------------------------------------------------- stage 8
 
+// clang-format off
 const std::vector<WindowRow> kS8FallerTall = {
     {30, 100,
      {WCALL(FallerTallSpawn), WCALL(FallerTallShotDownFire), WCALL(FallerTallShotDownLeftFire)}},
@@ -577,6 +586,7 @@ const std::vector<WindowRow> kS8TwinBeamC = {
     {1070, 1120, {WCALL(Zak54TwinBeamCSpawn), WCALL(Zak50GunshipSpawn)}},
     {1400, 1480, {WCALL(Zak54TwinBeamCSpawn), WCALL(Zak50GunshipSpawn)}},
 };
+// clang-format on
 
 TEST(Stage8Windows, TablesInWalkOrder) {
   harness::ExpectWindowTableNames(
