@@ -219,9 +219,36 @@ void TranslateSdlEvent(const SDL_Event& e) {
   }
 }
 
+// The performance counter in microseconds; -1 when it cannot be read.
+int64_t CounterMicros() {
+  int64_t perSecond = 0, count = 0;
+  if (!QueryPerformanceFrequency(&perSecond) || perSecond < 1000000 ||
+      !QueryPerformanceCounter(&count))
+    return -1;
+  return count / (perSecond / 1000000);
+}
+
+// When SDL last looked for new input (-1: not yet). A pass through SDL's event pump is a round
+// of system calls (the display connection, the input devices); the message loop asks for one
+// at every step, several times between two frames and often microseconds apart, and once more
+// right after the wait that ends at the frame's due time, where it delays the frame. A pump
+// asked for within kPumpReuseMicros of the last one is skipped: input then reaches the queue at
+// most that much later, a fraction of a frame, as if it had come that much later. The key model
+// is unchanged: a press is seen when it is down at a frame.
+constexpr int64_t kPumpReuseMicros = 2000;
+int64_t gLastPumpMicros = -1;
+
+bool PumpedRecently(int64_t now) {
+  return now >= 0 && gLastPumpMicros >= 0 && now >= gLastPumpMicros &&
+         now - gLastPumpMicros < kPumpReuseMicros;
+}
+
 void PumpSdl() {
   if (TakeRaiseRequest()) RaiseMainWindow();
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
+  const int64_t now = CounterMicros();
+  if (PumpedRecently(now)) return;
+  gLastPumpMicros = now;
   SDL_Event e;
   if (!gWin.window) {
     // Without a window, only a quit event of SDL's can be waiting: it still asks to close.
@@ -487,7 +514,13 @@ bool WaitMessageTimeout(uint32_t ms) {
     uint32_t slice = std::min<uint32_t>(ms - spent, 20);
     if (gWin.window) {
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, static_cast<int>(slice))) TranslateSdlEvent(e);
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(slice))) {
+        TranslateSdlEvent(e);
+      } else {
+        // The wait pumped before it began and no input came while it lasted: as good as a
+        // pump that has just been made.
+        gLastPumpMicros = CounterMicros();
+      }
     } else {
       Sleep(1);
     }
@@ -503,6 +536,7 @@ void WaitMessage() {
 void ResetMessageQueue() {
   std::lock_guard<std::mutex> lock(gQueueLock);
   gQueue.clear();
+  gLastPumpMicros = -1;
   std::fill(std::begin(gKeyDown), std::end(gKeyDown), false);
   gLeftDown = gRightDown = false;
 }
