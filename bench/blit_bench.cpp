@@ -75,13 +75,14 @@ struct Ours {
     pf::SetHeadless(true);
     display = pf::OpenDisplay();
     source = pf::CreateSurface(display, side, side, pf::SurfaceMemory::System);
-    destination = pf::CreateSurface(display, kDestinationSide, kDestinationSide, pf::SurfaceMemory::System);
+    destination =
+        pf::CreateSurface(display, kDestinationSide, kDestinationSide, pf::SurfaceMemory::System);
     uint16_t* pixels = nullptr;
     int pitch = 0;
     pf::LockSurface(source, &pixels, &pitch);
     for (int y = 0; y < side; ++y)
-      std::memcpy(reinterpret_cast<uint8_t*>(pixels) + y * pitch, &sprite[static_cast<size_t>(y) * side],
-                  static_cast<size_t>(side) * 2);
+      std::memcpy(reinterpret_cast<uint8_t*>(pixels) + y * pitch,
+                  &sprite[static_cast<size_t>(y) * side], static_cast<size_t>(side) * 2);
     pf::UnlockSurface(source);
     pf::SetColorKey(source, 0);
   }
@@ -100,8 +101,8 @@ struct Sdl {
   int side;
   Sdl(const std::vector<uint16_t>& sprite, int side, bool rle) : side(side) {
     source = SDL_CreateRGBSurfaceWithFormat(0, side, side, 16, SDL_PIXELFORMAT_RGB565);
-    destination =
-        SDL_CreateRGBSurfaceWithFormat(0, kDestinationSide, kDestinationSide, 16, SDL_PIXELFORMAT_RGB565);
+    destination = SDL_CreateRGBSurfaceWithFormat(0, kDestinationSide, kDestinationSide, 16,
+                                                 SDL_PIXELFORMAT_RGB565);
     for (int y = 0; y < side; ++y)
       std::memcpy(static_cast<uint8_t*>(source->pixels) + y * source->pitch,
                   &sprite[static_cast<size_t>(y) * side], static_cast<size_t>(side) * 2);
@@ -126,7 +127,8 @@ struct Rows {
   std::vector<uint16_t> destination;
   int side;
   Rows(const std::vector<uint16_t>& sprite, int side)
-      : source(sprite), destination(static_cast<size_t>(kDestinationSide) * kDestinationSide), side(side) {}
+      : source(sprite), destination(static_cast<size_t>(kDestinationSide) * kDestinationSide),
+        side(side) {}
   void Blit(int x) {
     for (int y = 0; y < side; ++y)
       std::memcpy(&destination[static_cast<size_t>(y + 3) * kDestinationSide + x],
@@ -204,7 +206,8 @@ void KeyedBlitRatios(benchmark::State& state) {
       copy.Blit(i & 7);
       benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+               .count() /
            batch;
   };
   for (auto _ : state) {

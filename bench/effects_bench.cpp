@@ -42,7 +42,8 @@ int Picture(int side) {
 void Half(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const int object = Picture(side);
-  for (auto _ : state) benchmark::DoNotOptimize(gvDraw::BlitHalf(100, 100, object, 0, 0, side, side));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(gvDraw::BlitHalf(100, 100, object, 0, 0, side, side));
   state.SetItemsProcessed(state.iterations() * side * side);
   gvDraw::ReleaseObject(object);
 }
@@ -50,7 +51,8 @@ void Half(benchmark::State& state) {
 void Add(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const int object = Picture(side);
-  for (auto _ : state) benchmark::DoNotOptimize(gvDraw::BlitAdd(100, 100, object, 0, 0, side, side));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(gvDraw::BlitAdd(100, 100, object, 0, 0, side, side));
   state.SetItemsProcessed(state.iterations() * side * side);
   gvDraw::ReleaseObject(object);
 }
@@ -88,7 +90,8 @@ void AlphaGradient(benchmark::State& state) {
 void Blur(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int object = Picture(60);
-  for (auto _ : state) benchmark::DoNotOptimize(gvDraw::BlitBlur(100, 100, n, object, 0, 0, 60, 60));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(gvDraw::BlitBlur(100, 100, n, object, 0, 0, 60, 60));
   state.SetItemsProcessed(state.iterations() * 60 * 60);
   gvDraw::ReleaseObject(object);
 }

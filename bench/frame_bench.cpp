@@ -30,23 +30,23 @@
 #include <string>
 #include <vector>
 
-#include "families/bosses/core.h"
-#include "families/enemies/heavies.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/system/random.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
-#include "scenes/new_game.h"
-#include "play/play_state.h"
-#include "play/player.h"
-#include "scenes/reset.h"
-#include "scenes/stage.h"
+#include "families/bosses/core.h"
+#include "families/enemies/heavies.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
+#include "scenes/stage.h"
 
 namespace {
 
@@ -97,12 +97,12 @@ bool StartProgram() {
 // One stage as a course of that many stages reaches it, its boss as the benchmark sees it.
 struct StagePlan {
   int mode;
-  int stages;               // the course: 1, 2 or 3 stages (the boss then hands over to the ending)
+  int stages;  // the course: 1, 2 or 3 stages (the boss then hands over to the ending)
   float* bossHp;
   const int32_t* attackCounter;
-  float gate;               // the boss attacks while 0 < hp < gate
-  float window;             // the boss's window opens past this clock
-  bool onBossPhaseClock;    // stage 1's boss runs on the boss phase clock
+  float gate;             // the boss attacks while 0 < hp < gate
+  float window;           // the boss's window opens past this clock
+  bool onBossPhaseClock;  // stage 1's boss runs on the boss phase clock
 };
 
 // Every pool parked, a new game, the chosen course's flag, no wipe left from the run before.
@@ -236,8 +236,8 @@ void StageFrames(benchmark::State& state, const StagePlan& plan) {
       }
       if (runs.back().frames.size() != runs.front().frames.size() ||
           runs.back().score != runs.front().score) {
-        std::fprintf(stderr, "run %d: %zu frames, score %lld; run 1: %zu frames, score %lld\n", r + 1,
-                     runs.back().frames.size(), static_cast<long long>(runs.back().score),
+        std::fprintf(stderr, "run %d: %zu frames, score %lld; run 1: %zu frames, score %lld\n",
+                     r + 1, runs.back().frames.size(), static_cast<long long>(runs.back().score),
                      runs.front().frames.size(), static_cast<long long>(runs.front().score));
         state.SkipWithError("the runs did not play the same frames");
         return;

@@ -26,10 +26,9 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kWidth, kHeight, 0);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                   kWidth, kHeight)
-               : nullptr;
+  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565,
+                                                      SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
+                                  : nullptr;
   if (!texture) return 1;
   std::vector<uint16_t> pixels(static_cast<size_t>(kWidth) * kHeight);
   constexpr int64_t kPeriod = 1000000000 / 60;
@@ -45,7 +44,8 @@ int main(int argc, char** argv) {
     // A band that moves every frame, so every frame's picture differs.
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x)
-        pixels[static_cast<size_t>(y) * kWidth + x] = static_cast<uint16_t>((x + y + frame) & 0xFFFF);
+        pixels[static_cast<size_t>(y) * kWidth + x] =
+            static_cast<uint16_t>((x + y + frame) & 0xFFFF);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 2);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     if (seconds > 0 && Now() - start > static_cast<int64_t>(seconds * 1e9)) running = false;
     due += kPeriod;
     if (Now() - due > kPeriod) due = Now();  // far behind: start the schedule again
-    const timespec until{static_cast<time_t>(due / 1000000000), static_cast<long>(due % 1000000000)};
+    const timespec until{static_cast<time_t>(due / 1000000000),
+                         static_cast<long>(due % 1000000000)};
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
   }
   SDL_DestroyTexture(texture);

@@ -68,7 +68,8 @@ F Next(const char* name) {
 extern "C" {
 
 int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
-  static auto next = Next<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
+  static auto next =
+      Next<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
   gProbe.updated = true;
   return next(texture, rect, pixels, pitch);
 }
@@ -78,5 +79,4 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   next(renderer);
   gProbe.Presented();
 }
-
 }

@@ -1,8 +1,8 @@
 // The synthesiser's own cost: stage 1's music rendered by the game's sequencer and mixer as
 // the sound output would take it, a minute of it, as fast as it goes. Prints the processor
 // time as a share of one core over that minute of sound.
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "collision/targets.h"
-#include "play/park.h"
 #include "engine/system/convert.h"
 #include "play/bomb.h"
+#include "play/park.h"
 #include "play/profile.h"
 
 namespace {

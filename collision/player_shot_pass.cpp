@@ -28,6 +28,7 @@ struct WeaponSection {
 // The sections in the order the pass runs them; section n tests with SectionColumn(n). The
 // upward pools (1 to 3) and the spare pools (7, 8) never hold a shot in play, but are walked
 // all the same.
+// clang-format off
 const WeaponSection kSections[kWeaponSectionCount] = {
     // 2 pixels more than dy
     /*  1 */ {.pool = gUpShots, .xSign = 0, .ySign = -1, .yExtra = -2, .exit = ExitEdge::kTop},
@@ -49,6 +50,7 @@ const WeaponSection kSections[kWeaponSectionCount] = {
     /* 13 */ {.pool = gMainShotsSteepDown, .xSign = 1, .ySign = 1, .yExtra = 0,
               .exit = ExitEdge::kRight},
 };
+// clang-format on
 
 bool PastExit(const PlayerShot& shot, ExitEdge exit) {
   return exit == ExitEdge::kTop ? shot.y < -60 : shot.x > 800;

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "families/bosses/core.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
+#include "families/bosses/core.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/gunships.h"
 #include "families/enemies/heavies.h"
@@ -134,36 +134,42 @@ void TestInert(const HitCell& cell, int sx, int sy, int32_t&) {
 
 template <auto& kPool, void (*kSetter)(int)>
 constexpr HitTarget Pool(const char* name) {
+  // clang-format off
   return {.name = name, .kind = HitTargetKind::kPool,
           .records = static_cast<int>(std::size(kPool)), .hasHitPoints = false,
           .test = &TestPool<kPool, kSetter>};
+  // clang-format on
 }
 
 template <auto& kRecord, void (*kSetter)()>
 constexpr HitTarget Single(const char* name) {
+  // clang-format off
   return {.name = name, .kind = HitTargetKind::kSingle, .records = 1,
           .hasHitPoints = requires { kRecord.hitPoints; }, .test = &TestSingle<kRecord, kSetter>};
+// clang-format on
 }
 
 template <auto& kBoss, void (*kSetter)()>
 constexpr HitTarget Boss(const char* name) {
+  // clang-format off
   return {.name = name, .kind = HitTargetKind::kBoss, .records = 1, .hasHitPoints = true,
           .test = &TestBoss<kBoss, kSetter>};
+  // clang-format on
 }
 
 template <auto& kPool>
 constexpr HitTarget Inert(const char* name) {
+  // clang-format off
   return {.name = name, .kind = HitTargetKind::kInert,
           .records = static_cast<int>(std::size(kPool)), .hasHitPoints = false,
           .test = &TestInert<kPool>};
+  // clang-format on
 }
 
 // ---------------------------------------------------------------------------------------
 // The values. Entries are numbered 1 to 57 in the comments; the arrays count from 0.
 
-constexpr HitGate YAtLeast(float limit) {
-  return {.relation = HitGate::kYAtLeast, .limit = limit};
-}
+constexpr HitGate YAtLeast(float limit) { return {.relation = HitGate::kYAtLeast, .limit = limit}; }
 constexpr HitGate XAtMost(float limit) { return {.relation = HitGate::kXAtMost, .limit = limit}; }
 constexpr HitGate XBelow(float limit) { return {.relation = HitGate::kXBelow, .limit = limit}; }
 // The gate of a column that leaves the entry out; never tested.
@@ -304,12 +310,16 @@ struct BoxCell {
   HitBox box;
 };
 constexpr BoxCell B(int xlo, int xhi, int ylo, int yhi) {
+  // clang-format off
   return {.present = true,
           .hasBox = true,
           .box = {.xlo = xlo, .xhi = xhi, .ylo = ylo, .yhi = yhi}};
+  // clang-format on
 }
+// clang-format off
 constexpr BoxCell kNone{.present = true, .hasBox = false, .box = {}};
 constexpr BoxCell kOut{.present = false, .hasBox = false, .box = {}};
+// clang-format on
 
 // The shot sections fall into five groups of equal values (apart from the exceptions in
 // MakeSectionColumn).
@@ -319,8 +329,12 @@ constexpr int GroupOf(int section) {
   switch (section) {
     case 1: return kSection1;
     case 4: return kSection4;
-    case 5: case 6: return kSections56;
-    case 2: case 3: case 7: case 8: return kSections2378;
+    case 5:
+    case 6: return kSections56;
+    case 2:
+    case 3:
+    case 7:
+    case 8: return kSections2378;
     default: return kSections9to13;
   }
 }
@@ -455,12 +469,32 @@ constexpr BoxRow kBoxes[kHitTargetCount] = {
 // gives the damage rate n, .Counter() the hit counter of Zak60HeavyA. kNothing marks the
 // inert entry and the entries a column leaves out.
 struct Award : HitAward {
-  constexpr Award C() const { Award a = *this; a.consume = true; return a; }
-  constexpr Award K(DamageRate rate) const { Award a = *this; a.rate = rate; return a; }
-  constexpr Award Counter() const { Award a = *this; a.counter = true; return a; }
+  constexpr Award C() const {
+    Award a = *this;
+    a.consume = true;
+    return a;
+  }
+  constexpr Award K(DamageRate rate) const {
+    Award a = *this;
+    a.rate = rate;
+    return a;
+  }
+  constexpr Award Counter() const {
+    Award a = *this;
+    a.counter = true;
+    return a;
+  }
 };
-constexpr Award P(int points) { Award a{}; a.points = points; return a; }
-constexpr Award kFlat20 = [] { Award a{}; a.flat20 = true; return a; }();
+constexpr Award P(int points) {
+  Award a{};
+  a.points = points;
+  return a;
+}
+constexpr Award kFlat20 = [] {
+  Award a{};
+  a.flat20 = true;
+  return a;
+}();
 constexpr Award kNothing{};
 
 using AwardRow = std::array<HitAward, kGroups>;
@@ -670,8 +704,10 @@ static_assert(Names(kDiagonalCrosserLeft, "DiagonalCrosserLeft") &&
               Names(kGunshipB, "GunshipB") && Names(kZak52Heavy, "Zak52Heavy"));
 
 constexpr HitCell MakeCell(const BoxCell& box, const HitGate& gate, const HitAward& award) {
+  // clang-format off
   return {.present = box.present, .hasBox = box.hasBox, .gate = box.present ? gate : kNoGate,
           .box = box.box, .award = award};
+  // clang-format on
 }
 
 constexpr HitColumn MakeSectionColumn(int section) {

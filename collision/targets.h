@@ -75,8 +75,8 @@ enum class HitTargetKind : uint8_t {
 struct HitTarget {
   const char* name;
   HitTargetKind kind;
-  int records;         // the walk visits this many records
-  bool hasHitPoints;   // a record whose hit points a damage rate or counter may change
+  int records;        // the walk visits this many records
+  bool hasHitPoints;  // a record whose hit points a damage rate or counter may change
   void (*test)(const HitCell& cell, int sx, int sy, int32_t& shotActive);
 };
 using HitTargetTable = std::array<HitTarget, kHitTargetCount>;

@@ -19,11 +19,11 @@ void Check(std::FILE* file, size_t size, const std::string& name) {
     if (record.dataSize != 0 || !record.format.empty()) std::abort();
     return;
   }
-  if (record.dataOffset < record.format.size() ||
-      record.dataOffset + record.dataSize > size)
+  if (record.dataOffset < record.format.size() || record.dataOffset + record.dataSize > size)
     std::abort();
   std::vector<uint8_t> data;
-  if (!ReadPackBytes(file, record.dataOffset, record.dataSize, data) || data.size() != record.dataSize)
+  if (!ReadPackBytes(file, record.dataOffset, record.dataSize, data) ||
+      data.size() != record.dataSize)
     std::abort();
 }
 

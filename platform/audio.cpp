@@ -127,10 +127,8 @@ bool ParseFormat(const uint8_t* f, size_t size, Format* out) {
 
 float DecodeSample(const uint8_t* p, SampleKind kind) {
   switch (kind) {
-    case SampleKind::U8:
-      return (static_cast<int>(p[0]) - 128) * (1.0f / 128.0f);
-    case SampleKind::S16:
-      return static_cast<int16_t>(Read16(p)) * (1.0f / 32768.0f);
+    case SampleKind::U8: return (static_cast<int>(p[0]) - 128) * (1.0f / 128.0f);
+    case SampleKind::S16: return static_cast<int16_t>(Read16(p)) * (1.0f / 32768.0f);
     case SampleKind::S24: {
       int32_t v = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) |
                                        (static_cast<uint32_t>(p[1]) << 16) |
@@ -152,7 +150,8 @@ float DecodeSample(const uint8_t* p, SampleKind kind) {
 void DecodeFrame(const Buffer& b, uint64_t index, float* left, float* right) {
   const uint8_t* p = b.block->bytes.data() + index * b.format.blockAlign;
   *left = DecodeSample(p, b.format.kind);
-  *right = b.format.channels == 2 ? DecodeSample(p + b.format.blockAlign / 2, b.format.kind) : *left;
+  *right = b.format.channels == 2 ? DecodeSample(p + b.format.blockAlign / 2, b.format.kind)
+                                  : *left;
 }
 
 // Hundredths of a decibel to a gain factor; -10000 and below is silence.
@@ -167,9 +166,7 @@ void UpdateGains(Buffer& b) {
   b.gainRight = g * (b.pan < 0 ? DbGain(b.pan) : 1.0f);
 }
 
-void UpdateStep(Buffer& b) {
-  b.step = (static_cast<uint64_t>(b.frequency) << 32) / kAudioRate;
-}
+void UpdateStep(Buffer& b) { b.step = (static_cast<uint64_t>(b.frequency) << 32) / kAudioRate; }
 
 void InitPlayback(Buffer& b) {
   b.playing = false;
@@ -243,7 +240,8 @@ SoundBuffer AddBuffer(Buffer&& b) {
 }
 
 void OutputCallback(void*, Uint8* stream, int len) {
-  RenderAudio(reinterpret_cast<int16_t*>(stream), len / static_cast<int>(sizeof(int16_t) * kAudioChannels));
+  RenderAudio(reinterpret_cast<int16_t*>(stream),
+              len / static_cast<int>(sizeof(int16_t) * kAudioChannels));
 }
 
 void CloseOutputLocked() {
@@ -270,8 +268,14 @@ void MakeBeep(std::vector<uint8_t>* format, std::vector<uint8_t>* data) {
   const int fade = kAudioRate / 200;
   format->assign(18, 0);
   uint8_t* f = format->data();
-  auto put16 = [](uint8_t* p, uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; };
-  auto put32 = [&](uint8_t* p, uint32_t v) { put16(p, v & 0xFFFF); put16(p + 2, v >> 16); };
+  auto put16 = [](uint8_t* p, uint32_t v) {
+    p[0] = v & 0xFF;
+    p[1] = (v >> 8) & 0xFF;
+  };
+  auto put32 = [&](uint8_t* p, uint32_t v) {
+    put16(p, v & 0xFFFF);
+    put16(p + 2, v >> 16);
+  };
   put16(f, kWaveFormatPcm);
   put16(f + 2, 1);
   put32(f + 4, kAudioRate);
@@ -280,7 +284,8 @@ void MakeBeep(std::vector<uint8_t>* format, std::vector<uint8_t>* data) {
   put16(f + 14, 16);
   data->resize(static_cast<size_t>(frames) * 2);
   for (int i = 0; i < frames; ++i) {
-    double env = std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - i) / fade});
+    double env =
+        std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(frames - i) / fade});
     double v = 0.3 * env * std::sin(2.0 * std::numbers::pi * 880.0 * i / kAudioRate);
     auto s = static_cast<int16_t>(std::lround(v * 32767.0));
     put16(data->data() + 2 * i, static_cast<uint16_t>(s));
@@ -304,7 +309,9 @@ uint32_t StartSystemVoice(const std::vector<uint8_t>& format, const std::vector<
   b.playing = true;
   std::lock_guard<std::mutex> lock(gStateLock);
   *id = AddBuffer(std::move(b));
-  return static_cast<uint32_t>(static_cast<uint64_t>(data.size() / fm.blockAlign) * 1000 / fm.rate) + 1;
+  return static_cast<uint32_t>(static_cast<uint64_t>(data.size() / fm.blockAlign) * 1000 /
+                               fm.rate) +
+         1;
 }
 
 }  // namespace

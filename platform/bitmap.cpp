@@ -17,7 +17,9 @@ namespace {
 // Files larger than this are not pictures we would load.
 constexpr long kMaxFileBytes = 256L * 1024 * 1024;
 
-uint32_t U16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
+uint32_t U16(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8);
+}
 uint32_t U32(const uint8_t* p) { return U16(p) | (U16(p + 2) << 16); }
 int32_t I32(const uint8_t* p) {
   uint32_t v = U32(p);
@@ -94,8 +96,7 @@ bool CheckBitmapHeader(const uint8_t* data, size_t size) {
       return bpp == 8;
     case 2:  // RLE4
       return bpp == 4;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -127,7 +128,8 @@ std::optional<DirectRows> FindDirectRows(const uint8_t* data, size_t size) {
   d.height = static_cast<int>(rows);
   // Bottom-up files hold the bottom row first.
   const bool topDown = height < 0;
-  d.firstRow = static_cast<size_t>(offset + (topDown ? 0 : rowBytes * static_cast<uint64_t>(rows - 1)));
+  d.firstRow =
+      static_cast<size_t>(offset + (topDown ? 0 : rowBytes * static_cast<uint64_t>(rows - 1)));
   d.step = topDown ? static_cast<ptrdiff_t>(rowBytes) : -static_cast<ptrdiff_t>(rowBytes);
   return d;
 }
@@ -222,10 +224,13 @@ struct FileRows {
 // The rows of a decoded picture, 0x00RRGGBB.
 struct DecodedRows {
   const Bitmap* bitmap;
-  const uint32_t* Row(int sy) const { return &bitmap->pixels[static_cast<size_t>(sy) * bitmap->width]; }
+  const uint32_t* Row(int sy) const {
+    return &bitmap->pixels[static_cast<size_t>(sy) * bitmap->width];
+  }
   static uint16_t Pixel(const uint32_t* row, int x, const ChannelTables& t) {
     const uint32_t c = row[x];
-    return static_cast<uint16_t>(t.red[(c >> 16) & 0xFF] | t.green[(c >> 8) & 0xFF] | t.blue[c & 0xFF]);
+    return static_cast<uint16_t>(t.red[(c >> 16) & 0xFF] | t.green[(c >> 8) & 0xFF] |
+                                 t.blue[c & 0xFF]);
   }
   static uint16_t Pixel565(const uint32_t* row, int x) {
     const uint32_t c = row[x];
@@ -243,7 +248,8 @@ int CopyOntoSurface(int width, int height, const Rows& rows, Surface* surface) {
   int pitch = 0;
   int result = LockSurface(surface, &pixels, &pitch);
   if (result != kSurfaceOk) return result;
-  const bool is565 = format.redMask == 0xF800 && format.greenMask == 0x07E0 && format.blueMask == 0x001F;
+  const bool is565 = format.redMask == 0xF800 && format.greenMask == 0x07E0 &&
+                     format.blueMask == 0x001F;
   const ChannelTables tables(format);
   const int w = SurfaceWidth(surface), h = SurfaceHeight(surface);
   std::vector<int> columns;  // the source column of each surface column, when they differ
@@ -294,7 +300,7 @@ std::optional<Bitmap> DecodeBitmapWithSdl(const uint8_t* data, size_t size) {
   if (ok) {
     for (int y = 0; y < out.height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                         static_cast<ptrdiff_t>(y) * rgb->pitch);
+                                                          static_cast<ptrdiff_t>(y) * rgb->pitch);
       for (int x = 0; x < out.width; ++x)
         out.pixels[static_cast<size_t>(y) * out.width + x] = row[x] & 0xFFFFFF;
     }
@@ -334,7 +340,9 @@ std::optional<Bitmap> LoadBitmapFile(const std::string& path) {
   return DecodeBitmap(bytes.data(), *length);
 }
 
-bool IsPlainPicture(const uint8_t* data, size_t size) { return FindDirectRows(data, size).has_value(); }
+bool IsPlainPicture(const uint8_t* data, size_t size) {
+  return FindDirectRows(data, size).has_value();
+}
 
 namespace {
 

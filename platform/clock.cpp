@@ -14,8 +14,8 @@ namespace {
 
 struct Manual {
   bool on = false;
-  int64_t micros = 0;          // time since the manual clock started
-  int64_t counterOffset = 0;   // extra shift of the counter alone
+  int64_t micros = 0;         // time since the manual clock started
+  int64_t counterOffset = 0;  // extra shift of the counter alone
   uint32_t startMs = 0;
   int64_t calendar = 0;
   bool counter = true;
@@ -95,7 +95,8 @@ void SleepUntilCounter(int64_t ticks) {
   static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0) == 0;
   (void)slackSet;
   if (ticks <= 0) return;
-  const timespec until{static_cast<time_t>(ticks / 1000000000), static_cast<long>(ticks % 1000000000)};
+  const timespec until{static_cast<time_t>(ticks / 1000000000),
+                       static_cast<long>(ticks % 1000000000)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
   }
 }
@@ -132,7 +133,12 @@ LocalTime GetLocalTime() {
 
 void UseManualClock(const ManualClockOptions& options) {
   std::lock_guard<std::mutex> lock(gClockLock);
-  gManual = Manual{true, 0, 0, options.startMs, options.calendarSeconds, options.counterAvailable,
+  gManual = Manual{true,
+                   0,
+                   0,
+                   options.startMs,
+                   options.calendarSeconds,
+                   options.counterAvailable,
                    options.devCapsAvailable};
 }
 

@@ -10,8 +10,8 @@ struct LocalTime {
   int year, month, day, dayOfWeek, hour, minute, second, milliseconds;
 };
 
-uint32_t TimeGetTime();    // milliseconds, wrapping at 2^32
-uint32_t GetTickCount();   // the coarse millisecond clock; the same source here
+uint32_t TimeGetTime();   // milliseconds, wrapping at 2^32
+uint32_t GetTickCount();  // the coarse millisecond clock; the same source here
 // Minimum and maximum timer periods in ms; false when the query fails.
 bool TimeGetDevCaps(uint32_t* periodMin, uint32_t* periodMax);
 void TimeBeginPeriod(uint32_t ms);
@@ -23,18 +23,18 @@ void Sleep(uint32_t ms);
 // polling the clock. Under the manual clock it returns at once: the manual clock moves only
 // by the whole-millisecond sleeps and waits and by the test itself.
 void SleepUntilCounter(int64_t ticks);
-// One turn of a wait on the millisecond clock: sleeps until its next tick. Under the manual clock it moves the clock
-// forward by a millisecond instead, so a loop that waits for the clock ends.
+// One turn of a wait on the millisecond clock: sleeps until its next tick. Under the manual clock
+// it moves the clock forward by a millisecond instead, so a loop that waits for the clock ends.
 void SpinPause();
 int64_t CalendarSeconds();  // whole seconds since the epoch
 LocalTime GetLocalTime();
 
 // --- manual clock (tests) ---
 struct ManualClockOptions {
-  uint32_t startMs = 100000;          // value of the millisecond clock at the start
+  uint32_t startMs = 100000;  // value of the millisecond clock at the start
   int64_t calendarSeconds = 1700000000;
-  bool counterAvailable = true;       // false: the performance counter queries fail
-  bool devCapsAvailable = true;       // false: the timer capability query fails
+  bool counterAvailable = true;  // false: the performance counter queries fail
+  bool devCapsAvailable = true;  // false: the timer capability query fails
 };
 void UseManualClock(const ManualClockOptions& options);
 void UseRealClock();

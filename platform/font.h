@@ -37,10 +37,10 @@ static_assert(sizeof(LogFont) == 60, "the font description keeps its 60-byte lay
 
 // One glyph as ink bits, placed relative to the pen position at the top of the cell.
 struct Glyph {
-  int advance = 0;             // pen movement to the next character
-  int left = 0, top = 0;       // ink picture's offset from (pen x, cell top)
-  int width = 0, height = 0;   // ink picture's size
-  std::vector<uint8_t> bits;   // width * height, 1 where the glyph has ink
+  int advance = 0;            // pen movement to the next character
+  int left = 0, top = 0;      // ink picture's offset from (pen x, cell top)
+  int width = 0, height = 0;  // ink picture's size
+  std::vector<uint8_t> bits;  // width * height, 1 where the glyph has ink
 };
 
 class Font {

@@ -20,8 +20,8 @@ uint16_t* Row(const PixelTarget& t, int y) {
 }
 
 int ClampToInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Pixels of row y whose centres lie in [lo, hi] (x in pixel-centre coordinates), clipped.
@@ -43,8 +43,8 @@ void Span(const PixelTarget& t, int y, int x0, int x1, uint16_t pixel) {
 
 // Clips the segment to the rectangle [lo, hi] in both axes (Liang-Barsky); false when
 // nothing of it lies inside.
-bool ClipSegment(double* ax, double* ay, double* bx, double* by, double xlo, double ylo,
-                 double xhi, double yhi) {
+bool ClipSegment(double* ax, double* ay, double* bx, double* by, double xlo, double ylo, double xhi,
+                 double yhi) {
   double t0 = 0.0, t1 = 1.0;
   double dx = *bx - *ax, dy = *by - *ay;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -122,7 +122,8 @@ void PixelLine(const PixelTarget& t, int x1, int y1, int x2, int y2, uint16_t pi
     int64_t l = first, r = last;
     while (l < r) {
       int64_t m = l + (r - l) / 2;
-      if (k(m) >= kLo) r = m; else l = m + 1;
+      if (k(m) >= kLo) r = m;
+      else l = m + 1;
     }
     first = l;
   }
@@ -130,7 +131,8 @@ void PixelLine(const PixelTarget& t, int x1, int y1, int x2, int y2, uint16_t pi
     int64_t l = first, r = last;
     while (l < r) {
       int64_t m = l + (r - l + 1) / 2;
-      if (k(m) <= kHi) l = m; else r = m - 1;
+      if (k(m) <= kHi) l = m;
+      else r = m - 1;
     }
     last = l;
   }
@@ -270,14 +272,11 @@ void Dc::Polyline(const Point* points, int count) {
 namespace {
 
 // Fills pixels x0..x1 of row y with a brush (clipped spans only).
-void BrushSpan(const PixelTarget& t, const Brush& brush, ColorRef back, int backMode, int y,
-               int x0, int x1) {
+void BrushSpan(const PixelTarget& t, const Brush& brush, ColorRef back, int backMode, int y, int x0,
+               int x1) {
   switch (brush.style) {
-    case BrushStyle::Hollow:
-      return;
-    case BrushStyle::Solid:
-      Span(t, y, x0, x1, ColorToPixel(brush.color, t.rgb555));
-      return;
+    case BrushStyle::Hollow: return;
+    case BrushStyle::Solid: Span(t, y, x0, x1, ColorToPixel(brush.color, t.rgb555)); return;
     case BrushStyle::DiagonalCross: {
       uint16_t ink = ColorToPixel(brush.color, t.rgb555), gap = ColorToPixel(back, t.rgb555);
       uint16_t* row = Row(t, y);
@@ -304,8 +303,8 @@ void Dc::Rectangle(int left, int top, int right, int bottom) {
   for (int y = std::max(top, 0); y < std::min(bottom, target_.height); ++y) {
     if (l < r) BrushSpan(target_, brush_, bkColor_, bkMode_, y, l, r - 1);
   }
-  const Point corners[5] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1},
-                            {left, bottom - 1}, {left, top}};
+  const Point corners[5] = {
+      {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}};
   Polyline(corners, 5);
 }
 
@@ -345,7 +344,8 @@ void Dc::Ellipse(int left, int top, int right, int bottom) {
     if (outer < 0.0) continue;
     double inner = half(inA, inB, py);
     if (inner < 0.0) {
-      if (SpanOf(target_, cx - outer - 0.5, cx + outer - 0.5, &x0, &x1)) Span(target_, y, x0, x1, ink);
+      if (SpanOf(target_, cx - outer - 0.5, cx + outer - 0.5, &x0, &x1))
+        Span(target_, y, x0, x1, ink);
     } else {
       if (SpanOf(target_, cx - outer - 0.5, cx - inner - 0.5 - kEdge * 2, &x0, &x1)) {
         Span(target_, y, x0, x1, ink);

@@ -130,12 +130,10 @@ class Dc {
 };
 
 // Raster helpers shared by the context and the engine, clipped to the picture.
-void FillRect(const PixelTarget& target, int left, int top, int right, int bottom,
-              uint16_t pixel);
+void FillRect(const PixelTarget& target, int left, int top, int right, int bottom, uint16_t pixel);
 // One-pixel line from (x1, y1) towards (x2, y2), the end point left out.
 void PixelLine(const PixelTarget& target, int x1, int y1, int x2, int y2, uint16_t pixel);
 // Round-capped stroke of the given width around the segment, end points included.
-void WideLine(const PixelTarget& target, int x1, int y1, int x2, int y2, int width,
-              uint16_t pixel);
+void WideLine(const PixelTarget& target, int x1, int y1, int x2, int y2, int width, uint16_t pixel);
 
 }  // namespace pf

@@ -162,7 +162,8 @@ void Dc::TextRun(int x, int y, const char* text, int length, const Rect* clip) {
     if (underlineRow >= 0) {
       const int64_t py = static_cast<int64_t>(y) + underlineRow;
       if (py >= rowTop && py < rowEnd) {
-        for (int64_t px = std::max<int64_t>(box.left, x); px < std::min<int64_t>(box.right, x + width); ++px) {
+        for (int64_t px = std::max<int64_t>(box.left, x);
+             px < std::min<int64_t>(box.right, x + width); ++px) {
           put(px, py, ink);
         }
       }
@@ -175,7 +176,8 @@ void Dc::TextRun(int x, int y, const char* text, int length, const Rect* clip) {
   const double angle = font->Escapement() / 10.0 * 3.14159265358979323846 / 180.0;
   const double c = std::cos(angle), s = std::sin(angle);
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  const double corners[4][2] = {{0, 0}, {static_cast<double>(width), 0},
+  const double corners[4][2] = {{0, 0},
+                                {static_cast<double>(width), 0},
                                 {0, static_cast<double>(cell)},
                                 {static_cast<double>(width), static_cast<double>(cell)}};
   for (const auto& corner : corners) {
@@ -188,10 +190,12 @@ void Dc::TextRun(int x, int y, const char* text, int length, const Rect* clip) {
   const int64_t left = std::max<int64_t>(box.left, static_cast<int64_t>(std::floor(x + minX)));
   const int64_t right = std::min<int64_t>(box.right, static_cast<int64_t>(std::ceil(x + maxX)) + 1);
   const int64_t top = std::max<int64_t>(box.top, static_cast<int64_t>(std::floor(y + minY)));
-  const int64_t bottom = std::min<int64_t>(box.bottom, static_cast<int64_t>(std::ceil(y + maxY)) + 1);
+  const int64_t bottom =
+      std::min<int64_t>(box.bottom, static_cast<int64_t>(std::ceil(y + maxY)) + 1);
   auto inkAt = [&](int64_t u, int64_t v) {
     if (v == underlineRow) return true;
-    size_t k = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), u) - starts.begin());
+    size_t k =
+        static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), u) - starts.begin());
     for (size_t j = (k >= 2 ? k - 2 : 0); j < std::min(k + 1, glyphs.size()); ++j) {
       const Glyph& g = *glyphs[j];
       int64_t gx = u - starts[j] - g.left, gy = v - g.top;
@@ -240,8 +244,8 @@ int Dc::DrawText(const char* text, int length, Rect* rect, uint32_t format) {
     int64_t right = rect->left + widest;
     if (wrap) right = std::max<int64_t>(right, rect->right);
     rect->right = static_cast<int>(std::min<int64_t>(right, std::numeric_limits<int>::max()));
-    rect->bottom = static_cast<int>(
-        std::min<int64_t>(rect->top + height, std::numeric_limits<int>::max()));
+    rect->bottom =
+        static_cast<int>(std::min<int64_t>(rect->top + height, std::numeric_limits<int>::max()));
   } else {
     for (size_t k = 0; k < lines.size(); ++k) {
       const int64_t y = rect->top + static_cast<int64_t>(k) * lineHeight;

@@ -139,14 +139,11 @@ class Box {
             kept.push_back(e);  // a release keeps the game from thinking a button stays down
           }
           break;
-        case SDL_KEYUP:
-          kept.push_back(e);
-          break;
+        case SDL_KEYUP: kept.push_back(e); break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL:
         case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING:
-          break;
+        case SDL_TEXTEDITING: break;
         case SDL_WINDOWEVENT:
           if (e.window.windowID != id) {
             kept.push_back(e);
@@ -158,9 +155,7 @@ class Box {
             Draw();
           }
           break;
-        default:
-          kept.push_back(e);
-          break;
+        default: kept.push_back(e); break;
       }
     }
     for (SDL_Event& e : kept) SDL_PushEvent(&e);
@@ -212,16 +207,12 @@ class Box {
   int Key(SDL_Keycode key) {
     const int count = static_cast<int>(buttons_.size());
     switch (key) {
-      case SDLK_y:
-        return yesNo_ ? mb::AnswerYes : -1;
-      case SDLK_n:
-        return yesNo_ ? mb::AnswerNo : -1;
-      case SDLK_ESCAPE:
-        return CancelAnswer();
+      case SDLK_y: return yesNo_ ? mb::AnswerYes : -1;
+      case SDLK_n: return yesNo_ ? mb::AnswerNo : -1;
+      case SDLK_ESCAPE: return CancelAnswer();
       case SDLK_RETURN:
       case SDLK_KP_ENTER:
-      case SDLK_SPACE:
-        return buttons_[static_cast<size_t>(focus_)].answer;
+      case SDLK_SPACE: return buttons_[static_cast<size_t>(focus_)].answer;
       case SDLK_LEFT:
         focus_ = (focus_ + count - 1) % count;
         Draw();
@@ -231,8 +222,7 @@ class Box {
         focus_ = (focus_ + 1) % count;
         Draw();
         return -1;
-      default:
-        return -1;
+      default: return -1;
     }
   }
 
@@ -310,8 +300,7 @@ class Box {
 
 }  // namespace
 
-bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yesNo,
-                   int* answer) {
+bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yesNo, int* answer) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   Box box(text, caption, yesNo);
   if (!box.Open(caption)) return false;

@@ -39,10 +39,10 @@ struct Sequence {
   std::string alias;
   uint32_t deviceId = 0;
   MidiSong song;
-  size_t next = 0;        // index of the next event to send
-  int64_t position = 0;   // in output frames
+  size_t next = 0;       // index of the next event to send
+  int64_t position = 0;  // in output frames
   bool playing = false;
-  bool heard = false;     // an output renders it; without one the piece never moves
+  bool heard = false;  // an output renders it; without one the piece never moves
   bool notifyPending = false;
   WindowHandle notifyWindow = 0;
 };
@@ -111,7 +111,8 @@ void NotesOff() {
 void EndNotify(Sequence& s, uintptr_t code, std::vector<audio::PendingPost>* posts) {
   if (!s.notifyPending) return;
   s.notifyPending = false;
-  if (s.notifyWindow != 0) posts->push_back({s.notifyWindow, msg::MciNotify, code, static_cast<intptr_t>(s.deviceId)});
+  if (s.notifyWindow != 0)
+    posts->push_back({s.notifyWindow, msg::MciNotify, code, static_cast<intptr_t>(s.deviceId)});
 }
 
 // GLib's messages (the soundfont readers' complaints about a damaged file among them) are
@@ -145,7 +146,8 @@ void LoadSynth() {
   // rather than on a worker for every core whose idle workers then spin.
   setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
   using SetThreadCount = void (*)(int);
-  if (auto setThreads = reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
+  if (auto setThreads =
+          reinterpret_cast<SetThreadCount>(dlsym(RTLD_DEFAULT, "omp_set_num_threads")))
     setThreads(1);
   // The synthesiser and the soundfont readers below it stay quiet: a soundfont that cannot be
   // read gets one line of our own.

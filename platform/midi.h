@@ -27,8 +27,8 @@ constexpr uintptr_t kMciNotifyAborted = 0x0004;
 
 // Results: 0 success, else one of these.
 constexpr int kMciErrorUnknownCommand = 1;
-constexpr int kMciErrorNoDevice = 2;    // no device of that alias is open
-constexpr int kMciErrorBadFile = 3;     // missing, unreadable or not a MIDI file
+constexpr int kMciErrorNoDevice = 2;  // no device of that alias is open
+constexpr int kMciErrorBadFile = 3;   // missing, unreadable or not a MIDI file
 constexpr int kMciErrorAliasInUse = 4;
 constexpr int kMciErrorBadType = 5;
 

@@ -24,7 +24,7 @@ struct KeyRun {
 struct KeyRuns {
   std::vector<uint32_t> rowFirst;  // index of each row's first run; one more entry at the end
   std::vector<KeyRun> runs;
-  bool worthIt = true;             // false: too scattered to copy run by run
+  bool worthIt = true;  // false: too scattered to copy run by run
 };
 
 struct Surface {
@@ -57,7 +57,9 @@ int gFailCountdown = 0;
 int gLiveSurfaces = 0;
 std::function<void()> gCloseHook;
 
-size_t PixelBytes(const Surface* s) { return static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(s->height); }
+size_t PixelBytes(const Surface* s) {
+  return static_cast<size_t>(s->pitchBytes) * static_cast<size_t>(s->height);
+}
 
 uint16_t* Row(Surface* s, int y) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixels) +
@@ -198,8 +200,8 @@ inline __attribute__((always_inline)) void CopyPixels(uint16_t* d, const uint16_
 // Each row copies its runs that reach into [left, left + width); a row whose runs there are
 // too short to pay goes through the keyed pass instead. Built for the baseline instruction
 // set, AVX2 and AVX-512, chosen at run time.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-void CopyByRuns(const RunCopy& c) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CopyByRuns(
+    const RunCopy& c) {
   // Everything in locals: the stores below may alias any memory, c included.
   const KeyRun* const all = c.runs->runs.data();
   const uint32_t* const rowFirst = c.runs->rowFirst.data();
@@ -346,7 +348,8 @@ bool GetColorKey(const Surface* surface, uint32_t* key) {
 
 uint32_t ColorToPixel(const Surface* surface, uint32_t colorRef) {
   const PixelFormat& f = surface ? surface->format : gDisplayFormat;
-  return PlaceChannel(colorRef & 0xFF, f.redMask) | PlaceChannel((colorRef >> 8) & 0xFF, f.greenMask) |
+  return PlaceChannel(colorRef & 0xFF, f.redMask) |
+         PlaceChannel((colorRef >> 8) & 0xFF, f.greenMask) |
          PlaceChannel((colorRef >> 16) & 0xFF, f.blueMask);
 }
 
@@ -372,9 +375,8 @@ int FillSurface(Surface* surface, const Rect* rect, uint32_t color) {
 
 // Built for the baseline instruction set, AVX2 and AVX-512 (16 or 32 pixels a step), chosen
 // at run time.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-void CopyRowKeyed(uint16_t* __restrict destination, const uint16_t* __restrict source, int count,
-                  uint16_t key) {
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CopyRowKeyed(
+    uint16_t* __restrict destination, const uint16_t* __restrict source, int count, uint16_t key) {
   // Whole blocks of 16 pixels with a branch-free select, so the compiler turns each block
   // into a few vector compares and blends; the rest pixel by pixel.
   int i = 0;
@@ -413,7 +415,8 @@ int BltFast(Surface* destination, int x, int y, Surface* source, const Rect& r, 
     for (int j = 0; j < h; ++j) {
       uint16_t* d = Row(destination, y + j) + x;
       const uint16_t* s = &copy[static_cast<size_t>(j) * w];
-      if (keyed) CopyRowKeyed(d, s, w, key); else std::memcpy(d, s, w * 2);
+      if (keyed) CopyRowKeyed(d, s, w, key);
+      else std::memcpy(d, s, w * 2);
     }
     return kSurfaceOk;
   }
@@ -426,7 +429,8 @@ int BltFast(Surface* destination, int x, int y, Surface* source, const Rect& r, 
   for (int j = 0; j < h; ++j) {
     uint16_t* d = Row(destination, y + j) + x;
     const uint16_t* s = Row(source, r.top + j) + r.left;
-    if (keyed) CopyRowKeyed(d, s, w, key); else std::memcpy(d, s, static_cast<size_t>(w) * 2);
+    if (keyed) CopyRowKeyed(d, s, w, key);
+    else std::memcpy(d, s, static_cast<size_t>(w) * 2);
   }
   return kSurfaceOk;
 }
@@ -438,8 +442,7 @@ int Blt(Surface* destination, const Rect& dr, Surface* source, const Rect& sr, b
   if (destination->primary) {
     // The window shows the source rectangle; where it lands is the window's business.
     const int w = sr.right - sr.left, h = sr.bottom - sr.top;
-    if (w > 0 && h > 0)
-      PresentPixels(Row(source, sr.top) + sr.left, source->pitchBytes, w, h);
+    if (w > 0 && h > 0) PresentPixels(Row(source, sr.top) + sr.left, source->pitchBytes, w, h);
     return kSurfaceOk;
   }
   if (!RectInside(dr, destination)) return kSurfaceInvalid;
@@ -453,7 +456,8 @@ int Blt(Surface* destination, const Rect& dr, Surface* source, const Rect& sr, b
   if (source == destination) {
     snapshot.resize(static_cast<size_t>(sw) * sh);
     for (int j = 0; j < sh; ++j)
-      std::memcpy(&snapshot[static_cast<size_t>(j) * sw], Row(source, sr.top + j) + sr.left, sw * 2);
+      std::memcpy(&snapshot[static_cast<size_t>(j) * sw], Row(source, sr.top + j) + sr.left,
+                  sw * 2);
   }
   const bool keyed = sourceKey && source->hasKey;
   const uint16_t key = static_cast<uint16_t>(source->key);

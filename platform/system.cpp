@@ -134,7 +134,7 @@ InstanceLock AcquireInstanceLock(const std::string& name) {
     }
     return InstanceLock::Other;
   }
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = OnRaiseSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
@@ -163,7 +163,7 @@ void InstallCloseSignals() {
   // Our own handler, in place from the start, rather than SDL's, which only exists once one of
   // its subsystems runs.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = OnCloseSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;

@@ -15,8 +15,8 @@ namespace pf {
 int MessageBox(const std::string& text, const std::string& caption, uint32_t flags,
                const std::string& about = std::string());
 // Tests record boxes (and choose the answer) through this hook; null restores the default.
-using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption,
-                                         uint32_t flags)>;
+using MessageBoxHook =
+    std::function<int(const std::string& text, const std::string& caption, uint32_t flags)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
 // Single-instance lock keyed by a name. First: this process holds it until released or

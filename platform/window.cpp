@@ -25,19 +25,19 @@ struct WindowState {
   bool headlessForced = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;      // the picture, RGB565
-  SDL_Texture* upscaled = nullptr;   // whole-multiple nearest-neighbour copy (full screen)
+  SDL_Texture* frame = nullptr;     // the picture, RGB565
+  SDL_Texture* upscaled = nullptr;  // whole-multiple nearest-neighbour copy (full screen)
   int frameW = 0, frameH = 0;
   int upscaleFactor = 0;
-  SDL_Rect dest{0, 0, 0, 0};         // where the picture lands in the window
+  SDL_Rect dest{0, 0, 0, 0};  // where the picture lands in the window
   WindowProcFn proc = nullptr;
   WindowHandle handle = 0;
   bool fullScreen = false;
-  bool vsync = false;                // the display refreshes at 60 Hz and the renderer can sync
-  bool rendererVsync = false;        // the renderer's present waits for the refresh now
-  bool syncNextPresent = false;      // a vertical-blank wait asked the next present to sync
-  int cursorCount = 0;               // ShowCursor display count
-  int cursorX = 0, cursorY = 0;      // headless cursor position
+  bool vsync = false;            // the display refreshes at 60 Hz and the renderer can sync
+  bool rendererVsync = false;    // the renderer's present waits for the refresh now
+  bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
+  int cursorCount = 0;           // ShowCursor display count
+  int cursorX = 0, cursorY = 0;  // headless cursor position
 };
 
 WindowState gWin;
@@ -68,14 +68,18 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return vk::Numpad0 + 1 + (key - SDLK_KP_1);
   switch (key) {
     case SDLK_KP_0: return vk::Numpad0;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return vk::Return;
     case SDLK_ESCAPE: return vk::Escape;
     case SDLK_SPACE: return vk::Space;
     case SDLK_BACKSPACE: return vk::Back;
     case SDLK_TAB: return vk::Tab;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return vk::Shift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return vk::Control;
-    case SDLK_LALT: case SDLK_RALT: return vk::Menu;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return vk::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return vk::Control;
+    case SDLK_LALT:
+    case SDLK_RALT: return vk::Menu;
     case SDLK_PAUSE: return vk::Pause;
     case SDLK_PAGEUP: return vk::PageUp;
     case SDLK_PAGEDOWN: return vk::PageDown;
@@ -146,25 +150,16 @@ PictureFit PlacePicture() {
 
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      Enqueue({gWin.handle, msg::Close, 0, 0});
-      break;
+    case SDL_QUIT: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          Enqueue({gWin.handle, msg::Close, 0, 0});
-          break;
+        case SDL_WINDOWEVENT_CLOSE: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
         case SDL_WINDOWEVENT_MOVED:
           Enqueue({gWin.handle, msg::Move, 0, MakeLParam(e.window.data1, e.window.data2)});
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          Enqueue({gWin.handle, msg::ActivateApp, 0, 0});
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Enqueue({gWin.handle, msg::ActivateApp, 1, 0}); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({gWin.handle, msg::ActivateApp, 0, 0}); break;
+        default: break;
       }
       break;
     case SDL_KEYDOWN:
@@ -214,8 +209,7 @@ void TranslateSdlEvent(const SDL_Event& e) {
       gWin.upscaled = nullptr;  // recreated on the next present
       gWin.upscaleFactor = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -272,21 +266,12 @@ void NoteTaken(const Message& m) {
       if (m.wParam < 256) gKeyDown[m.wParam] = false;
       break;
     case msg::LButtonDown:
-    case msg::LButtonDblClk:
-      gLeftDown = true;
-      break;
-    case msg::LButtonUp:
-      gLeftDown = false;
-      break;
+    case msg::LButtonDblClk: gLeftDown = true; break;
+    case msg::LButtonUp: gLeftDown = false; break;
     case msg::RButtonDown:
-    case msg::RButtonDblClk:
-      gRightDown = true;
-      break;
-    case msg::RButtonUp:
-      gRightDown = false;
-      break;
-    default:
-      break;
+    case msg::RButtonDblClk: gRightDown = true; break;
+    case msg::RButtonUp: gRightDown = false; break;
+    default: break;
   }
 }
 
@@ -484,9 +469,7 @@ void PostMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr
   }
 }
 
-void PostQuitMessage(int code) {
-  Enqueue({0, msg::Quit, static_cast<uintptr_t>(code), 0});
-}
+void PostQuitMessage(int code) { Enqueue({0, msg::Quit, static_cast<uintptr_t>(code), 0}); }
 
 bool WaitMessageTimeout(uint32_t ms) {
   if (IsManualClock()) {

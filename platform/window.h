@@ -69,11 +69,11 @@ void ResetMessageQueue();
 int16_t GetKeyState(int virtualKey);
 
 // Cursor.
-int ShowCursor(bool show);  // returns the display count, as the platform call does
-void SetCursorHidden();     // hide the cursor for the current mouse move (full screen)
+int ShowCursor(bool show);          // returns the display count, as the platform call does
+void SetCursorHidden();             // hide the cursor for the current mouse move (full screen)
 bool GetCursorPos(int* x, int* y);  // in screen (desktop) pixels
 void ClipCursor(const Rect* rect);  // null frees it
-void SetCursorPos(int x, int y);  // screen pixels; headless, GetCursorPos reads them back
+void SetCursorPos(int x, int y);    // screen pixels; headless, GetCursorPos reads them back
 // Whether the pointer lies over the window's client area (whose top-left corner on the
 // desktop is given, for platforms that only know desktop positions).
 bool CursorOverClient(int clientX, int clientY, int width, int height);

@@ -4,12 +4,12 @@
 #include <limits>
 #include <span>
 
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
 #include "engine/timer/timer.h"
 #include "play/assets.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/profile.h"
@@ -93,8 +93,8 @@ float FrontStripSpeed() {
 
 // Draws every tile of a horizontal strip, holds it at its row and moves it left. Once the
 // last tile has passed the left edge the strip starts over from its first tile.
-void ScrollHorizontal(BackgroundTile (&tiles)[kHorizontalTiles], int picture, int height,
-                      float row, float speed) {
+void ScrollHorizontal(BackgroundTile (&tiles)[kHorizontalTiles], int picture, int height, float row,
+                      float speed) {
   for (BackgroundTile& tile : tiles) {
     gvDraw::Blit(Trunc(tile.x), Trunc(tile.y), picture, 0, 0, 640, height);
     tile.y = row;
@@ -184,8 +184,8 @@ void VerticalScroll8() { ScrollVerticalPinned(gVertical8Tiles, gImgVertical8, kV
 // next frame. The new kind, height and speed are drawn in that order.
 void StarFieldUpdate(int range, int min) {
   for (StarDot& dot : gStarDots) {
-    gvDraw::Blit(Trunc(dot.x), Trunc(dot.y), gImgMYMY, 139 + 3 * dot.kind, 70,
-                 142 + 3 * dot.kind, 80);
+    gvDraw::Blit(Trunc(dot.x), Trunc(dot.y), gImgMYMY, 139 + 3 * dot.kind, 70, 142 + 3 * dot.kind,
+                 80);
     dot.x -= dot.speed * gFrameSeconds;
     if (dot.x < -6) {
       dot.kind = Rand() % 7;

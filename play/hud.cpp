@@ -10,8 +10,8 @@
 #include "play/assets.h"
 #include "play/play_state.h"
 #include "play/player.h"
-#include "play/ranking.h"
 #include "play/profile.h"
+#include "play/ranking.h"
 
 namespace {
 

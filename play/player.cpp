@@ -3,20 +3,20 @@
 #include <cmath>
 #include <numbers>
 
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
+#include "platform/codes.h"
 #include "play/assets.h"
 #include "play/background.h"
 #include "play/bomb.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "platform/codes.h"
 #include "play/profile.h"
 
 float gPlayerX = 0;
@@ -246,8 +246,10 @@ void PlayerDebrisMove() {
   for (PlayerDebris& fragment : gPlayerDebris) {
     if (fragment.active == 0) continue;
     const double step = static_cast<double>(fragment.speed) * gFrameSeconds;
-    fragment.y = static_cast<float>(fragment.y + std::sin(static_cast<double>(fragment.angle)) * step);
-    fragment.x = static_cast<float>(fragment.x + std::cos(static_cast<double>(fragment.angle)) * step);
+    fragment.y =
+        static_cast<float>(fragment.y + std::sin(static_cast<double>(fragment.angle)) * step);
+    fragment.x =
+        static_cast<float>(fragment.x + std::cos(static_cast<double>(fragment.angle)) * step);
     if (fragment.x > 800 || fragment.x < -60 || fragment.y > bottom || fragment.y < -60) {
       ParkDebris(fragment);
     }

@@ -21,7 +21,7 @@ extern float gPlayerX;  // top-left corner of the 80 x 60 ship
 extern float gPlayerY;
 extern float gPlayerVelX;  // velocity of the current frame, pixels per second
 extern float gPlayerVelY;
-extern int gPlayerAlive;  // cleared by the contact test of any enemy or boss weapon
+extern int gPlayerAlive;       // cleared by the contact test of any enemy or boss weapon
 extern int gPlayerInvincible;  // 1 from the revival (or a continue) to the end of the spell
 extern int gInvincibleFrames;  // frames of the current invincible period, 0 to 249
 

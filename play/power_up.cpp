@@ -1,12 +1,12 @@
 #include "play/power_up.h"
 
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
 #include "engine/timer/timer.h"
 #include "play/assets.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"

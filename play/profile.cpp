@@ -8,7 +8,8 @@ const DisplayProfile kWideProfile = {
 };
 
 const DisplayProfile kStdProfile = {
-    "shooter_std", 800, 600, 1, 0, 0, 60, 0, 60, 800, 540, 240, 60, 480, 90, 540, 540, 220, 170, 170,
+    "shooter_std", 800, 600, 1,   0,  0,   60,  0,   60,  800,
+    540,           240, 60,  480, 90, 540, 540, 220, 170, 170,
 };
 
 namespace {

@@ -4,24 +4,24 @@
 #include <span>
 #include <string>
 
-#include "shapes/bosses/body.h"
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
-#include "play/assets.h"
-#include "scenes/course_select.h"
-#include "scenes/demo.h"
-#include "scenes/ending.h"
-#include "scenes/reset.h"
-#include "scenes/stage.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "play/assets.h"
 #include "play/profile.h"
+#include "scenes/course_select.h"
+#include "scenes/demo.h"
+#include "scenes/ending.h"
+#include "scenes/reset.h"
+#include "scenes/stage.h"
+#include "shapes/bosses/body.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ bool IsSceneMode(int mode) {
 }
 
 // Window coordinates arrive as two signed 16-bit words.
-int SignedWord(uint32_t word) { return word > 0x8000 ? static_cast<int>(word) - 0x10000 : static_cast<int>(word); }
+int SignedWord(uint32_t word) {
+  return word > 0x8000 ? static_cast<int>(word) - 0x10000 : static_cast<int>(word);
+}
 
 // What follows a defeated boss. The resets restore the boss's hit points, which ends its
 // defeat sequence. The rest of the stage frame runs on the reset state; the wipe starts from
@@ -229,7 +231,8 @@ intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam,
     case Move: {
       gWindowX = SignedWord(static_cast<uint32_t>(lParam) & 0xFFFF);
       gWindowY = SignedWord((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
-      gPresentRect = pf::Rect{gWindowX, gWindowY, gWindowX + gScreenWidth, gWindowY + gScreenHeight};
+      gPresentRect =
+          pf::Rect{gWindowX, gWindowY, gWindowX + gScreenWidth, gWindowY + gScreenHeight};
       if (gCursorClipEnabled) gvSystem::LockCursor();
       break;
     }
@@ -238,9 +241,7 @@ intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam,
       if (gCloseState < 2) gvSystem::End();
       pf::DestroyMainWindow();
       return 0;
-    case Destroy:
-      pf::PostQuitMessage(0);
-      return 0;
+    case Destroy: pf::PostQuitMessage(0); return 0;
     case ActivateApp:
       if (wParam == 0) {
         gvSystem::SetActive(0);
@@ -336,8 +337,7 @@ intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam,
         if (mode.compare(0, 2, "st") == 0) gvMidi::OnNotify();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return pf::DefWindowProc(window, message, wParam, lParam);
 }
@@ -361,7 +361,6 @@ void GameKeyPress(int key) {
       gGameMode = 1;
       gPrevGameMode = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -2,16 +2,16 @@
 
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
-#include "scenes/app.h"
-#include "play/assets.h"
-#include "play/background.h"
-#include "scenes/new_game.h"
-#include "play/play_state.h"
-#include "play/player.h"
-#include "scenes/reset.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "play/assets.h"
+#include "play/background.h"
+#include "play/play_state.h"
+#include "play/player.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
 
 int gImgShipSelect = 0;
 

@@ -3,16 +3,16 @@
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/system/random.h"
-#include "scenes/app.h"
-#include "play/assets.h"
-#include "play/background.h"
-#include "scenes/new_game.h"
-#include "play/play_state.h"
-#include "play/player.h"
-#include "scenes/reset.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "play/assets.h"
+#include "play/background.h"
+#include "play/play_state.h"
+#include "play/player.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
 
 int gDemoFrame = 0;
 int gDemoRowX[kDemoRows] = {};
@@ -35,10 +35,11 @@ struct SparkRow {
   int originX, originY;  // start of the sparks, relative to the row's offsets
   int stepMin, stepRange;
   int resetRange;
-  int yWander;           // y += yWander - 0 to 2 * yWander - 1
+  int yWander;  // y += yWander - 0 to 2 * yWander - 1
   int yLimit;
 };
 
+// clang-format off
 const SparkRow kSparkRows[kDemoRows] = {
     {.sparks = gDemoSparks1, .count = kDemoSparks1, .firstFrame = 150, .originX = 395,
      .originY = 113, .stepMin = 1, .stepRange = 6, .resetRange = 40, .yWander = 2, .yLimit = 10},
@@ -47,14 +48,14 @@ const SparkRow kSparkRows[kDemoRows] = {
     {.sparks = gDemoSparks3, .count = kDemoSparks3, .firstFrame = 240, .originX = 137,
      .originY = 302, .stepMin = 4, .stepRange = 24, .resetRange = 160, .yWander = 6, .yLimit = 20},
 };
+// clang-format on
 constexpr int kSparksEnd = 500;
 
 // Each spark is drawn and then moved; three random values per spark, in this order.
 void SparksDrawAndMove(const SparkRow& row, int rowX, int rowY, int top) {
   for (int i = 0; i < row.count; ++i) {
     DemoSpark& s = row.sparks[i];
-    gvDraw::Blit(rowX + s.x + row.originX, rowY + s.y + row.originY + top, gImgHAHEN, 0, 0, 2,
-                 2);
+    gvDraw::Blit(rowX + s.x + row.originX, rowY + s.y + row.originY + top, gImgHAHEN, 0, 0, 2, 2);
     s.x -= row.stepMin + Rand() % row.stepRange;
     if (s.x <= -(Rand() % row.resetRange)) s.x = 0;
     s.y += row.yWander - Rand() % (2 * row.yWander);
@@ -69,11 +70,13 @@ struct SinkRow {
   int turn;  // the offset that sends the row back up
   int drop;  // how far it goes back up
 };
+// clang-format off
 const SinkRow kSinkRows[kDemoRows] = {
     {.firstFrame = 150, .turn = 15, .drop = 2},
     {.firstFrame = 190, .turn = 15, .drop = 2},
     {.firstFrame = 240, .turn = 12, .drop = 4},
 };
+// clang-format on
 constexpr int kSinkEnd = 500;
 
 // The rows fly off to the right: rows 1 and 2 stop at 1800, row 3 keeps cycling from 1800
@@ -87,11 +90,13 @@ constexpr int kRow3FlightWrap = 2000;
 struct SpeedLine {
   int x1, x2, y, width;
 };
+// clang-format off
 const SpeedLine kSpeedLines[kDemoRows] = {
     {.x1 = 415, .x2 = 15, .y = 118, .width = 2},
     {.x1 = 303, .x2 = -155, .y = 200, .width = 5},
     {.x1 = 157, .x2 = -740, .y = 307, .width = 8},
 };
+// clang-format on
 
 // The speed lines' colour cycles by 20 per frame through -256 to 256; each channel keeps only
 // the low 8 bits of its sum, so the colour wraps through the whole range.

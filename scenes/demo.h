@@ -15,10 +15,10 @@ constexpr int kDemoSparks1 = 20;
 constexpr int kDemoSparks2 = 40;
 constexpr int kDemoSparks3 = 100;
 
-extern int gDemoFrame;             // 1 to 1200 while the demo runs; 0 right after a wrap
-extern int gDemoRowX[kDemoRows];   // x offset of rows 1 to 3: grows once the row flies off
-extern int gDemoRowY[kDemoRows];   // y offset of rows 1 to 3: the sinking and the wobble
-extern int gDemoColour;            // phase of the speed lines' colour, -256 to 256
+extern int gDemoFrame;            // 1 to 1200 while the demo runs; 0 right after a wrap
+extern int gDemoRowX[kDemoRows];  // x offset of rows 1 to 3: grows once the row flies off
+extern int gDemoRowY[kDemoRows];  // y offset of rows 1 to 3: the sinking and the wobble
+extern int gDemoColour;           // phase of the speed lines' colour, -256 to 256
 extern DemoSpark gDemoSparks1[kDemoSparks1];
 extern DemoSpark gDemoSparks2[kDemoSparks2];
 extern DemoSpark gDemoSparks3[kDemoSparks3];

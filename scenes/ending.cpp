@@ -1,24 +1,24 @@
 #include "scenes/ending.h"
 
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
+#include "platform/clock.h"
+#include "platform/codes.h"
 #include "play/assets.h"
 #include "play/background.h"
 #include "play/bomb.h"
 #include "play/hud.h"
-#include "scenes/new_game.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
+#include "play/profile.h"
 #include "play/ranking.h"
+#include "scenes/new_game.h"
 #include "scenes/reset.h"
 #include "scenes/stage.h"
-#include "platform/clock.h"
-#include "platform/codes.h"
-#include "play/profile.h"
 
 ParadeSlot gParadeSlots[8] = {};
 
@@ -58,6 +58,7 @@ struct ParadeEntry {
   float x, y;
   bool belowTop;
 };
+// clang-format off
 constexpr ParadeEntry kParadeEntries[] = {
     {.counter = 10, .slot = 0, .x = 800, .y = 90, .belowTop = true},
     {.counter = 1000, .slot = 1, .x = 800, .y = 90, .belowTop = true},
@@ -68,8 +69,9 @@ constexpr ParadeEntry kParadeEntries[] = {
     {.counter = 6000, .slot = 6, .x = 70, .y = -400, .belowTop = false},
     {.counter = 7000, .slot = 7, .x = 80, .y = -380, .belowTop = false},
 };
+// clang-format on
 constexpr int32_t kParadeCounterWrap = 8000;
-constexpr float kParadeSpeed = 178;   // pixels per second, from a slot's second frame on
+constexpr float kParadeSpeed = 178;      // pixels per second, from a slot's second frame on
 constexpr float kParadeLeftEdge = -650;  // a slot further left is done
 
 // One boss of the parade: its body and where its two animated parts (shared by all three
@@ -79,11 +81,13 @@ struct ParadeBoss {
   int part1X, part1Y;
   int part2X, part2Y;
 };
+// clang-format off
 const ParadeBoss kParadeBosses[3] = {
     {.body = &gImgBOSS1, .part1X = 350, .part1Y = 100, .part2X = 290, .part2Y = 225},
     {.body = &gImgBOSS2, .part1X = 350, .part1Y = 100, .part2X = 280, .part2Y = 225},
     {.body = &gImgBOSS3, .part1X = 350, .part1Y = 60, .part2X = 260, .part2Y = 205},
 };
+// clang-format on
 
 void ParkParadeSlot(ParadeSlot& slot) {
   slot.active = 0;

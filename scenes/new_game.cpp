@@ -1,8 +1,8 @@
 #include "scenes/new_game.h"
 
-#include "play/park.h"
 #include "engine/system/globals.h"
 #include "play/background.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"

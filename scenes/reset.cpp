@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "collision/targets.h"
+#include "engine/system/random.h"
 #include "families/bosses/big_laser.h"
 #include "families/bosses/blades.h"
 #include "families/bosses/bombs.h"
@@ -18,16 +20,13 @@
 #include "families/bosses/twin_drops.h"
 #include "families/bosses/volleys.h"
 #include "families/bosses/whips.h"
-#include "collision/targets.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/beams.h"
 #include "families/enemies/gunships.h"
 #include "families/enemies/heavies.h"
 #include "families/enemies/lasers.h"
-#include "play/park.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/system/random.h"
 #include "families/extra_bosses/arcs.h"
 #include "families/extra_bosses/bombs.h"
 #include "families/extra_bosses/bosses.h"
@@ -40,15 +39,16 @@
 #include "families/extra_enemies/line_bursts.h"
 #include "families/extra_enemies/phase_path.h"
 #include "families/extra_enemies/spreads.h"
-#include "scenes/app.h"
+#include "platform/clock.h"
 #include "play/background.h"
 #include "play/bomb.h"
-#include "scenes/ending.h"
+#include "play/park.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "platform/clock.h"
+#include "scenes/app.h"
+#include "scenes/ending.h"
 
 namespace {
 

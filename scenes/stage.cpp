@@ -2,6 +2,9 @@
 
 #include "collision/bomb_shot_pass.h"
 #include "collision/player_shot_pass.h"
+#include "engine/draw/draw.h"
+#include "engine/midi/midi.h"
+#include "engine/system/globals.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/beams.h"
 #include "families/enemies/gunships.h"
@@ -9,10 +12,6 @@
 #include "families/enemies/lasers.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/draw/draw.h"
-#include "engine/midi/midi.h"
-#include "engine/system/globals.h"
-#include "scenes/app.h"
 #include "play/background.h"
 #include "play/bomb.h"
 #include "play/hud.h"
@@ -20,21 +19,16 @@
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
+#include "scenes/app.h"
 
 bool FireGateHolds(FireGate gate) {
   switch (gate) {
-    case FireGate::Always:
-      return true;
-    case FireGate::Boost:
-      return gEnemyFireBoost == 1;
-    case FireGate::Level1:
-      return gEnemyFireLevel == 1;
-    case FireGate::Level2:
-      return gEnemyFireLevel == 2;
-    case FireGate::LevelNot1:
-      return gEnemyFireLevel != 1;
-    case FireGate::Level2OrBoost:
-      return gEnemyFireLevel == 2 || gEnemyFireBoost == 1;
+    case FireGate::Always: return true;
+    case FireGate::Boost: return gEnemyFireBoost == 1;
+    case FireGate::Level1: return gEnemyFireLevel == 1;
+    case FireGate::Level2: return gEnemyFireLevel == 2;
+    case FireGate::LevelNot1: return gEnemyFireLevel != 1;
+    case FireGate::Level2OrBoost: return gEnemyFireLevel == 2 || gEnemyFireBoost == 1;
   }
   return false;
 }

@@ -87,8 +87,8 @@ void Zak60HeavyCAttack();
 void StageFrameCount(const char* music);
 
 // The end of every stage or ending frame, after the present: the ship's input, move and
-// autofire, the bomb while it runs (active, with the laser held back), then the bomb shot pass and the player's shot pass. What
-// they change shows in the next frame.
+// autofire, the bomb while it runs (active, with the laser held back), then the bomb shot pass and
+// the player's shot pass. What they change shows in the next frame.
 void StageFrameTail();
 
 // What sets one stage's frame apart; RunStageFrame runs it in the order every stage shares.
@@ -113,9 +113,9 @@ void RunStageFrame(const StageFrameSteps& steps);
 
 // Groups of pools that more than one stage moves and draws (Move then Draw each) in the same
 // order.
-void LaserGunshipsMoveDraw();  // both beams and both ships; the second ship moves twice
-void TwinBeamShipsMoveDraw();  // the six twin beams, then the three ships
-void HeaviesAndLanesMoveDraw();  // the three heavies, then the upper and lower lane flyers
+void LaserGunshipsMoveDraw();            // both beams and both ships; the second ship moves twice
+void TwinBeamShipsMoveDraw();            // the six twin beams, then the three ships
+void HeaviesAndLanesMoveDraw();          // the three heavies, then the upper and lower lane flyers
 void LaneAndHomingAimedShotsMoveDraw();  // lane flyers', homing flyers' and turret's shots
 void SideEntryAimedShotsMoveDraw();
 void Zak4SwoopLineBurstsMoveDraw();

@@ -2,13 +2,13 @@
 // phase clock, and the frame that draws every pool back to front.
 #include <cstdint>
 
+#include "engine/timer/timer.h"
 #include "families/bosses/bombs.h"
 #include "families/bosses/core.h"
 #include "families/bosses/curl_lasers.h"
 #include "families/bosses/fan_drops.h"
 #include "families/bosses/lasers.h"
 #include "families/bosses/spreads.h"
-#include "scenes/timetable.h"
 #include "families/bosses/twin_drops.h"
 #include "families/bosses/volleys.h"
 #include "families/enemies/basic.h"
@@ -17,12 +17,12 @@
 #include "families/enemies/heavies.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/timer/timer.h"
-#include "scenes/app.h"
 #include "play/background.h"
 #include "play/play_state.h"
 #include "play/power_up.h"
+#include "scenes/app.h"
 #include "scenes/stage.h"
+#include "scenes/timetable.h"
 
 namespace {
 
@@ -210,9 +210,7 @@ void Stage1Clocks() {
   if (gStageClock <= -90) gBossPhaseClock += gFrameSeconds * 20;
 }
 
-void Stage1Boss() {
-  RunBossPhase(kBoss1Phase, gBossPhaseClock, gBoss1.hp, gBoss1.attackCounter);
-}
+void Stage1Boss() { RunBossPhase(kBoss1Phase, gBossPhaseClock, gBoss1.hp, gBoss1.attackCounter); }
 
 void Stage1Enemies() {
   Stage1EnemiesFirst();
@@ -226,6 +224,7 @@ void Stage1Enemies() {
   RunItemWindows(kStage1ItemWindows, gStageClock);
 }
 
+// clang-format off
 constexpr StageFrameSteps kStage1Frame{
     .entry = Stage1Entry, .music = "MIDI/QXNM1.MID", .clocks = Stage1Clocks,
     .backLayer = Back1Scroll, .frontLayer = Back1UScroll, .starsOnlySpeed = 80, .boss = Stage1Boss,
@@ -235,6 +234,7 @@ constexpr StageWindowTable kStage1WindowTables[] = {
     {"stage clock", kStage1Windows},
     {"phase clock", kStage1PhaseWindows},
 };
+// clang-format on
 
 }  // namespace
 

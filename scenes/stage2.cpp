@@ -2,13 +2,13 @@
 // straight flyers with the two late heavies, the side entries, and boss 2 on the stage clock.
 // The clock runs on every frame, so the boss always arrives at 1450 and, left alive, is
 // destroyed at 11000.
+#include "engine/timer/timer.h"
 #include "families/bosses/blades.h"
 #include "families/bosses/core.h"
 #include "families/bosses/fan_drops.h"
 #include "families/bosses/fans.h"
 #include "families/bosses/lasers.h"
 #include "families/bosses/small_lasers.h"
-#include "scenes/timetable.h"
 #include "families/bosses/whips.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/beams.h"
@@ -17,11 +17,11 @@
 #include "families/enemies/lasers.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/timer/timer.h"
 #include "play/background.h"
 #include "play/play_state.h"
 #include "play/power_up.h"
 #include "scenes/stage.h"
+#include "scenes/timetable.h"
 
 namespace {
 
@@ -214,6 +214,7 @@ void Stage2Clock() { gStageClock += gFrameSeconds * 20; }
 void Stage2Boss() { RunBossPhase(kBoss2Phase, gStageClock, gBoss2.hp, gBoss2.attackCounter); }
 
 // No entry steps; with the backgrounds off the stars run faster than in stage 1.
+// clang-format off
 constexpr StageFrameSteps kStage2Frame{
     .entry = nullptr, .music = "MIDI/QXNM2.MID", .clocks = Stage2Clock, .backLayer = Back2Scroll,
     .frontLayer = Back1UScroll, .starsOnlySpeed = 120, .boss = Stage2Boss, .enemies = Stage2Enemies,
@@ -232,6 +233,7 @@ constexpr StageWindowTable kStage2WindowTables[] = {
     {"side entry left low", kStage2SideLeftLowWindows},
     {"side entry right low", kStage2SideRightLowWindows},
 };
+// clang-format on
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 // which runs at 18 units a second here and on every frame.
 #include <span>
 
+#include "engine/draw/draw.h"
+#include "engine/timer/timer.h"
 #include "families/bosses/blades.h"
 #include "families/bosses/core.h"
 #include "families/bosses/lasers.h"
 #include "families/bosses/rings.h"
 #include "families/bosses/small_lasers.h"
 #include "families/bosses/spreads.h"
-#include "scenes/timetable.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/beams.h"
 #include "families/enemies/gunships.h"
@@ -17,13 +18,12 @@
 #include "families/enemies/lasers.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/draw/draw.h"
-#include "engine/timer/timer.h"
 #include "play/assets.h"
 #include "play/background.h"
 #include "play/play_state.h"
 #include "play/power_up.h"
 #include "scenes/stage.h"
+#include "scenes/timetable.h"
 
 namespace {
 
@@ -182,6 +182,7 @@ void Stage3EnemiesAndItem() {
 }
 
 // No entry steps; with the backgrounds off the stars run faster than in stages 1 and 2.
+// clang-format off
 constexpr StageFrameSteps kStage3Frame{
     .entry = nullptr, .music = "MIDI/QXNM3.MID", .clocks = Stage3Clock, .backLayer = Back2Scroll,
     .frontLayer = Back3Scroll, .starsOnlySpeed = 150, .boss = Stage3Boss,
@@ -190,6 +191,7 @@ constexpr StageFrameSteps kStage3Frame{
 constexpr StageWindowTable kStage3WindowTables[] = {
     {"stage clock", kStage3Windows},
 };
+// clang-format on
 
 }  // namespace
 

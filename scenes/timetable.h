@@ -36,8 +36,7 @@ struct BossPhasePlan {
 // time-out reads the clock as it stands then: a defeat that has just handed over has reset
 // the stage clock, so in stages 2 and 3 the boss it restored is left alone, while stage 1's
 // boss phase clock survives the reset and the restored boss 1 is struck down once more.
-void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp,
-                  int32_t& attackCounter);
+void RunBossPhase(const BossPhasePlan& plan, const float& clock, float& hp, int32_t& attackCounter);
 
 // Stage 1's boss: boss 1 on the boss phase clock.
 extern const BossPhasePlan kBoss1Phase;

@@ -34,8 +34,8 @@ struct Fields {
 };
 
 Fields FieldsOf(uint16_t p) {
-  return Fields{{(p >> gRedShift) & gRedMax, (p >> gGreenShift) & gGreenMax,
-                 (p >> gBlueShift) & gBlueMax}};
+  return Fields{
+      {(p >> gRedShift) & gRedMax, (p >> gGreenShift) & gGreenMax, (p >> gBlueShift) & gBlueMax}};
 }
 
 int FieldMax(int c) { return c == 0 ? gRedMax : c == 1 ? gGreenMax : gBlueMax; }
@@ -198,9 +198,9 @@ int gvDraw::BlitFadeRGB(int x, int y, int levelR, int levelG, int levelB, Engine
   return FadeBlit(x, y, levels, object, l, t, r, b);
 }
 
-int gvDraw::BlitAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB,
-                              int vertical, int start, int step, EngineObjectId object, int l,
-                              int t, int r, int b) {
+int gvDraw::BlitAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB, int vertical,
+                              int start, int step, EngineObjectId object, int l, int t, int r,
+                              int b) {
   const AlphaWeights initial{{1.0f - alphaR, 1.0f - alphaG, 1.0f - alphaB}};
   return GradientBlit(x, y, vertical, start, step, initial, object, l, t, r, b);
 }
@@ -254,24 +254,24 @@ int gvDraw::BlitSoftEdge(int x, int y, EngineObjectId object, int l, int t, int 
         if (c > 0) take(s[c - 1], d[c - 1]);
         if (c < a.w - 1) take(s[c + 1], d[c + 1]);
         if (row > 0) take(SourceRow(locks, a, row - 1)[c], DestinationRow(locks, a, row - 1)[c]);
-        if (row < a.h - 1) take(SourceRow(locks, a, row + 1)[c], DestinationRow(locks, a, row + 1)[c]);
+        if (row < a.h - 1)
+          take(SourceRow(locks, a, row + 1)[c], DestinationRow(locks, a, row + 1)[c]);
         d[c] = count > 1 ? FromFiveBits(sum[0] / count, sum[1] / count, sum[2] / count) : s[c];
       }
     }
   });
 }
 
-int gvDraw::BlitChannel(int x, int y, int keepR, int keepG, int keepB, EngineObjectId object,
-                        int l, int t, int r, int b) {
+int gvDraw::BlitChannel(int x, int y, int keepR, int keepG, int keepB, EngineObjectId object, int l,
+                        int t, int r, int b) {
   const uint16_t mask = static_cast<uint16_t>((keepR ? gRedMask : 0) | (keepG ? gGreenMask : 0) |
-                                               (keepB ? gBlueMask : 0));
+                                              (keepB ? gBlueMask : 0));
   return PictureEffect(x, y, object, l, t, r, b, [mask](uint16_t s, uint16_t& d) {
     if (s != 0) d = static_cast<uint16_t>(s & mask);
   });
 }
 
-int gvDraw::BlitDim(int x, int y, float factor, EngineObjectId object, int l, int t, int r,
-                    int b) {
+int gvDraw::BlitDim(int x, int y, float factor, EngineObjectId object, int l, int t, int r, int b) {
   const float f[3] = {factor, factor, factor};
   return DimBlit(x, y, f, object, l, t, r, b);
 }
@@ -282,8 +282,7 @@ int gvDraw::BlitDimRGB(int x, int y, float factorR, float factorG, float factorB
   return DimBlit(x, y, f, object, l, t, r, b);
 }
 
-int gvDraw::BlitDarken(int x, int y, int level, EngineObjectId object, int l, int t, int r,
-                       int b) {
+int gvDraw::BlitDarken(int x, int y, int level, EngineObjectId object, int l, int t, int r, int b) {
   const int levels[3] = {level, level, level};
   return DarkenBlit(x, y, levels, object, l, t, r, b);
 }

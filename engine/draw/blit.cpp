@@ -44,10 +44,10 @@ int ClippedCopy(pf::Surface* destination, int x, int y, EngineObjectId object, i
   pf::Surface* source = draw_internal::ObjectSurface(object);
   if (!destination || !source) return pf::kSurfaceInvalid;
   if (!FitsInt(L) || !FitsInt(T) || !FitsInt(R) || !FitsInt(B)) return pf::kSurfaceInvalid;
-  const int result = pf::BltFast(destination, static_cast<int>(X), static_cast<int>(Y), source,
-                                 pf::Rect{static_cast<int>(L), static_cast<int>(T),
-                                          static_cast<int>(R), static_cast<int>(B)},
-                                 keyed);
+  const int result = pf::BltFast(
+      destination, static_cast<int>(X), static_cast<int>(Y), source,
+      pf::Rect{static_cast<int>(L), static_cast<int>(T), static_cast<int>(R), static_cast<int>(B)},
+      keyed);
   if (result == pf::kSurfaceLost) gvDraw::Restore();
   return result;
 }
@@ -180,7 +180,8 @@ int Stretch(int x, int y, EngineObjectId object, int l, int t, int r, int b, int
   if (!FitsInt(right) || !FitsInt(bottom)) return pf::kSurfaceInvalid;
   if (gCanStretch) {
     // Not clipped: a destination outside the back buffer is refused and nothing is drawn.
-    const int result = pf::Blt(back, pf::Rect{x, y, static_cast<int>(right), static_cast<int>(bottom)},
+    const int result = pf::Blt(back,
+                               pf::Rect{x, y, static_cast<int>(right), static_cast<int>(bottom)},
                                source, pf::Rect{l, t, r, b}, keyed);
     if (result == pf::kSurfaceLost) gvDraw::Restore();
     return result;
@@ -199,8 +200,8 @@ int gvDraw::BlitStretch(int x, int y, EngineObjectId object, int l, int t, int r
   return Stretch(x, y, object, l, t, r, b, w, h, true);
 }
 
-int gvDraw::BlitStretchSolid(int x, int y, EngineObjectId object, int l, int t, int r, int b,
-                             int w, int h) {
+int gvDraw::BlitStretchSolid(int x, int y, EngineObjectId object, int l, int t, int r, int b, int w,
+                             int h) {
   return Stretch(x, y, object, l, t, r, b, w, h, false);
 }
 

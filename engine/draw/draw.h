@@ -31,61 +31,61 @@ extern pf::Surface* gPrimarySurface;  // the visible surface
 extern pf::Surface* gBackBuffer;      // every frame is drawn here
 extern int gScreenWidth;              // size of the screen and the back buffer
 extern int gScreenHeight;
-extern int gDefaultScreenWidth;       // the size Screen takes for width -1
+extern int gDefaultScreenWidth;  // the size Screen takes for width -1
 extern int gDefaultScreenHeight;
-extern int gScreenDepth;              // bits per pixel of the screen
-extern int gFallbackDepth1;           // depths tried when the full-screen mode cannot be set
+extern int gScreenDepth;     // bits per pixel of the screen
+extern int gFallbackDepth1;  // depths tried when the full-screen mode cannot be set
 extern int gFallbackDepth2;
 extern int gHardwareDevice;
-extern int gCanStretch;               // copies can stretch
-extern pf::Rect gScreenRect;          // (0, 0, width, height): the source of the present
+extern int gCanStretch;       // copies can stretch
+extern pf::Rect gScreenRect;  // (0, 0, width, height): the source of the present
 
 // Pixel format of the back buffer.
 extern int gRedMask, gGreenMask, gBlueMask;
 extern uint16_t gRedShift, gGreenShift, gBlueShift;
 extern int gRedMax, gGreenMax, gBlueMax;
 extern uint16_t gRedShift5, gGreenShift5, gBlueShift5;
-extern int gHalfMask;    // every channel without its top bit
-extern int gHalfMask2;   // the same for two pixels in one 32-bit word
-extern int gColorMask;   // the brightest white
+extern int gHalfMask;   // every channel without its top bit
+extern int gHalfMask2;  // the same for two pixels in one 32-bit word
+extern int gColorMask;  // the brightest white
 
 // Lookup tables of the software effects.
-extern int gSineTable[450];                    // trunc(360 sin i°); entry a + 90 is the cosine
-extern uint8_t gPixelRgb[65536][3];            // 5-bit red, green, blue of a pixel value
-extern uint16_t gFadeTable[3][32][32][32];     // [c][k][a][b]: a fading out, b fading in
-extern uint16_t gAddTable[3][32][32][32];      // [c][k][a][b]: min(max(a - k, 0) + b, 31)
-extern uint16_t gSubTable[3][32][32];          // [c][a][b]: max(a - b, 0)
-extern uint16_t gGreyTable[94];                // n / 3
-extern uint8_t gRandomBytes[10000];            // random values modulo 3
+extern int gSineTable[450];                 // trunc(360 sin i°); entry a + 90 is the cosine
+extern uint8_t gPixelRgb[65536][3];         // 5-bit red, green, blue of a pixel value
+extern uint16_t gFadeTable[3][32][32][32];  // [c][k][a][b]: a fading out, b fading in
+extern uint16_t gAddTable[3][32][32][32];   // [c][k][a][b]: min(max(a - k, 0) + b, 31)
+extern uint16_t gSubTable[3][32][32];       // [c][a][b]: max(a - b, 0)
+extern uint16_t gGreyTable[94];             // n / 3
+extern uint8_t gRandomBytes[10000];         // random values modulo 3
 
 // --- picture objects ---
 extern DrawObject gDrawObjects[kDrawObjectCount];
-extern int gDefaultKey;   // colour key of objects made from now on (0x00BBGGRR)
-extern int gNoKeyMode;    // 1: objects take the colour of their top-left pixel as key
+extern int gDefaultKey;  // colour key of objects made from now on (0x00BBGGRR)
+extern int gNoKeyMode;   // 1: objects take the colour of their top-left pixel as key
 
 // --- clip rectangle: the clipped copies draw where left <= x < right, top <= y < bottom ---
 extern int gClipLeft, gClipTop, gClipRight, gClipBottom;
 
 // --- present and transitions ---
-extern int gTransitionStyle;      // 0 pattern fade, 1 to 12 wipes, others draw nothing
-extern int gTransitionLevel;      // step of a running screen transition, 0 when none
-extern int gTransitionDir;        // added to the level after each present
-extern int gTransitionSteps;      // steps of a wipe
+extern int gTransitionStyle;         // 0 pattern fade, 1 to 12 wipes, others draw nothing
+extern int gTransitionLevel;         // step of a running screen transition, 0 when none
+extern int gTransitionDir;           // added to the level after each present
+extern int gTransitionSteps;         // steps of a wipe
 extern EngineObjectId gFadePattern;  // ten 64 x 48 frames side by side
-extern int gVSyncOn;              // present waits for the vertical blank
+extern int gVSyncOn;                 // present waits for the vertical blank
 
-extern int gScrollViewOn;         // the scroll view is on
+extern int gScrollViewOn;                // the scroll view is on
 extern EngineObjectId gScrollViewImage;  // the long picture
 extern EngineObjectId gScrollViewTile;   // the 64 x 48 tile behind it
-extern float gScrollViewY;        // picture row at the top of the clip rectangle
-extern int gScrollViewLength;     // picture height; 0 = nothing loaded
+extern float gScrollViewY;               // picture row at the top of the clip rectangle
+extern int gScrollViewLength;            // picture height; 0 = nothing loaded
 extern float gScrollViewTileX, gScrollViewTileY;
 
-extern int gClipWipeState;        // 0 idle, 1 opening, 2 closing, -1 closed
-extern int gClipWipeMode;         // 0 open, otherwise close
-extern int gClipWipeKind;         // 1 to 9
-extern float gClipWipeSpeed;      // pixels per second
-extern int gClipWipeSize;         // band size of kinds 8 and 9
+extern int gClipWipeState;    // 0 idle, 1 opening, 2 closing, -1 closed
+extern int gClipWipeMode;     // 0 open, otherwise close
+extern int gClipWipeKind;     // 1 to 9
+extern float gClipWipeSpeed;  // pixels per second
+extern int gClipWipeSize;     // band size of kinds 8 and 9
 extern int gClipFullLeft, gClipFullTop, gClipFullRight, gClipFullBottom;
 
 class gvDraw {
@@ -112,8 +112,8 @@ class gvDraw {
   static int Blit(int x, int y, EngineObjectId object, int left, int top, int right, int bottom);
   static int BlitSolid(int x, int y, EngineObjectId object, int left, int top, int right,
                        int bottom);
-  static int BlitToObject(EngineObjectId destination, int x, int y, EngineObjectId object,
-                          int left, int top, int right, int bottom);
+  static int BlitToObject(EngineObjectId destination, int x, int y, EngineObjectId object, int left,
+                          int top, int right, int bottom);
   static int BlitToObjectSolid(EngineObjectId destination, int x, int y, EngineObjectId object,
                                int left, int top, int right, int bottom);
   static int Clear();
@@ -152,8 +152,7 @@ class gvDraw {
   // Software pixel effects on 16-bit pixels: 1 drawn or nothing visible, 0 a lock failed.
   static int BlitHalf(int x, int y, EngineObjectId object, int left, int top, int right,
                       int bottom);
-  static int BlitAdd(int x, int y, EngineObjectId object, int left, int top, int right,
-                     int bottom);
+  static int BlitAdd(int x, int y, EngineObjectId object, int left, int top, int right, int bottom);
   static int BlitRotate(int left, int top, int right, int bottom, int angle, EngineObjectId object,
                         int sourceLeft, int sourceTop, int sourceRight, int sourceBottom);
 
@@ -244,16 +243,15 @@ class gvDraw {
                          int left, int top, int right, int bottom);
   // Translucency that falls by 1/32 (one level) every step columns past column start, or
   // every step rows past row start when vertical; start counts in its low 16 bits.
-  static int BlitAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB,
-                               int vertical, int start, int step, EngineObjectId object, int left,
-                               int top, int right, int bottom);
+  static int BlitAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB, int vertical,
+                               int start, int step, EngineObjectId object, int left, int top,
+                               int right, int bottom);
   static int BlitFadeGradient(int x, int y, int levelR, int levelG, int levelB, int vertical,
                               int start, int step, EngineObjectId object, int left, int top,
                               int right, int bottom);
   static int BlitAddAlpha(int x, int y, float alpha, EngineObjectId object, int left, int top,
                           int right, int bottom);
-  static int BlitSub(int x, int y, EngineObjectId object, int left, int top, int right,
-                     int bottom);
+  static int BlitSub(int x, int y, EngineObjectId object, int left, int top, int right, int bottom);
   static int BlitSoftEdge(int x, int y, EngineObjectId object, int left, int top, int right,
                           int bottom);
   static int BlitChannel(int x, int y, int keepR, int keepG, int keepB, EngineObjectId object,

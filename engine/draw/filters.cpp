@@ -70,8 +70,7 @@ pf::Surface* BackBuffer() { return draw_internal::ScreenReady() ? gBackBuffer : 
 
 // The rectangle, with `below` extra rows under it, lies inside the surface.
 bool InsideSurface(const pf::Surface* s, int x, int y, int w, int h, int below) {
-  return x >= 0 && y >= 0 && w >= 0 && h >= 0 &&
-         int64_t{x} + w <= pf::SurfaceWidth(s) &&
+  return x >= 0 && y >= 0 && w >= 0 && h >= 0 && int64_t{x} + w <= pf::SurfaceWidth(s) &&
          int64_t{y} + h + below <= pf::SurfaceHeight(s);
 }
 

@@ -24,8 +24,8 @@ bool SurfaceDc::Take(pf::Surface* surface) {
   pf::PixelFormat format;
   pf::GetPixelFormat(surface, &format);
   surface_ = surface;
-  dc_ = pf::Dc(pf::PixelTarget{pixels, pitch, pf::SurfaceWidth(surface),
-                               pf::SurfaceHeight(surface), format.greenMask == 0x03E0});
+  dc_ = pf::Dc(pf::PixelTarget{pixels, pitch, pf::SurfaceWidth(surface), pf::SurfaceHeight(surface),
+                               format.greenMask == 0x03E0});
   return true;
 }
 
@@ -154,8 +154,8 @@ int gvDraw::InvertRect(int left, int top, int right, int bottom) {
 
 int gvDraw::SaveBitmap(const char* name, int width, int height) {
   // Only a rectangle the back buffer holds can be written.
-  if (!name || !gBackBuffer || width <= 0 || height <= 0 ||
-      width > pf::SurfaceWidth(gBackBuffer) || height > pf::SurfaceHeight(gBackBuffer)) {
+  if (!name || !gBackBuffer || width <= 0 || height <= 0 || width > pf::SurfaceWidth(gBackBuffer) ||
+      height > pf::SurfaceHeight(gBackBuffer)) {
     return 0;
   }
   const uint32_t rowSize = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
@@ -208,8 +208,6 @@ int gvDraw::SaveBitmap(const char* name, int width, int height) {
   return 1;
 }
 
-int gvDraw::BeginBackDC() {
-  return draw_internal::gBackDC.Take(gBackBuffer) ? 1 : 0;
-}
+int gvDraw::BeginBackDC() { return draw_internal::gBackDC.Take(gBackBuffer) ? 1 : 0; }
 
 int gvDraw::EndBackDC() { return draw_internal::gBackDC.Release(); }

@@ -96,8 +96,7 @@ int gvDraw::BlitSmear(int x, int y, int direction, int n, EngineObjectId object,
         readable = Inside(a.left, a.left + a.w - 1, sw) &&
                    Inside(a.top, a.top + std::max(reach, a.h - 1), sh);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!readable) return 1;
   Locks locks{source, back};
@@ -136,8 +135,7 @@ int gvDraw::BlitSmear(int x, int y, int direction, int n, EngineObjectId object,
       draw(upToN, own);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   locks.Give();
   return 1;
@@ -148,7 +146,8 @@ int gvDraw::BlitDisplace(int x, int y, float strength, EngineObjectId object, in
   // How much of the red channel is taken away; kept to a range the pixels can use (a strength
   // that is not a number moves nothing).
   const float cut = 31.0f - 31.0f * strength;
-  const int64_t k = std::isnan(cut) ? 31 : static_cast<int64_t>(std::clamp(cut, -65536.0f, 65536.0f));
+  const int64_t k = std::isnan(cut) ? 31
+                                    : static_cast<int64_t>(std::clamp(cut, -65536.0f, 65536.0f));
   return WithPicture(x, y, object, l, t, r, b, [k](const PictureArea& a, Locks& locks) {
     for (int64_t row = 0; row < a.h; ++row) {
       const uint16_t* s = locks.SourceRow(a.top + row) + a.left;

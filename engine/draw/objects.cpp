@@ -53,8 +53,8 @@ bool FindAndCopy(DrawObject& record, const char* name, int memoryType) {
   if (!draw_internal::ScreenReady()) return false;
   pf::Surface* surface = pf::LoadPictureSurface(
       gvSystem::GetPath(0) + name, [&record, memoryType](int width, int height) {
-        pf::Surface* made = pf::CreateSurface(gDirectDraw, width, height,
-                                              draw_internal::LoaderMemory(memoryType));
+        pf::Surface* made =
+            pf::CreateSurface(gDirectDraw, width, height, draw_internal::LoaderMemory(memoryType));
         if (!made) return made;
         record.surface = made;
         record.width = static_cast<uint16_t>(width);

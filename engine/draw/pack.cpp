@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <strings.h>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 #include "engine/draw/draw.h"
@@ -154,8 +154,8 @@ EngineObjectId ReadEntry(const char* place, const char* name, EngineObjectId tar
   const pf::Rect whole{0, 0, entry.width, entry.height};
   bool copied = false;
   for (int attempt = 0; attempt < kCopyAttempts && !copied; ++attempt) {
-    const int result = pf::Blt(gDrawObjects[object].surface, whole,
-                               gDrawObjects[temporary].surface, whole, false);
+    const int result =
+        pf::Blt(gDrawObjects[object].surface, whole, gDrawObjects[temporary].surface, whole, false);
     copied = result == pf::kSurfaceOk;
     if (result == pf::kSurfaceLost) gvDraw::Restore();
   }

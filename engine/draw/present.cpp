@@ -73,18 +73,10 @@ void DrawTransition() {
     case 4:
       for (int y = 0; y < H; y += S) Old(Jitter(S, L), y, 0, y, W, y + L + 1);
       break;
-    case 5:
-      Old(0, ((-H) / S) * k, 0, 0, W, H);
-      break;
-    case 6:
-      Old(0, (H / S) * k, 0, 0, W, H);
-      break;
-    case 7:
-      Old(((-W) / S) * k, 0, 0, 0, W, H);
-      break;
-    case 8:
-      Old((W / S) * k, 0, 0, 0, W, H);
-      break;
+    case 5: Old(0, ((-H) / S) * k, 0, 0, W, H); break;
+    case 6: Old(0, (H / S) * k, 0, 0, W, H); break;
+    case 7: Old(((-W) / S) * k, 0, 0, 0, W, H); break;
+    case 8: Old((W / S) * k, 0, 0, 0, W, H); break;
     case 9:
       Old(0, (((-H) / 2) / S) * k, 0, 0, W, H / 2);
       Old(0, H / 2 + ((H / 2) / S) * k, 0, H / 2, W, H);
@@ -93,9 +85,7 @@ void DrawTransition() {
       Old((((-W) / 2) / S) * k, 0, 0, 0, W / 2, H);
       Old(W / 2 + ((W / 2) / S) * k, 0, W / 2, 0, W, H);
       break;
-    case 11:
-      Old(0, 0, 0, 0, (W / S) * L, H);
-      break;
+    case 11: Old(0, 0, 0, 0, (W / S) * L, H); break;
     case 12: {
       const int a = (W / S) * k;
       Old(a, 0, a, 0, W, H);
@@ -279,24 +269,21 @@ bool OpenStep(int step) {
       gClipRight += step;
       if (gClipRight >= gClipFullRight) return gClipRight = gClipFullRight, true;
       return false;
-    case 5:
-      OpenVertical(step);
-      return VerticalFull();
-    case 6:
-      OpenHorizontal(step);
-      return HorizontalFull();
+    case 5: OpenVertical(step); return VerticalFull();
+    case 6: OpenHorizontal(step); return HorizontalFull();
     case 7:
       if (!VerticalFull()) OpenVertical(step);
       if (!HorizontalFull()) OpenHorizontal(step);
       return VerticalFull() && HorizontalFull();
     case 8:
-      if (!VerticalFull()) OpenVertical(step); else OpenHorizontal(step);
+      if (!VerticalFull()) OpenVertical(step);
+      else OpenHorizontal(step);
       return VerticalFull() && HorizontalFull();
     case 9:
-      if (!HorizontalFull()) OpenHorizontal(step); else OpenVertical(step);
+      if (!HorizontalFull()) OpenHorizontal(step);
+      else OpenVertical(step);
       return VerticalFull() && HorizontalFull();
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -349,8 +336,7 @@ bool CloseStep(int step) {
       gClipLeft += step;
       gClipRight -= step;
       return gClipLeft >= gClipRight;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -359,8 +345,7 @@ bool CloseStep(int step) {
 int gvDraw::StartClipWipe(int mode, int kind, float speed, int size) {
   if (gClipWipeState > 0) return 0;
   if (kind < 0 || kind > 9) return 0;  // no such wipe: it could never end
-  if (gClipWipeState == -1)
-    SetClip(gClipFullLeft, gClipFullTop, gClipFullRight, gClipFullBottom);
+  if (gClipWipeState == -1) SetClip(gClipFullLeft, gClipFullTop, gClipFullRight, gClipFullBottom);
   SaveFullClip();
   if (kind == 0) kind = 1 + Rand() % 9;
   gClipWipeMode = mode;

@@ -102,9 +102,9 @@ struct WarpEntry {
 };
 
 WarpEntry gWarpTable[kWarpEntries];
-int gWarpTextureWidth = 0;   // the texture the table was made for
+int gWarpTextureWidth = 0;  // the texture the table was made for
 int gWarpTextureHeight = 0;
-int gWarpWidth = 0;          // the table's columns and rows
+int gWarpWidth = 0;  // the table's columns and rows
 int gWarpHeight = 0;
 
 // Whole numbers far beyond any surface, yet safe to negate and subtract.
@@ -114,8 +114,8 @@ constexpr int64_t kWholeLimit = int64_t{1} << 62;
 // of whole numbers are held at its ends.
 bool Whole(double value, int64_t* out) {
   if (!std::isfinite(value)) return false;
-  *out = static_cast<int64_t>(std::clamp(value, -static_cast<double>(kWholeLimit),
-                                         static_cast<double>(kWholeLimit)));
+  *out = static_cast<int64_t>(
+      std::clamp(value, -static_cast<double>(kWholeLimit), static_cast<double>(kWholeLimit)));
   return true;
 }
 
@@ -319,7 +319,9 @@ void gvDraw::MakeWarp(int textureWidth, int textureHeight, int width, int height
       const int64_t ax = std::llabs(dx), ay = std::llabs(dy);
       double distance = 0;
       switch (metric) {
-        case 0: distance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy); break;
+        case 0:
+          distance = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+          break;
         case 1: distance = static_cast<double>(std::max(ax, ay)); break;
         case 2: distance = static_cast<double>(ax + ay) / 2; break;
         case 3: distance = static_cast<double>(std::min(ax, ay)); break;

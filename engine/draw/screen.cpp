@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "engine/draw/draw.h"
+#include "engine/joystick/joystick.h"
 #include "engine/midi/midi.h"
 #include "engine/sound/sound.h"
 #include "engine/system/random.h"
 #include "engine/system/system.h"
-#include "engine/joystick/joystick.h"
 #include "engine/text/text.h"
 
 pf::Display* gDirectDraw = nullptr;
@@ -141,8 +141,8 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   gDirectDraw = pf::OpenDisplay();
   if (!gDirectDraw) return Fail("DirectDrawが使用できません");
 
-  pf::SurfaceMemory memory =
-      (memoryType == 1 || memoryType == 3) ? pf::SurfaceMemory::Default : pf::SurfaceMemory::System;
+  pf::SurfaceMemory memory = (memoryType == 1 || memoryType == 3) ? pf::SurfaceMemory::Default
+                                                                  : pf::SurfaceMemory::System;
 
   if (!pf::SetCooperativeLevel(gDirectDraw, gMainWindow, gFullScreen != 0))
     return Fail("フルスクリーン化できません");
@@ -200,11 +200,13 @@ int gvDraw::Screen(int width, int height, int memoryType) {
   ReadChannel(format.blueMask, &gBlueMask, &gBlueShift, &gBlueMax, &gBlueShift5);
   gHalfMask = ((gRedMax >> 1) << gRedShift) + ((gGreenMax >> 1) << gGreenShift) +
               ((gBlueMax >> 1) << gBlueShift);
-  gHalfMask2 = static_cast<int>((static_cast<uint32_t>(gHalfMask) << 16) | static_cast<uint32_t>(gHalfMask));
+  gHalfMask2 =
+      static_cast<int>((static_cast<uint32_t>(gHalfMask) << 16) | static_cast<uint32_t>(gHalfMask));
   gColorMask = (gRedMax << gRedShift) + (gGreenMax << gGreenShift) + (gBlueMax << gBlueShift);
 
   const double pi = 3.14159265358979323846;
-  for (int i = 0; i < 450; ++i) gSineTable[i] = static_cast<int>(std::sin((pi + pi) * i / 360) * 360);
+  for (int i = 0; i < 450; ++i)
+    gSineTable[i] = static_cast<int>(std::sin((pi + pi) * i / 360) * 360);
 
   if (gvSystem::GetDesktopDepth() == 16) BuildSixteenBitTables();
 

@@ -55,7 +55,8 @@ std::vector<std::string> WaveFiles(const std::string& folder) {
   std::optional<std::string> found = pf::FindFile(folder);
   if (!found) return names;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(*found, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(*found, ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::string name = it->path().filename().string();

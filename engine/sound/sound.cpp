@@ -61,7 +61,8 @@ void ApplyPan(SoundCopy& c, int64_t pan) {
   pf::SetSoundBufferPan(c.buffer, c.pan);
 }
 void ApplyVolume(SoundCopy& c, int64_t volume) {
-  c.volume = static_cast<int>(std::clamp<int64_t>(volume, pf::kSoundVolumeMin, pf::kSoundVolumeMax));
+  c.volume =
+      static_cast<int>(std::clamp<int64_t>(volume, pf::kSoundVolumeMin, pf::kSoundVolumeMax));
   pf::SetSoundBufferVolume(c.buffer, c.volume);
 }
 
@@ -189,7 +190,8 @@ int Fail(const char* place, const char* message) {
 }
 
 int TakeObject(const std::string& name, const char* place, const char* tooLong) {
-  if (!gSoundReloading && name.size() > static_cast<size_t>(kSoundNameMax)) return Fail(place, tooLong);
+  if (!gSoundReloading && name.size() > static_cast<size_t>(kSoundNameMax))
+    return Fail(place, tooLong);
   if (gSoundReloading) {
     return gSoundCurrent >= 0 && gSoundCurrent < kSoundObjectCount ? gSoundCurrent : -1;
   }
@@ -218,7 +220,8 @@ bool MakeCopies(SoundObject& o, int mix, const std::vector<uint8_t>& format,
         void* p1 = nullptr;
         void* p2 = nullptr;
         uint32_t n1 = 0, n2 = 0;
-        if (pf::LockSoundBuffer(c.buffer, 0, std::min(dataBytes, bufferBytes), &p1, &n1, &p2, &n2)) {
+        if (pf::LockSoundBuffer(c.buffer, 0, std::min(dataBytes, bufferBytes), &p1, &n1, &p2,
+                                &n2)) {
           std::copy(data.begin(), data.begin() + n1, static_cast<uint8_t*>(p1));
           pf::UnlockSoundBuffer(c.buffer, p1, n1, p2, n2);
         }
@@ -392,7 +395,8 @@ void gvSound::SetFrequency(SoundObjectId object, int steps, int copy) {
   if (!gSoundAvailable) return;
   SoundObject* o = Used(object);
   if (!o) return;
-  ForSetter(*o, copy, [&](SoundCopy& c) { ApplyFrequency(c, o->baseFrequency + int64_t{steps} * 100); });
+  ForSetter(*o, copy,
+            [&](SoundCopy& c) { ApplyFrequency(c, o->baseFrequency + int64_t{steps} * 100); });
 }
 
 void gvSound::ResetFrequency(SoundObjectId object, int copy) {

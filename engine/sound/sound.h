@@ -32,37 +32,38 @@ struct SoundStream {
   uint32_t loopPoint = 0;     // data start + the loop offset
   uint32_t filePosition = 0;  // where the next read begins
   uint32_t dataSize = 0;
-  uint32_t streamed = 0;      // sample bytes consumed so far
-  uint32_t lastWrite = 0;     // buffer offset at which the previous refill began
-  uint32_t writePosition = 0; // buffer offset of the next refill
-  uint32_t halfSize = 0;      // two seconds of sound
-  uint32_t bufferSize = 0;    // four seconds
-  uint32_t wrapMark = 0;      // play cursor seen when the writes wrapped past the end; kNoWrapMark: none
-  uint32_t lastPlay = 0;      // play cursor at the previous refill
-  uint8_t endCountdown = 0;   // 2 once a stream that does not loop has delivered its last data
-  uint8_t silence = 0;        // the byte value of silence in the record's samples
-  std::string packPath;       // the pack it was opened from
+  uint32_t streamed = 0;       // sample bytes consumed so far
+  uint32_t lastWrite = 0;      // buffer offset at which the previous refill began
+  uint32_t writePosition = 0;  // buffer offset of the next refill
+  uint32_t halfSize = 0;       // two seconds of sound
+  uint32_t bufferSize = 0;     // four seconds
+  uint32_t wrapMark =
+      0;  // play cursor seen when the writes wrapped past the end; kNoWrapMark: none
+  uint32_t lastPlay = 0;     // play cursor at the previous refill
+  uint8_t endCountdown = 0;  // 2 once a stream that does not loop has delivered its last data
+  uint8_t silence = 0;       // the byte value of silence in the record's samples
+  std::string packPath;      // the pack it was opened from
 };
 
 struct SoundCopy {
   pf::SoundBuffer buffer = 0;
-  int volume = 0;            // hundredths of a decibel, -10000 .. 0
-  uint32_t frequency = 0;    // Hz, 100 .. 100000
-  int pan = 0;               // -10000 (left) .. 10000 (right)
+  int volume = 0;          // hundredths of a decibel, -10000 .. 0
+  uint32_t frequency = 0;  // Hz, 100 .. 100000
+  int pan = 0;             // -10000 (left) .. 10000 (right)
   uint32_t pausePosition = 0;
 };
 
 struct SoundObject {
   int inUse = 0;
   int mixCount = 1;
-  int turn = 0;              // duplicate that copy -1 plays next
+  int turn = 0;  // duplicate that copy -1 plays next
   uint32_t baseFrequency = 0;
-  std::string name;          // at most 30 characters; used by the reload
-  int echoState = -1;        // -1 no echo, 0 idle, 1 and up: number of the next echo
+  std::string name;    // at most 30 characters; used by the reload
+  int echoState = -1;  // -1 no echo, 0 idle, 1 and up: number of the next echo
   int fromPack = 0;
   SoundStream stream;
-  int looping = 0;           // last started by PlayLoop
-  float echoTimer = 0.0f;    // ms since the last echo
+  int looping = 0;         // last started by PlayLoop
+  float echoTimer = 0.0f;  // ms since the last echo
   int echoLooping = 0;
   float echoPan = 0.0f;      // -30 .. 30
   int echoPanDirection = 1;  // -1 or +1
@@ -70,9 +71,9 @@ struct SoundObject {
 };
 
 extern SoundObject gSoundObjects[kSoundObjectCount];
-extern int gSoundAvailable;   // 1 after a successful Init; while 0 every call returns at once
-extern int gSoundReloading;   // objects are being reloaded into their own numbers
-extern int gSoundCurrent;     // the object a loader is filling
+extern int gSoundAvailable;  // 1 after a successful Init; while 0 every call returns at once
+extern int gSoundReloading;  // objects are being reloaded into their own numbers
+extern int gSoundCurrent;    // the object a loader is filling
 
 class gvSound {
  public:

@@ -14,21 +14,21 @@ extern int gWindowFlags;        // bit 0 normal z-order, bit 1 run while inactiv
 extern int gWindowX, gWindowY;  // screen position of the client area
 extern pf::Rect gPresentRect;   // the client area on the screen
 extern int gCursorShown;
-extern int gCloseState;         // 0 running, 1 close requested, 2 gvSystem::End has run
+extern int gCloseState;  // 0 running, 1 close requested, 2 gvSystem::End has run
 extern int gDesktopSizeWindow;
 
 // Input.
 extern int gMouseX, gMouseY;
 extern int gLeftButtonDown, gRightButtonDown;
 extern int gLeftDoubleClick;
-extern int gMouseButtonState;   // 0 none, 1 left, 2 right held
-extern int gSequenceButton;     // 1 left, 2 right, last pressed
+extern int gMouseButtonState;  // 0 none, 1 left, 2 right held
+extern int gSequenceButton;    // 1 left, 2 right, last pressed
 extern int gLastKey;
 extern int gSequenceKey;
 extern int gScrollViewKey;
 extern int gWatchKey, gWatchKeyCount;
-extern int gClickState;           // click matcher: 0 idle, 1 armed, 2 matched
-extern int gClickCode;            // the code the click matcher matched
+extern int gClickState;  // click matcher: 0 idle, 1 armed, 2 matched
+extern int gClickCode;   // the code the click matcher matched
 
 // Game mode.
 extern int gGameMode;
@@ -48,6 +48,6 @@ extern int gTextInputKey;
 extern uint32_t gFrameTimeBase;
 extern uint32_t gWaitDeadline[12];  // entries 1 to 11
 extern int gEngineError;
-extern int gInstanceMutex;          // 1 while the single-instance lock is held
+extern int gInstanceMutex;  // 1 while the single-instance lock is held
 extern int gEndDone;
 extern std::string gBaseFolder;

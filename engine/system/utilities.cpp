@@ -208,7 +208,8 @@ int gvSystem::CheckColorDepth(const std::string& settingName) {
   switch (gScreenDepth) {
     case 8: level = 1; break;
     case 16: level = 2; break;
-    case 24: case 32: level = 3; break;
+    case 24:
+    case 32: level = 3; break;
     default: return 1;
   }
   if (gFullScreen || GetDesktopDepth() >= gScreenDepth) return 1;
@@ -270,16 +271,14 @@ uint32_t gvSystem::GetFreeMemory() {
 int gvSystem::GetWindowsVersion() {
   const pf::OsVersion v = pf::GetOsVersion();
   switch (v.family) {
-    case pf::OsFamily::Win32s:
-      return 310;
+    case pf::OsFamily::Win32s: return 310;
     case pf::OsFamily::Windows95:
       if (v.major == 4) return v.minor == 0 ? 950 : 980;
       return v.major * 100 + v.minor;
     case pf::OsFamily::WindowsNt:
       if (v.major == 5) return 2000;
       return v.major * 1000 + v.minor * 10;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 

@@ -17,8 +17,8 @@ using namespace text_internal;
 namespace {
 
 int ClampInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void DescribeSmooth(int size, uint8_t charSet) {
@@ -63,8 +63,7 @@ void gvText::SetSmoothFontByName(const char* face, int size) {
 
 void gvText::EndSmoothFont() { EndCurrentFont(); }
 
-void gvText::DrawSmooth(int left, int top, int right, int bottom, const char* string,
-                        int flags) {
+void gvText::DrawSmooth(int left, int top, int right, int bottom, const char* string, int flags) {
   if (!gTextLogFont) return;
   gvDraw::ClearObject(2);
   EndCurrentFont();
@@ -156,8 +155,7 @@ void gvText::DrawSmooth(int left, int top, int right, int bottom, const char* st
   gTextBlitOn = 1;
 }
 
-void gvText::LayoutSmooth(int left, int top, int right, int bottom, const char* string,
-                          int flags) {
+void gvText::LayoutSmooth(int left, int top, int right, int bottom, const char* string, int flags) {
   gTextBlitOn = 0;
   DrawSmooth(left, top, right, bottom, string, flags);
 }

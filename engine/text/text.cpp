@@ -145,8 +145,8 @@ using namespace text_internal;
 namespace {
 
 int ClampInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Widen(pf::Rect& area, const pf::Rect& r) {
@@ -234,8 +234,7 @@ void gvText::Draw(int x, int y, const char* string) {
   gTextContext.Dc().TextOut(x, y, string, static_cast<int>(std::strlen(string)));
 }
 
-void gvText::DrawBox(int left, int top, int right, int bottom, const char* string,
-                     int alignment) {
+void gvText::DrawBox(int left, int top, int right, int bottom, const char* string, int alignment) {
   if (!string || !gTextContext.Held()) return;
   uint32_t align;
   switch (alignment) {
@@ -256,8 +255,7 @@ int gvText::MeasureBox(int left, int top, int right, int bottom, const char* str
                                     pf::kTextNoPrefix | pf::kTextCalcRect | pf::kTextWordBreak);
 }
 
-void gvText::DrawWrapped(int left, int top, int right, int bottom, const char* string,
-                         int flags) {
+void gvText::DrawWrapped(int left, int top, int right, int bottom, const char* string, int flags) {
   if (!gTextLogFont) return;
   // The back buffer's context gives way to the sprite's; its colours come back at the end.
   const bool onBackBuffer = gTextContext.Held() && gTextContext.Surface() == gBackBuffer;
@@ -345,7 +343,9 @@ void gvText::LayoutWrapped(int left, int top, int right, int bottom, const char*
 
 int gvText::Reveal(float secondsPerCharacter) {
   const int rects = static_cast<int>(gTextRects.size());
-  auto show = [](const pf::Rect& r) { gvDraw::Blit(r.left, r.top, 2, r.left, r.top, r.right, r.bottom); };
+  auto show = [](const pf::Rect& r) {
+    gvDraw::Blit(r.left, r.top, 2, r.left, r.top, r.right, r.bottom);
+  };
   if (secondsPerCharacter == 0.0f || gTextRevealCount > gTextRectCount) {
     if (rects > 0) show(gTextRects[0]);
     gTextRevealCount = gTextRectCount + 1;

@@ -24,14 +24,14 @@ constexpr int kTextShadow = 0x100;
 constexpr int kTextThickX = 0x200;
 constexpr int kTextThickY = 0x400;
 
-extern pf::LogFont* gTextLogFont;           // description of the next font; made by Init
+extern pf::LogFont* gTextLogFont;  // description of the next font; made by Init
 extern FontRecord gFontTable[kFontTableSize];
-extern int gTextHeight;                     // height of the current font (smoothed: doubled)
+extern int gTextHeight;  // height of the current font (smoothed: doubled)
 extern pf::ColorRef gTextColor;
-extern pf::ColorRef gTextBackColor;         // also the shadow colour
-extern int gTextBlitOn;                     // the layouts blit the sprite when they finish
-extern std::vector<pf::Rect> gTextRects;    // 0: the laid-out area; then one per character
-extern int gTextRectCount;                  // 1 + laid-out characters
+extern pf::ColorRef gTextBackColor;       // also the shadow colour
+extern int gTextBlitOn;                   // the layouts blit the sprite when they finish
+extern std::vector<pf::Rect> gTextRects;  // 0: the laid-out area; then one per character
+extern int gTextRectCount;                // 1 + laid-out characters
 extern int gTextRevealCount;
 extern float gTextRevealTimer;
 
@@ -64,8 +64,7 @@ class gvText {
   static void SetSmoothFontByName(const char* face, int size);
   static void EndSmoothFont();
   static void DrawSmooth(int left, int top, int right, int bottom, const char* string, int flags);
-  static void LayoutSmooth(int left, int top, int right, int bottom, const char* string,
-                           int flags);
+  static void LayoutSmooth(int left, int top, int right, int bottom, const char* string, int flags);
   static int SmoothLine(int dx, int dy, int sourceLeft, int sourceTop, int sourceRight,
                         int sourceBottom);
 };

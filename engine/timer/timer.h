@@ -3,9 +3,9 @@
 // frame's time step in gFrameSeconds.
 #include <cstdint>
 
-extern float gFrameSeconds;   // seconds since the previous due frame
-extern double gTwoPi;         // 2π, computed at start-up as π + π
-extern uint32_t gStartTime;   // millisecond clock at start-up
+extern float gFrameSeconds;  // seconds since the previous due frame
+extern double gTwoPi;        // 2π, computed at start-up as π + π
+extern uint32_t gStartTime;  // millisecond clock at start-up
 
 extern int64_t gTimerFrameRate;
 extern int gTimerUsesCounter;

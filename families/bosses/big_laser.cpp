@@ -1,8 +1,8 @@
 #include "families/bosses/big_laser.h"
 
-#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
+#include "families/bosses/core.h"
 #include "play/assets.h"
 #include "play/player.h"
 

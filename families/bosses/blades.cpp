@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "families/bosses/core.h"
-#include "shapes/bosses/weapon_pool.h"
 #include "play/assets.h"
 #include "play/profile.h"
+#include "shapes/bosses/weapon_pool.h"
 
 BladeSlot gBoss2BladeRing36Pool[36] = {};
 BladeSlot gBoss2BladeRing72Pool[72] = {};
@@ -32,6 +32,7 @@ struct BladeRing {
   bool bottomFollowsPlayfield;
 };
 
+// clang-format off
 constexpr BladeRing kSingleRing[] = {
     {.speed = 180, .rightExit = 800, .bottomFollowsPlayfield = true},
 };
@@ -40,6 +41,7 @@ constexpr BladeRing kTripleRing[] = {
     {.speed = 120, .rightExit = 640, .bottomFollowsPlayfield = false},
     {.speed = 130, .rightExit = 640, .bottomFollowsPlayfield = false},
 };
+// clang-format on
 
 // Blades leave once past x -60 or y -60 on the left and at the top.
 constexpr float kExitLeft = -60;
@@ -112,9 +114,11 @@ void Draw(const BladeFamily<N>& f) {
 
 // The 36-rings (and the 108-ring): the counter goes back to 10 once it reaches 360, before
 // the comparisons, and slot s = 1 to 35 is due at 10 s.
+// clang-format off
 constexpr CounterWrap kTenStepWrap{.at = 360, .to = 10, .when = WrapPoint::kBeforeFiring};
 // The 72-rings: back to 0 at 72, before the comparisons; slot s = 1 to 71 is due at s.
 constexpr CounterWrap kEveryCallWrap{.at = 72, .to = 0, .when = WrapPoint::kBeforeFiring};
+// clang-format on
 
 void ScheduleTenStep(int32_t& counter, void (*fire)(int, int)) {
   RunCounterSchedule(counter, kTenStepWrap, [&](int32_t c) {
@@ -137,6 +141,7 @@ void ScheduleThreeRings(int32_t& counter, void (*fire)(int, int)) {
   });
 }
 
+// clang-format off
 const BladeFamily<36> kBoss2BladeRing36{
     .pool = gBoss2BladeRing36Pool, .bossX = gBoss2.x, .bossY = gBoss2.y, .picture = gImgBLW21,
     .rings = kSingleRing, .ringCount = 1};
@@ -152,6 +157,7 @@ const BladeFamily<72> kBoss3BladeRing72{
 const BladeFamily<108> kBoss3BladeRing108{
     .pool = gBoss3BladeRing108Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLW31,
     .rings = kTripleRing, .ringCount = 3};
+// clang-format on
 
 }  // namespace
 

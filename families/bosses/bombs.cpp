@@ -1,8 +1,8 @@
 #include "families/bosses/bombs.h"
 
-#include "shapes/bosses/bomb_group.h"
 #include "families/bosses/core.h"
 #include "play/assets.h"
+#include "shapes/bosses/bomb_group.h"
 
 BulletSlot gBoss1Bomb2Pool[2] = {};
 BulletSlot gBoss1Bomb3Pool[3] = {};
@@ -23,6 +23,7 @@ BulletSlot gBoss3Bomb4Pool[4] = {};
 namespace {
 
 // Bosses 1 to 3 drop still bombs.
+// clang-format off
 const BombGroup kBoss1Bomb2{
     .pool = gBoss1Bomb2Pool, .bossX = gBoss1.x, .bossY = gBoss1.y, .ox = 212, .oy = 200,
     .fall = 190, .steps = {-30, 30}, .picture = gImgVAL12, .frames = 0};
@@ -68,6 +69,7 @@ const BombGroup kBoss3Bomb3E{
 const BombGroup kBoss3Bomb4{
     .pool = gBoss3Bomb4Pool, .bossX = gBoss3.x, .bossY = gBoss3.y, .ox = 222, .oy = 200,
     .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL12, .frames = 0};
+// clang-format on
 
 }  // namespace
 

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "shapes/bosses/body.h"
 #include "families/bosses/defeat.h"
-#include "play/park.h"
 #include "play/assets.h"
+#include "play/park.h"
 #include "play/profile.h"
+#include "shapes/bosses/body.h"
 
 BossState<5> gBoss1 = {};
 BossState<9> gBoss2 = {};
@@ -20,6 +20,7 @@ constexpr float kForever = std::numeric_limits<float>::infinity();
 // centre: down, up, down, and a diamond, before the clock is sent back into the window that
 // places it at the centre again. The last window is reached only when one frame carries the
 // clock from below 241 past 270 (a frame longer than 3 seconds); it drops the boss away.
+// clang-format off
 constexpr PathWindow kBoss1Path[] = {
     {.lo = 0, .hi = 90, .openLow = true, .action = PathAction::kPlace, .a = 800, .b = 90},
     {.lo = 91, .hi = 135, .openLow = false, .action = PathAction::kFly, .a = -94, .b = 0},
@@ -52,10 +53,12 @@ constexpr PathWindow kBoss23Path[] = {
     {.lo = 251, .hi = 280, .openLow = false, .action = PathAction::kFly, .a = 0, .b = 40},
     {.lo = 281, .hi = kForever, .openLow = false, .action = PathAction::kSetClock, .a = 80, .b = 0},
 };
+// clang-format on
 
 // The first three bosses are placed on the playfield, below the display profile's top band.
-PathStage OnPlayfield() { return {.placeOffsetY = static_cast<float>(Profile().playfieldTop),
-                                  .entrance = nullptr}; }
+PathStage OnPlayfield() {
+  return {.placeOffsetY = static_cast<float>(Profile().playfieldTop), .entrance = nullptr};
+}
 
 // A boss 1 that has sunk to the bottom of the playfield is put away below it, with its
 // clock far inside the window that keeps it falling, so this test keeps catching it.
@@ -70,6 +73,7 @@ void PutAwayBoss1() {
 
 // The damage flames run 28 px to the right per frame over their ten cells, then jump back:
 // one pair shows at 90 hit points or less, the other pair as well at 70 or less.
+// clang-format off
 constexpr FlameRow kFlames13[] = {
     {.maxHp = 90, .stepX = 28, .stepY = 0, .count = 2, .dx = {120, 120}, .dy = {70, 150}},
     {.maxHp = 70, .stepX = 28, .stepY = 0, .count = 2, .dx = {200, 200}, .dy = {20, 200}},
@@ -80,6 +84,7 @@ constexpr FlameRow kFlames2[] = {
 };
 constexpr BossBody kBody13{.width = 400, .height = 300, .flames = kFlames13};
 constexpr BossBody kBody2{.width = 400, .height = 300, .flames = kFlames2};
+// clang-format on
 
 }  // namespace
 

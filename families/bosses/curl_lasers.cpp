@@ -15,6 +15,7 @@ constexpr int32_t kOriginX = 130;
 constexpr int32_t kStep = 10;
 constexpr float kClockRate = 110;
 constexpr float kRestartAt = 251;
+// clang-format off
 constexpr SegmentContactBox kWindow{.xlo = 10, .xhi = 37, .ylo = -44, .yhi = 44};
 
 // The legs of the upward curl; between two legs (10 to 11, 20 to 21, ...) nothing moves.
@@ -41,6 +42,7 @@ constexpr CurlBand kDownwardLegs[] = {
     {.from = 41, .to = 50, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -10},
     {.from = 51, .to = 251, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = -10},
 };
+// clang-format on
 
 void Fire(CurlLaserSegment (&pool)[13], int slot, int32_t originY) {
   FireCurlSegment(pool, slot, gBoss1.x, gBoss1.y, kOriginX, originY, kStep);

@@ -1,8 +1,8 @@
 #include "families/bosses/defeat.h"
 
-#include "shapes/bosses/body.h"
 #include "families/bosses/core.h"
 #include "play/play_state.h"
+#include "shapes/bosses/body.h"
 
 BossExplosionSlot gBoss1SmallBlasts[6] = {};
 BossExplosionSlot gBoss1BigBlasts[8] = {};
@@ -20,6 +20,7 @@ constexpr int kWipeSteps = 30;
 
 // The mode that follows a boss for each course flag, in the order they are tested; the
 // course select sets exactly one flag.
+// clang-format off
 const HandOver kBoss1HandOver[] = {
     {.courseFlag = &gCourse1Stage, .nextMode = kModeEnding, .wipeSteps = kWipeSteps},
     {.courseFlag = &gCourse2Stages, .nextMode = kModeStage2, .wipeSteps = kWipeSteps},
@@ -32,6 +33,7 @@ const HandOver kBoss2HandOver[] = {
 const HandOver kBoss3HandOver[] = {
     {.courseFlag = &gCourse3Stages, .nextMode = kModeEnding, .wipeSteps = kWipeSteps},
 };
+// clang-format on
 
 }  // namespace
 

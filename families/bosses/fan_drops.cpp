@@ -5,9 +5,9 @@
 
 #include "families/bosses/big_laser.h"
 #include "families/bosses/core.h"
+#include "play/assets.h"
 #include "shapes/bosses/group_fan.h"
 #include "shapes/enemies/group_schedule.h"
-#include "play/assets.h"
 
 BulletSlot gBoss1FanDrop3APool[30] = {};
 BulletSlot gBoss1FanDrop3BPool[30] = {};
@@ -22,10 +22,12 @@ namespace {
 // the same way at its own rate. They leave below y 480 on either screen and ignore bombs.
 constexpr GroupFan ThreeBulletDrop(float ownX, float vy, float d0, float d1, float d2,
                                    const ContactBox& box) {
+  // clang-format off
   return {.members = 3, .ownAxis = FanAxis::kX, .own = ownX, .arc = {90, 113, 120},
           .writesVx = false, .vx = 0, .writesVy = true, .vy = vy, .driftAxis = FanAxis::kX,
           .drift = {d0, d1, d2}, .exitLeft = -kNoExit, .exitBottom = 480,
           .bottomFollowsPlayfield = false, .bomb = BombRule::kIgnores, .box = box};
+  // clang-format on
 }
 constexpr ContactBox kDropSheetBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
 constexpr GroupFan kBoss1FanDrop3A = ThreeBulletDrop(90, 120, 30, 60, 90, kBurstBox);
@@ -34,6 +36,7 @@ constexpr GroupFan kBoss2FanDrop3A = ThreeBulletDrop(80, 190, 30, 105, 165, kDro
 constexpr GroupFan kBoss2FanDrop3B = ThreeBulletDrop(320, 190, -30, -105, -165, kDropSheetBox);
 
 // The seven-bullet fans open evenly about the middle member, 70 px/s between neighbours.
+// clang-format off
 constexpr std::array<float, kMaxFanMembers> kDrift7{-210, -140, -70, 0, 70, 140, 210};
 
 // Boss 1's falls from x + 210 on a bowed arc and leaves below the playfield.
@@ -74,6 +77,7 @@ constexpr MemberCell kFanSheetRow{
     .left = 0, .top = 0, .stepLeft = 40, .stepTop = 0, .width = 40, .height = 40};
 constexpr MemberCell kFanSheetColumn{
     .left = 0, .top = 0, .stepLeft = 0, .stepTop = 40, .width = 40, .height = 40};
+// clang-format on
 
 }  // namespace
 
@@ -103,7 +107,9 @@ void Boss1FanDrop7Fire(int i, int first) {
   if (gBoss1BigLaserSpawned == 1) return;
   FireGroupFan(gBoss1FanDrop7Pool, kBoss1FanDrop7, i, first, gBoss1.x, gBoss1.y);
 }
-void Boss1FanDrop7Schedule() { ScheduleGroupFan(gBoss1FanDrop7Pool, kSevenSchedule, Boss1FanDrop7Fire); }
+void Boss1FanDrop7Schedule() {
+  ScheduleGroupFan(gBoss1FanDrop7Pool, kSevenSchedule, Boss1FanDrop7Fire);
+}
 void Boss1FanDrop7Move() { MoveGroupFan(gBoss1FanDrop7Pool, kBoss1FanDrop7); }
 void Boss1FanDrop7Draw() {
   DrawGroupFanCells(gBoss1FanDrop7Pool, 7, gImgFanDropSheet, kFanSheetRow);
@@ -134,7 +140,9 @@ void Boss2FanDrop3BDraw() {
 void Boss2FanDrop7Fire(int i, int first) {
   FireGroupFan(gBoss2FanDrop7Pool, kBoss2FanDrop7, i, first, gBoss2.x, gBoss2.y);
 }
-void Boss2FanDrop7Schedule() { ScheduleGroupFan(gBoss2FanDrop7Pool, kSevenSchedule, Boss2FanDrop7Fire); }
+void Boss2FanDrop7Schedule() {
+  ScheduleGroupFan(gBoss2FanDrop7Pool, kSevenSchedule, Boss2FanDrop7Fire);
+}
 void Boss2FanDrop7Move() { MoveGroupFan(gBoss2FanDrop7Pool, kBoss2FanDrop7); }
 void Boss2FanDrop7Draw() {
   DrawGroupFanCells(gBoss2FanDrop7Pool, 7, gImgBLZBS2_7, kFanSheetColumn);

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "families/bosses/core.h"
+#include "play/assets.h"
 #include "shapes/bosses/group_fan.h"
 #include "shapes/enemies/group_schedule.h"
-#include "play/assets.h"
 
 BulletSlot gBoss1FanDrop5APool[50] = {};
 BulletSlot gBoss1FanDrop5BPool[50] = {};
@@ -28,6 +28,7 @@ constexpr int kMembers = 5;
 // Boss 2: fans that fly left. The first starts as a short row across its flight and opens
 // up and down into an arrowhead; the others start as a short column (the middle bullet 30 px
 // above the outer pair) and open up and down (B, C) or sideways (D, E).
+// clang-format off
 constexpr GroupFan kBoss2Fan5A{
     .members = kMembers, .ownAxis = FanAxis::kY, .own = 140, .arc = {154, 144, 140, 144, 154},
     .writesVx = true, .vx = -176, .writesVy = false, .vy = 0, .driftAxis = FanAxis::kY,
@@ -66,15 +67,18 @@ constexpr GroupFan kBoss1FanDrop5B{
     .writesVx = false, .vx = 0, .writesVy = true, .vy = 130, .driftAxis = FanAxis::kX,
     .drift = EvenDrift5(100), .exitLeft = -kNoExit, .exitBottom = 480,
     .bottomFollowsPlayfield = false, .bomb = BombRule::kParks, .box = kBurstBox};
+// clang-format on
 
 // Boss 3: fans that fly left and spread along their own flight. Their records never change
 // y, so besides the bottom line below y 480 they leave the field past x -20 on the left.
 constexpr GroupFan Boss3LeftFan(float own, float arcTop, float vx) {
+  // clang-format off
   return {.members = kMembers, .ownAxis = FanAxis::kX, .own = own,
           .arc = {arcTop, arcTop + 23, arcTop + 30, arcTop + 23, arcTop}, .writesVx = true,
           .vx = vx, .writesVy = false, .vy = 0, .driftAxis = FanAxis::kX, .drift = EvenDrift5(100),
           .exitLeft = -20, .exitBottom = 480, .bottomFollowsPlayfield = false,
           .bomb = BombRule::kParks, .box = kBurstBox};
+  // clang-format on
 }
 constexpr GroupFan kBoss3FanDrop5A = Boss3LeftFan(220, 110, -230);
 constexpr GroupFan kBoss3FanDrop5B = Boss3LeftFan(170, 90, -90);
@@ -89,6 +93,7 @@ constexpr int32_t kBurstTicks[] = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
 constexpr GroupTable<10> kBursts = ConsecutiveGroups(kMembers, kBurstTicks);
 constexpr GroupTable<10> kEvery80 = EvenlySpacedGroups<10>(kMembers, 80, 80);
 
+// clang-format off
 constexpr FanSchedule<10> kBoss2Fan5ASchedule{.period = 340, .groups = kEvery30};
 constexpr FanSchedule<10> kBoss2Fan5BCSchedule{.period = 170, .groups = kBursts};
 constexpr FanSchedule<10> kBoss2Fan5DESchedule{.period = 370, .groups = kEvery30};
@@ -96,6 +101,7 @@ constexpr FanSchedule<10> kBoss1FanDrop5Schedule{.period = 340, .groups = kEvery
 constexpr FanSchedule<10> kBoss3FanDrop5ASchedule{.period = 360, .groups = kEvery30};
 constexpr FanSchedule<10> kBoss3FanDrop5BCSchedule{.period = 350, .groups = kEvery30};
 constexpr FanSchedule<10> kBoss3FanDrop5DESchedule{.period = 900, .groups = kEvery80};
+// clang-format on
 
 // Boss 2's bullets in flight show the animated strip; idle ones are neither drawn nor
 // animated.
@@ -117,7 +123,9 @@ void DrawSmallDropFan(const BulletSlot (&pool)[N]) {
 void Boss2Fan5AFire(int i, int first) {
   FireGroupFan(gBoss2Fan5APool, kBoss2Fan5A, i, first, gBoss2.x, gBoss2.y);
 }
-void Boss2Fan5ASchedule() { ScheduleGroupFan(gBoss2Fan5APool, kBoss2Fan5ASchedule, Boss2Fan5AFire); }
+void Boss2Fan5ASchedule() {
+  ScheduleGroupFan(gBoss2Fan5APool, kBoss2Fan5ASchedule, Boss2Fan5AFire);
+}
 void Boss2Fan5AMove() { MoveGroupFan(gBoss2Fan5APool, kBoss2Fan5A); }
 void Boss2Fan5ADraw() { DrawBoss2Fan(gBoss2Fan5APool); }
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/aimed_pool.h"
 #include "families/bosses/core.h"
-#include "shapes/enemies/group_schedule.h"
 #include "play/assets.h"
+#include "shapes/bosses/aimed_pool.h"
+#include "shapes/enemies/group_schedule.h"
 
 AimedBulletSlot gBoss2Ring12APool[72] = {};
 AimedBulletSlot gBoss2Ring12BPool[72] = {};
@@ -32,6 +32,7 @@ constexpr GroupTable<6> kBoss2Rings = EvenlySpacedGroups<6>(12, 20, 20);
 constexpr GroupTable<10> kBoss3Ring20Rings = EvenlySpacedGroups<10>(20, 30, 30);
 constexpr GroupTable<10> kBoss3Ring30Rings = EvenlySpacedGroups<10>(30, 30, 30);
 
+// clang-format off
 constexpr Ring kBoss2Ring12A{
     .ox = 110, .oy = 130, .speed = 140, .step = kTwoPi / 12, .period = 140, .picture = &gImgVAL201,
     .cells = kVal201Cells};
@@ -44,6 +45,7 @@ constexpr Ring kBoss3Ring20{
 constexpr Ring kBoss3Ring30{
     .ox = 220, .oy = 220, .speed = 120, .step = kTwoPi / 30, .period = 340, .picture = &gImgVAL201,
     .cells = kVal201Cells};
+// clang-format on
 
 // Record i is turned i steps from the aim line, i counted over the whole pool: since a ring
 // is one full turn, the first record of every ring flies straight at the ship.

@@ -1,8 +1,8 @@
 #include "families/bosses/small_lasers.h"
 
 #include "families/bosses/core.h"
-#include "shapes/bosses/laser_rows.h"
 #include "play/assets.h"
+#include "shapes/bosses/laser_rows.h"
 
 BossLaserSegment gBoss2SmallTripleLaserAPool[3][13] = {};
 BossLaserSegment gBoss2SmallTripleLaserBPool[3][13] = {};
@@ -19,6 +19,7 @@ constexpr SegmentCadence kCadence{.spacing = 3, .last = 12, .wrapAt = 39};
 // Each sheet stacks its rows' cells from the most rising row to the most sinking one, below
 // a top cell that these lasers leave out: rows 1, 0, 2 of a triple at tops 30, 60, 90.
 constexpr BossLaserPlan<3> SmallTriple(int32_t ox, int32_t oy, const int* sheet) {
+  // clang-format off
   return {.rows = {{.ox = ox, .oy = oy, .drift = 0, .picture = sheet,
                     .left = 0, .top = 60, .right = 30, .bottom = 90},
                    {.ox = ox + 12, .oy = oy - 10, .drift = -2, .picture = sheet,
@@ -27,6 +28,7 @@ constexpr BossLaserPlan<3> SmallTriple(int32_t ox, int32_t oy, const int* sheet)
                     .left = 0, .top = 90, .right = 30, .bottom = 120}},
           .drawOrder = {1, 2, 0}, .speed = kSpeed, .leftLimit = -30,
           .box = {.xlo = 10, .xhi = 40, .ylo = -20, .yhi = 50}, .cadence = kCadence};
+  // clang-format on
 }
 
 constexpr BossLaserPlan<3> kBoss2SmallA = SmallTriple(35, 115, &gImgBLZBS2_5);
@@ -36,6 +38,7 @@ constexpr BossLaserPlan<3> kBoss3SmallB = SmallTriple(105, 235, &gImgBLZBS2_6);
 
 // Five rows of 40-pixel cells: rows 3, 1, 0, 2, 4 stacked at tops 40 to 200; the middle row
 // is drawn last, over the two inner rows, which are drawn over the outer pair.
+// clang-format off
 constexpr BossLaserPlan<5> kBoss3Penta{
     .rows = {
         {.ox = 35, .oy = 115, .drift = 0, .picture = &gImgBLZBS3_1, .left = 0, .top = 120,
@@ -51,6 +54,7 @@ constexpr BossLaserPlan<5> kBoss3Penta{
     },
     .drawOrder = {3, 4, 1, 2, 0}, .speed = kSpeed, .leftLimit = -40,
     .box = {.xlo = 10, .xhi = 40, .ylo = -25, .yhi = 45}, .cadence = kCadence};
+// clang-format on
 
 }  // namespace
 

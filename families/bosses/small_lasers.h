@@ -2,10 +2,10 @@
 // The bosses' small-segment lasers: 3 or 5 rows of 13 segments that open like a fan. Row 0
 // is the middle row; the outer rows start close to it, a little behind, and drift away.
 //
-// The operations are those of the large segmented lasers (families/bosses/lasers.h) with a step of 10
-// pixels a frame and a faster schedule: slot k fires at 3k, k = 1 to 12, and the counter
-// goes back to 0 only at 39, so each cycle of twelve joined segments ends with a short gap.
-// The triples stop at x -30 and the five-row laser at -40.
+// The operations are those of the large segmented lasers (families/bosses/lasers.h) with a step of
+// 10 pixels a frame and a faster schedule: slot k fires at 3k, k = 1 to 12, and the counter goes
+// back to 0 only at 39, so each cycle of twelve joined segments ends with a short gap. The triples
+// stop at x -30 and the five-row laser at -40.
 #include "shapes/bosses/records.h"
 
 extern BossLaserSegment gBoss2SmallTripleLaserAPool[3][13];

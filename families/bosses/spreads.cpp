@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/aimed_pool.h"
 #include "families/bosses/core.h"
-#include "shapes/enemies/group_schedule.h"
 #include "play/assets.h"
+#include "shapes/bosses/aimed_pool.h"
+#include "shapes/enemies/group_schedule.h"
 
 AimedBulletSlot gBoss1Spread5Pool[25] = {};
 AimedBulletSlot gBoss1NarrowSpread5Pool[25] = {};
@@ -39,19 +39,25 @@ constexpr GroupTable<5> kSpread5Volleys = EvenlySpacedGroups<5>(5, 40, 40);
 constexpr GroupTable<5> kSpread7Volleys = ConsecutiveGroups(7, kSpread7Ticks);
 
 constexpr Spread Spread5At(float oy) {
+  // clang-format off
   return {.ox = 210, .oy = oy, .speed = 220, .step = kWideStep, .period = 260,
           .volleys = kSpread5Volleys};
+  // clang-format on
 }
 constexpr Spread Spread7At(float oy) {
+  // clang-format off
   return {.ox = 210, .oy = oy, .speed = 200, .step = kWideStep, .period = 210,
           .volleys = kSpread7Volleys};
+  // clang-format on
 }
 
 constexpr Spread kBoss1Spread5 = Spread5At(130);
 constexpr Spread kBoss1Spread7 = Spread7At(130);
+// clang-format off
 constexpr Spread kBoss1NarrowSpread5{
     .ox = 145, .oy = 220, .speed = 220, .step = kNarrowStep, .period = 150,
     .volleys = ConsecutiveGroups(5, kNarrowTicks)};
+// clang-format on
 constexpr Spread kBoss3Spread5Mid = Spread5At(130);
 constexpr Spread kBoss3Spread5High = Spread5At(80);
 constexpr Spread kBoss3Spread5Low = Spread5At(180);
@@ -64,8 +70,8 @@ constexpr Spread kBoss3Spread7Low = Spread7At(180);
 template <std::size_t N>
 void FireSpread(AimedBulletSlot (&pool)[N], float bossX, float bossY, const Spread& s, int i,
                 int first) {
-  FireAimedSpreadMember(pool, i, first, s.volleys.g[0].count, bossX + s.ox, bossY + s.oy,
-                        s.speed, s.step, gPlayerX + 20, gPlayerY + 20);
+  FireAimedSpreadMember(pool, i, first, s.volleys.g[0].count, bossX + s.ox, bossY + s.oy, s.speed,
+                        s.step, gPlayerX + 20, gPlayerY + 20);
 }
 
 template <std::size_t N>
@@ -124,8 +130,8 @@ void Boss3Spread5HighFire(int i, int first) {
   FireSpread(gBoss3Spread5HighPool, gBoss3.x, gBoss3.y, kBoss3Spread5High, i, first);
 }
 void Boss3Spread5HighSchedule() {
-  RunGroupSchedule(gBoss3Spread5HighPool, kBoss3Spread5High.period,
-                   kBoss3Spread5High.volleys.g, Boss3Spread5HighFire);
+  RunGroupSchedule(gBoss3Spread5HighPool, kBoss3Spread5High.period, kBoss3Spread5High.volleys.g,
+                   Boss3Spread5HighFire);
 }
 void Boss3Spread5HighMove() { MoveSpread(gBoss3Spread5HighPool); }
 void Boss3Spread5HighDraw() { DrawSpread(gBoss3Spread5HighPool); }
@@ -154,8 +160,8 @@ void Boss3Spread7HighFire(int i, int first) {
   FireSpread(gBoss3Spread7HighPool, gBoss3.x, gBoss3.y, kBoss3Spread7High, i, first);
 }
 void Boss3Spread7HighSchedule() {
-  RunGroupSchedule(gBoss3Spread7HighPool, kBoss3Spread7High.period,
-                   kBoss3Spread7High.volleys.g, Boss3Spread7HighFire);
+  RunGroupSchedule(gBoss3Spread7HighPool, kBoss3Spread7High.period, kBoss3Spread7High.volleys.g,
+                   Boss3Spread7HighFire);
 }
 void Boss3Spread7HighMove() { MoveSpread(gBoss3Spread7HighPool); }
 void Boss3Spread7HighDraw() { DrawSpread(gBoss3Spread7HighPool); }

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "families/bosses/core.h"
+#include "play/assets.h"
 #include "shapes/bosses/drop_pair_family.h"
 #include "shapes/bosses/weapon_pool.h"
-#include "play/assets.h"
 
 BulletSlot gBoss1TwinDropPool[20] = {};
 BulletSlot gBoss1SplitDropPool[20] = {};
@@ -18,14 +18,17 @@ BulletSlot gBoss3TwinDropBPool[20] = {};
 
 namespace {
 
+// clang-format off
 constexpr CellRect kSmallDrop{.left = 0, .top = 0, .right = 20, .bottom = 20};
 constexpr CellRect kSideDrop{.left = 0, .top = 120, .right = 40, .bottom = 160};
+// clang-format on
 
 // Every pair family leaves below y 480, in both profiles.
 constexpr float kExitBottom = 480;
 // The pairs that fly left also leave once past x -40.
 constexpr float kExitLeft = -40;
 
+// clang-format off
 const TwinDropFamily kBoss1TwinDrop{
     .pool = gBoss1TwinDropPool, .bossX = gBoss1.x, .bossY = gBoss1.y, .picture = gImgDropSheet,
     .even = kBigDrop, .odd = kBigDrop, .evenOffset = 120, .oddOffset = 280, .ownOffset = 130,
@@ -58,16 +61,17 @@ const TwinDropFamily kBoss3TwinDropB{
     .pool = gBoss3TwinDropBPool, .bossX = gBoss3.x, .bossY = gBoss3.y, .picture = gImgBLZBS2_7,
     .even = kSideDrop, .odd = kSideDrop, .evenOffset = 30, .oddOffset = 230, .ownOffset = 150,
     .flight = Flight::kFliesLeft, .speed = 200, .box = kWideDropBox};
+// clang-format on
 
 }  // namespace
 
 void FireTwinDrop(const TwinDropFamily& f, int slot, int first) {
   if (f.flight == Flight::kFalls) {
-    FireDropPair(f.pool, slot, first, &BulletSlot::x, f.bossX + f.evenOffset,
-                 f.bossX + f.oddOffset, &BulletSlot::y, f.bossY + f.ownOffset);
+    FireDropPair(f.pool, slot, first, &BulletSlot::x, f.bossX + f.evenOffset, f.bossX + f.oddOffset,
+                 &BulletSlot::y, f.bossY + f.ownOffset);
   } else {
-    FireDropPair(f.pool, slot, first, &BulletSlot::y, f.bossY + f.evenOffset,
-                 f.bossY + f.oddOffset, &BulletSlot::x, f.bossX + f.ownOffset);
+    FireDropPair(f.pool, slot, first, &BulletSlot::y, f.bossY + f.evenOffset, f.bossY + f.oddOffset,
+                 &BulletSlot::x, f.bossX + f.ownOffset);
   }
 }
 

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/aimed_pool.h"
-#include "families/bosses/core.h"
-#include "shapes/enemies/group_schedule.h"
 #include "engine/system/random.h"
+#include "families/bosses/core.h"
 #include "play/assets.h"
+#include "shapes/bosses/aimed_pool.h"
+#include "shapes/enemies/group_schedule.h"
 
 AimedBulletSlot gBoss1QuadVolleyPool[20] = {};
 AimedBulletSlot gBoss1LineBurst5FrontPool[5] = {};
@@ -35,8 +35,7 @@ void LaunchQuadShot(int i, int first) {
   if (r.active != 0) return;
   const Muzzle& m = kQuadMuzzles[i - first];
   const float speed = static_cast<float>(180 + Rand() % 30);
-  LaunchAimedBossBullet(r, gBoss1.x + m.x, gBoss1.y + m.y, speed, gPlayerX + 20, gPlayerY + 20,
-                        0);
+  LaunchAimedBossBullet(r, gBoss1.x + m.x, gBoss1.y + m.y, speed, gPlayerX + 20, gPlayerY + 20, 0);
 }
 
 // --- Line bursts ---

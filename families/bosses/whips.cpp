@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/system/random.h"
 #include "families/bosses/core.h"
 #include "shapes/bosses/weapon_pool.h"
-#include "engine/system/random.h"
 
 AimedBulletSlot gBoss2WhipUpperPool[5] = {};
 AimedBulletSlot gBoss2WhipLowerPool[5] = {};

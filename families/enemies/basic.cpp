@@ -1,9 +1,9 @@
 #include "families/enemies/basic.h"
 
-#include "shapes/enemies/family.h"
-#include "shapes/enemies/hit_flag.h"
 #include "play/play_state.h"
 #include "play/profile.h"
+#include "shapes/enemies/family.h"
+#include "shapes/enemies/hit_flag.h"
 
 EnemySlot gZak1Straight[3] = {};
 EnemySlot gZak2Riser[3] = {};
@@ -46,8 +46,10 @@ void EdgeDiverRightHit(int i) { SetHitFlag(gEdgeDiverRightPool, i); }
 
 namespace {
 
+// clang-format off
 constexpr ExplosionStyle kZak1StraightExplosion{
     .frames = 10, .loopLimit = 2, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
+// clang-format on
 
 // The five pieces of the explosion, cell f of gImgZBAK3B around the corner (x, y); the blend
 // variant mirrors the moving pieces and lays them over with the additive and half blits.
@@ -149,6 +151,7 @@ void DrawShots(AimedBulletSlot (&shots)[N]) {
 }
 
 // Explosions: frames per loop, loop limit, stops, only while active, frame in the alt field.
+// clang-format off
 constexpr ExplosionStyle kRiserExplosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
 constexpr ExplosionStyle kLaneExplosion{
@@ -164,6 +167,7 @@ constexpr ExplosionStyle kEdgeDiverRightExplosion{
 
 constexpr DebrisOffset kZak1HomingDebris[] = {{5, 5}, {-6, -6}, {6, -4}};
 constexpr DebrisOffset kZak2HomingDebris[] = {{4, 6}, {-6, -5}, {6, -3}, {-6, 6}, {-5, 5}};
+// clang-format on
 
 }  // namespace
 
@@ -196,8 +200,8 @@ void Zak2RiserMove() {
 
 void Zak2RiserDraw() {
   DrawSlots(
-      gZak2Riser, kRiserExplosion, [](int x, int y) { gvDraw::Blit(x, y, gImgZAK2, 0, 0, 80, 100); },
-      FlamePiece);
+      gZak2Riser, kRiserExplosion,
+      [](int x, int y) { gvDraw::Blit(x, y, gImgZAK2, 0, 0, 80, 100); }, FlamePiece);
 }
 
 void Zak3RiserSpawn() {
@@ -263,14 +267,18 @@ void LaneDraw(EnemySlot (&pool)[N]) {
 void Zak7UpperLaneSpawn() { LaneSpawn(gZak7UpperLane, Profile().upperLaneY); }
 void Zak7UpperLaneMove() { LaneMove(gZak7UpperLane); }
 void Zak7UpperLaneDraw() { LaneDraw(gZak7UpperLane); }
-void Zak7UpperLaneAimedShotFire() { FireAimedShots(gZak7UpperLaneAimedShotPool, gZak7UpperLane, 32, 22); }
+void Zak7UpperLaneAimedShotFire() {
+  FireAimedShots(gZak7UpperLaneAimedShotPool, gZak7UpperLane, 32, 22);
+}
 void Zak7UpperLaneAimedShotMove() { MoveShots(gZak7UpperLaneAimedShotPool); }
 void Zak7UpperLaneAimedShotDraw() { DrawShots(gZak7UpperLaneAimedShotPool); }
 
 void Zak7LowerLaneSpawn() { LaneSpawn(gZak7LowerLane, 370); }
 void Zak7LowerLaneMove() { LaneMove(gZak7LowerLane); }
 void Zak7LowerLaneDraw() { LaneDraw(gZak7LowerLane); }
-void Zak7LowerLaneAimedShotFire() { FireAimedShots(gZak7LowerLaneAimedShotPool, gZak7LowerLane, 32, 22); }
+void Zak7LowerLaneAimedShotFire() {
+  FireAimedShots(gZak7LowerLaneAimedShotPool, gZak7LowerLane, 32, 22);
+}
 void Zak7LowerLaneAimedShotMove() { MoveShots(gZak7LowerLaneAimedShotPool); }
 void Zak7LowerLaneAimedShotDraw() { DrawShots(gZak7LowerLaneAimedShotPool); }
 
@@ -312,7 +320,8 @@ void Zak1HomingSpawn() { HomingSpawn(gZak1Homing, 60, 180); }
 void Zak1HomingMove() { HomingMove(gZak1Homing, 50); }
 void Zak1HomingDraw() {
   DrawSlots(
-      gZak1Homing, kHomingExplosion, [](int x, int y) { gvDraw::Blit(x, y, gImgZAK1, 0, 0, 60, 50); },
+      gZak1Homing, kHomingExplosion,
+      [](int x, int y) { gvDraw::Blit(x, y, gImgZAK1, 0, 0, 60, 50); },
       [](int x, int y, int f) { FlameAndDebris(x, y, f, kZak1HomingDebris); });
 }
 void Zak1HomingLaserFire() { FireSegmentedLaser(gZak1HomingLaserPool, gZak1Homing, 15, 10, 260); }
@@ -326,7 +335,8 @@ void Zak2HomingSpawn() { HomingSpawn(gZak2Homing, 80, 200); }
 void Zak2HomingMove() { HomingMove(gZak2Homing, 55); }
 void Zak2HomingDraw() {
   DrawSlots(
-      gZak2Homing, kHomingExplosion, [](int x, int y) { gvDraw::Blit(x, y, gImgZAK2, 0, 0, 60, 50); },
+      gZak2Homing, kHomingExplosion,
+      [](int x, int y) { gvDraw::Blit(x, y, gImgZAK2, 0, 0, 60, 50); },
       [](int x, int y, int f) { FlameAndDebris(x, y, f, kZak2HomingDebris); });
 }
 void Zak2HomingAimedShotFire() { FireAimedShots(gZak2HomingAimedShotPool, gZak2Homing, 20, 17); }
@@ -380,8 +390,8 @@ void Zak8FlyerMove() {
 
 void Zak8FlyerDraw() {
   DrawSlots(
-      gZak8Flyer, kStopsL3Explosion, [](int x, int y) { gvDraw::Blit(x, y, gImgZAK8, 0, 0, 90, 60); },
-      FlamePiece);
+      gZak8Flyer, kStopsL3Explosion,
+      [](int x, int y) { gvDraw::Blit(x, y, gImgZAK8, 0, 0, 90, 60); }, FlamePiece);
 }
 
 namespace {
@@ -414,7 +424,9 @@ void Zak8FlyerShotLeftMove() {
 }
 void Zak8FlyerShotLeftDraw() { DrawBullets(gZak8FlyerShotLeftPool, gImgVAL13); }
 
-void Zak8FlyerShotLeftDownFire() { FireStraightBullets(gZak8FlyerShotLeftDownPool, gZak8Flyer, 22, 30, 150, 20); }
+void Zak8FlyerShotLeftDownFire() {
+  FireStraightBullets(gZak8FlyerShotLeftDownPool, gZak8Flyer, 22, 30, 150, 20);
+}
 void Zak8FlyerShotLeftDownMove() {
   FlyerShotMove(gZak8FlyerShotLeftDownPool, [](BulletSlot& b) {
     b.y += b.vy * gFrameSeconds;
@@ -423,7 +435,9 @@ void Zak8FlyerShotLeftDownMove() {
 }
 void Zak8FlyerShotLeftDownDraw() { DrawBullets(gZak8FlyerShotLeftDownPool, gImgVAL13); }
 
-void Zak8FlyerShotLeftUpFire() { FireStraightBullets(gZak8FlyerShotLeftUpPool, gZak8Flyer, 22, 30, 150, 20); }
+void Zak8FlyerShotLeftUpFire() {
+  FireStraightBullets(gZak8FlyerShotLeftUpPool, gZak8Flyer, 22, 30, 150, 20);
+}
 void Zak8FlyerShotLeftUpMove() {
   FlyerShotMove(gZak8FlyerShotLeftUpPool, [](BulletSlot& b) {
     b.y -= b.vy * gFrameSeconds;
@@ -446,7 +460,9 @@ void EdgeDiverSpawn(EnemySlot (&pool)[N], float x) {
   });
 }
 
-bool EdgeDiverOutside(const EnemySlot& r) { return r.x < 10 || r.x > 540 || r.y < -90 || r.y > 480; }
+bool EdgeDiverOutside(const EnemySlot& r) {
+  return r.x < 10 || r.x > 540 || r.y < -90 || r.y > 480;
+}
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "families/enemies/gunships.h"
-#include "families/enemies/heavies.h"
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
+#include "families/enemies/gunships.h"
+#include "families/enemies/heavies.h"
 #include "play/assets.h"
+#include "play/park.h"
 #include "play/player.h"
 #include "play/profile.h"
 
@@ -27,14 +27,15 @@ namespace {
 // What sets one beam apart.
 struct BeamKind {
   const int* picture;
-  int32_t dx, dy;         // the muzzle, from the owner's truncated corner
-  float speed;            // px per second to the left
+  int32_t dx, dy;  // the muzzle, from the owner's truncated corner
+  float speed;     // px per second to the left
   int32_t maxLength;
-  int32_t contactTop;     // the ship dies while y - its y lies in [contactTop, contactBottom]
+  int32_t contactTop;  // the ship dies while y - its y lies in [contactTop, contactBottom]
   int32_t contactBottom;
-  int32_t leftLimit;      // parked once x is below it
+  int32_t leftLimit;  // parked once x is below it
 };
 
+// clang-format off
 constexpr BeamKind kGunshipBeam{
     .picture = &gImgLZ1, .dx = 85, .dy = 95, .speed = 520, .maxLength = 240, .contactTop = -14,
     .contactBottom = 54, .leftLimit = -270};
@@ -44,6 +45,7 @@ constexpr BeamKind kTwinBeam1{
 constexpr BeamKind kTwinBeam2{
     .picture = &gImgBLZS12, .dx = 120, .dy = 95, .speed = 420, .maxLength = 200, .contactTop = -24,
     .contactBottom = 54, .leftLimit = -200};
+// clang-format on
 
 template <class Owner>
 void FireBeam(BeamSlot& b, const Owner& owner, const BeamKind& k) {

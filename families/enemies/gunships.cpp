@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "play/profile.h"
 #include "shapes/enemies/drop_pairs.h"
 #include "shapes/enemies/family.h"
 #include "shapes/enemies/group_schedule.h"
-#include "play/profile.h"
 
 EnemySlot gGunshipA = {};
 EnemySlot gGunshipB = {};
@@ -45,9 +45,10 @@ struct ShipKind {
   float leftLimit;      // parked once x is below it
   const int* sprite;
   int width, height;
-  bool smallCorners;    // cells 5 to 7 of the explosion use the smaller blast picture
+  bool smallCorners;  // cells 5 to 7 of the explosion use the smaller blast picture
 };
 
+// clang-format off
 constexpr ShipKind kGunshipA{
     .yBase = 30, .yRange = 80, .vxBase = 160, .vxRange = 60, .leftLimit = -200,
     .sprite = &gImgZAK50, .width = 200, .height = 160, .smallCorners = true};
@@ -60,6 +61,7 @@ constexpr ShipKind kLaserGunshipA{
 constexpr ShipKind kLaserGunshipB{
     .yBase = 240, .yRange = 20, .vxBase = 80, .vxRange = 80, .leftLimit = -270,
     .sprite = &gImgZAK51, .width = 270, .height = 190, .smallCorners = true};
+// clang-format on
 
 template <class Ship>
 void SpawnShip(Ship& s, const ShipKind& k) {
@@ -139,8 +141,8 @@ namespace {
 // point 20 px inside the ship's corner and turned by `turn`; a slot in flight does nothing,
 // and so does a slot outside the pool.
 template <std::size_t N>
-void FireVolleySlot(AimedBulletSlot (&pool)[N], int slot, const EnemySlot& ship, float ox,
-                    float oy, float speed, float turn) {
+void FireVolleySlot(AimedBulletSlot (&pool)[N], int slot, const EnemySlot& ship, float ox, float oy,
+                    float speed, float turn) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= N) return;
   AimedBulletSlot& b = pool[slot];
   if (b.active != 0) return;
@@ -191,7 +193,7 @@ constexpr ScheduleGroup kGunshipBSideSpread5Groups[] = {
 constexpr ScheduleGroup kLaserGunshipASpread5Groups[] = {
     {0, 5, 70}, {5, 5, 140}, {10, 5, 210}, {15, 5, 280}, {20, 5, 350}};
 constexpr ScheduleGroup kRing12Groups[] = {
-    {0, 12, 60},   {12, 12, 120}, {24, 12, 180}, {36, 12, 240},  {48, 12, 300},
+    {0, 12, 60},   {12, 12, 120}, {24, 12, 180}, {36, 12, 240}, {48, 12, 300},
     {60, 12, 360}, {72, 12, 420}, {84, 12, 480}, {96, 12, 540}, {108, 12, 600}};
 
 }  // namespace
@@ -225,8 +227,7 @@ void GunshipBSpread5LeftMove() { MoveVolley(gGunshipBSpread5LeftPool); }
 void GunshipBSpread5LeftDraw() { DrawVolley(gGunshipBSpread5LeftPool, gImgVAL3, 16); }
 
 void GunshipBSpread5RightFire(int slot, int first) {
-  FireVolleySlot(gGunshipBSpread5RightPool, slot, gGunshipB, 222, 70, 160,
-                 SpreadTurn(slot, first));
+  FireVolleySlot(gGunshipBSpread5RightPool, slot, gGunshipB, 222, 70, 160, SpreadTurn(slot, first));
 }
 void GunshipBSpread5RightSchedule() {
   RunGroupSchedule(gGunshipBSpread5RightPool, 370, kGunshipBSideSpread5Groups,
@@ -266,8 +267,8 @@ namespace {
 // Starts drop `slot` if it is idle; both records of its pair are placed side by side under
 // the ship (the partner too, even in flight), the started one at the drop height.
 template <std::size_t N>
-void FireDrop(BulletSlot (&pool)[N], int slot, int pairFirst, const EnemySlot& ship,
-              float oxLeft, float oxRight) {
+void FireDrop(BulletSlot (&pool)[N], int slot, int pairFirst, const EnemySlot& ship, float oxLeft,
+              float oxRight) {
   FireDropPair(pool, slot, pairFirst, &BulletSlot::x, ship.x + oxLeft, ship.x + oxRight,
                &BulletSlot::y, ship.y + 130);
 }
@@ -308,8 +309,7 @@ void GunshipBTwinDropFire(int slot, int pairFirst) {
   FireDrop(gGunshipBTwinDropPool, slot, pairFirst, gGunshipB, 60, 140);
 }
 void GunshipBTwinDropSchedule() {
-  RunGroupSchedule(gGunshipBTwinDropPool, kDropPairPeriod, kDropPairGroups,
-                   GunshipBTwinDropFire);
+  RunGroupSchedule(gGunshipBTwinDropPool, kDropPairPeriod, kDropPairGroups, GunshipBTwinDropFire);
 }
 void GunshipBTwinDropMove() { FallDrops(gGunshipBTwinDropPool, 280); }
 void GunshipBTwinDropDraw() { DrawDrops(gGunshipBTwinDropPool, 120, 120); }
@@ -318,8 +318,7 @@ void GunshipBSplitDropFire(int slot, int pairFirst) {
   FireDrop(gGunshipBSplitDropPool, slot, pairFirst, gGunshipB, 60, 140);
 }
 void GunshipBSplitDropSchedule() {
-  RunGroupSchedule(gGunshipBSplitDropPool, kDropPairPeriod, kDropPairGroups,
-                   GunshipBSplitDropFire);
+  RunGroupSchedule(gGunshipBSplitDropPool, kDropPairPeriod, kDropPairGroups, GunshipBSplitDropFire);
 }
 void GunshipBSplitDropMove() { MoveSplitDrops(gGunshipBSplitDropPool); }
 void GunshipBSplitDropDraw() { DrawDrops(gGunshipBSplitDropPool, 80, 160); }
@@ -348,7 +347,7 @@ void LaserGunshipASplitDropDraw() { DrawDrops(gLaserGunshipASplitDropPool, 80, 1
 
 void LaserGunshipBFanDrop4Fire() {
   static constexpr float kOffsets[4][2] = {{120, 90}, {120, 120}, {60, 120}, {60, 90}};
-  BulletSlot (&pool)[4] = gLaserGunshipBFanDrop4Pool;
+  BulletSlot(&pool)[4] = gLaserGunshipBFanDrop4Pool;
   for (BulletSlot& d : pool) {
     if (d.active != 0) continue;
     d.active = 1;

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "families/enemies/beams.h"
-#include "shapes/enemies/family.h"
 #include "families/enemies/lasers.h"
 #include "play/profile.h"
+#include "shapes/enemies/family.h"
 
 HeavyEnemySlot gZak52Heavy = {};
 HeavyEnemySlot gZak60HeavyA = {};
@@ -75,25 +75,25 @@ struct PathBand {
 
 // The script around the hold point; after 600 it resumes at 51, so the entry runs once.
 constexpr PathBand kHeavyPath[] = {
-    {0, 50, Leg::kEntry},       {51, 70, Leg::kHold},       {71, 80, Leg::kUpLeft},
-    {81, 90, Leg::kDownRight},  {91, 100, Leg::kDownLeft},  {101, 110, Leg::kUpRight},
-    {111, 150, Leg::kHold},     {151, 170, Leg::kLeft},     {171, 190, Leg::kStill},
-    {191, 210, Leg::kRight},    {211, 240, Leg::kHold},     {241, 260, Leg::kDownLeft},
-    {261, 320, Leg::kStill},    {321, 340, Leg::kUpRight},  {341, 380, Leg::kHold},
-    {381, 410, Leg::kUpLeft},   {411, 440, Leg::kDownRight}, {441, 460, Leg::kDownLeft},
-    {461, 480, Leg::kUpRight},  {481, 600, Leg::kHold},
+    {0, 50, Leg::kEntry},      {51, 70, Leg::kHold},        {71, 80, Leg::kUpLeft},
+    {81, 90, Leg::kDownRight}, {91, 100, Leg::kDownLeft},   {101, 110, Leg::kUpRight},
+    {111, 150, Leg::kHold},    {151, 170, Leg::kLeft},      {171, 190, Leg::kStill},
+    {191, 210, Leg::kRight},   {211, 240, Leg::kHold},      {241, 260, Leg::kDownLeft},
+    {261, 320, Leg::kStill},   {321, 340, Leg::kUpRight},   {341, 380, Leg::kHold},
+    {381, 410, Leg::kUpLeft},  {411, 440, Leg::kDownRight}, {441, 460, Leg::kDownLeft},
+    {461, 480, Leg::kUpRight}, {481, 600, Leg::kHold},
 };
 
 // The mirrored script of Zak60HeavyC: the loops turn the other way, and two bands start one
 // unit later, so a frame just past 260 or 460 moves nothing.
 constexpr PathBand kHeavyPathMirrored[] = {
-    {0, 50, Leg::kEntry},       {51, 70, Leg::kHold},       {71, 80, Leg::kDownRight},
-    {81, 90, Leg::kUpLeft},     {91, 100, Leg::kUpRight},   {101, 110, Leg::kDownLeft},
-    {111, 150, Leg::kHold},     {151, 170, Leg::kLeft},     {171, 190, Leg::kStill},
-    {191, 210, Leg::kRight},    {211, 240, Leg::kHold},     {241, 260, Leg::kDownLeft},
-    {262, 320, Leg::kStill},    {321, 340, Leg::kUpRight},  {341, 380, Leg::kHold},
+    {0, 50, Leg::kEntry},        {51, 70, Leg::kHold},      {71, 80, Leg::kDownRight},
+    {81, 90, Leg::kUpLeft},      {91, 100, Leg::kUpRight},  {101, 110, Leg::kDownLeft},
+    {111, 150, Leg::kHold},      {151, 170, Leg::kLeft},    {171, 190, Leg::kStill},
+    {191, 210, Leg::kRight},     {211, 240, Leg::kHold},    {241, 260, Leg::kDownLeft},
+    {262, 320, Leg::kStill},     {321, 340, Leg::kUpRight}, {341, 380, Leg::kHold},
     {381, 410, Leg::kDownRight}, {411, 440, Leg::kUpLeft},  {441, 460, Leg::kUpRight},
-    {462, 480, Leg::kDownLeft}, {481, 600, Leg::kHold},
+    {462, 480, Leg::kDownLeft},  {481, 600, Leg::kHold},
 };
 
 constexpr float kPathEnd = 601;
@@ -260,7 +260,7 @@ constexpr FanPoint kZak52FanPoints[4] = {{130, 40}, {90, 40}, {90, 140}, {130, 1
 constexpr float kZak52FanRise[4] = {-35, -20, 20, 35};
 constexpr FanPoint kTwinBeamFan4Points[4] = {{120, 90}, {120, 120}, {60, 120}, {60, 90}};
 constexpr FanPoint kTwinBeamFan6Points[6] = {{120, 60}, {120, 105}, {120, 120},
-                                             {60, 120},  {60, 105},  {60, 60}};
+                                             {60, 120}, {60, 105},  {60, 60}};
 constexpr float kTwinBeamFan4Drift[4] = {20, 0, 0, -20};
 constexpr float kTwinBeamFan6Drift[6] = {28, 14, 0, 0, -14, -28};
 
@@ -303,15 +303,21 @@ void Zak52HeavyFanDrop4Draw() { DrawFan(gZak52HeavyFanDrop4Pool, gImgVAL2024, 24
 // --- Zak60 heavies ---
 
 void Zak60HeavyASpawn() { SpawnHeavyAt(gZak60HeavyA, 150); }
-void Zak60HeavyAMove() { MoveHeavy(gZak60HeavyA, kHeavyPath, [](float) {}); }
+void Zak60HeavyAMove() {
+  MoveHeavy(gZak60HeavyA, kHeavyPath, [](float) {});
+}
 void Zak60HeavyADraw() { DrawHeavy(gZak60HeavyA); }
 
 void Zak60HeavyBSpawn() { SpawnHeavyAt(gZak60HeavyB, 140); }
-void Zak60HeavyBMove() { MoveHeavy(gZak60HeavyB, kHeavyPath, [](float) {}); }
+void Zak60HeavyBMove() {
+  MoveHeavy(gZak60HeavyB, kHeavyPath, [](float) {});
+}
 void Zak60HeavyBDraw() { DrawHeavy(gZak60HeavyB); }
 
 void Zak60HeavyCSpawn() { SpawnHeavyAt(gZak60HeavyC, 160); }
-void Zak60HeavyCMove() { MoveHeavy(gZak60HeavyC, kHeavyPathMirrored, [](float) {}); }
+void Zak60HeavyCMove() {
+  MoveHeavy(gZak60HeavyC, kHeavyPathMirrored, [](float) {});
+}
 void Zak60HeavyCDraw() { DrawHeavy(gZak60HeavyC); }
 
 // --- Zak54 twin-beam ships ---

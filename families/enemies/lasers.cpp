@@ -17,9 +17,11 @@ namespace {
 
 // The rows leave 100 px right of the hull's corner, the centre 60 px down, the upper row 30,
 // the lower row 90; the upper row rises, the lower row sinks.
+// clang-format off
 constexpr int32_t kTripleDriftSign[3] = {0, -1, 1};
 constexpr int kTripleDrawOrder[3] = {1, 2, 0};
 constexpr SegmentContactBox kTripleBox{.xlo = 10, .xhi = 37, .ylo = -24, .yhi = 44};
+// clang-format on
 // From this attack clock on, newly launched segments fly faster and drift more.
 constexpr int32_t kFastAttackClock = 650;
 
@@ -27,10 +29,12 @@ constexpr int32_t kFastAttackClock = 650;
 struct TripleSpeeds {
   int32_t centreStep, outerStep, outerDrift;
 };
+// clang-format off
 constexpr TripleSpeeds kZak52Slow{.centreStep = 10, .outerStep = 10, .outerDrift = 3};
 constexpr TripleSpeeds kZak52Fast{.centreStep = 20, .outerStep = 20, .outerDrift = 5};
 constexpr TripleSpeeds kZak60Slow{.centreStep = 12, .outerStep = 5, .outerDrift = 2};
 constexpr TripleSpeeds kZak60Fast{.centreStep = 12, .outerStep = 10, .outerDrift = 5};
+// clang-format on
 
 void FireTriple(LaserSegment (&rows)[3][13], int k, const HeavyEnemySlot& owner,
                 const TripleSpeeds& slow, const TripleSpeeds& fast) {
@@ -55,6 +59,7 @@ void DrawTriple(const LaserSegment (&rows)[3][13], int centre, int upper, int lo
 // --- Curl lasers ---
 
 constexpr float kCurlClockRate = 110;
+// clang-format off
 constexpr SegmentContactBox kCurlBox{.xlo = 10, .xhi = 37, .ylo = -44, .yhi = 44};
 
 // Curl A climbs in a loop to the upper right of the hull, then sweeps down to the lower left.
@@ -66,9 +71,11 @@ constexpr CurlBand kCurlABands[] = {
     {.from = 41, .to = 50, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 15},
     {.from = 51, .to = 251, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = 0, .yDen = 1, .yAdd = 15},
 };
+// clang-format on
 constexpr float kCurlARestart = 251;
 
 // Curl B runs an eight-sided loop in front of the hull and ends each lap lower than it began.
+// clang-format off
 constexpr CurlBand kCurlBBands[] = {
     {.from = 0, .to = 10, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 2, .yAdd = 0},
     {.from = 11, .to = 20, .xNum = -1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
@@ -80,6 +87,7 @@ constexpr CurlBand kCurlBBands[] = {
     {.from = 71, .to = 80, .xNum = 1, .xDen = 1, .xAdd = 0, .yNum = -1, .yDen = 1, .yAdd = 0},
     {.from = 81, .to = 90, .xNum = 0, .xDen = 1, .xAdd = 0, .yNum = 1, .yDen = 2, .yAdd = 0},
 };
+// clang-format on
 constexpr float kCurlBRestart = 90;
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <iterator>
 
-#include "shapes/enemies/family.h"
-#include "shapes/enemies/formation.h"
-#include "shapes/enemies/hit_flag.h"
 #include "engine/sound/sound.h"
 #include "play/assets.h"
 #include "play/play_state.h"
 #include "play/profile.h"
+#include "shapes/enemies/family.h"
+#include "shapes/enemies/formation.h"
+#include "shapes/enemies/hit_flag.h"
 
 WaveEnemySlot gSideEntryLeftHigh[5] = {};
 WaveEnemySlot gSideEntryRightHigh[5] = {};
@@ -46,10 +46,12 @@ namespace {
 
 // Schedules: the side entries wrap at 160 calls, the swoops and the left riser at 190, the
 // right riser at 120 with its slots 20 calls apart.
+// clang-format off
 constexpr FormationSchedule kSideEntrySchedule{.cycle = 160, .spacing = 30};
 constexpr FormationSchedule kSwoopSchedule{.cycle = 190, .spacing = 30};
 constexpr FormationSchedule kRiserLeftSchedule{.cycle = 190, .spacing = 30};
 constexpr FormationSchedule kRiserRightSchedule{.cycle = 120, .spacing = 20};
+// clang-format on
 
 // Every family here starts still on its path; only the swoops restart their slot's count.
 constexpr FormationEntry Entry(float x, float y, bool restart) {
@@ -58,10 +60,12 @@ constexpr FormationEntry Entry(float x, float y, bool restart) {
 
 // The side entries explode wherever they are, parked or not, and fly on while they burn; the
 // swoops and risers explode and show only while in play, and fly on too.
+// clang-format off
 constexpr ExplosionStyle kSideEntryExplosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = false, .frameInAlt = false};
 constexpr ExplosionStyle kZak4Explosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
+// clang-format on
 
 void SideEntrySprite(int x, int y) { gvDraw::Blit(x, y, gImgZAK12, 0, 0, 140, 100); }
 void Zak4Sprite(int x, int y) { gvDraw::Blit(x, y, gImgZAK4, 0, 0, 90, 70); }
@@ -102,6 +106,7 @@ void DrawSideEntryShots(const AimedBulletSlot (&shots)[5]) {
 // from above, fires its bursts in the first two bands, bends away and runs level; a riser
 // shoots up from the bottom, bends sideways while climbing and runs level.
 
+// clang-format off
 const PhasePath kSideEntryLeftHighPath{
     .rate = 30,
     .bands = {
@@ -182,6 +187,7 @@ const PhasePath kZak4RiserRightPath{
         {.vx = -180, .vy = 0, .fire = nullptr},
     },
     .fireGate = nullptr};
+// clang-format on
 
 // Bounds of the swoops and risers: the box -90..800 x -70..bottom.
 bool OutsideZak4Box(const WaveEnemySlot& r) {
@@ -190,9 +196,11 @@ bool OutsideZak4Box(const WaveEnemySlot& r) {
 
 // The swoops' bursts: the burst of 4 from record 0, that of 5 from record 1, both 50 px
 // right of and below the record's corner, 260 px/s and up.
+// clang-format off
 constexpr LineBurst kSwoopBurst4{.origin = 0, .ox = 50, .oy = 50, .speeds = {260, 280, 300, 320}};
 constexpr LineBurst kSwoopBurst5{
     .origin = 1, .ox = 50, .oy = 50, .speeds = {260, 280, 300, 320, 340}};
+// clang-format on
 constexpr int kSwoopBurstCells = 24;
 
 }  // namespace

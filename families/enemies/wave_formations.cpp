@@ -1,12 +1,12 @@
 #include "families/enemies/wave_formations.h"
 
 #include "families/enemies/basic.h"
+#include "play/assets.h"
+#include "play/play_state.h"
 #include "shapes/enemies/down_spread.h"
 #include "shapes/enemies/family.h"
 #include "shapes/enemies/formation.h"
 #include "shapes/enemies/hit_flag.h"
-#include "play/assets.h"
-#include "play/play_state.h"
 
 WaveEnemySlot gWaveDiverLeft[5] = {};
 WaveEnemySlot gWaveDiverRight[5] = {};
@@ -40,6 +40,7 @@ namespace {
 
 // The divers' formation wraps once its count passes 150 (the corner curves' at 160, and an
 // entering corner curve starts its own count again).
+// clang-format off
 constexpr FormationSchedule kDiverSchedule{.cycle = 151, .spacing = 30};
 
 // The divers fly straight lines from the top corners of the 540-pixel-wide field; the
@@ -59,6 +60,7 @@ constexpr ExplosionStyle kWaveDiverLeftExplosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = false};
 constexpr ExplosionStyle kWaveDiverRightExplosion{
     .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = false};
+// clang-format on
 
 // The divers leave the box 10..540 x -90..480, in both profiles.
 bool OutsideDiverBox(const WaveEnemySlot& r) {
@@ -80,6 +82,7 @@ bool FireBoosted() { return gEnemyFireBoost == 1; }
 
 // A corner curve climbs from the bottom edge for 0.4 s, bends toward the far side in three
 // steps while climbing, and runs level at 410 px/s; its middle bands fire its line bursts.
+// clang-format off
 const PhasePath kCornerCurveBottomLeftPath{
     .rate = 25,
     .bands = {
@@ -102,11 +105,12 @@ const PhasePath kCornerCurveBottomRightPath{
     .fireGate = FireBoosted};
 
 // The corner curves' bursts: the burst of 4 from record 0, that of 5 from record 1, 40 px
-// right of and 50 px below its corner, 80 px/s and up in steps of 20; they stay within the 540-pixel-wide
-// field and leave past y 480 in both profiles.
+// right of and 50 px below its corner, 80 px/s and up in steps of 20; they stay within the
+// 540-pixel-wide field and leave past y 480 in both profiles.
 constexpr LineBurst kCornerBurst4{.origin = 0, .ox = 40, .oy = 50, .speeds = {80, 100, 120, 140}};
 constexpr LineBurst kCornerBurst5{
     .origin = 1, .ox = 40, .oy = 50, .speeds = {80, 100, 120, 140, 160}};
+// clang-format on
 constexpr int kCornerBurstRight = 540;
 constexpr int kCornerBurstBottom = 480;
 constexpr int kCornerBurstCells = 7;

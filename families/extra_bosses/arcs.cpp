@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "families/extra_bosses/bosses.h"
+#include "play/assets.h"
 #include "shapes/bosses/weapon_pool.h"
 #include "shapes/enemies/drop_pairs.h"
 #include "shapes/enemies/group_schedule.h"
-#include "families/extra_bosses/bosses.h"
-#include "play/assets.h"
 
 BulletSlot gBoss6Arc5APool[50] = {};
 BulletSlot gBoss6Arc5BPool[50] = {};
@@ -27,7 +27,7 @@ constexpr float kRowY[kMembers] = {50, 73, 80, 73, 50};
 constexpr GroupTable<10> kArcGroups = EvenlySpacedGroups<10>(kMembers, 10, 10);
 constexpr int32_t kArcPeriod = 150;
 
-constexpr float kFallSpeed = 180;  // px/s
+constexpr float kFallSpeed = 180;   // px/s
 constexpr float kExitBottom = 480;  // in both profiles
 // The outer members' drift is added in five equal steps per frame.
 constexpr int kDriftSteps = 5;
@@ -40,6 +40,7 @@ struct ArcFamily {
   float drift;   // px/s per step of the outer members
 };
 
+// clang-format off
 const ArcFamily kBoss6Arc5A{
     .pool = gBoss6Arc5APool, .bossX = gBoss6.x, .bossY = gBoss6.y, .centre = 120, .drift = 40};
 const ArcFamily kBoss6Arc5B{
@@ -48,6 +49,7 @@ const ArcFamily kBoss7Arc5A{
     .pool = gBoss7Arc5APool, .bossX = gBoss7.x, .bossY = gBoss7.y, .centre = 120, .drift = 20};
 const ArcFamily kBoss7Arc5B{
     .pool = gBoss7Arc5BPool, .bossX = gBoss7.x, .bossY = gBoss7.y, .centre = 360, .drift = 20};
+// clang-format on
 
 // Starts `record` if it is idle and puts its whole group on the launch row. Indices that do
 // not name a record and a whole group of the pool do nothing.

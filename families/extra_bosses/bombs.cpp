@@ -1,8 +1,8 @@
 #include "families/extra_bosses/bombs.h"
 
-#include "shapes/bosses/bomb_group.h"
 #include "families/extra_bosses/bosses.h"
 #include "play/assets.h"
+#include "shapes/bosses/bomb_group.h"
 
 BulletSlot gBoss4Bomb2APool[2] = {};
 BulletSlot gBoss4Bomb2BPool[2] = {};
@@ -57,6 +57,7 @@ BulletSlot gBoss8Bomb4Pool[4] = {};
 namespace {
 
 // Boss 4: muzzle x + 212, still bombs.
+// clang-format off
 const BombGroup kBoss4Bomb2A{
     .pool = gBoss4Bomb2APool, .bossX = gBoss4.x, .bossY = gBoss4.y, .ox = 212, .oy = 200,
     .fall = 140, .steps = {-15, 15}, .picture = gImgVAL13, .frames = 0};
@@ -200,6 +201,7 @@ const BombGroup kBoss8Bomb3E{
 const BombGroup kBoss8Bomb4{
     .pool = gBoss8Bomb4Pool, .bossX = gBoss8.x, .bossY = gBoss8.y, .ox = 232, .oy = 200,
     .fall = 110, .steps = {-7, 7, -20, 20}, .picture = gImgVAL1, .frames = 16};
+// clang-format on
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <limits>
 
-#include "shapes/bosses/body.h"
 #include "play/assets.h"
+#include "shapes/bosses/body.h"
 
 BossState<> gBoss4 = {};
 BossState<> gBoss5 = {};
@@ -57,12 +57,15 @@ constexpr PathWindow Fly(float lo, float hi, float vx, float vy) {
 }
 // Past the end of the script the clock goes back to `restart`.
 constexpr PathWindow Loop(float at, float restart) {
+  // clang-format off
   return {.lo = at, .hi = kForever, .openLow = false, .action = PathAction::kSetClock,
           .a = restart, .b = 0};
+  // clang-format on
 }
 
 // Boss 4 slides right, off the right edge of the screen, shows again at (240, 90), weaves
 // and dives, then loops through its dives from the centre.
+// clang-format off
 constexpr PathWindow kBoss4Path[] = {
     Place(0, 30, 640, 90, true),
     Fly(31, 75, 104, 0),
@@ -106,6 +109,7 @@ constexpr std::array<PathWindow, 5> kBoss5Entry = {
     Fly(91, 135, 0, 100),
     Place(135, 162, 130, 0),
 };
+// clang-format on
 constexpr auto kBoss5Path = Join(Join(kBoss5Entry, kSway), std::array{Loop(241, 151)});
 
 constexpr std::array<PathWindow, 3> kBoss6Entry = {
@@ -117,6 +121,7 @@ constexpr auto kBoss6Path = Join(Join(kBoss6Entry, kSway), std::array{Loop(241, 
 
 // Boss 7: a copy of its body flies up across the screen, then the body comes down from
 // above; after the sway it weaves a wider diamond.
+// clang-format off
 constexpr std::array<PathWindow, 5> kBoss7Entry = {
     PathWindow{.lo = 0, .hi = 13, .openLow = false, .action = PathAction::kEntranceStart,
                .a = 70, .b = 480, .speed = 2550},
@@ -130,8 +135,10 @@ constexpr std::array<PathWindow, 6> kBoss7Weave = {
     Place(241, 250, 70, 0),      Fly(251, 270, 100, 50),  Fly(271, 290, -100, -50),
     Fly(291, 310, -100, 50),     Fly(311, 330, 100, -50), Loop(331, 145),
 };
+// clang-format on
 constexpr auto kBoss7Path = Join(Join(kBoss7Entry, kSway), kBoss7Weave);
 
+// clang-format off
 constexpr PathWindow kBoss8Path[] = {
     Place(0, 30, 80, -400, true),
     Fly(31, 74, 0, 86),
@@ -177,11 +184,13 @@ constexpr BossBody kBoss5Body{.width = 380, .height = 460, .flames = kBoss5Flame
 constexpr BossBody kBoss6Body{.width = 460, .height = 400, .flames = kBoss6Flames};
 constexpr BossBody kBoss7Body{.width = 500, .height = 400, .flames = kBoss7Flames};
 constexpr BossBody kBoss8Body{.width = 480, .height = 400, .flames = kBoss8Flames};
+// clang-format on
 
 // Every later boss hands over to one fixed mode, whatever the course.
 constexpr int kModeAfterBoss5 = 7;
 constexpr int kModeAfterBoss6 = 8;
 constexpr int kModeEnding = 10;
+// clang-format off
 constexpr HandOver kBoss4HandOver[] = {
     {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 30}};
 constexpr HandOver kBoss5HandOver[] = {
@@ -192,6 +201,7 @@ constexpr HandOver kBoss7HandOver[] = {
     {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 60}};
 constexpr HandOver kBoss8HandOver[] = {
     {.courseFlag = nullptr, .nextMode = kModeEnding, .wipeSteps = 60}};
+// clang-format on
 
 }  // namespace
 

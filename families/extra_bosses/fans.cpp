@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/group_fan.h"
-#include "shapes/enemies/group_schedule.h"
 #include "families/extra_bosses/bosses.h"
 #include "play/assets.h"
+#include "shapes/bosses/group_fan.h"
+#include "shapes/enemies/group_schedule.h"
 
 int gImgFanCellsA = 0;
 int gImgFanCellsB = 0;
@@ -64,11 +64,13 @@ constexpr ContactBox kCellBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
 // speed also carries the whole group sideways. Bullets leave below y 480 on either screen
 // (not at the sides) and are parked under a bomb.
 constexpr GroupFan FallingFan(float muzzleX, float topY, float fall, float groupVx, FanLook look) {
+  // clang-format off
   return {.members = kMembers, .ownAxis = FanAxis::kX, .own = muzzleX, .arc = {0, 23, 30, 23, 0},
           .writesVx = groupVx != 0, .vx = groupVx, .writesVy = true, .vy = fall,
           .driftAxis = FanAxis::kX, .drift = {-20, -10, 0, 10, 20}, .exitLeft = -kNoExit,
           .exitBottom = 480, .bottomFollowsPlayfield = false, .bomb = BombRule::kParks,
           .box = look == FanLook::kCells ? kCellBox : kBurstBox, .arcBase = topY, .driftSteps = 5};
+  // clang-format on
 }
 
 struct ExtraFan {
@@ -98,6 +100,7 @@ void DrawExtraFan(BulletSlot (&pool)[N], const ExtraFan& f) {
 }
 
 // The clocks: a wrap and the ticks of groups 0 to 9.
+// clang-format off
 constexpr int32_t kBoss4FanDrop5ATicks[] = {10, 20, 30, 40, 50, 80, 90, 100, 120, 130};
 constexpr int32_t kBoss4FanDrop5BCTicks[] = {10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 constexpr int32_t kBoss4FanDrop5DETicks[] = {10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
@@ -213,6 +216,7 @@ const ExtraFan kBoss8FanDrop5D{
 const ExtraFan kBoss8FanDrop5E{
     .fan = FallingFan(340, 60, 120, 0, FanLook::kCells), .look = FanLook::kCells,
     .picture = gImgFanCellsB};
+// clang-format on
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/aimed_pool.h"
-#include "shapes/enemies/group_schedule.h"
 #include "families/extra_bosses/bosses.h"
 #include "play/assets.h"
+#include "shapes/bosses/aimed_pool.h"
+#include "shapes/enemies/group_schedule.h"
 
 AimedBulletSlot gBoss4Ring12APool[72] = {};
 AimedBulletSlot gBoss4Ring12BPool[72] = {};
@@ -41,8 +41,10 @@ struct BulletLook {
   const int* picture;
   int32_t cells;  // 0: a still cell
 };
+// clang-format off
 const BulletLook kStrip{.picture = &gImgVAL201, .cells = kVal201Cells};
 const BulletLook kSmallBullet{.picture = &gImgSmallBullet, .cells = 0};
+// clang-format on
 
 template <std::size_t G>
 struct AimedWeapon {
@@ -55,6 +57,7 @@ struct AimedWeapon {
   BulletLook look;
 };
 
+// clang-format off
 constexpr int32_t kSpreadTicks[] = {20, 40, 90, 110, 160};
 constexpr int32_t kBoss6RingTicks[] = {30, 60, 120, 150, 180, 210, 240, 300, 330, 360};
 constexpr int32_t kBoss7RingTicks[] = {30, 50, 90, 110, 130, 150};
@@ -95,6 +98,7 @@ const AimedWeapon<6> kBoss7Ring12B{
 const AimedWeapon<10> kBoss8Ring30{
     .boss = gBoss8, .ox = 230, .oy = 230, .speed = 100, .step = kStep12, .restart = 340,
     .volleys = EvenlySpacedGroups<10>(30, 30, 30), .look = kSmallBullet};
+// clang-format on
 
 template <std::size_t N, std::size_t G>
 void FireSpread(AimedBulletSlot (&pool)[N], const AimedWeapon<G>& w, int i, int first) {
@@ -146,18 +150,14 @@ void Boss4Spread3ADraw() { Draw(gBoss4Spread3APool, kBoss4Spread3A); }
 void Boss4Spread3AFire(int i, int first) {
   FireSpread(gBoss4Spread3APool, kBoss4Spread3A, i, first);
 }
-void Boss4Spread3ASchedule() {
-  Schedule(gBoss4Spread3APool, kBoss4Spread3A, Boss4Spread3AFire);
-}
+void Boss4Spread3ASchedule() { Schedule(gBoss4Spread3APool, kBoss4Spread3A, Boss4Spread3AFire); }
 void Boss4Spread3AMove() { Move(gBoss4Spread3APool); }
 
 void Boss4Spread3BDraw() { Draw(gBoss4Spread3BPool, kBoss4Spread3B); }
 void Boss4Spread3BFire(int i, int first) {
   FireSpread(gBoss4Spread3BPool, kBoss4Spread3B, i, first);
 }
-void Boss4Spread3BSchedule() {
-  Schedule(gBoss4Spread3BPool, kBoss4Spread3B, Boss4Spread3BFire);
-}
+void Boss4Spread3BSchedule() { Schedule(gBoss4Spread3BPool, kBoss4Spread3B, Boss4Spread3BFire); }
 void Boss4Spread3BMove() { Move(gBoss4Spread3BPool); }
 
 // Boss 5.
@@ -166,36 +166,28 @@ void Boss5Spread7ADraw() { Draw(gBoss5Spread7APool, kBoss5Spread7A); }
 void Boss5Spread7AFire(int i, int first) {
   FireSpread(gBoss5Spread7APool, kBoss5Spread7A, i, first);
 }
-void Boss5Spread7ASchedule() {
-  Schedule(gBoss5Spread7APool, kBoss5Spread7A, Boss5Spread7AFire);
-}
+void Boss5Spread7ASchedule() { Schedule(gBoss5Spread7APool, kBoss5Spread7A, Boss5Spread7AFire); }
 void Boss5Spread7AMove() { Move(gBoss5Spread7APool); }
 
 void Boss5Spread7BDraw() { Draw(gBoss5Spread7BPool, kBoss5Spread7B); }
 void Boss5Spread7BFire(int i, int first) {
   FireSpread(gBoss5Spread7BPool, kBoss5Spread7B, i, first);
 }
-void Boss5Spread7BSchedule() {
-  Schedule(gBoss5Spread7BPool, kBoss5Spread7B, Boss5Spread7BFire);
-}
+void Boss5Spread7BSchedule() { Schedule(gBoss5Spread7BPool, kBoss5Spread7B, Boss5Spread7BFire); }
 void Boss5Spread7BMove() { Move(gBoss5Spread7BPool); }
 
 void Boss5Spread5ADraw() { Draw(gBoss5Spread5APool, kBoss5Spread5A); }
 void Boss5Spread5AFire(int i, int first) {
   FireSpread(gBoss5Spread5APool, kBoss5Spread5A, i, first);
 }
-void Boss5Spread5ASchedule() {
-  Schedule(gBoss5Spread5APool, kBoss5Spread5A, Boss5Spread5AFire);
-}
+void Boss5Spread5ASchedule() { Schedule(gBoss5Spread5APool, kBoss5Spread5A, Boss5Spread5AFire); }
 void Boss5Spread5AMove() { Move(gBoss5Spread5APool); }
 
 void Boss5Spread5BDraw() { Draw(gBoss5Spread5BPool, kBoss5Spread5B); }
 void Boss5Spread5BFire(int i, int first) {
   FireSpread(gBoss5Spread5BPool, kBoss5Spread5B, i, first);
 }
-void Boss5Spread5BSchedule() {
-  Schedule(gBoss5Spread5BPool, kBoss5Spread5B, Boss5Spread5BFire);
-}
+void Boss5Spread5BSchedule() { Schedule(gBoss5Spread5BPool, kBoss5Spread5B, Boss5Spread5BFire); }
 void Boss5Spread5BMove() { Move(gBoss5Spread5BPool); }
 
 // Bosses 6 to 8.

@@ -1,10 +1,10 @@
 #include "families/extra_bosses/twin_drops.h"
 
+#include "families/extra_bosses/bosses.h"
+#include "play/assets.h"
 #include "shapes/bosses/drop_pair_family.h"
 #include "shapes/enemies/drop_pairs.h"
 #include "shapes/enemies/group_schedule.h"
-#include "families/extra_bosses/bosses.h"
-#include "play/assets.h"
 
 BulletSlot gBoss4TwinDropAPool[20] = {};
 BulletSlot gBoss4TwinDropBPool[20] = {};
@@ -17,12 +17,13 @@ BulletSlot gBoss7SplitDropPool[20] = {};
 namespace {
 
 // A falling family of the drop sheet: left and right x and the pair's y from the boss.
-TwinDropFamily Falling(BulletSlot (&pool)[20], const BossState<>& boss, CellRect even,
-                       CellRect odd, float left, float right, float y, float speed,
-                       ContactBox box) {
+TwinDropFamily Falling(BulletSlot (&pool)[20], const BossState<>& boss, CellRect even, CellRect odd,
+                       float left, float right, float y, float speed, ContactBox box) {
+  // clang-format off
   return {.pool = pool, .bossX = boss.x, .bossY = boss.y, .picture = gImgTwinDrop, .even = even,
           .odd = odd, .evenOffset = left, .oddOffset = right, .ownOffset = y,
           .flight = Flight::kFalls, .speed = speed, .box = box};
+  // clang-format on
 }
 
 const TwinDropFamily kBoss4TwinDropA =
@@ -37,8 +38,8 @@ const TwinDropFamily kBoss6TwinDropB =
     Falling(gBoss6TwinDropBPool, gBoss6, kBigDrop, kBigDrop, 70, 350, 180, 200, kWideDropBox);
 const TwinDropFamily kBoss7TwinDrop =
     Falling(gBoss7TwinDropPool, gBoss7, kBigDrop, kBigDrop, 150, 310, 130, 280, kBigDropBox);
-const TwinDropFamily kBoss7SplitDrop = Falling(gBoss7SplitDropPool, gBoss7, kSplitLeft,
-                                               kSplitRight, 150, 310, 130, 250, kBigDropBox);
+const TwinDropFamily kBoss7SplitDrop =
+    Falling(gBoss7SplitDropPool, gBoss7, kSplitLeft, kSplitRight, 150, 310, 130, 250, kBigDropBox);
 
 // Boss 4's split pairs open at 20 px/s each way, added as two steps of 10.
 constexpr float kBoss4SplitStep = 10;

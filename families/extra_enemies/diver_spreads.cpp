@@ -1,9 +1,9 @@
 #include "families/extra_enemies/diver_spreads.h"
 
 #include "families/enemies/basic.h"
-#include "shapes/enemies/down_spread.h"
 #include "families/enemies/wave_formations.h"
 #include "play/assets.h"
+#include "shapes/enemies/down_spread.h"
 
 BulletSlot gEdgeDiverLeftShotDownPool[2] = {};
 BulletSlot gEdgeDiverLeftShotDownLeftPool[2] = {};
@@ -22,6 +22,7 @@ BulletSlot gWaveDiverLeftShotDownRightWidePool[5] = {};
 namespace {
 
 // Muzzle, drift, side speed, fall speed, bomb rule, contact box and cells of every pool.
+// clang-format off
 constexpr DownSpread kEdgeDiverLeftShotDown{
     .ox = 37, .oy = 40, .drift = Drift::kNone, .vx = 0, .vy = 130, .vyRandom = 0,
     .bomb = BombRule::kIgnores, .box = kBulletBox, .cells = 0};
@@ -55,6 +56,7 @@ constexpr DownSpread kEdgeDiverRightShotDownRightWide{
 constexpr DownSpread kWaveDiverLeftShotDownRightWide{
     .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
     .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
+// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "families/extra_enemies/down_spreads.h"
 
-#include "shapes/enemies/down_spread.h"
 #include "families/extra_enemies/families.h"
 #include "play/assets.h"
+#include "shapes/enemies/down_spread.h"
 
 BulletSlot gDiagonalCrosserLeftShotDownPool[3] = {};
 BulletSlot gDiagonalCrosserLeftShotDownLeftPool[3] = {};
@@ -65,6 +65,7 @@ namespace {
 // Muzzle, drift, side speed, fall speed (the crossers' and Zak9Faller's are random: the least
 // speed plus Rand() % the range), bomb rule, contact box and animation cells of every pool.
 // The crossers', fallers' and Zak9Faller's bullets vanish under a bomb; the divers' fly on.
+// clang-format off
 constexpr DownSpread kDiagonalCrosserLeftShotDown{
     .ox = 32, .oy = 50, .drift = Drift::kNone, .vx = 0, .vy = 100, .vyRandom = 50,
     .bomb = BombRule::kParks, .box = kBulletBox, .cells = 0};
@@ -200,6 +201,7 @@ constexpr DownSpread kCornerDiverTopRightShotDownLeftWide{
 constexpr DownSpread kCornerDiverTopRightShotDownRightWide{
     .ox = 42, .oy = 30, .drift = Drift::kRight, .vx = 40, .vy = 130, .vyRandom = 0,
     .bomb = BombRule::kIgnores, .box = kDiverRightWideBox, .cells = 0};
+// clang-format on
 
 }  // namespace
 

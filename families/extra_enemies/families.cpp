@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "families/enemies/basic.h"
+#include "play/play_state.h"
 #include "shapes/enemies/family.h"
 #include "shapes/enemies/hit_flag.h"
-#include "play/play_state.h"
 
 CrosserSlot gDiagonalCrosserLeftPool[3] = {};
 CrosserSlot gDiagonalCrosserRightPool[3] = {};
@@ -44,6 +44,7 @@ float RandIn(int range, int n) { return static_cast<float>(Rand() % range + n); 
 // Explosions: 8 frames a loop; parked once more than (loops - 1) loops have run; whether the
 // wreck stops; whether it explodes (and shows its sprite) only while active; whether the
 // frame is counted in explosionFrameAlt.
+// clang-format off
 constexpr ExplosionStyle kCrosserExplosion{
     .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = true, .frameInAlt = false};
 constexpr ExplosionStyle kSideCrosserExplosion{
@@ -58,6 +59,7 @@ constexpr ExplosionStyle kZak51DiverExplosion{
     .frames = 8, .loopLimit = 2, .stops = false, .onlyWhileActive = false, .frameInAlt = true};
 constexpr ExplosionStyle kCornerDiverExplosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = true, .frameInAlt = true};
+// clang-format on
 
 // One blast of an explosion: cell f of a strip of 80 x 80 cells at the truncated corner plus
 // (x0 + xf·f, y0 + yf·f), with the blit it uses while the blend explosions are on.
@@ -86,6 +88,7 @@ void DrawBlasts(int x, int y, int f, const Blast (&blasts)[N], bool followsBlend
   }
 }
 
+// clang-format off
 constexpr Blast kFlame[] = {
     {.picture = &gImgZBAK2B, .x0 = 0, .xf = 0, .y0 = 0, .yf = 0, .blend = BlastBlit::kAdd},
 };
@@ -129,6 +132,7 @@ constexpr Blast kZak51DiverRightBlasts[] = {
     {.picture = &gImgZBAK2B, .x0 = -2, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
     {.picture = &gImgZBAK3B, .x0 = 112, .xf = 0, .y0 = 92, .yf = 0, .blend = BlastBlit::kPlain},
 };
+// clang-format on
 
 // The sprite: the w x h picture at the truncated corner.
 auto Sprite(const int& picture, int w, int h) {

@@ -1,10 +1,10 @@
 #include "families/extra_enemies/line_bursts.h"
 
-#include "shapes/enemies/family.h"
-#include "shapes/enemies/formation.h"
 #include "families/extra_enemies/families.h"
 #include "families/extra_enemies/phase_path.h"
 #include "play/assets.h"
+#include "shapes/enemies/family.h"
+#include "shapes/enemies/formation.h"
 
 AimedBulletSlot gDiagonalCrosserLeftLineBurst4Pool[4] = {};
 AimedBulletSlot gDiagonalCrosserLeftLineBurst5Pool[5] = {};
@@ -29,6 +29,7 @@ constexpr int32_t kBurstCells = 7;
 
 // The crossers' bursts start at 120 px/s and step by 40; the diagonal crossers fire from
 // 30 px right of and 50 px below the origin's corner, the side crossers from (30, 40).
+// clang-format off
 constexpr LineBurst kDiagonalBurst4{
     .origin = 0, .ox = 30, .oy = 50, .speeds = {120, 160, 200, 240}, .aim = AimAngleWide};
 constexpr LineBurst kDiagonalBurst5{
@@ -42,6 +43,7 @@ constexpr LineBurst kCornerBurst4{
     .origin = 0, .ox = 40, .oy = 50, .speeds = {230, 270, 310, 350}, .aim = AimAngleWide};
 constexpr LineBurst kCornerBurst5{
     .origin = 1, .ox = 40, .oy = 50, .speeds = {200, 230, 260, 290, 340}, .aim = AimAngleWide};
+// clang-format on
 
 template <std::size_t N>
 void Move(AimedBulletSlot (&burst)[N]) {

@@ -1,13 +1,13 @@
 #include "families/extra_enemies/phase_path.h"
 
-#include "shapes/enemies/family.h"
-#include "shapes/enemies/formation.h"
-#include "shapes/enemies/hit_flag.h"
 #include "families/extra_enemies/families.h"
 #include "families/extra_enemies/line_bursts.h"
 #include "play/assets.h"
 #include "play/play_state.h"
 #include "play/profile.h"
+#include "shapes/enemies/family.h"
+#include "shapes/enemies/formation.h"
+#include "shapes/enemies/hit_flag.h"
 
 WaveEnemySlot gCornerCurveTopLeftPool[5] = {};
 WaveEnemySlot gCornerCurveTopRightPool[5] = {};
@@ -24,6 +24,7 @@ namespace {
 
 // The top corner curves start still, 100 px above the top edge over either side of the
 // 540-pixel-wide field.
+// clang-format off
 constexpr FormationEntry kCornerCurveTopLeftEntry{
     .x = 105, .y = -100, .vx = 0, .vy = 0, .path = true, .restart = true};
 constexpr FormationEntry kCornerCurveTopRightEntry{
@@ -52,6 +53,7 @@ const PhasePath kCornerCurveTopRightPath{
         {.vx = -410, .vy = 0, .fire = nullptr},
     },
     .fireGate = nullptr};
+// clang-format on
 
 // --- Gunship ---
 
@@ -66,14 +68,17 @@ constexpr float kDiveDrift = 150;    // px/s left while diving
 
 // The gunship flies on while it burns and explodes wherever it is; its frame is the
 // alternate one: 4 loops.
+// clang-format off
 constexpr ExplosionStyle kGunshipExplosion{
     .frames = 8, .loopLimit = 3, .stops = false, .onlyWhileActive = false, .frameInAlt = true};
+// clang-format on
 
 struct Blast {
   int dx, dy;
   const int* picture;
 };
 // Its eight blasts, in drawing order, always with the plain blit.
+// clang-format off
 const Blast kGunshipBlasts[] = {
     {.dx = -25, .dy = 35, .picture = &gImgZBAK3B},
     {.dx = 135, .dy = 35, .picture = &gImgZBAK3B},
@@ -84,6 +89,7 @@ const Blast kGunshipBlasts[] = {
     {.dx = -3, .dy = 93, .picture = &gImgZBAK2B},
     {.dx = 113, .dy = 93, .picture = &gImgZBAK3B},
 };
+// clang-format on
 
 // --- Fan ---
 

@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "families/extra_enemies/families.h"
+#include "play/assets.h"
 #include "shapes/bosses/aimed_pool.h"
 #include "shapes/bosses/weapon_pool.h"
 #include "shapes/enemies/family.h"
 #include "shapes/enemies/group_schedule.h"
-#include "families/extra_enemies/families.h"
-#include "play/assets.h"
 
 AimedBulletSlot gDiagonalCrosserLeftSpread5Pool[25] = {};
 AimedBulletSlot gDiagonalCrosserRightSpread5Pool[25] = {};
@@ -78,11 +78,13 @@ struct Cluster {
   float oy;  // muzzle below the faller's corner
   float vx;  // signed side speed, px/s
 };
+// clang-format off
 constexpr Cluster kClusterDown{.oy = 70, .vx = 0};
 constexpr Cluster kClusterDownLeft{.oy = 67, .vx = -8};
 constexpr Cluster kClusterDownRight{.oy = 67, .vx = 8};
 constexpr Cluster kClusterDownLeftWide{.oy = 63, .vx = -17};
 constexpr Cluster kClusterDownRightWide{.oy = 63, .vx = 17};
+// clang-format on
 
 // Group i (records 5i to 5i + 4) leaves faller record i, whatever its state: a parked
 // faller launches its group far outside the field, where the next move parks it again.
@@ -111,8 +113,7 @@ void MoveCluster(BulletSlot (&pool)[15], bool drifts) {
         b.y += b.vy * gFrameSeconds;
         if (drifts) b.x += b.vx * gFrameSeconds;
       },
-      [](const BulletSlot& b) { return b.y + 16 < 0 || b.y > 480; }, BombRule::kParks,
-      kBurstBox);
+      [](const BulletSlot& b) { return b.y + 16 < 0 || b.y > 480; }, BombRule::kParks, kBurstBox);
 }
 
 // The clusters show the small bullet picture the stage bosses' drops use; nothing loads it,

@@ -6,7 +6,7 @@
 #include "engine/midi/midi.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
+#include "platform/clock.h"
 #include "play/background.h"
 #include "play/bomb.h"
 #include "play/hud.h"
@@ -14,7 +14,7 @@
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "platform/clock.h"
+#include "scenes/app.h"
 
 void MoveDrawAll(std::span<const PoolCalls> pools) {
   for (const PoolCalls& pool : pools) {

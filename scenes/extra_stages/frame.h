@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <span>
 
-#include "scenes/timetable.h"
 #include "scenes/stage.h"
+#include "scenes/timetable.h"
 
 struct ExtraStageFrame {
-  const char* music;   // started, looped, on the first frame after a mode change; null: none
-  float clockRate;     // stage clock units per second
-  StageCall background;  // while the backgrounds are on
+  const char* music;         // started, looped, on the first frame after a mode change; null: none
+  float clockRate;           // stage clock units per second
+  StageCall background;      // while the backgrounds are on
   int starsRange, starsMin;  // the star field drawn alone while the backgrounds are off
   const BossPhasePlan* boss;
   float* bossHp;

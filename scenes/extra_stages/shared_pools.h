@@ -14,7 +14,7 @@ extern const PoolCalls kCrosserShots[12];  // the four crossers, three down spre
 extern const PoolCalls kZak9FallerShots[5];
 extern const PoolCalls kZak9FallerClusters[5];
 extern const PoolCalls kZak8FlyerShots[3];
-extern const PoolCalls kZak51DiverShots[10];  // left diver, then right diver
+extern const PoolCalls kZak51DiverShots[10];   // left diver, then right diver
 extern const PoolCalls kCornerDiverShots[10];  // top-left, then top-right
 extern const PoolCalls kWaveDiverShots[8];
 // The laser gunship's and the heavy's fans, the twin-beam ships' drops and the gunship's fan.

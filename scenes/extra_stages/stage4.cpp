@@ -380,11 +380,19 @@ const BossPhasePlan kBoss4Phase{
 };
 // clang-format on
 
-const ExtraStageFrame kStage4Frame{
-    .music = "WDZ4.MID", .clockRate = 16, .background = Stage4Background, .starsRange = 200,
-    .starsMin = 150, .boss = &kBoss4Phase, .bossHp = &gBoss4.hp,
-    .bossAttackCounter = &gBoss4.attackCounter, .earlyWeapons = nullptr, .enemies = Stage4Enemies,
-    .weapons = Stage4Weapons, .yieldAfterPresent = false, .continueBombs = 5};
+const ExtraStageFrame kStage4Frame{.music = "WDZ4.MID",
+                                   .clockRate = 16,
+                                   .background = Stage4Background,
+                                   .starsRange = 200,
+                                   .starsMin = 150,
+                                   .boss = &kBoss4Phase,
+                                   .bossHp = &gBoss4.hp,
+                                   .bossAttackCounter = &gBoss4.attackCounter,
+                                   .earlyWeapons = nullptr,
+                                   .enemies = Stage4Enemies,
+                                   .weapons = Stage4Weapons,
+                                   .yieldAfterPresent = false,
+                                   .continueBombs = 5};
 
 void SceneStage4() { RunExtraStageFrame(kStage4Frame); }
 

@@ -6,13 +6,13 @@
 namespace {
 
 constexpr TimetableRow kBoss5Timetable[] = {
-    {0, 100, Boss5FanDrop5BSchedule},     {0, 100, Boss5FanDrop5CSchedule},
-    {200, 300, Boss5FanDrop5ASchedule},   {240, 280, Boss5Spread7ASchedule},
-    {240, 280, Boss5Spread7BSchedule},    {300, 350, Boss5Spread5ASchedule},
-    {300, 350, Boss5Spread5BSchedule},    {370, 450, Boss5FanDrop5FSchedule},
-    {370, 450, Boss5FanDrop5GSchedule},   {500, 680, Boss5FanDrop5DSchedule},
-    {500, 680, Boss5FanDrop5ESchedule},   {700, 850, Boss5Spread5ASchedule},
-    {700, 850, Boss5Spread5BSchedule},    {860, 1000, Boss5Spread7ASchedule},
+    {0, 100, Boss5FanDrop5BSchedule},   {0, 100, Boss5FanDrop5CSchedule},
+    {200, 300, Boss5FanDrop5ASchedule}, {240, 280, Boss5Spread7ASchedule},
+    {240, 280, Boss5Spread7BSchedule},  {300, 350, Boss5Spread5ASchedule},
+    {300, 350, Boss5Spread5BSchedule},  {370, 450, Boss5FanDrop5FSchedule},
+    {370, 450, Boss5FanDrop5GSchedule}, {500, 680, Boss5FanDrop5DSchedule},
+    {500, 680, Boss5FanDrop5ESchedule}, {700, 850, Boss5Spread5ASchedule},
+    {700, 850, Boss5Spread5BSchedule},  {860, 1000, Boss5Spread7ASchedule},
     {860, 1000, Boss5Spread7BSchedule},
 };
 
@@ -242,11 +242,19 @@ const BossPhasePlan kBoss5Phase{
 };
 // clang-format on
 
-const ExtraStageFrame kStage5Frame{
-    .music = "WDZ5.MID", .clockRate = 14, .background = VerticalScroll5, .starsRange = 220,
-    .starsMin = 200, .boss = &kBoss5Phase, .bossHp = &gBoss5.hp,
-    .bossAttackCounter = &gBoss5.attackCounter, .earlyWeapons = nullptr, .enemies = Stage5Enemies,
-    .weapons = Stage5Weapons, .yieldAfterPresent = false, .continueBombs = 5};
+const ExtraStageFrame kStage5Frame{.music = "WDZ5.MID",
+                                   .clockRate = 14,
+                                   .background = VerticalScroll5,
+                                   .starsRange = 220,
+                                   .starsMin = 200,
+                                   .boss = &kBoss5Phase,
+                                   .bossHp = &gBoss5.hp,
+                                   .bossAttackCounter = &gBoss5.attackCounter,
+                                   .earlyWeapons = nullptr,
+                                   .enemies = Stage5Enemies,
+                                   .weapons = Stage5Weapons,
+                                   .yieldAfterPresent = false,
+                                   .continueBombs = 5};
 
 void SceneStage5() { RunExtraStageFrame(kStage5Frame); }
 

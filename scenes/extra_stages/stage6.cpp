@@ -229,11 +229,19 @@ const BossPhasePlan kBoss6Phase{
 };
 // clang-format on
 
-const ExtraStageFrame kStage6Frame{
-    .music = "WDZ6.MID", .clockRate = 13, .background = VerticalScroll6, .starsRange = 180,
-    .starsMin = 180, .boss = &kBoss6Phase, .bossHp = &gBoss6.hp,
-    .bossAttackCounter = &gBoss6.attackCounter, .earlyWeapons = nullptr, .enemies = Stage6Enemies,
-    .weapons = Stage6Weapons, .yieldAfterPresent = false, .continueBombs = 5};
+const ExtraStageFrame kStage6Frame{.music = "WDZ6.MID",
+                                   .clockRate = 13,
+                                   .background = VerticalScroll6,
+                                   .starsRange = 180,
+                                   .starsMin = 180,
+                                   .boss = &kBoss6Phase,
+                                   .bossHp = &gBoss6.hp,
+                                   .bossAttackCounter = &gBoss6.attackCounter,
+                                   .earlyWeapons = nullptr,
+                                   .enemies = Stage6Enemies,
+                                   .weapons = Stage6Weapons,
+                                   .yieldAfterPresent = false,
+                                   .continueBombs = 5};
 
 void SceneStage6() { RunExtraStageFrame(kStage6Frame); }
 
@@ -243,16 +251,11 @@ ExtraStageParts Stage6Parts() {
       {"Stage6Weapons", Stage6Weapons},
   };
   static constexpr NamedPools kPools[] = {
-      {"stage 6 enemies", kStage6Enemies},
-      {"stage 6 later enemies", kStage6LaterEnemies},
-      {"boss 6 weapons", kBoss6Weapons},
-      {"stage 6 aimed shots", kStage6AimedShots},
-      {"stage 6 side shots", kStage6SideShots},
-      {"stage 6 gunship shots", kStage6GunshipShots},
-      {"stage 6 drops", kStage6Drops},
-      {"gunship B boosted", kGunshipBBoosted},
-      {"gunship B plain", kGunshipBPlain},
-      {"laser gunship A drops", kLaserGunshipADrops},
+      {"stage 6 enemies", kStage6Enemies},      {"stage 6 later enemies", kStage6LaterEnemies},
+      {"boss 6 weapons", kBoss6Weapons},        {"stage 6 aimed shots", kStage6AimedShots},
+      {"stage 6 side shots", kStage6SideShots}, {"stage 6 gunship shots", kStage6GunshipShots},
+      {"stage 6 drops", kStage6Drops},          {"gunship B boosted", kGunshipBBoosted},
+      {"gunship B plain", kGunshipBPlain},      {"laser gunship A drops", kLaserGunshipADrops},
   };
   return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};
 }

@@ -6,17 +6,17 @@
 namespace {
 
 constexpr TimetableRow kBoss7Timetable[] = {
-    {0, 50, Boss7FanDrop5DSchedule},       {0, 50, Boss7FanDrop5ESchedule},
-    {50, 100, Boss7FanDrop5BSchedule},     {50, 100, Boss7FanDrop5CSchedule},
-    {100, 400, Boss7FanDrop5DSchedule},    {100, 400, Boss7FanDrop5ESchedule},
-    {150, 400, Boss7FanDrop5BSchedule},    {150, 400, Boss7FanDrop5CSchedule},
-    {400, 500, Boss7Ring12ASchedule},      {400, 500, Boss7Ring12BSchedule},
-    {450, 500, Boss7FanDrop5ASchedule},    {500, 700, Boss7FanDrop5BSchedule},
-    {500, 700, Boss7FanDrop5CSchedule},    {480, 580, Boss7TwinDropSchedule},
-    {480, 580, Boss7SplitDropSchedule},    {580, 700, Boss7Arc5ASchedule},
-    {580, 700, Boss7Arc5BSchedule},        {700, 1000, Boss7FanDrop5BSchedule},
-    {700, 1000, Boss7FanDrop5CSchedule},   {750, 1100, Boss7FanDrop5DSchedule},
-    {750, 1100, Boss7FanDrop5ESchedule},   {1050, 1300, Boss7Arc5ASchedule},
+    {0, 50, Boss7FanDrop5DSchedule},     {0, 50, Boss7FanDrop5ESchedule},
+    {50, 100, Boss7FanDrop5BSchedule},   {50, 100, Boss7FanDrop5CSchedule},
+    {100, 400, Boss7FanDrop5DSchedule},  {100, 400, Boss7FanDrop5ESchedule},
+    {150, 400, Boss7FanDrop5BSchedule},  {150, 400, Boss7FanDrop5CSchedule},
+    {400, 500, Boss7Ring12ASchedule},    {400, 500, Boss7Ring12BSchedule},
+    {450, 500, Boss7FanDrop5ASchedule},  {500, 700, Boss7FanDrop5BSchedule},
+    {500, 700, Boss7FanDrop5CSchedule},  {480, 580, Boss7TwinDropSchedule},
+    {480, 580, Boss7SplitDropSchedule},  {580, 700, Boss7Arc5ASchedule},
+    {580, 700, Boss7Arc5BSchedule},      {700, 1000, Boss7FanDrop5BSchedule},
+    {700, 1000, Boss7FanDrop5CSchedule}, {750, 1100, Boss7FanDrop5DSchedule},
+    {750, 1100, Boss7FanDrop5ESchedule}, {1050, 1300, Boss7Arc5ASchedule},
     {1050, 1300, Boss7Arc5BSchedule},
 };
 
@@ -243,11 +243,19 @@ const BossPhasePlan kBoss7Phase{
 // clang-format on
 
 // Continuing here gives back only 3 bombs.
-const ExtraStageFrame kStage7Frame{
-    .music = "WDZ7.MID", .clockRate = 20, .background = VerticalScroll7, .starsRange = 200,
-    .starsMin = 200, .boss = &kBoss7Phase, .bossHp = &gBoss7.hp,
-    .bossAttackCounter = &gBoss7.attackCounter, .earlyWeapons = nullptr, .enemies = Stage7Enemies,
-    .weapons = Stage7Weapons, .yieldAfterPresent = false, .continueBombs = 3};
+const ExtraStageFrame kStage7Frame{.music = "WDZ7.MID",
+                                   .clockRate = 20,
+                                   .background = VerticalScroll7,
+                                   .starsRange = 200,
+                                   .starsMin = 200,
+                                   .boss = &kBoss7Phase,
+                                   .bossHp = &gBoss7.hp,
+                                   .bossAttackCounter = &gBoss7.attackCounter,
+                                   .earlyWeapons = nullptr,
+                                   .enemies = Stage7Enemies,
+                                   .weapons = Stage7Weapons,
+                                   .yieldAfterPresent = false,
+                                   .continueBombs = 3};
 
 void SceneStage7() { RunExtraStageFrame(kStage7Frame); }
 

@@ -230,12 +230,19 @@ const BossPhasePlan kBoss8Phase{
 
 // No music of its own, the boss weapons before the enemies, and the processor given up once
 // after each present.
-const ExtraStageFrame kStage8Frame{
-    .music = nullptr, .clockRate = 20, .background = VerticalScroll8, .starsRange = 300,
-    .starsMin = 300, .boss = &kBoss8Phase, .bossHp = &gBoss8.hp,
-    .bossAttackCounter = &gBoss8.attackCounter, .earlyWeapons = Stage8BossWeapons,
-    .enemies = Stage8Enemies, .weapons = Stage8Weapons, .yieldAfterPresent = true,
-    .continueBombs = 5};
+const ExtraStageFrame kStage8Frame{.music = nullptr,
+                                   .clockRate = 20,
+                                   .background = VerticalScroll8,
+                                   .starsRange = 300,
+                                   .starsMin = 300,
+                                   .boss = &kBoss8Phase,
+                                   .bossHp = &gBoss8.hp,
+                                   .bossAttackCounter = &gBoss8.attackCounter,
+                                   .earlyWeapons = Stage8BossWeapons,
+                                   .enemies = Stage8Enemies,
+                                   .weapons = Stage8Weapons,
+                                   .yieldAfterPresent = true,
+                                   .continueBombs = 5};
 
 void SceneStage8() { RunExtraStageFrame(kStage8Frame); }
 
@@ -247,10 +254,8 @@ ExtraStageParts Stage8Parts() {
       {"Boss8BombFires", Boss8BombFires},
   };
   static constexpr NamedPools kPools[] = {
-      {"boss 8 weapons", kBoss8Weapons},
-      {"faller tall shots", kFallerTallShots},
-      {"faller wide shots", kFallerWideShots},
-      {"gunship B boosted", kGunshipBBoosted},
+      {"boss 8 weapons", kBoss8Weapons},       {"faller tall shots", kFallerTallShots},
+      {"faller wide shots", kFallerWideShots}, {"gunship B boosted", kGunshipBBoosted},
       {"gunship B plain", kGunshipBPlain},
   };
   return {.calls = kCalls, .pools = kPools, .boostedMoves = {}};

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "shapes/bosses/weapon_pool.h"
 #include "play/profile.h"
+#include "shapes/bosses/weapon_pool.h"
 
 // Starts record `r` if it is idle: active, at (x, y), at `speed`, aimed at (tx, ty) and
 // turned by `offset`. A record in flight keeps its course. True when it was started.
@@ -26,9 +26,7 @@ inline bool LaunchAimedBossBullet(AimedBulletSlot& r, float x, float y, float sp
 }
 
 // Whether `i` names a record of a pool of `n`.
-inline bool InPool(int i, std::size_t n) {
-  return i >= 0 && static_cast<std::size_t>(i) < n;
-}
+inline bool InPool(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
 
 // Starts member i of the spread whose first record is `first` (`members` records, an odd
 // number) if it is idle: record i leaves the muzzle (x, y) turned (i - first - h) steps from

@@ -1,6 +1,5 @@
 #include "shapes/bosses/body.h"
 
-#include "play/park.h"
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
 #include "engine/sound/sound.h"
@@ -8,6 +7,7 @@
 #include "engine/system/random.h"
 #include "engine/timer/timer.h"
 #include "play/assets.h"
+#include "play/park.h"
 #include "play/score.h"
 
 namespace {
@@ -81,15 +81,9 @@ void FollowPath(BossState<N>& boss, std::span<const PathWindow> path, const Path
         boss.y += w.b * gFrameSeconds;
         boss.x += w.a * gFrameSeconds;
         break;
-      case PathAction::kSetClock:
-        boss.pathClock = w.a;
-        break;
-      case PathAction::kEntranceStart:
-        EntranceStart(stage.entrance, w);
-        break;
-      case PathAction::kEntranceRise:
-        EntranceRise(stage.entrance, w);
-        break;
+      case PathAction::kSetClock: boss.pathClock = w.a; break;
+      case PathAction::kEntranceStart: EntranceStart(stage.entrance, w); break;
+      case PathAction::kEntranceRise: EntranceRise(stage.entrance, w); break;
     }
   }
 }
@@ -138,13 +132,12 @@ void DefeatStep(BossState<N>& boss, BossExplosionSlot (&big)[8], BossExplosionSl
 
 // The boss blocks: with no schedule counters (bosses 4 to 8), with 5 (boss 1) and with 9
 // (bosses 2 and 3).
-#define INSTANTIATE_BOSS_BODY(N)                                                             \
-  template void FollowPath<N>(BossState<N>&, std::span<const PathWindow>, const PathStage&); \
-  template void DrawBossBody<N>(BossState<N>&, int, int, const BossBody&);                 \
-  template void BossHit<N>(BossState<N>&);                                                  \
-  template void DefeatStep<N>(BossState<N>&, BossExplosionSlot (&)[8],                      \
-                              BossExplosionSlot (&)[6], const BlastField&,                  \
-                              std::span<const HandOver>);
+#define INSTANTIATE_BOSS_BODY(N)                                                               \
+  template void FollowPath<N>(BossState<N>&, std::span<const PathWindow>, const PathStage&);   \
+  template void DrawBossBody<N>(BossState<N>&, int, int, const BossBody&);                     \
+  template void BossHit<N>(BossState<N>&);                                                     \
+  template void DefeatStep<N>(BossState<N>&, BossExplosionSlot(&)[8], BossExplosionSlot(&)[6], \
+                              const BlastField&, std::span<const HandOver>);
 INSTANTIATE_BOSS_BODY(0)
 INSTANTIATE_BOSS_BODY(5)
 INSTANTIATE_BOSS_BODY(9)

@@ -30,11 +30,12 @@ struct TwinDropFamily {
 // The clock of the families that fire all ten pairs: 140 calls, the pairs at 10 to 50 and 80
 // to 120.
 inline constexpr ScheduleGroup kTenPairGroups[] = {
-    {0, 2, 10}, {2, 2, 20}, {4, 2, 30},  {6, 2, 40},   {8, 2, 50},
+    {0, 2, 10},  {2, 2, 20},  {4, 2, 30},   {6, 2, 40},   {8, 2, 50},
     {10, 2, 80}, {12, 2, 90}, {14, 2, 100}, {16, 2, 110}, {18, 2, 120}};
 inline constexpr int32_t kTenPairPeriod = 140;
 
 // The cells of the drop sheet: the big drop, the split pair's left and right halves.
+// clang-format off
 inline constexpr CellRect kBigDrop{.left = 120, .top = 0, .right = 160, .bottom = 40};
 inline constexpr CellRect kSplitLeft{.left = 80, .top = 0, .right = 120, .bottom = 40};
 inline constexpr CellRect kSplitRight{.left = 160, .top = 0, .right = 200, .bottom = 40};
@@ -42,6 +43,7 @@ inline constexpr CellRect kSplitRight{.left = 160, .top = 0, .right = 200, .bott
 // The ship boxes of the big drops: the narrow one, and the wide one reaching 10 px left.
 inline constexpr ContactBox kBigDropBox{.xlo = 0, .xhi = 20, .ylo = 0, .yhi = 20};
 inline constexpr ContactBox kWideDropBox{.xlo = -10, .xhi = 30, .ylo = 0, .yhi = 30};
+// clang-format on
 
 // Starts record `slot` of the pair from `first` if it is idle and places the pair.
 void FireTwinDrop(const TwinDropFamily& f, int slot, int first);

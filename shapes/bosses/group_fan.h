@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "shapes/bosses/weapon_pool.h"
 #include "play/profile.h"
+#include "shapes/bosses/weapon_pool.h"
 
 enum class FanAxis { kX, kY };
 
@@ -25,10 +25,11 @@ inline constexpr int kMaxFanMembers = 7;
 inline constexpr float kNoExit = std::numeric_limits<float>::infinity();
 
 struct GroupFan {
-  int members;                  // records per group: 3, 5 or 7
-  FanAxis ownAxis;              // the axis of the fired record's own coordinate
-  float own;                    // its offset from the boss's corner on that axis
-  std::array<float, kMaxFanMembers> arc;  // offsets of the group coordinate (the other axis), by member
+  int members;      // records per group: 3, 5 or 7
+  FanAxis ownAxis;  // the axis of the fired record's own coordinate
+  float own;        // its offset from the boss's corner on that axis
+  std::array<float, kMaxFanMembers>
+      arc;  // offsets of the group coordinate (the other axis), by member
   // The speeds Move writes into a record in flight; a speed the family does not write is not
   // used.
   bool writesVx;
@@ -37,8 +38,8 @@ struct GroupFan {
   float vy;
   FanAxis driftAxis;
   std::array<float, kMaxFanMembers> drift;  // px/s along the drift axis, by member
-  float exitLeft;               // parked when x < exitLeft (-kNoExit: never)
-  float exitBottom;             // parked when y > exitBottom (kNoExit: never)
+  float exitLeft;                           // parked when x < exitLeft (-kNoExit: never)
+  float exitBottom;                         // parked when y > exitBottom (kNoExit: never)
   bool bottomFollowsPlayfield;  // the bottom exit lies 60 px lower on the 800 x 600 screen
   BombRule bomb;
   ContactBox box;
@@ -51,7 +52,9 @@ struct GroupFan {
 
 // The drift of a group opening evenly about its middle member: the outer pair at -d and +d,
 // the inner pair at half that, the middle one still.
-constexpr std::array<float, kMaxFanMembers> EvenDrift5(float d) { return {-d, -d / 2, 0, d / 2, d}; }
+constexpr std::array<float, kMaxFanMembers> EvenDrift5(float d) {
+  return {-d, -d / 2, 0, d / 2, d};
+}
 
 inline float& FanCoord(BulletSlot& r, FanAxis axis) { return axis == FanAxis::kX ? r.x : r.y; }
 
@@ -96,22 +99,20 @@ template <std::size_t N>
 void MoveGroupFan(BulletSlot (&pool)[N], const GroupFan& fan) {
   for (int step = 0; step < fan.driftSteps; ++step) {
     for (std::size_t i = 0; i < N; ++i) {
-      FanCoord(pool[i], fan.driftAxis) +=
-          fan.drift[i % static_cast<std::size_t>(fan.members)] * gFrameSeconds;
+      FanCoord(pool[i], fan.driftAxis) += fan.drift[i % static_cast<std::size_t>(fan.members)] *
+                                          gFrameSeconds;
     }
   }
-  const float bottom =
-      fan.exitBottom +
-      (fan.bottomFollowsPlayfield ? static_cast<float>(Profile().playfieldTop) : 0.0f);
+  const float bottom = fan.exitBottom + (fan.bottomFollowsPlayfield
+                                             ? static_cast<float>(Profile().playfieldTop)
+                                             : 0.0f);
   auto advance = [&fan](BulletSlot& r) {
     if (fan.writesVx) r.vx = fan.vx;
     if (fan.writesVy) r.vy = fan.vy;
     if (fan.writesVy) r.y += r.vy * gFrameSeconds;
     if (fan.writesVx) r.x += r.vx * gFrameSeconds;
   };
-  auto outside = [&fan, bottom](const BulletSlot& r) {
-    return r.x < fan.exitLeft || r.y > bottom;
-  };
+  auto outside = [&fan, bottom](const BulletSlot& r) { return r.x < fan.exitLeft || r.y > bottom; };
   MoveBossFloatPool(pool, advance, outside, fan.bomb, fan.box);
 }
 

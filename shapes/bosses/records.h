@@ -14,12 +14,12 @@ struct BossState {
   int32_t flameFrame;     // damage-flame animation frame, 0 to 9
   int32_t attackCounter;  // clock of the attack timetable, advanced by the stage scene
   std::array<int32_t, kScheduleCounters> scheduleCounters;
-  float x, y;             // top-left corner of the boss picture
-  float pathClock;        // clock of the movement script, 10 units per second
-  float hp;               // hit points; at 0 or below the boss is being destroyed
-  float defeatTimer;      // clock of the defeat sequence, 10 units per second
-  int32_t noHit;          // the hit passes leave the boss alone while it is not 0
-  int32_t hitFlag;        // set by the boss's Hit, cleared by its next Draw
+  float x, y;         // top-left corner of the boss picture
+  float pathClock;    // clock of the movement script, 10 units per second
+  float hp;           // hit points; at 0 or below the boss is being destroyed
+  float defeatTimer;  // clock of the defeat sequence, 10 units per second
+  int32_t noHit;      // the hit passes leave the boss alone while it is not 0
+  int32_t hitFlag;    // set by the boss's Hit, cleared by its next Draw
 };
 
 // One blast of a boss's defeat sequence.

@@ -16,14 +16,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shapes/bosses/records.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
-#include "shapes/enemies/family.h"
-#include "shapes/enemies/group_schedule.h"
 #include "play/bomb.h"
 #include "play/player.h"
+#include "shapes/bosses/records.h"
+#include "shapes/enemies/family.h"
+#include "shapes/enemies/group_schedule.h"
 
 // --- Fire -------------------------------------------------------------------------------
 

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/system/random.h"
+#include "engine/timer/timer.h"
 #include "shapes/bosses/weapon_pool.h"
 #include "shapes/enemies/family.h"
 #include "shapes/enemies/records.h"
-#include "engine/system/random.h"
-#include "engine/timer/timer.h"
 
 // Which way a bullet's side speed (kept as a magnitude) is applied.
 enum class Drift { kNone, kLeft, kRight };

@@ -5,17 +5,17 @@
 // and the odd ones from another.
 #include <cstddef>
 
-#include "shapes/enemies/group_schedule.h"
-#include "shapes/enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
+#include "shapes/enemies/group_schedule.h"
+#include "shapes/enemies/records.h"
 
 // The ticks of the drops that fire pairs 0 to 7 on a clock of 150 calls. Pairs 8 and 9 have
 // no tick (theirs would lie at 150 and 160, past the end of the clock), so they never leave.
-inline constexpr ScheduleGroup kDropPairGroups[] = {
-    {0, 2, 10}, {2, 2, 20}, {4, 2, 30}, {6, 2, 70}, {8, 2, 80}, {10, 2, 90}, {12, 2, 130},
-    {14, 2, 140}};
+inline constexpr ScheduleGroup kDropPairGroups[] = {{0, 2, 10},   {2, 2, 20},  {4, 2, 30},
+                                                    {6, 2, 70},   {8, 2, 80},  {10, 2, 90},
+                                                    {12, 2, 130}, {14, 2, 140}};
 inline constexpr int32_t kDropPairPeriod = 150;
 
 // Starts record `slot` if it is idle: both records of its pair (from `first`) take their

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "play/park.h"
-#include "shapes/enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
 #include "engine/system/convert.h"
@@ -18,7 +16,9 @@
 #include "engine/timer/timer.h"
 #include "play/assets.h"
 #include "play/bomb.h"
+#include "play/park.h"
 #include "play/player.h"
+#include "shapes/enemies/records.h"
 
 // Retires a record: inactive, at the parking place.
 template <class Record>
@@ -53,9 +53,11 @@ struct ContactBox {
   float xlo, xhi, ylo, yhi;
 };
 // 16 x 16 bullets, aimed shots; 20 x 20 line-burst and fan bullets; 30 x 30 laser segments.
+// clang-format off
 inline constexpr ContactBox kBulletBox{.xlo = 14, .xhi = 30, .ylo = 24, .yhi = 30};
 inline constexpr ContactBox kBurstBox{.xlo = 10, .xhi = 30, .ylo = 20, .yhi = 30};
 inline constexpr ContactBox kLaserBox{.xlo = 0, .xhi = 30, .ylo = 10, .yhi = 30};
+// clang-format on
 
 // The ship test every enemy bullet mover makes for each record, after the park test: while
 // the ship is alive, a record whose corner lies in the box ends it. The record flies on.
@@ -170,6 +172,7 @@ struct ExplosionCell {
   int dx, dy;
   bool small;
 };
+// clang-format off
 inline constexpr ExplosionCell kLargeShipExplosion[8] = {
     {.dx = -25, .dy = 35, .small = false},
     {.dx = 135, .dy = 35, .small = false},
@@ -180,6 +183,7 @@ inline constexpr ExplosionCell kLargeShipExplosion[8] = {
     {.dx = -2, .dy = 92, .small = true},
     {.dx = 112, .dy = 92, .small = false},
 };
+// clang-format on
 
 // --- Straight bullets (BulletSlot pools) -----------------------------------------------------
 

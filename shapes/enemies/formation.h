@@ -107,8 +107,7 @@ struct LineBurst {
 // of and below the ship's corner; each fill gives every slot of the pool its own speed again,
 // so a burst fired whole draws apart along its line, the fastest slot leading.
 template <std::size_t N, class Enemy, std::size_t M>
-void FireLineBurst(AimedBulletSlot (&burst)[N], const Enemy (&enemies)[M],
-                   const LineBurst& shape) {
+void FireLineBurst(AimedBulletSlot (&burst)[N], const Enemy (&enemies)[M], const LineBurst& shape) {
   static_assert(N <= kLineBurstMaxSlots, "a line burst has at most five slots");
   if (shape.origin < 0 || static_cast<std::size_t>(shape.origin) >= M) return;
   const Enemy& origin = enemies[shape.origin];
@@ -158,10 +157,12 @@ void FormationExplosionPiece(int x, int y, int f);
 // --- Corner curves ---------------------------------------------------------------------------
 
 // Every corner-curve formation sends its five slots 30 calls apart in a cycle of 160 calls.
+// clang-format off
 inline constexpr FormationSchedule kCornerCurveSchedule{.cycle = 160, .spacing = 30};
 // A corner curve stops where it is hit and explodes wherever it is, parked or not: 4 loops.
 inline constexpr ExplosionStyle kCornerCurveExplosion{
     .frames = 8, .loopLimit = 3, .stops = true, .onlyWhileActive = false, .frameInAlt = false};
+// clang-format on
 
 // A corner curve's sprite shows the cell of its phase band, five 100 x 100 cells for the
 // closed ranges 0-10, 10-20, 20-30, 30-40 and 40-100; every range that holds is drawn, so a

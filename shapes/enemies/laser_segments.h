@@ -10,11 +10,11 @@
 // frame time.
 #include <cstdint>
 
-#include "shapes/enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/system/convert.h"
 #include "engine/timer/timer.h"
 #include "play/player.h"
+#include "shapes/enemies/records.h"
 
 // --- The launch schedule ---------------------------------------------------------------------
 
@@ -148,8 +148,8 @@ struct CurlBand {
 // Fire(k): segment k, if idle, starts its path at the hull with the laser's step. A k
 // outside the pool launches nothing.
 template <class Segment, int N>
-void FireCurlSegment(Segment (&pool)[N], int k, float ownerX, float ownerY, int32_t ox,
-                     int32_t oy, int32_t step) {
+void FireCurlSegment(Segment (&pool)[N], int k, float ownerX, float ownerY, int32_t ox, int32_t oy,
+                     int32_t step) {
   if (k < 0 || k >= N) return;
   Segment& s = pool[k];
   if (s.active != 0) return;

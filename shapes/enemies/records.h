@@ -17,7 +17,7 @@ struct EnemySlot {
   float vx, vy;
   int32_t hitTestOff;  // the hit passes test the record only while it is 0
   int32_t active;
-  int32_t hit;         // set by the hit setter; the explosion runs while it is above 0
+  int32_t hit;  // set by the hit setter; the explosion runs while it is above 0
 };
 
 // One enemy of the two diagonal crossers of the extra stages; they count their explosion in
@@ -53,13 +53,13 @@ struct HeavyEnemySlot {
   int32_t explosionFrame;
   int32_t explosionFrameAlt;  // the explosion frame of the extra stages' gunship
   int32_t tripleLaserTimer;
-  int32_t attackClock;        // advanced by the stage scene while the enemy is damaged
+  int32_t attackClock;  // advanced by the stage scene while the enemy is damaged
   int32_t curlLaserATimer;
   int32_t curlLaserBTimer;
   float x, y;
   float vx, vy;
-  float phase;                // the path clock, in phase units
-  float hitPoints;            // set by the wave reset, lowered by the hit passes
+  float phase;      // the path clock, in phase units
+  float hitPoints;  // set by the wave reset, lowered by the hit passes
   int32_t hitTestOff;
   int32_t active;
   int32_t hit;
@@ -81,8 +81,8 @@ struct AimedBulletSlot {
   int32_t animFrame;
   int32_t volleyTimer;  // the record's own volley counter, in the scheduled pools
   float x, y;
-  float dx, dy;         // the aim vector computed at fire time
-  float angle;          // radians; 0 points right, pi/2 down
+  float dx, dy;  // the aim vector computed at fire time
+  float angle;   // radians; 0 points right, pi/2 down
   float speed;
   int32_t active;
 };

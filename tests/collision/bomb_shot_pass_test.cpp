@@ -48,12 +48,12 @@ TEST_F(BombPass, FieldEdges) {
     bool stays;
   };
   const Case cases[] = {
-      {&kWideProfile, 800, 200, true},  {&kWideProfile, 801, 200, false},
-      {&kWideProfile, -80, 200, true},  {&kWideProfile, -81, 200, false},
-      {&kWideProfile, 400, 480, true},  {&kWideProfile, 400, 481, false},
-      {&kWideProfile, 400, -20, true},  {&kWideProfile, 400, -21, false},
-      {&kStdProfile, 400, 540, true},   {&kStdProfile, 400, 541, false},
-      {&kStdProfile, 801, 200, false},  {&kStdProfile, 400, -21, false},
+      {&kWideProfile, 800, 200, true}, {&kWideProfile, 801, 200, false},
+      {&kWideProfile, -80, 200, true}, {&kWideProfile, -81, 200, false},
+      {&kWideProfile, 400, 480, true}, {&kWideProfile, 400, 481, false},
+      {&kWideProfile, 400, -20, true}, {&kWideProfile, 400, -21, false},
+      {&kStdProfile, 400, 540, true},  {&kStdProfile, 400, 541, false},
+      {&kStdProfile, 801, 200, false}, {&kStdProfile, 400, -21, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.profile->programName) + " at " + std::to_string(c.x) + ", " +

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "families/bosses/core.h"
 #include "collision/bomb_shot_pass.h"
 #include "collision/player_shot_pass.h"
 #include "collision/targets.h"
+#include "engine/draw/draw.h"
+#include "engine/sound/sound.h"
+#include "engine/timer/timer.h"
+#include "families/bosses/core.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/gunships.h"
 #include "families/enemies/heavies.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/draw/draw.h"
-#include "engine/sound/sound.h"
-#include "engine/timer/timer.h"
 #include "families/extra_bosses/bosses.h"
 #include "families/extra_enemies/families.h"
 #include "families/extra_enemies/phase_path.h"
@@ -30,9 +30,9 @@
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "scenes/reset.h"
-#include "play/score.h"
 #include "play/profile.h"
+#include "play/score.h"
+#include "scenes/reset.h"
 #include "tests/harness/fixture.h"
 #include "tests/harness/support.h"
 
@@ -109,15 +109,22 @@ int& HitFlagOf(Record& r) {
 
 template <class Record, std::size_t N>
 TargetRef PoolRef(const char* name, Record (&pool)[N]) {
-  return {name, static_cast<int>(N), [&pool](int i, float x, float y) { PlaceAny(pool[i], x, y); },
-          [&pool](int i) { return HitFlagOf(pool[i]); }, [&pool](int i) { HitFlagOf(pool[i]) = 0; },
+  return {name,
+          static_cast<int>(N),
+          [&pool](int i, float x, float y) { PlaceAny(pool[i], x, y); },
+          [&pool](int i) { return HitFlagOf(pool[i]); },
+          [&pool](int i) { HitFlagOf(pool[i]) = 0; },
           nullptr};
 }
 
 template <class Record>
 TargetRef OneRef(const char* name, Record& r) {
-  TargetRef ref{name, 1, [&r](int, float x, float y) { PlaceAny(r, x, y); },
-                [&r](int) { return HitFlagOf(r); }, [&r](int) { HitFlagOf(r) = 0; }, nullptr};
+  TargetRef ref{name,
+                1,
+                [&r](int, float x, float y) { PlaceAny(r, x, y); },
+                [&r](int) { return HitFlagOf(r); },
+                [&r](int) { HitFlagOf(r) = 0; },
+                nullptr};
   if constexpr (requires { r.hitPoints; }) {
     ref.setHitPoints = [&r](float hp) { r.hitPoints = hp; };
   } else if constexpr (requires { r.hp; }) {

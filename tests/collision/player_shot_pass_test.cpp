@@ -51,8 +51,8 @@ TEST_F(ShotPass, EachSectionMovesItsShots) {
   };
   // From (400, 200) with dx 10, dy 3.
   const Case cases[] = {
-      {1, 400, 195}, {2, 390, 197}, {3, 410, 197}, {4, 410, 200}, {5, 410, 197},
-      {6, 410, 203}, {7, 390, 197}, {8, 410, 197}, {9, 410, 200}, {10, 410, 197},
+      {1, 400, 195},  {2, 390, 197},  {3, 410, 197},  {4, 410, 200}, {5, 410, 197},
+      {6, 410, 203},  {7, 390, 197},  {8, 410, 197},  {9, 410, 200}, {10, 410, 197},
       {11, 410, 203}, {12, 410, 197}, {13, 410, 203},
   };
   for (const Case& c : cases) {
@@ -123,9 +123,9 @@ TEST_F(ShotPass, PowerUpPickupBox) {
     bool picked;
   };
   const Case cases[] = {
-      {200.9f, 0, 0, true},    {200.9f, 50, 30, true},  {200.9f, -60, -60, true},
-      {200.9f, 51, 0, false},  {200.9f, 0, 31, false},  {200.9f, -61, 0, false},
-      {200.9f, 0, -61, false}, {0.0f, 0, 0, false},     {0.5f, 0, 0, true},
+      {200.9f, 0, 0, true},    {200.9f, 50, 30, true}, {200.9f, -60, -60, true},
+      {200.9f, 51, 0, false},  {200.9f, 0, 31, false}, {200.9f, -61, 0, false},
+      {200.9f, 0, -61, false}, {0.0f, 0, 0, false},    {0.5f, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("item y " + std::to_string(c.itemY) + ", ship at +" + std::to_string(c.dx) +
@@ -177,7 +177,10 @@ TEST_F(ShotPass, GunshipGateInSection3) {
   };
   const float justLeft = Below(440.0f);
   const Case cases[] = {
-      {440.0f, 4, 180, 1}, {440.0f, 3, 100, 0}, {justLeft, 3, 100, 1}, {440.0f, 2, 100, 1},
+      {440.0f, 4, 180, 1},
+      {440.0f, 3, 100, 0},
+      {justLeft, 3, 100, 1},
+      {440.0f, 2, 100, 1},
   };
   for (EnemySlot* ship : {&gGunshipA, &gGunshipB}) {
     for (const Case& c : cases) {
@@ -185,8 +188,8 @@ TEST_F(ShotPass, GunshipGateInSection3) {
       Place(*ship, c.x, 100.0f);
       Fire(c.section, 510, c.sy);
       PlayerShotsCollide();
-      EXPECT_EQ(ship->hit, c.hit) << (ship == &gGunshipA ? "GunshipA" : "GunshipB") << ", x "
-                                  << c.x << ", section " << c.section;
+      EXPECT_EQ(ship->hit, c.hit) << (ship == &gGunshipA ? "GunshipA" : "GunshipB") << ", x " << c.x
+                                  << ", section " << c.section;
     }
   }
 }
@@ -198,7 +201,7 @@ TEST_F(ShotPass, UsingUpInTheUpwardSections) {
     const char* what;
     CrosserSlot* crosser;  // the target: a crosser or a heavy, at (300, 300)
     HeavyEnemySlot* heavy;
-    int sx, sy;            // inside the box of every section 1, 2, 3, 7, 8
+    int sx, sy;  // inside the box of every section 1, 2, 3, 7, 8
     int usedIn[2];
   };
   const Case cases[] = {
@@ -239,8 +242,8 @@ TEST_F(ShotPass, FlatTwentyInTheUpwardSections) {
       }
       Fire(section, 310, 100);
       PlayerShotsCollide();
-      EXPECT_EQ(gScore, section == 4 ? 10 * 50 + 20 * 5 : 20) << "diver " << d << ", section "
-                                                               << section;
+      EXPECT_EQ(gScore, section == 4 ? 10 * 50 + 20 * 5 : 20)
+          << "diver " << d << ", section " << section;
     }
   }
 }

@@ -45,7 +45,9 @@ struct BoxCell {
   HitBox box;
 };
 // x [xlo, xhi], y [ylo, yhi].
-constexpr BoxCell B(int xlo, int xhi, int ylo, int yhi) { return {true, true, {xlo, xhi, ylo, yhi}}; }
+constexpr BoxCell B(int xlo, int xhi, int ylo, int yhi) {
+  return {true, true, {xlo, xhi, ylo, yhi}};
+}
 // The inert entry: in the column, with no box.
 constexpr BoxCell kNoBox{true, false, {}};
 
@@ -53,9 +55,21 @@ constexpr BoxCell kNoBox{true, false, {}};
 // .Counter(): Zak60HeavyA's hit counter. kFlat20: 20 added as it is.
 struct A {
   constexpr explicit A(int points) { award.points = points; }
-  constexpr A C() const { A a = *this; a.award.consume = true; return a; }
-  constexpr A K(DamageRate rate) const { A a = *this; a.award.rate = rate; return a; }
-  constexpr A Counter() const { A a = *this; a.award.counter = true; return a; }
+  constexpr A C() const {
+    A a = *this;
+    a.award.consume = true;
+    return a;
+  }
+  constexpr A K(DamageRate rate) const {
+    A a = *this;
+    a.award.rate = rate;
+    return a;
+  }
+  constexpr A Counter() const {
+    A a = *this;
+    a.award.counter = true;
+    return a;
+  }
   constexpr operator HitAward() const { return award; }
   HitAward award{};
 };
@@ -494,10 +508,10 @@ struct PassSection {
   int yExtra;
 };
 const PassSection kPassSections[kWeaponSectionCount] = {
-    {gUpShots, 13, -2},          {gUpShotsLeft, 13, 0},      {gUpShotsRight, 13, 0},
-    {gLaserShots, 26, 0},        {gLaserShotsUp, 26, 0},     {gLaserShotsDown, 26, 0},
-    {gSpareShotsA, 26, 0},       {gSpareShotsB, 26, 0},      {gMainShots, 26, 0},
-    {gMainShotsUp, 26, 0},       {gMainShotsDown, 26, 0},    {gMainShotsSteepUp, 26, 0},
+    {gUpShots, 13, -2},           {gUpShotsLeft, 13, 0},   {gUpShotsRight, 13, 0},
+    {gLaserShots, 26, 0},         {gLaserShotsUp, 26, 0},  {gLaserShotsDown, 26, 0},
+    {gSpareShotsA, 26, 0},        {gSpareShotsB, 26, 0},   {gMainShots, 26, 0},
+    {gMainShotsUp, 26, 0},        {gMainShotsDown, 26, 0}, {gMainShotsSteepUp, 26, 0},
     {gMainShotsSteepDown, 26, 0},
 };
 
@@ -685,9 +699,9 @@ TEST_F(TargetListPass, EachSectionTestsItsPoolWithItsColumnInOrder) {
         int dx, dy;  // the shot's point from the records' corner (300, 300)
         bool hit;
       } probes[] = {
-          {"on xlo, ylo", b.xlo, b.ylo, true},         {"on xhi, yhi", b.xhi, b.yhi, true},
-          {"left of xlo", b.xlo - 1, b.ylo, false},    {"right of xhi", b.xhi + 1, b.yhi, false},
-          {"above ylo", b.xlo, b.ylo - 1, false},      {"below yhi", b.xhi, b.yhi + 1, false},
+          {"on xlo, ylo", b.xlo, b.ylo, true},      {"on xhi, yhi", b.xhi, b.yhi, true},
+          {"left of xlo", b.xlo - 1, b.ylo, false}, {"right of xhi", b.xhi + 1, b.yhi, false},
+          {"above ylo", b.xlo, b.ylo - 1, false},   {"below yhi", b.xhi, b.yhi + 1, false},
       };
       for (const auto& p : probes) {
         int32_t active = -1;

@@ -184,7 +184,7 @@ TEST(TargetColumns, GroupedSectionsDifferOnlyInTheirExceptions) {
 
 struct Representative {
   const char* what;
-  int entry;     // 1 to 57
+  int entry;  // 1 to 57
   int section;
   float x, y;    // where the record stands (whole numbers)
   HitBox box;    // its box in that section

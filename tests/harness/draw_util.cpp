@@ -105,12 +105,12 @@ std::vector<uint8_t> EncodeBmp(const Picture& picture, int bpp, bool topDown, bo
 }
 
 uint16_t To565(uint32_t rgb) {
-  return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
+  return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 |
+                               ((rgb >> 3) & 0x1F));
 }
 
 TempFolder::TempFolder() {
-  path_ = (std::filesystem::temp_directory_path() /
-           ("shooter-draw-" + std::to_string(getpid())))
+  path_ = (std::filesystem::temp_directory_path() / ("shooter-draw-" + std::to_string(getpid())))
               .string();
   std::filesystem::create_directories(path_);
   pf::SetProgramFolderOverride(path_);
@@ -126,12 +126,14 @@ void TempFolder::Write(const std::string& relative, const std::vector<uint8_t>& 
   std::filesystem::path p = std::filesystem::path(path_) / relative;
   std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 namespace {
 uint16_t* At(pf::Surface* surface, int x, int y) {
-  if (!surface || x < 0 || y < 0 || x >= pf::SurfaceWidth(surface) || y >= pf::SurfaceHeight(surface))
+  if (!surface || x < 0 || y < 0 || x >= pf::SurfaceWidth(surface) ||
+      y >= pf::SurfaceHeight(surface))
     return nullptr;
   uint16_t* pixels = nullptr;
   int pitch = 0;

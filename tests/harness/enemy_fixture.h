@@ -4,15 +4,15 @@
 // test's choosing, and a frame step of 0.125 s so every move is exact.
 #include <gtest/gtest.h>
 
-#include "shapes/enemies/records.h"
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
 #include "play/assets.h"
 #include "play/bomb.h"
 #include "play/play_state.h"
 #include "play/player.h"
-#include "scenes/reset.h"
 #include "play/profile.h"
+#include "scenes/reset.h"
+#include "shapes/enemies/records.h"
 #include "tests/harness/fixture.h"
 #include "tests/harness/support.h"
 

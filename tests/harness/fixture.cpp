@@ -2,9 +2,9 @@
 
 #include "engine/draw/draw.h"
 #include "play/assets.h"
-#include "scenes/new_game.h"
 #include "play/play_state.h"
 #include "play/player.h"
+#include "scenes/new_game.h"
 #include "scenes/reset.h"
 
 namespace harness {

@@ -10,13 +10,13 @@
 #include "engine/system/random.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
 #include "platform/audio.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
 #include "platform/surface.h"
 #include "platform/system.h"
 #include "play/profile.h"
+#include "scenes/app.h"
 #include "tests/harness/draw_util.h"
 
 namespace harness {
@@ -46,11 +46,12 @@ void Harness::Init(const Options& options) {
   pf::SetHeadless(true);
   pf::UseManualClock(options.clock);
   pf::ResetMessageQueue();
-  pf::SetMessageBoxHook([this](const std::string& text, const std::string& caption, uint32_t flags) {
-    boxes_.push_back(BoxRecord{text, caption, flags});
-    if (answer_ != 0) return answer_;
-    return (flags & 0xF) == pf::mb::YesNo ? pf::mb::AnswerNo : pf::mb::AnswerOk;
-  });
+  pf::SetMessageBoxHook(
+      [this](const std::string& text, const std::string& caption, uint32_t flags) {
+        boxes_.push_back(BoxRecord{text, caption, flags});
+        if (answer_ != 0) return answer_;
+        return (flags & 0xF) == pf::mb::YesNo ? pf::mb::AnswerNo : pf::mb::AnswerOk;
+      });
   pf::SetAudioMode(pf::AudioMode::Offline);
   pf::SetAudioEventHook([this](const pf::AudioEvent& e) {
     if (e.kind == pf::AudioEvent::Beep) ++beeps_;
@@ -58,15 +59,15 @@ void Harness::Init(const Options& options) {
     SoundPlayRecord record{-1, -1, e.looping};
     for (int i = 0; i < kSoundObjectCount && record.object < 0; ++i) {
       for (int j = 0; j < gSoundObjects[i].mixCount; ++j) {
-        if (gSoundObjects[i].copies[j].buffer == e.buffer) record = SoundPlayRecord{i, j, e.looping};
+        if (gSoundObjects[i].copies[j].buffer == e.buffer)
+          record = SoundPlayRecord{i, j, e.looping};
       }
     }
     soundPlays_.push_back(record);
   });
   pf::SetMciCommandHook([this](const std::string& command) { midiCommands_.push_back(command); });
   // A lock folder of this test's own, so tests running side by side never share a lock.
-  lockDir_ = (std::filesystem::temp_directory_path() /
-              ("shooter-test-" + std::to_string(getpid())))
+  lockDir_ = (std::filesystem::temp_directory_path() / ("shooter-test-" + std::to_string(getpid())))
                  .string();
   setenv("SHOOTER_LOCK_DIR", lockDir_.c_str(), 1);
   SelectProfile(options.profile ? *options.profile : kWideProfile);

@@ -29,7 +29,8 @@ struct SoundPlayRecord {
 struct Options {
   const DisplayProfile* profile = nullptr;  // kWideProfile when null
   pf::ManualClockOptions clock;
-  std::string assetsFolder;  // the program's folder; the build folder (with the generated files) if empty
+  std::string
+      assetsFolder;  // the program's folder; the build folder (with the generated files) if empty
 };
 
 class Harness {

@@ -23,13 +23,15 @@ struct Call {
   BossCall call;
   const char* name;
 };
-#define PLAN_CALL(fn) ::plantable::Call{fn, #fn}
+#define PLAN_CALL(fn) \
+  ::plantable::Call { fn, #fn }
 
 struct Row {
   int32_t from, to;
   Call call;
 };
-#define PLAN_ROW(from, to, fn) ::plantable::Row{from, to, PLAN_CALL(fn)}
+#define PLAN_ROW(from, to, fn) \
+  ::plantable::Row { from, to, PLAN_CALL(fn) }
 
 struct Plan {
   const char* name;  // "boss 5"
@@ -84,8 +86,8 @@ class Mismatches {
   std::vector<std::string> lines_;
 };
 
-inline void CompareCall(Mismatches& out, const Plan& table, const std::string& where,
-                        BossCall code, const Call& expected) {
+inline void CompareCall(Mismatches& out, const Plan& table, const std::string& where, BossCall code,
+                        const Call& expected) {
   if (code == expected.call) return;
   out.Add(where + ": code " + NameOf(table, code) + ", table " + expected.name);
 }

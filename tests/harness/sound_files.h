@@ -139,12 +139,13 @@ inline Bytes Midi(uint16_t format, uint16_t division, const std::vector<Bytes>& 
 }
 // Half a second at 120 beats per minute and 480 ticks per beat: a piano note of one beat.
 inline Bytes ShortTune() {
-  return Midi(0, 480, {Track({{0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}},
-                              {0, {0xC0, 0x00}},
-                              {0, {0x90, 60, 100}},
-                              {0, {0x90, 64, 100}},
-                              {480, {0x80, 60, 0}},
-                              {0, {0x80, 64, 0}}})});
+  return Midi(0, 480,
+              {Track({{0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}},
+                      {0, {0xC0, 0x00}},
+                      {0, {0x90, 60, 100}},
+                      {0, {0x90, 64, 100}},
+                      {480, {0x80, 60, 0}},
+                      {0, {0x80, 64, 0}}})});
 }
 
 // A folder of the test's own that stands for the program's folder.

@@ -41,18 +41,12 @@ std::string CallName(StageCall call) {
 
 const char* GateName(FireGate gate) {
   switch (gate) {
-    case FireGate::Always:
-      return "Always";
-    case FireGate::Boost:
-      return "Boost";
-    case FireGate::Level1:
-      return "Level1";
-    case FireGate::Level2:
-      return "Level2";
-    case FireGate::LevelNot1:
-      return "LevelNot1";
-    case FireGate::Level2OrBoost:
-      return "Level2OrBoost";
+    case FireGate::Always: return "Always";
+    case FireGate::Boost: return "Boost";
+    case FireGate::Level1: return "Level1";
+    case FireGate::Level2: return "Level2";
+    case FireGate::LevelNot1: return "LevelNot1";
+    case FireGate::Level2OrBoost: return "Level2OrBoost";
   }
   return "unknown";
 }
@@ -70,8 +64,10 @@ std::vector<std::string> WindowTableMismatches(const std::string& where,
     const WindowRow& t = table[i];
     const std::string label =
         RowLabel(where, "window", i, t.calls.empty() ? nullptr : t.calls[0].call);
-    if (c.from != t.lo) out.push_back(label + " lo: code " + Number(c.from) + ", table " + Number(t.lo));
-    if (c.to != t.hi) out.push_back(label + " hi: code " + Number(c.to) + ", table " + Number(t.hi));
+    if (c.from != t.lo)
+      out.push_back(label + " lo: code " + Number(c.from) + ", table " + Number(t.lo));
+    if (c.to != t.hi)
+      out.push_back(label + " hi: code " + Number(c.to) + ", table " + Number(t.hi));
     for (size_t k = 0; k < c.calls.size(); ++k) {
       const StageCall expected = k < t.calls.size() ? t.calls[k].call : nullptr;
       if (c.calls[k] != expected) {

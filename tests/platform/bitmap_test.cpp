@@ -23,7 +23,7 @@ struct Layout {
   uint32_t gap;       // bytes between the headers and the pixels
   uint16_t bits;
   uint32_t compression;
-  bool direct;        // read by our own reader rather than SDL's
+  bool direct;  // read by our own reader rather than SDL's
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
@@ -154,10 +154,12 @@ TEST_F(Pictures, OwnReadingAgreesWithSdlAndCopiesInOnePass) {
     // In the usual 5-6-5 format and in 5-5-5; a surface of the picture's size, a larger one
     // and a smaller one (nearest pixel). Each pixel is the decoded colour reduced by the
     // surface's own conversion.
-    for (const pf::PixelFormat format : {pf::PixelFormat{}, pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F}}) {
+    for (const pf::PixelFormat format :
+         {pf::PixelFormat{}, pf::PixelFormat{16, 0x7C00, 0x03E0, 0x001F}}) {
       pf::SetDisplayPixelFormat(format);
-      for (const auto& [w, h] : {std::pair{l.width, l.height}, std::pair{2 * l.width + 1, l.height + 3},
-                                 std::pair{(l.width + 1) / 2, (l.height + 1) / 2}}) {
+      for (const auto& [w, h] :
+           {std::pair{l.width, l.height}, std::pair{2 * l.width + 1, l.height + 3},
+            std::pair{(l.width + 1) / 2, (l.height + 1) / 2}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " red mask " +
                      std::to_string(format.redMask));
         int askedWidth = 0, askedHeight = 0;
@@ -174,7 +176,8 @@ TEST_F(Pictures, OwnReadingAgreesWithSdlAndCopiesInOnePass) {
         std::vector<uint16_t> expected;
         for (int y = 0; y < h; ++y) {
           for (int x = 0; x < w; ++x) {
-            const uint32_t c = sdl->pixels[static_cast<size_t>(y * l.height / h) * l.width + x * l.width / w];
+            const uint32_t c =
+                sdl->pixels[static_cast<size_t>(y * l.height / h) * l.width + x * l.width / w];
             const uint32_t colorRef = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
             expected.push_back(static_cast<uint16_t>(pf::ColorToPixel(fromFile, colorRef)));
           }
@@ -213,15 +216,18 @@ TEST_F(Pictures, DamagedFilesFailBeforeASurfaceIsAskedFor) {
     EXPECT_FALSE(pf::DecodeBitmap(c.bytes.data(), c.bytes.size()));
     Write(c.bytes);
     bool asked = false;
-    EXPECT_EQ(pf::LoadPictureSurface(File(), [&](int, int) {
-      asked = true;
-      return static_cast<pf::Surface*>(nullptr);
-    }), nullptr);
+    EXPECT_EQ(pf::LoadPictureSurface(File(),
+                                     [&](int, int) {
+                                       asked = true;
+                                       return static_cast<pf::Surface*>(nullptr);
+                                     }),
+              nullptr);
     EXPECT_FALSE(asked);
   }
   Write(good);
-  pf::Surface* surface = pf::LoadPictureSurface(
-      File(), [&](int w, int h) { return pf::CreateSurface(display, w, h, pf::SurfaceMemory::System); });
+  pf::Surface* surface = pf::LoadPictureSurface(File(), [&](int w, int h) {
+    return pf::CreateSurface(display, w, h, pf::SurfaceMemory::System);
+  });
   EXPECT_NE(surface, nullptr);
   pf::ReleaseSurface(surface);
 }

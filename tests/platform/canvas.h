@@ -62,4 +62,3 @@ struct Canvas {
   int width, height, pitchPixels;
   std::vector<uint16_t> pixels;
 };
-

@@ -85,8 +85,8 @@ TEST(NoDisplay, ProgramSaysADisplayIsNeededAndEndsWithAnError) {
     const Outcome out = RunWithout(c.program, c.environment);
     ASSERT_TRUE(out.ended) << "the program ran on without a display";
     EXPECT_NE(out.code, 0);
-    const std::string line =
-        std::string(c.program) + ": a display is needed to play: " + c.reason + "\n";
+    const std::string line = std::string(c.program) + ": a display is needed to play: " + c.reason +
+                             "\n";
     EXPECT_EQ(out.errors, line);
   }
 }

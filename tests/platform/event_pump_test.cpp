@@ -84,7 +84,8 @@ TEST_F(EventPump, InputReachesTheFrameAfterNextAtTheLatest) {
     bool thisFrame;  // taken before the frame it came before
   } cases[] = {
       {12000, true}, {5000, true}, {kReuseMicros + Harness::kPassStepMicros, true},
-      {1500, false}, {900, false}, {300, false}, {0, false},
+      {1500, false}, {900, false}, {300, false},
+      {0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.beforeDueMicros);

@@ -21,8 +21,9 @@ TEST(FindFile, MatchesAnyLetterCase) {
     bool found;
   };
   const Case cases[] = {
-      {r + "/IMAGE/ZAK1.BMP", true}, {r + "/image/zak1.bmp", true}, {r + "/Image/Zak1.Bmp", true},
-      {r + "\\IMAGE\\ZAK1.BMP", true}, {r + "/IMAGE/ZAK2.BMP", false}, {r + "/SOUND/ZAK1.BMP", false},
+      {r + "/IMAGE/ZAK1.BMP", true},    {r + "/image/zak1.bmp", true},
+      {r + "/Image/Zak1.Bmp", true},    {r + "\\IMAGE\\ZAK1.BMP", true},
+      {r + "/IMAGE/ZAK2.BMP", false},   {r + "/SOUND/ZAK1.BMP", false},
       {r + "/IMAGE/ZAK1.BMP/X", false},
   };
   for (const Case& c : cases) {

@@ -284,8 +284,7 @@ TEST(DeviceContextShapes, PolyBezierFollowsTheCurve) {
   Canvas canvas(100, 100);
   pf::Dc dc(canvas.Target());
   dc.SelectPen(pf::Pen{kRed, 1});
-  const pf::Point points[] = {{10, 90}, {10, 10}, {90, 10}, {90, 90},
-                              {90, 95}, {50, 95}, {10, 90}};
+  const pf::Point points[] = {{10, 90}, {10, 10}, {90, 10}, {90, 90}, {90, 95}, {50, 95}, {10, 90}};
   EXPECT_TRUE(dc.PolyBezier(points, 7));
   EXPECT_EQ(canvas.At(50, 30), kRedPixel);  // the curve's top: 0.75 of the way up
   EXPECT_EQ(canvas.At(10, 89), kRedPixel);

@@ -167,8 +167,8 @@ TEST(DeviceContextText, TextIsClippedToThePicture) {
   ScopedFont font(dc, "標準ゴシック", 12);
   dc.SetTextColor(kWhite);
   dc.SetBkColor(kNavy);
-  for (auto [x, y] : {std::pair{-20, -5}, {25, 5}, {INT_MIN, 0}, {INT_MAX - 3, 0}, {0, INT_MAX},
-                      {0, INT_MIN}}) {
+  for (auto [x, y] :
+       {std::pair{-20, -5}, {25, 5}, {INT_MIN, 0}, {INT_MAX - 3, 0}, {0, INT_MAX}, {0, INT_MIN}}) {
     Out(dc, x, y, Sjis("テスト text"));
   }
   EXPECT_TRUE(canvas.PaddingIntact());
@@ -218,7 +218,7 @@ TEST(DeviceContextLayout, WordBreakMeasuresLines) {
   };
   // Half-width characters are 6 pixels wide and full-width ones 12 in the 12-pixel font.
   const Case cases[] = {
-      {"aaa bbb ccc", 42, 2},   // "aaa bbb" fills a line exactly
+      {"aaa bbb ccc", 42, 2},  // "aaa bbb" fills a line exactly
       {"aaa bbb ccc", 41, 3},
       {"aaa bbb ccc", 1000, 1},
       {"abcdefghij", 12, 1},    // one word longer than the line stays whole
@@ -236,8 +236,8 @@ TEST(DeviceContextLayout, WordBreakMeasuresLines) {
     pf::Dc dc(canvas.Target());
     ScopedFont font(dc, "標準ゴシック", 12);
     pf::Rect rect{10, 20, 10 + c.width, 30};
-    int height = Draw(dc, Sjis(c.text), &rect, pf::kTextWordBreak | pf::kTextNoPrefix |
-                                                   pf::kTextCalcRect);
+    int height =
+        Draw(dc, Sjis(c.text), &rect, pf::kTextWordBreak | pf::kTextNoPrefix | pf::kTextCalcRect);
     EXPECT_EQ(height, 12 * c.lines) << c.text << " in " << c.width;
     EXPECT_EQ(rect.bottom, 20 + 12 * c.lines) << c.text;
     EXPECT_EQ(rect.top, 20);
@@ -250,8 +250,8 @@ TEST(DeviceContextLayout, LinesAreAlignedAndClippedToTheRectangle) {
     uint32_t align;
     int left;  // where the drawn background of the line "abc" starts
   };
-  const Case cases[] = {{pf::kTextLeft, 10}, {pf::kTextCenter, 10 + (50 - 18) / 2},
-                        {pf::kTextRight, 60 - 18}};
+  const Case cases[] = {
+      {pf::kTextLeft, 10}, {pf::kTextCenter, 10 + (50 - 18) / 2}, {pf::kTextRight, 60 - 18}};
   for (const Case& c : cases) {
     Canvas canvas(100, 60, kScene);
     pf::Dc dc(canvas.Target());
@@ -290,11 +290,12 @@ TEST(DeviceContextLayout, FacesAreOfferedWithTheirCharacterSet) {
   EXPECT_NE(std::find(names.begin(), names.end(), "IPAGothic"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "IPAMincho"), names.end());
   int calls = 0;
-  EXPECT_EQ(pf::EnumFonts([](const pf::LogFont*, void* data) {
-              ++*static_cast<int*>(data);
-              return 0;
-            },
-            &calls),
+  EXPECT_EQ(pf::EnumFonts(
+                [](const pf::LogFont*, void* data) {
+                  ++*static_cast<int*>(data);
+                  return 0;
+                },
+                &calls),
             0);
   EXPECT_EQ(calls, 1);
 }

@@ -77,9 +77,9 @@ TEST(InstanceLock, NamesAreMadeSafeAsFileNames) {
 TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   const std::string bin = std::string(SHOOTER_BINARY_DIR) + "/shooter_wide";
   ASSERT_TRUE(std::filesystem::exists(bin)) << bin;
-  std::string dir = (std::filesystem::temp_directory_path() /
-                     ("shooter-second-" + std::to_string(getpid())))
-                        .string();
+  std::string dir =
+      (std::filesystem::temp_directory_path() / ("shooter-second-" + std::to_string(getpid())))
+          .string();
   std::filesystem::create_directories(dir);
   setenv("SHOOTER_LOCK_DIR", dir.c_str(), 1);
   setenv("SHOOTER_HEADLESS", "1", 1);

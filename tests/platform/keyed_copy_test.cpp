@@ -37,7 +37,9 @@ std::vector<std::pair<std::string, Picture>> Sprites() {
   };
   return {
       {"solid", make([](int, int) { return true; })},
-      {"disc", make([](int x, int y) { return (2 * x - 69) * (2 * x - 69) / 4 + (2 * y - 22) * (2 * y - 22) <= 500; })},
+      {"disc", make([](int x, int y) {
+         return (2 * x - 69) * (2 * x - 69) / 4 + (2 * y - 22) * (2 * y - 22) <= 500;
+       })},
       {"scattered", make([](int x, int y) { return (x * 7 + y * 3) % 3 != 0; })},
       {"stripes", make([](int x, int y) { return (x / (1 + y % 5)) % 2 == 0; })},
       {"holes", make([](int x, int y) { return y % 4 != 1 && x % 9 != 4 && x < 60; })},
@@ -77,7 +79,8 @@ class KeyedCopy : public ::testing::Test {
     EXPECT_EQ(pf::LockSurface(s, &pixels, &pitch), pf::kSurfaceOk);
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
-        p.pixels.push_back(reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch)[x]);
+        p.pixels.push_back(
+            reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch)[x]);
     pf::UnlockSurface(s);
     return p;
   }
@@ -104,8 +107,8 @@ class KeyedCopy : public ::testing::Test {
 
 TEST_F(KeyedCopy, EveryWayOfCopyingLeavesTheSamePixels) {
   // Whole sprites and parts cut on every side, at even and odd destination columns.
-  const pf::Rect rects[] = {{0, 0, 70, 23}, {3, 2, 67, 21}, {31, 0, 32, 23}, {0, 5, 17, 6},
-                            {50, 1, 70, 22}, {9, 9, 9, 12}};
+  const pf::Rect rects[] = {{0, 0, 70, 23}, {3, 2, 67, 21},  {31, 0, 32, 23},
+                            {0, 5, 17, 6},  {50, 1, 70, 22}, {9, 9, 9, 12}};
   bool heldRuns = false;
   for (const auto& [name, sprite] : Sprites()) {
     pf::Surface* source = Make(sprite);
@@ -134,37 +137,44 @@ TEST_F(KeyedCopy, EveryWayOfCopyingLeavesTheSamePixels) {
 TEST_F(KeyedCopy, RunsAreDroppedWhenThePixelsOrTheKeyChange) {
   const Picture sprite = Sprites()[1].second;  // the disc
   Picture changed = sprite;
-  for (int y = 0; y < sprite.height; ++y) changed.pixels[static_cast<size_t>(y) * sprite.width + y] = 0x7777;
+  for (int y = 0; y < sprite.height; ++y)
+    changed.pixels[static_cast<size_t>(y) * sprite.width + y] = 0x7777;
   const pf::Rect whole{0, 0, sprite.width, sprite.height};
   struct Change {
     const char* what;
     std::function<void(pf::Surface* source)> apply;
-    Picture after;   // the source's pixels afterwards
-    uint16_t key;    // and its key
+    Picture after;  // the source's pixels afterwards
+    uint16_t key;   // and its key
   };
   Picture filled = sprite;
   for (int x = 10; x < 20; ++x)
-    for (int y = 0; y < sprite.height; ++y) filled.pixels[static_cast<size_t>(y) * sprite.width + x] = kKey;
+    for (int y = 0; y < sprite.height; ++y)
+      filled.pixels[static_cast<size_t>(y) * sprite.width + x] = kKey;
   Picture stamped = sprite;
   for (int x = 0; x < 5; ++x)
     for (int y = 0; y < 5; ++y) stamped.pixels[static_cast<size_t>(y) * sprite.width + x] = 0x4321;
   const std::vector<Change> changes = {
       {"a lock and a write", [&](pf::Surface* s) { Write(s, changed); }, changed, kKey},
-      {"a fill", [&](pf::Surface* s) {
+      {"a fill",
+       [&](pf::Surface* s) {
          const pf::Rect r{10, 0, 20, sprite.height};
          pf::FillSurface(s, &r, kKey);
-       }, filled, kKey},
-      {"a copy onto it", [&](pf::Surface* s) {
+       },
+       filled, kKey},
+      {"a copy onto it",
+       [&](pf::Surface* s) {
          pf::Surface* patch = Make(Picture{5, 5, std::vector<uint16_t>(25, 0x4321)});
          pf::BltFast(s, 0, 0, patch, pf::Rect{0, 0, 5, 5}, false);
-       }, stamped, kKey},
-      {"a new key", [&](pf::Surface* s) {
-         pf::SetColorKey(s, sprite.At(35, 11));
-       }, sprite, sprite.At(35, 11)},
-      {"a restore", [&](pf::Surface* s) {
+       },
+       stamped, kKey},
+      {"a new key", [&](pf::Surface* s) { pf::SetColorKey(s, sprite.At(35, 11)); }, sprite,
+       sprite.At(35, 11)},
+      {"a restore",
+       [&](pf::Surface* s) {
          pf::MarkSurfaceLost(s);
          pf::RestoreSurface(s);
-       }, Picture{sprite.width, sprite.height, std::vector<uint16_t>(sprite.pixels.size(), 0)}, kKey},
+       },
+       Picture{sprite.width, sprite.height, std::vector<uint16_t>(sprite.pixels.size(), 0)}, kKey},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);

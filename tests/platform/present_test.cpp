@@ -23,8 +23,8 @@ TEST(FitPicture, WholePictureCentredAtTheLargestFittingSize) {
       {801, 601, 800, 600, 0, 0, 801, 600, 2},        // odd sizes stay within the area
   };
   for (const FitCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.areaW << "x" << c.areaH << " for " << c.picW << "x"
-                                    << c.picH);
+    SCOPED_TRACE(testing::Message()
+                 << c.areaW << "x" << c.areaH << " for " << c.picW << "x" << c.picH);
     const pf::PictureFit fit = pf::FitPicture(c.areaW, c.areaH, c.picW, c.picH);
     EXPECT_EQ(fit.x, c.x);
     EXPECT_EQ(fit.y, c.y);

@@ -22,19 +22,20 @@ TEST(ShiftJis, CharacterLengths) {
   };
   const Case cases[] = {
       {"A", 1, 1},
-      {"\x83\x65", 2, 2},      // "テ": the trail byte is the letter e
-      {"\x83\x58", 2, 2},      // "ス": the trail byte is the letter X
-      {"\x81\x42", 2, 2},      // "。"
-      {"\xB1", 1, 1},          // half-width katakana: one byte
+      {"\x83\x65", 2, 2},  // "テ": the trail byte is the letter e
+      {"\x83\x58", 2, 2},  // "ス": the trail byte is the letter X
+      {"\x81\x42", 2, 2},  // "。"
+      {"\xB1", 1, 1},      // half-width katakana: one byte
       {"\xE0\x40", 2, 2},
       {"\xFC\x4B", 2, 2},
-      {"\xFD\x40", 2, 1},      // not a lead byte
+      {"\xFD\x40", 2, 1},                // not a lead byte
       {std::string("\x83\0", 2), 2, 1},  // a lead byte before the terminating NUL stands alone
-      {"\x83", 1, 1},          // a lead byte at the very end
+      {"\x83", 1, 1},                    // a lead byte at the very end
       {"", 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pf::CharLength(c.bytes.data(), c.remaining), c.length) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(pf::CharLength(c.bytes.data(), c.remaining), c.length)
+        << testing::PrintToString(c.bytes);
   }
 }
 
@@ -64,7 +65,7 @@ TEST(ShiftJis, StringsConvertBothWays) {
   const std::string mixed = "テスト。ABC 123";
   EXPECT_EQ(pf::SjisToUtf8(pf::Utf8ToSjis(mixed)), mixed);
   EXPECT_EQ(pf::Utf8ToSjis("a\xF0\x9F\x98\x80z"), "a?z");  // no Shift-JIS for an emoji
-  EXPECT_EQ(pf::Utf8ToSjis("a\xE3\x81"), "a??");            // a cut-off sequence
+  EXPECT_EQ(pf::Utf8ToSjis("a\xE3\x81"), "a??");           // a cut-off sequence
   EXPECT_EQ(pf::SjisToUtf8("\x85\x40x"), "?x");
   EXPECT_EQ(pf::SjisToUtf8("x\x83"), "x?");
 }

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "engine/system/globals.h"
-#include "scenes/app.h"
-#include "play/assets.h"
-#include "play/play_state.h"
 #include "platform/audio.h"
 #include "platform/system.h"
+#include "play/assets.h"
+#include "play/play_state.h"
 #include "play/profile.h"
+#include "scenes/app.h"
 #include "tests/harness/harness.h"
 
 namespace {

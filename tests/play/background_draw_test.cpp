@@ -7,12 +7,12 @@
 
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
+#include "platform/surface.h"
 #include "play/assets.h"
 #include "play/background.h"
-#include "scenes/new_game.h"
 #include "play/player.h"
-#include "platform/surface.h"
 #include "play/profile.h"
+#include "scenes/new_game.h"
 #include "tests/harness/fixture.h"
 
 namespace {

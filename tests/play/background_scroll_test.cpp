@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/timer/timer.h"
 #include "engine/system/random.h"
+#include "engine/timer/timer.h"
 #include "play/background.h"
-#include "scenes/new_game.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/profile.h"
+#include "scenes/new_game.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -44,11 +44,10 @@ TEST_F(Background, FrontStripsFollowTheClockSchedule) {
     float clock, bossClock, speed;
   };
   const Case cases[] = {
-      {0, 0, 290},        {250, 0, 290},       {500, 0, 440},   {515, 0, 310},
-      {530, 0, 560},      {545, 0, 410},       {575, 0, 510},   {605, 0, 610},
-      {635, 0, 710},      {650, 0, 1060},      {800, 0, 510},   {1000, 0, 760},
-      {1100, 0, 410},     {1150, 0, 570},      {3000, 0, 320},  {-100, 40, 160},
-      {-0.5f, -1, 0},
+      {0, 0, 290},     {250, 0, 290},  {500, 0, 440},  {515, 0, 310},  {530, 0, 560},
+      {545, 0, 410},   {575, 0, 510},  {605, 0, 610},  {635, 0, 710},  {650, 0, 1060},
+      {800, 0, 510},   {1000, 0, 760}, {1100, 0, 410}, {1150, 0, 570}, {3000, 0, 320},
+      {-100, 40, 160}, {-0.5f, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "clock " << c.clock << ", boss clock " << c.bossClock);
@@ -151,12 +150,10 @@ TEST_F(Background, VerticalStripsFollowTheirClockSchedules) {
     float speed5, speed6, speed7, speed8;
   };
   const Case cases[] = {
-      {0, 150, 140, 150, 150},        {250, 150, 140, 150, 150},
-      {500, 300, 140, 350, 350},      {600, 450, 340, 2550, 2550},
-      {620, 3000, 200, 3150, 3150},   {635, 2550, 200, 600, 600},
-      {700, 600, 550, 640, 450},      {875, 600, 530, 640, 450},
-      {1000, 3150, 320, 1000, 750},   {1150, 2950, 460, 560, 440},
-      {2000, 400, 140, 200, 140},     {-1, 0, 0, 0, 0},
+      {0, 150, 140, 150, 150},     {250, 150, 140, 150, 150},    {500, 300, 140, 350, 350},
+      {600, 450, 340, 2550, 2550}, {620, 3000, 200, 3150, 3150}, {635, 2550, 200, 600, 600},
+      {700, 600, 550, 640, 450},   {875, 600, 530, 640, 450},    {1000, 3150, 320, 1000, 750},
+      {1150, 2950, 460, 560, 440}, {2000, 400, 140, 200, 140},   {-1, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "clock " << c.clock);

@@ -171,7 +171,7 @@ TEST_F(DeathTest, FragmentFlightAndEdges) {
     const char* name;
     float x, y;
     double angle;
-    float endX, endY;          // after one move of 35 px
+    float endX, endY;  // after one move of 35 px
     bool parkedWide, parkedStd;
   };
   const double right = 0, left = std::numbers::pi, down = std::numbers::pi / 2, up = -down;

@@ -12,18 +12,18 @@
 #include "engine/sound/sound.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
+#include "platform/codes.h"
+#include "platform/surface.h"
 #include "play/assets.h"
 #include "play/background.h"
 #include "play/bomb.h"
-#include "scenes/new_game.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "scenes/reset.h"
-#include "platform/codes.h"
-#include "platform/surface.h"
 #include "play/profile.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
 #include "tests/harness/fixture.h"
 
 namespace playertest {
@@ -52,9 +52,21 @@ inline int MakeMarkedPicture(int tag, int width, int height) {
 
 // Picture tags.
 enum Tag {
-  kShipTag = 1, kDebrisTag, kBombTag, kPowerTag,
-  kLaser1Tag, kLaser2Tag, kLaser3Tag, kLaser1bTag, kLaser2bTag, kLaser3bTag,
-  kShotTag, kShotUpTag, kShotDownTag, kShotSteepUpTag, kShotSteepDownTag,
+  kShipTag = 1,
+  kDebrisTag,
+  kBombTag,
+  kPowerTag,
+  kLaser1Tag,
+  kLaser2Tag,
+  kLaser3Tag,
+  kLaser1bTag,
+  kLaser2bTag,
+  kLaser3bTag,
+  kShotTag,
+  kShotUpTag,
+  kShotDownTag,
+  kShotSteepUpTag,
+  kShotSteepDownTag,
 };
 
 class PlayerTest : public harness::HarnessTest {

@@ -92,33 +92,48 @@ TEST_F(ShotsTest, PoolsByPowerLevel) {
   const int k = 7;
   const Case cases[] = {
       {"laser, no power", true, 0, 0, {{gLaserShots, {148, 200, 10, 0, 1}}}},
-      {"laser, power 1", true, 1, 0,
+      {"laser, power 1",
+       true,
+       1,
+       0,
        {{gLaserShots, {148, 200, 10, 0, 1}},
         {gLaserShotsUp, {150, 200, 10, 2, 1}},
         {gLaserShotsDown, {150, 200, 10, 2, 1}}}},
-      {"laser, power 1 and 2", true, 1, 1,
+      {"laser, power 1 and 2",
+       true,
+       1,
+       1,
        {{gLaserShots, {148, 200, 10, 0, 1}},
         {gLaserShotsUp, {150, 200, 10, 2, 1}},
         {gLaserShotsDown, {150, 200, 10, 2, 1}}}},
       {"main, no power", false, 0, 0, {{gMainShots, {148, 215, 10, 0, 1}}}},
-      {"main, power 1", false, 1, 0,
+      {"main, power 1",
+       false,
+       1,
+       0,
        {{gMainShots, {148, 215, 10, 0, 1}},
         {gMainShotsUp, {150, 210, 14, 2, 1}},
         {gMainShotsDown, {150, 210, 14, 2, 1}}}},
-      {"main, power 1 and 2", false, 1, 1,
+      {"main, power 1 and 2",
+       false,
+       1,
+       1,
        {{gMainShots, {148, 215, 10, 0, 1}},
         {gMainShotsUp, {150, 210, 14, 2, 1}},
         {gMainShotsDown, {150, 210, 14, 2, 1}},
         {gMainShotsSteepUp, {150, 210, 10, 4, 1}},
         {gMainShotsSteepDown, {150, 210, 10, 4, 1}}}},
-      {"main, power 2 alone: only the steep pair", false, 0, 1,
+      {"main, power 2 alone: only the steep pair",
+       false,
+       0,
+       1,
        {{gMainShots, {148, 215, 10, 0, 1}},
         {gMainShotsSteepUp, {150, 210, 10, 4, 1}},
         {gMainShotsSteepDown, {150, 210, 10, 4, 1}}}},
   };
-  const PlayerShot* forward[] = {gLaserShots, gLaserShotsUp, gLaserShotsDown, gMainShots,
-                                 gMainShotsUp, gMainShotsDown, gMainShotsSteepUp,
-                                 gMainShotsSteepDown};
+  const PlayerShot* forward[] = {gLaserShots,       gLaserShotsUp,      gLaserShotsDown,
+                                 gMainShots,        gMainShotsUp,       gMainShotsDown,
+                                 gMainShotsSteepUp, gMainShotsSteepDown};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WavePoolsReset();
@@ -137,7 +152,8 @@ TEST_F(ShotsTest, PoolsByPowerLevel) {
       const Filled* expected = nullptr;
       for (const Filled& f : c.filled) expected = f.pool == pool ? &f : expected;
       for (int slot = 0; slot < 26; ++slot) {
-        SCOPED_TRACE(testing::Message() << "pool " << (pool - gLaserShots) / 26 << " slot " << slot);
+        SCOPED_TRACE(testing::Message()
+                     << "pool " << (pool - gLaserShots) / 26 << " slot " << slot);
         if (expected && slot == k) {
           EXPECT_TRUE(Same(pool[slot], expected->shot));
         } else {
@@ -182,11 +198,11 @@ TEST_F(ShotsTest, IndexPastThePoolsDoesNothing) {
   }
   for (int k : {-1, 13, 25}) PlayerUpShotFire(k);
   using Pool = std::span<const PlayerShot>;
-  for (Pool pool : {Pool(gLaserShots), Pool(gLaserShotsUp), Pool(gLaserShotsDown),
-                    Pool(gMainShots), Pool(gMainShotsUp), Pool(gMainShotsDown),
-                    Pool(gMainShotsSteepUp), Pool(gMainShotsSteepDown), Pool(gUpShots),
-                    Pool(gUpShotsLeft), Pool(gUpShotsRight), Pool(gUpShotsLeftPower2),
-                    Pool(gUpShotsRightPower2), Pool(gSpareShotsA), Pool(gSpareShotsB)}) {
+  for (Pool pool : {Pool(gLaserShots), Pool(gLaserShotsUp), Pool(gLaserShotsDown), Pool(gMainShots),
+                    Pool(gMainShotsUp), Pool(gMainShotsDown), Pool(gMainShotsSteepUp),
+                    Pool(gMainShotsSteepDown), Pool(gUpShots), Pool(gUpShotsLeft),
+                    Pool(gUpShotsRight), Pool(gUpShotsLeftPower2), Pool(gUpShotsRightPower2),
+                    Pool(gSpareShotsA), Pool(gSpareShotsB)}) {
     EXPECT_TRUE(ActiveSlots(pool).empty());
   }
   EXPECT_EQ(h_->PlaysOf(gSndSHOT), 0);

@@ -21,8 +21,8 @@ TEST(ScoreAdd, CourseMultiplierBombBonusAndCap) {
       {0, 1, 0, 5, 0, 50, 260},
       {0, 0, 1, 5, 0, 50, 600},
       {0, 0, 1, 0, 1000, 500, 6000},
-      {0, 0, 0, 5, 1000, 50, 1000},       // no course chosen: nothing
-      {1, 0, 1, 1, 0, 10, 11 + 120},      // each flag counts on its own
+      {0, 0, 0, 5, 1000, 50, 1000},   // no course chosen: nothing
+      {1, 0, 1, 1, 0, 10, 11 + 120},  // each flag counts on its own
       {0, 0, 1, 5, 999999990, 50, 999999999},
       {0, 0, 1, 5, 999999999, 500, 999999999},
   };

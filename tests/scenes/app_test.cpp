@@ -9,10 +9,10 @@
 #include "engine/draw/draw.h"
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
 #include "platform/codes.h"
 #include "platform/surface.h"
 #include "play/profile.h"
+#include "scenes/app.h"
 #include "tests/harness/harness.h"
 
 namespace {

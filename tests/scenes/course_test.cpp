@@ -20,22 +20,22 @@
 #include <string>
 #include <vector>
 
-#include "families/bosses/core.h"
-#include "families/enemies/heavies.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
-#include "scenes/course_select.h"
-#include "scenes/demo.h"
-#include "scenes/ending.h"
+#include "families/bosses/core.h"
+#include "families/enemies/heavies.h"
+#include "platform/codes.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "play/ranking.h"
-#include "scenes/stage.h"
-#include "platform/codes.h"
 #include "play/profile.h"
+#include "play/ranking.h"
+#include "scenes/app.h"
+#include "scenes/course_select.h"
+#include "scenes/demo.h"
+#include "scenes/ending.h"
+#include "scenes/stage.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -65,12 +65,12 @@ struct BossView {
 // What a stage's run saw.
 struct StageRun {
   int frames = 0;
-  bool midBossDown = false;  // stage 1: the mid-boss destroyed
+  bool midBossDown = false;       // stage 1: the mid-boss destroyed
   bool stageClockParked = false;  // stage 1: the stage clock parked at -100 for the boss phase
-  bool bossDown = false;     // the boss's hit points reached 0
-  float lastClock = 0;       // the stage's own clock in its last frame
-  int onBossFrames = 0;      // frames steered onto the boss
-  int shipLowFrames = 0;     // frames with the ship held at the bottom edge
+  bool bossDown = false;          // the boss's hit points reached 0
+  float lastClock = 0;            // the stage's own clock in its last frame
+  int onBossFrames = 0;           // frames steered onto the boss
+  int shipLowFrames = 0;          // frames with the ship held at the bottom edge
 };
 
 class CourseRun : public ::testing::Test {
@@ -114,8 +114,8 @@ class CourseRun : public ::testing::Test {
   // (far below it, or far to a side) does not.
   static bool OnScreen(const BossView& boss) {
     const DisplayProfile& p = Profile();
-    return *boss.x < p.clipRight && *boss.x + 400 > p.clipLeft && *boss.y < p.clipBottom &&
-           *boss.y + 300 > p.clipTop;
+    return *boss.x<p.clipRight&& * boss.x + 400> p.clipLeft &&
+           *boss.y<p.clipBottom&& * boss.y + 300> p.clipTop;
   }
 
   // Up or down onto the line through the middle of the target: the stage-1 mid-boss while it
@@ -269,8 +269,8 @@ TEST_F(CourseRun, ThreeStagesFromTheDemoThroughEveryBossToTheEndingAndBack) {
     ASSERT_TRUE(h_.RunFrame());
     ++frames;
     parade = parade || gParadeSlots[0].active == 1;
-    rankedHighScore = rankedHighScore ||
-                      std::count(std::begin(gRankingTable), std::end(gRankingTable), gHighScore) == 1;
+    rankedHighScore = rankedHighScore || std::count(std::begin(gRankingTable),
+                                                    std::end(gRankingTable), gHighScore) == 1;
   }
   std::printf("ending: %d frames\n", frames);
   ASSERT_EQ(gGameMode, kModeDemo);

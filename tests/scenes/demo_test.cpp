@@ -7,20 +7,20 @@
 #include <optional>
 #include <vector>
 
-#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
-#include "scenes/app.h"
-#include "play/assets.h"
-#include "scenes/course_select.h"
-#include "scenes/demo.h"
-#include "play/play_state.h"
-#include "play/player.h"
+#include "families/bosses/core.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/gdi.h"
 #include "platform/surface.h"
+#include "play/assets.h"
+#include "play/play_state.h"
+#include "play/player.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/course_select.h"
+#include "scenes/demo.h"
 #include "tests/harness/harness.h"
 #include "tools/assetgen/marks.h"
 
@@ -97,8 +97,8 @@ TEST_F(Menus, DemoEntryPutsTheRunBackToTheAttractState) {
   EXPECT_EQ(gCourse1Stage + gCourse2Stages + gCourse3Stages, 0);
   EXPECT_EQ(gMouseControl, 0);
   EXPECT_EQ(gKeyboardControl, 1);
-  EXPECT_EQ(gScore, 0);        // the new game's reset
-  EXPECT_EQ(gBoss1.hp, 620);   // the bosses' reset
+  EXPECT_EQ(gScore, 0);       // the new game's reset
+  EXPECT_EQ(gBoss1.hp, 620);  // the bosses' reset
   // The new game placed the ship by the control mode in force before the entry chose the
   // keys: at the mouse (0, 0).
   EXPECT_EQ(gPlayerX, -40.0f);
@@ -123,15 +123,15 @@ TEST_F(Menus, DemoRowsSinkBobAndFlyOffFrameByFrame) {
       {149, {0, 0, 0}, {0, 0, 0}, 0},
       {150, {0, 0, 0}, {1, 0, 0}, 0},
       {163, {0, 0, 0}, {14, 0, 0}, 0},
-      {164, {0, 0, 0}, {13, 0, 0}, 0},    // row 1 reached 15 and went back by 2
+      {164, {0, 0, 0}, {13, 0, 0}, 0},  // row 1 reached 15 and went back by 2
       {165, {0, 0, 0}, {14, 0, 0}, 0},
       {203, {0, 0, 0}, {14, 14, 0}, 0},
       {204, {0, 0, 0}, {13, 13, 0}, 0},
       {250, {0, 0, 0}, {13, 13, 11}, 0},
-      {251, {0, 0, 0}, {14, 14, 8}, 0},   // row 3 reached 12 and went back by 4
+      {251, {0, 0, 0}, {14, 14, 8}, 0},  // row 3 reached 12 and went back by 4
       {254, {0, 0, 0}, {13, 13, 11}, 0},
       {499, {0, 0, 0}, {14, 14, 8}, 0},
-      {500, {10, 20, 40}, {13, 13, 9}, -20},  // the last sinking frame is the first flight frame
+      {500, {10, 20, 40}, {13, 13, 9}, -20},     // the last sinking frame is the first flight frame
       {512, {130, 260, 520}, {13, 13, 9}, 256},  // the colour phase wraps past -256
       {549, {500, 1000, 1800}, {13, 13, 9}, 36},
       {553, {540, 1080, 1960}, {13, 13, 9}, -44},
@@ -357,10 +357,8 @@ struct CourseCase {
 
 TEST_F(Menus, CourseKeysStartStage1WithTheirFlagsAfterTheResets) {
   const CourseCase kCases[] = {
-      {{pf::vk::F1}, {1, 0, 0}, 0},
-      {{pf::vk::F2}, {0, 1, 0}, 0},
-      {{pf::vk::F3}, {0, 0, 1}, 0},
-      {{'M', pf::vk::F2}, {0, 1, 0}, 1},
+      {{pf::vk::F1}, {1, 0, 0}, 0},           {{pf::vk::F2}, {0, 1, 0}, 0},
+      {{pf::vk::F3}, {0, 0, 1}, 0},           {{'M', pf::vk::F2}, {0, 1, 0}, 1},
       {{'M', 'K', pf::vk::F3}, {0, 0, 1}, 0},
   };
   for (const CourseCase& c : kCases) {

@@ -9,23 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
-#include "play/assets.h"
-#include "play/bomb.h"
-#include "scenes/demo.h"
-#include "scenes/ending.h"
-#include "scenes/new_game.h"
-#include "play/play_state.h"
-#include "play/player.h"
-#include "scenes/reset.h"
+#include "families/bosses/core.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/gdi.h"
+#include "play/assets.h"
+#include "play/bomb.h"
+#include "play/play_state.h"
+#include "play/player.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/demo.h"
+#include "scenes/ending.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
 #include "tests/harness/fixture.h"
 #include "tests/harness/support.h"
 
@@ -238,8 +238,8 @@ TEST_F(Ending, ParadePlacesEachSlotOnceByItsFrameCount) {
   struct Place {
     float x, y;
   };
-  const Place kPlaces[8] = {{800, 90},   {800, 90},   {800, 90},   {100, -380},
-                            {130, -460}, {100, -460}, {70, -400},  {80, -380}};
+  const Place kPlaces[8] = {{800, 90},   {800, 90},   {800, 90},  {100, -380},
+                            {130, -460}, {100, -460}, {70, -400}, {80, -380}};
   for (const PlacementCase& c : kCases) {
     SCOPED_TRACE(c.framesPerSecond);
     WavePoolsReset();
@@ -413,7 +413,7 @@ TEST_F(Ending, ClockPast4000GoesStraightToTheDemoKeepingTheGame) {
   EXPECT_EQ(gBombStock, 2);
 
   ASSERT_TRUE(h_->RunFrame());
-  EXPECT_EQ(gDemoFrame, 1);  // the demo's entry ran
+  EXPECT_EQ(gDemoFrame, 1);                     // the demo's entry ran
   EXPECT_FALSE(h_->SawMidi("stop", commands));  // the ending's music plays on
   EXPECT_FALSE(h_->SawMidi("play", commands));
 }

@@ -5,17 +5,17 @@
 // current mode with a step of the test's choosing.
 #include <gtest/gtest.h>
 
-#include "families/bosses/core.h"
 #include "engine/draw/draw.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
-#include "scenes/app.h"
-#include "scenes/new_game.h"
+#include "families/bosses/core.h"
 #include "play/play_state.h"
 #include "play/player.h"
+#include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/new_game.h"
 #include "scenes/reset.h"
 #include "scenes/stage.h"
-#include "play/profile.h"
 #include "tests/harness/fixture.h"
 #include "tests/harness/support.h"
 

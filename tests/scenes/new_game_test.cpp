@@ -4,12 +4,12 @@
 
 #include "engine/system/globals.h"
 #include "play/background.h"
-#include "scenes/new_game.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
 #include "play/profile.h"
+#include "scenes/new_game.h"
 #include "tests/harness/harness.h"
 
 namespace {

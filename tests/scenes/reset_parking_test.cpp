@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "collision/targets.h"
+#include "engine/system/globals.h"
 #include "families/bosses/big_laser.h"
 #include "families/bosses/blades.h"
 #include "families/bosses/core.h"
@@ -19,7 +21,6 @@
 #include "families/bosses/spreads.h"
 #include "families/bosses/twin_drops.h"
 #include "families/bosses/whips.h"
-#include "collision/targets.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/beams.h"
 #include "families/enemies/gunships.h"
@@ -27,9 +28,8 @@
 #include "families/enemies/lasers.h"
 #include "families/enemies/side_formations.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/system/globals.h"
-#include "families/extra_bosses/bosses.h"
 #include "families/extra_bosses/bombs.h"
+#include "families/extra_bosses/bosses.h"
 #include "families/extra_bosses/spreads.h"
 #include "families/extra_enemies/diver_spreads.h"
 #include "families/extra_enemies/down_spreads.h"
@@ -37,16 +37,16 @@
 #include "families/extra_enemies/line_bursts.h"
 #include "families/extra_enemies/phase_path.h"
 #include "families/extra_enemies/spreads.h"
-#include "scenes/app.h"
 #include "play/background.h"
 #include "play/bomb.h"
-#include "scenes/ending.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/power_up.h"
-#include "scenes/reset.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/ending.h"
+#include "scenes/reset.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -382,8 +382,8 @@ TEST_F(Reset, PlayerSideRecordsPark) {
   Dirty(gParadeSlots);
   Dirty(gPowerUp);
   std::vector<std::span<PlayerShot>> shotPools = {
-      gMainShots, gMainShotsUp, gMainShotsDown, gMainShotsSteepUp, gMainShotsSteepDown,
-      gUpShots,   gUpShotsLeft, gUpShotsRight,  gLaserShots,       gLaserShotsUp,
+      gMainShots,      gMainShotsUp, gMainShotsDown, gMainShotsSteepUp, gMainShotsSteepDown,
+      gUpShots,        gUpShotsLeft, gUpShotsRight,  gLaserShots,       gLaserShotsUp,
       gLaserShotsDown, gSpareShotsA, gSpareShotsB};
   for (std::span<PlayerShot> pool : shotPools) {
     for (PlayerShot& s : pool) Dirty(s);
@@ -530,9 +530,11 @@ TEST_F(Reset, BossesParkWithFullHitPoints) {
     SCOPED_TRACE("boss 3");
     ExpectBossReset(gBoss3, -500.0f, 1020.0f);
   }
-  const std::pair<BossState<>*, float> extra[] = {
-      {&gBoss4, 800.0f},  {&gBoss5, 1000.0f}, {&gBoss6, 1000.0f},
-      {&gBoss7, 1000.0f}, {&gBoss8, 1220.0f}};
+  const std::pair<BossState<>*, float> extra[] = {{&gBoss4, 800.0f},
+                                                  {&gBoss5, 1000.0f},
+                                                  {&gBoss6, 1000.0f},
+                                                  {&gBoss7, 1000.0f},
+                                                  {&gBoss8, 1220.0f}};
   for (std::size_t i = 0; i < std::size(extra); ++i) {
     SCOPED_TRACE(testing::Message() << "boss " << i + 4);
     ExpectBossReset(*extra[i].first, -500.0f, extra[i].second);

@@ -34,9 +34,9 @@
 #include "families/extra_enemies/line_bursts.h"
 #include "families/extra_enemies/phase_path.h"
 #include "families/extra_enemies/spreads.h"
+#include "platform/clock.h"
 #include "play/background.h"
 #include "scenes/reset.h"
-#include "platform/clock.h"
 #include "tests/harness/harness.h"
 
 namespace {

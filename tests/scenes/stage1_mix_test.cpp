@@ -86,11 +86,11 @@ TEST(Stage1Mix, AMinuteOfFireAndABombStaysClearOfFullScale) {
 
   const double clipped = static_cast<double>(mix.fullScale) / static_cast<double>(mix.samples);
   char summary[200];
-  std::snprintf(summary, sizeof summary,
-                "the first second, music alone: rms %.1f dBFS, peak %.1f dBFS; the minute: rms %.1f dBFS, "
-                "peak %.1f dBFS, %.4f %% at full scale",
-                Dbfs(music.Rms()), Dbfs(music.peak), Dbfs(mix.Rms()), Dbfs(mix.peak),
-                100 * clipped);
+  std::snprintf(
+      summary, sizeof summary,
+      "the first second, music alone: rms %.1f dBFS, peak %.1f dBFS; the minute: rms %.1f dBFS, "
+      "peak %.1f dBFS, %.4f %% at full scale",
+      Dbfs(music.Rms()), Dbfs(music.peak), Dbfs(mix.Rms()), Dbfs(mix.peak), 100 * clipped);
   EXPECT_LT(clipped, 0.001) << summary;
 }
 

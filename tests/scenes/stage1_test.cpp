@@ -9,9 +9,9 @@
 #include "families/bosses/big_laser.h"
 #include "families/bosses/curl_lasers.h"
 #include "families/bosses/spreads.h"
-#include "scenes/timetable.h"
-#include "play/player_shots.h"
 #include "platform/codes.h"
+#include "play/player_shots.h"
+#include "scenes/timetable.h"
 #include "tests/scenes/stage_fixture.h"
 
 namespace stagetest {
@@ -65,9 +65,8 @@ TEST_F(Stage1, Zak1StraightWindowsAreStrict) {
     bool spawns;
   };
   const Case cases[] = {
-      {120, false}, {Above(120), true},  {Below(300), true}, {300, false},
-      {700, false}, {Above(700), true},  {Below(900), true}, {900, false},
-      {500, false},
+      {120, false},       {Above(120), true}, {Below(300), true}, {300, false}, {700, false},
+      {Above(700), true}, {Below(900), true}, {900, false},       {500, false},
   };
   for (const Case& c : cases) {
     WavePoolsReset();
@@ -84,9 +83,8 @@ TEST_F(Stage1, ItemWindowsIncludeTheirEnds) {
     bool spawns;
   };
   const Case cases[] = {
-      {Below(950), false}, {950, true},  {1000, true},  {Above(1000), false},
-      {1450, true},        {1500, true}, {1200, false}, {1900, true},
-      {1950, true},        {Above(1950), false},
+      {Below(950), false}, {950, true},   {1000, true}, {Above(1000), false}, {1450, true},
+      {1500, true},        {1200, false}, {1900, true}, {1950, true},         {Above(1950), false},
   };
   for (const Case& c : cases) {
     gPowerUp.active = 0;
@@ -132,8 +130,8 @@ TEST_F(Stage1, MidBossAttackClockRunsOnlyWhileDamagedAndAlive) {
     int32_t before, after;
   };
   const Case cases[] = {
-      {0, 249, 0, 1},  {0, 250, 5, 5},    {0, 21, 5, 6},  {0, 20, 5, 5},
-      {0, 100, 1400, 9}, {1, 100, 5, 5},
+      {0, 249, 0, 1}, {0, 250, 5, 5},    {0, 21, 5, 6},
+      {0, 20, 5, 5},  {0, 100, 1400, 9}, {1, 100, 5, 5},
   };
   for (const Case& c : cases) {
     gZak52Heavy.hit = c.hit;
@@ -152,16 +150,12 @@ TEST_F(Stage1, BossCounterAdvancesInsideTheWindowWhileTheGateHolds) {
     float hpAfter;
   };
   const Case cases[] = {
-      {323, 600, 5, 5, 600},          // the window is strict
-      {Above(323), 620, 5, 5, 620},   // untouched: never fires, counter stands
-      {Above(323), 610, 5, 5, 610},
-      {Above(323), 609, 5, 6, 609},
-      {Above(323), 0, 5, 5, 0},
-      {Above(323), 609, 3000, 10, 609},  // restarts at 10, not 0
-      {Below(10000), 609, 5, 6, 609},
-      {10000, 609, 5, 6, 0},          // the time-out destroys the boss
-      {Below(10100), 300, 5, 6, 0},
-      {10100, 609, 5, 5, 609},
+      {323, 600, 5, 5, 600},         // the window is strict
+      {Above(323), 620, 5, 5, 620},  // untouched: never fires, counter stands
+      {Above(323), 610, 5, 5, 610},   {Above(323), 609, 5, 6, 609},
+      {Above(323), 0, 5, 5, 0},       {Above(323), 609, 3000, 10, 609},  // restarts at 10, not 0
+      {Below(10000), 609, 5, 6, 609}, {10000, 609, 5, 6, 0},  // the time-out destroys the boss
+      {Below(10100), 300, 5, 6, 0},   {10100, 609, 5, 5, 609},
   };
   for (const Case& c : cases) {
     gStageClock = -100;  // the phase clock runs, by 0 per frame here
@@ -405,7 +399,15 @@ TEST(BossPhase, CallsInFrameOrderAroundTheCounter) {
       {8, 20, [] { gLog.push_back("d" + std::to_string(counter)); }},
   };
   static const BossPhasePlan plan{
-      10, 100, 50, 20, 3, 90, 100, before, table,
+      10,
+      100,
+      50,
+      20,
+      3,
+      90,
+      100,
+      before,
+      table,
       [] { gLog.push_back("move"); },
       [] {
         gLog.push_back("draw");
@@ -459,11 +461,11 @@ TEST(Boss1Timetable, DoubleCallsWhereRangesMeet) {
     int calls;
   };
   const Case cases[] = {
-      {true, Boss1BigLaserFire, 1179, 0},  {true, Boss1BigLaserFire, 1180, 1},
-      {true, Boss1BigLaserFire, 1350, 2},  {true, Boss1BigLaserFire, 1500, 1},
-      {true, Boss1BigLaserFire, 1501, 0},  {false, Boss1Spread5Schedule, 750, 1},
-      {false, Boss1Spread5Schedule, 800, 2}, {false, Boss1Spread5Schedule, 900, 2},
-      {false, Boss1Spread5Schedule, 901, 0}, {false, Boss1Spread7Schedule, 2800, 1},
+      {true, Boss1BigLaserFire, 1179, 0},        {true, Boss1BigLaserFire, 1180, 1},
+      {true, Boss1BigLaserFire, 1350, 2},        {true, Boss1BigLaserFire, 1500, 1},
+      {true, Boss1BigLaserFire, 1501, 0},        {false, Boss1Spread5Schedule, 750, 1},
+      {false, Boss1Spread5Schedule, 800, 2},     {false, Boss1Spread5Schedule, 900, 2},
+      {false, Boss1Spread5Schedule, 901, 0},     {false, Boss1Spread7Schedule, 2800, 1},
       {false, Boss1CurlLaserDSchedule, 1700, 1},
   };
   for (const Case& c : cases) {

@@ -29,16 +29,16 @@ TEST_F(BossWindow, WindowGateWrapAndTimeOutAtTheirEdges) {
   };
   const Case cases[] = {
       // Stage 2: window 1450 < c < 11100, attacks while 0 < hp < 707, wrap at 1900 to 0.
-      {kModeStage2, 1450, 700, 5, 5, 700},          // the window is strict
-      {kModeStage2, Above(1450), 720, 5, 5, 720},   // untouched: the counter stands
+      {kModeStage2, 1450, 700, 5, 5, 700},         // the window is strict
+      {kModeStage2, Above(1450), 720, 5, 5, 720},  // untouched: the counter stands
       {kModeStage2, Above(1450), 707, 5, 5, 707},
       {kModeStage2, Above(1450), 706, 5, 6, 706},
       {kModeStage2, Above(1450), 0, 5, 5, 0},
       {kModeStage2, 5000, 706, 1898, 1899, 706},
-      {kModeStage2, 5000, 706, 1899, 0, 706},       // 1900 runs, then 0
+      {kModeStage2, 5000, 706, 1899, 0, 706},  // 1900 runs, then 0
       {kModeStage2, Below(11000), 706, 5, 6, 706},
-      {kModeStage2, 11000, 706, 5, 6, 0},           // the time-out destroys the boss
-      {kModeStage2, 11000, 720, 5, 5, 0},           // whatever its hit points
+      {kModeStage2, 11000, 706, 5, 6, 0},  // the time-out destroys the boss
+      {kModeStage2, 11000, 720, 5, 5, 0},  // whatever its hit points
       {kModeStage2, Below(11100), 300, 5, 6, 0},
       {kModeStage2, 11100, 706, 5, 5, 706},
       // Stage 3: window 1790 < c < 11100, attacks while 0 < hp < 1007, wrap at 3100 to 0.
@@ -48,7 +48,7 @@ TEST_F(BossWindow, WindowGateWrapAndTimeOutAtTheirEdges) {
       {kModeStage3, Above(1790), 1006, 5, 6, 1006},
       {kModeStage3, Above(1790), 0, 5, 5, 0},
       {kModeStage3, 5000, 1006, 3098, 3099, 1006},
-      {kModeStage3, 5000, 1006, 3099, 0, 1006},     // 3100 runs, then 0
+      {kModeStage3, 5000, 1006, 3099, 0, 1006},  // 3100 runs, then 0
       {kModeStage3, Below(11000), 1006, 5, 6, 1006},
       {kModeStage3, 11000, 1006, 5, 6, 0},
       {kModeStage3, 11000, 1020, 5, 5, 0},
@@ -64,8 +64,8 @@ TEST_F(BossWindow, WindowGateWrapAndTimeOutAtTheirEdges) {
       *boss.hp = c.hp;
       *boss.attackCounter = c.before;
       Frame(0);
-      EXPECT_EQ(*boss.attackCounter, c.after) << mode << " " << c.clock << " " << c.hp << " "
-                                              << c.before;
+      EXPECT_EQ(*boss.attackCounter, c.after)
+          << mode << " " << c.clock << " " << c.hp << " " << c.before;
       EXPECT_EQ(*boss.hp, c.hpAfter) << mode << " " << c.clock << " " << c.hp;
     }
   }
@@ -80,8 +80,10 @@ TEST_F(BossWindow, BossFliesInOnlyOnceItsWindowOpens) {
     bool moves;
   };
   const Case cases[] = {
-      {kModeStage2, 1449.6f, false}, {kModeStage2, 1449.7f, true},
-      {kModeStage3, 1789.7f, false}, {kModeStage3, 1789.75f, true},
+      {kModeStage2, 1449.6f, false},
+      {kModeStage2, 1449.7f, true},
+      {kModeStage3, 1789.7f, false},
+      {kModeStage3, 1789.75f, true},
   };
   for (const Case& c : cases) {
     Enter(c.mode);
@@ -179,16 +181,26 @@ TEST_F(BossWindow, StageThreeStartsItsMusicAfterTheHandOver) {
 
 const std::map<BossCall, std::string>& CallNames() {
   static const std::map<BossCall, std::string> names = {
-      {Boss2SmallTripleLaserASchedule, "2SmallA"}, {Boss2SmallTripleLaserBSchedule, "2SmallB"},
-      {Boss2Fan5ASchedule, "2Fan5A"},              {Boss2Fan5BSchedule, "2Fan5B"},
-      {Boss2Fan5CSchedule, "2Fan5C"},              {Boss2Fan5DSchedule, "2Fan5D"},
-      {Boss2Fan5ESchedule, "2Fan5E"},              {Boss2WideLaserSchedule, "2Wide"},
-      {Boss2StraightLaserASchedule, "2StraightA"}, {Boss2StraightLaserBSchedule, "2StraightB"},
-      {Boss2TripleLaserASchedule, "2TripleA"},     {Boss2TripleLaserBSchedule, "2TripleB"},
-      {Boss3PentaLaserSchedule, "3Penta"},         {Boss3Spread7HighSchedule, "3Spread7High"},
-      {Boss3Spread7LowSchedule, "3Spread7Low"},    {Boss3Spread7MidSchedule, "3Spread7Mid"},
-      {Boss3SmallTripleLaserASchedule, "3SmallA"}, {Boss3SmallTripleLaserBSchedule, "3SmallB"},
-      {Boss3Ring20Schedule, "3Ring20"},            {Boss3TripleLaserLowSchedule, "3TripleLow"},
+      {Boss2SmallTripleLaserASchedule, "2SmallA"},
+      {Boss2SmallTripleLaserBSchedule, "2SmallB"},
+      {Boss2Fan5ASchedule, "2Fan5A"},
+      {Boss2Fan5BSchedule, "2Fan5B"},
+      {Boss2Fan5CSchedule, "2Fan5C"},
+      {Boss2Fan5DSchedule, "2Fan5D"},
+      {Boss2Fan5ESchedule, "2Fan5E"},
+      {Boss2WideLaserSchedule, "2Wide"},
+      {Boss2StraightLaserASchedule, "2StraightA"},
+      {Boss2StraightLaserBSchedule, "2StraightB"},
+      {Boss2TripleLaserASchedule, "2TripleA"},
+      {Boss2TripleLaserBSchedule, "2TripleB"},
+      {Boss3PentaLaserSchedule, "3Penta"},
+      {Boss3Spread7HighSchedule, "3Spread7High"},
+      {Boss3Spread7LowSchedule, "3Spread7Low"},
+      {Boss3Spread7MidSchedule, "3Spread7Mid"},
+      {Boss3SmallTripleLaserASchedule, "3SmallA"},
+      {Boss3SmallTripleLaserBSchedule, "3SmallB"},
+      {Boss3Ring20Schedule, "3Ring20"},
+      {Boss3TripleLaserLowSchedule, "3TripleLow"},
       {Boss3TripleLaserMidSchedule, "3TripleMid"},
   };
   return names;

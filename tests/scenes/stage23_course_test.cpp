@@ -15,7 +15,7 @@ constexpr float kStep = 1.0f / 64;
 
 struct StageRun {
   int frames = 0;
-  float bossArrival = -1;  // stage clock when the boss first moved
+  float bossArrival = -1;    // stage clock when the boss first moved
   float handOverClock = -1;  // stage clock in the frame before the hand-over
   int32_t maxCounter = 0;
   bool sawDefeat = false;
@@ -89,7 +89,7 @@ TEST_F(LateCourse, StageTwoPlaysThroughBossTwoToStageThree) {
   EXPECT_GT(run.bossArrival, 1450.0f);
   EXPECT_LE(run.bossArrival, 1450.0f + 20 * kStep);
   EXPECT_TRUE(run.sawDefeat);
-  EXPECT_GT(run.maxCounter, 0);             // the boss attacked once damaged
+  EXPECT_GT(run.maxCounter, 0);            // the boss attacked once damaged
   EXPECT_LT(run.handOverClock, 11000.0f);  // shot down, not timed out
   EXPECT_TRUE(h_->SawMidi("QXNM2.MID"));
   EXPECT_GT(gScore, score);

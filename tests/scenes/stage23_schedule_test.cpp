@@ -44,8 +44,10 @@ TEST_F(LateSchedule, ClockRunsOnEveryFrameEvenBelowZero) {
     float from, to;
   };
   const Case cases[] = {
-      {kModeStage2, -100, -97.5f}, {kModeStage2, 1000, 1002.5f},
-      {kModeStage3, -100, -97.75f}, {kModeStage3, 1000, 1002.25f},
+      {kModeStage2, -100, -97.5f},
+      {kModeStage2, 1000, 1002.5f},
+      {kModeStage3, -100, -97.75f},
+      {kModeStage3, 1000, 1002.25f},
   };
   for (const Case& c : cases) {
     Enter(c.mode);
@@ -109,19 +111,18 @@ TEST_F(LateSchedule, SpawnWindowsAreStrict) {
     bool spawns;
   };
   const Case cases[] = {
-      {kModeStage2, kUpperLane, 80, false},   {kModeStage2, kUpperLane, Above(80), true},
+      {kModeStage2, kUpperLane, 80, false},        {kModeStage2, kUpperLane, Above(80), true},
       {kModeStage2, kUpperLane, Below(150), true}, {kModeStage2, kUpperLane, 150, false},
-      {kModeStage2, kUpperLane, 600, true},   {kModeStage2, kUpperLane, 1100, true},
-      {kModeStage2, kStraight, 800, false},   {kModeStage2, kStraight, Above(800), true},
-      {kModeStage2, kStraight, 900, false},   {kModeStage2, kStraight, Below(1100), true},
-      {kModeStage2, kHeavyB, 840, false},     {kModeStage2, kHeavyB, Above(840), true},
-      {kModeStage2, kHeavyB, 900, false},     {kModeStage2, kHeavyA, Above(300), true},
-      {kModeStage2, kHeavyA, 360, false},
-      {kModeStage3, kStraight, 950, false},   {kModeStage3, kStraight, Above(950), true},
-      {kModeStage3, kStraight, 1100, false},  {kModeStage3, kStraight, Above(1200), true},
-      {kModeStage3, kStraight, 1700, false},
-      {kModeStage3, kHeavyA, 200, false},     {kModeStage3, kHeavyA, Above(200), true},
-      {kModeStage3, kHeavyA, 260, false},     {kModeStage3, kHeavyB, 870, false},
+      {kModeStage2, kUpperLane, 600, true},        {kModeStage2, kUpperLane, 1100, true},
+      {kModeStage2, kStraight, 800, false},        {kModeStage2, kStraight, Above(800), true},
+      {kModeStage2, kStraight, 900, false},        {kModeStage2, kStraight, Below(1100), true},
+      {kModeStage2, kHeavyB, 840, false},          {kModeStage2, kHeavyB, Above(840), true},
+      {kModeStage2, kHeavyB, 900, false},          {kModeStage2, kHeavyA, Above(300), true},
+      {kModeStage2, kHeavyA, 360, false},          {kModeStage3, kStraight, 950, false},
+      {kModeStage3, kStraight, Above(950), true},  {kModeStage3, kStraight, 1100, false},
+      {kModeStage3, kStraight, Above(1200), true}, {kModeStage3, kStraight, 1700, false},
+      {kModeStage3, kHeavyA, 200, false},          {kModeStage3, kHeavyA, Above(200), true},
+      {kModeStage3, kHeavyA, 260, false},          {kModeStage3, kHeavyB, 870, false},
   };
   for (int mode : {kModeStage2, kModeStage3}) {
     Enter(mode);
@@ -165,9 +166,9 @@ TEST_F(LateSchedule, ItemWindowsIncludeTheirEnds) {
     bool spawns;
   };
   const Case cases[] = {
-      {Below(20), false}, {20, true},   {50, true},    {Above(50), false},  {300, true},
-      {525, true},        {850, true},  {1000, true},  {1050, true},        {Above(1050), false},
-      {1200, false},
+      {Below(20), false}, {20, true},           {50, true},    {Above(50), false},
+      {300, true},        {525, true},          {850, true},   {1000, true},
+      {1050, true},       {Above(1050), false}, {1200, false},
   };
   for (int mode : {kModeStage2, kModeStage3}) {
     Enter(mode);
@@ -198,11 +199,11 @@ TEST_F(LateSchedule, HeavyAttackSectionsRunWhereEachStagePutsThem) {
   const Case cases[] = {
       // Stage 2: the first heavy on every frame, the others only in their spawn windows.
       {kModeStage2, kA, 1000, 200, 0, 14, 15, 1},
-      {kModeStage2, kA, 1000, 200, 0, 49, 50, 0},   // short opening
+      {kModeStage2, kA, 1000, 200, 0, 49, 50, 0},  // short opening
       {kModeStage2, kA, 1000, 250, 0, 14, 14, 0},
-      {kModeStage2, kA, 1000, 21, 0, 1400, 9, 0},   // wraps at 1401
+      {kModeStage2, kA, 1000, 21, 0, 1400, 9, 0},  // wraps at 1401
       {kModeStage2, kA, 1000, 200, 1, 14, 14, 0},
-      {kModeStage2, kB, 870, 200, 0, 49, 50, 1},    // long opening
+      {kModeStage2, kB, 870, 200, 0, 49, 50, 1},  // long opening
       {kModeStage2, kB, 840, 200, 0, 49, 49, 0},
       {kModeStage2, kB, 900, 200, 0, 49, 49, 0},
       {kModeStage2, kC, Above(852), 200, 0, 49, 50, 1},
@@ -216,7 +217,7 @@ TEST_F(LateSchedule, HeavyAttackSectionsRunWhereEachStagePutsThem) {
       {kModeStage3, kB, 870, 200, 0, 49, 49, 0},
       {kModeStage3, kC, 1000, 200, 0, 49, 50, 1},
       {kModeStage3, kMid, 1000, 200, 0, 259, 260, 1},
-      {kModeStage3, kMid, 1000, 200, 0, 319, 9, 0},   // no 320-350 range here; wraps at 300
+      {kModeStage3, kMid, 1000, 200, 0, 319, 9, 0},  // no 320-350 range here; wraps at 300
       {kModeStage3, kMid, 1000, 200, 0, 299, 9, 0},
       {kModeStage3, kMid, 1000, 200, 0, 109, 110, 1},
       {kModeStage3, kMid, 1000, 200, 0, 19, 20, 1},
@@ -236,8 +237,8 @@ TEST_F(LateSchedule, HeavyAttackSectionsRunWhereEachStagePutsThem) {
       heavy.attackClock = c.before;
       heavy.tripleLaserTimer = 0;
       Frame(0);
-      EXPECT_EQ(heavy.attackClock, c.after) << mode << " " << c.heavy << " " << c.clock << " "
-                                            << c.before;
+      EXPECT_EQ(heavy.attackClock, c.after)
+          << mode << " " << c.heavy << " " << c.clock << " " << c.before;
       EXPECT_EQ(heavy.tripleLaserTimer, c.ticks) << mode << " " << c.heavy << " " << c.before;
     }
   }
@@ -253,7 +254,8 @@ TEST_F(LateSchedule, StageThreeMidBossPictureWindow) {
     bool shown;
   };
   const Case cases[] = {
-      {1890, 1, false}, {Above(1890), 1, true}, {5000, 0, false}, {5000, 1, true}, {11100, 1, false},
+      {1890, 1, false}, {Above(1890), 1, true}, {5000, 0, false},
+      {5000, 1, true},  {11100, 1, false},
   };
   for (const Case& c : cases) {
     gZak52Heavy.hit = c.hit;

@@ -28,7 +28,8 @@ const std::vector<WindowRow> kStage2Homing = {
     {200, 500, {WCALL(Zak2HomingSpawn), WCALL(Zak2HomingAimedShotFire)}},
 };
 const std::vector<WindowRow> kStage2Turret = {
-    {300, 500,
+    {300,
+     500,
      {WCALL(Zak3EdgeTurretMove), WCALL(Zak3EdgeTurretSpawn), WCALL(Zak3EdgeTurretAimedShotFire)}},
 };
 const std::vector<WindowRow> kStage2Lane = {
@@ -90,7 +91,9 @@ TEST(Stage2Windows, Homing) {
 TEST(Stage2Windows, Turret) {
   harness::ExpectWindowTable(2, Stage2WindowTables(), "turret", kStage2Turret);
 }
-TEST(Stage2Windows, Lane) { harness::ExpectWindowTable(2, Stage2WindowTables(), "lane", kStage2Lane); }
+TEST(Stage2Windows, Lane) {
+  harness::ExpectWindowTable(2, Stage2WindowTables(), "lane", kStage2Lane);
+}
 TEST(Stage2Windows, SwoopRight) {
   harness::ExpectWindowTable(2, Stage2WindowTables(), "swoop right", kStage2SwoopRight);
 }
@@ -132,14 +135,17 @@ const std::vector<WindowRow> kStage3 = {
     {500, 700, {WCALL(LaserGunshipASpawn), WCALL(LaserGunshipABeamFire)}},
     {500, 700, {WCALL(LaserGunshipBSpawn), WCALL(LaserGunshipBBeamFire)}},
     {950, 1100, {WCALL(Zak1StraightSpawn), WCALL(Zak1StraightLaserFire)}},
-    {1050, 1200,
+    {1050,
+     1200,
      {WCALL(Zak1HomingSpawn), WCALL(Zak1HomingAimedShotFire), WCALL(Zak1HomingLaserFire)}},
     {1050, 1200, {WCALL(Zak2HomingSpawn), WCALL(Zak2HomingAimedShotFire)}},
     {1200, 1500, {WCALL(Zak1StraightSpawn), WCALL(Zak1StraightLaserFire)}},
-    {1400, 1650,
+    {1400,
+     1650,
      {WCALL(Zak3EdgeTurretMove), WCALL(Zak3EdgeTurretSpawn), WCALL(Zak3EdgeTurretAimedShotFire)}},
     {1500, 1700, {WCALL(Zak1StraightSpawn), WCALL(Zak1StraightLaserFire)}},
-    {1580, 1700,
+    {1580,
+     1700,
      {WCALL(Zak1HomingSpawn), WCALL(Zak1HomingAimedShotFire), WCALL(Zak1HomingLaserFire)}},
     {1600, 1750, {WCALL(Zak4SwoopRightSchedule), WCALL(Zak4RiserRightSchedule)}},
     {800, 900, {WCALL(Zak54TwinBeamASpawn)}},

@@ -14,8 +14,8 @@
 #include "families/bosses/rings.h"
 #include "families/bosses/small_lasers.h"
 #include "families/bosses/spreads.h"
-#include "scenes/timetable.h"
 #include "families/bosses/volleys.h"
+#include "scenes/timetable.h"
 #include "tests/harness/phase_plan_table.h"
 
 namespace {

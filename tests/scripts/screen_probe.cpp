@@ -48,8 +48,8 @@ bool Capture(ScreenImage* out) {
   Window root = DefaultRootWindow(display);
   XWindowAttributes attributes;
   XGetWindowAttributes(display, root, &attributes);
-  XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (!image) {
     XCloseDisplay(display);
     std::fprintf(stderr, "screen_probe: cannot read the screen\n");
@@ -58,7 +58,8 @@ bool Capture(ScreenImage* out) {
   out->width = attributes.width;
   out->height = attributes.height;
   out->pixels.resize(static_cast<size_t>(out->width) * out->height);
-  const int rs = Shift(image->red_mask), gs = Shift(image->green_mask), bs = Shift(image->blue_mask);
+  const int rs = Shift(image->red_mask), gs = Shift(image->green_mask),
+            bs = Shift(image->blue_mask);
   const unsigned long rm = image->red_mask >> rs, gm = image->green_mask >> gs,
                       bm = image->blue_mask >> bs;
   for (int y = 0; y < out->height; ++y) {
@@ -153,14 +154,15 @@ int Find(const ScreenImage& screen, int argc, char** argv) {
         const int channel[3] = {static_cast<int>(seen >> 11), static_cast<int>((seen >> 5) & 63),
                                 static_cast<int>(seen & 31)};
         bool inside = true;
-        for (int k = 0; k < 3; ++k) inside = inside && channel[k] >= low[k] - 1 && channel[k] <= high[k] + 1;
+        for (int k = 0; k < 3; ++k)
+          inside = inside && channel[k] >= low[k] - 1 && channel[k] <= high[k] + 1;
         ++samples;
         if (inside) ++matched;
       }
     }
     const bool found = samples >= 10 && matched * 10 >= samples * 9;
-    std::printf("%s (%d,%d)-(%d,%d) at %d,%d: %d of %d samples match\n", spec.file.c_str(),
-                spec.l, spec.t, spec.r, spec.b, spec.x, spec.y, matched, samples);
+    std::printf("%s (%d,%d)-(%d,%d) at %d,%d: %d of %d samples match\n", spec.file.c_str(), spec.l,
+                spec.t, spec.r, spec.b, spec.x, spec.y, matched, samples);
     ok = ok && found;
   }
   return ok ? 0 : 1;
@@ -185,7 +187,8 @@ int main(int argc, char** argv) {
     std::fprintf(f, "P6\n%d %d\n255\n", screen.width, screen.height);
     for (uint32_t p : screen.pixels) {
       const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
-                                    static_cast<unsigned char>(p >> 8), static_cast<unsigned char>(p)};
+                                    static_cast<unsigned char>(p >> 8),
+                                    static_cast<unsigned char>(p)};
       std::fwrite(rgb, 1, 3, f);
     }
     return std::fclose(f) == 0 ? 0 : 2;

@@ -45,7 +45,9 @@ Color Ramp(const std::vector<Stop>& stops, double t) {
   }
   return stops.back().c;
 }
-Color Ramp(std::initializer_list<Stop> stops, double t) { return Ramp(std::vector<Stop>(stops), t); }
+Color Ramp(std::initializer_list<Stop> stops, double t) {
+  return Ramp(std::vector<Stop>(stops), t);
+}
 
 Paint Linear(Vec2 p0, Vec2 p1, std::vector<Stop> stops, double alpha) {
   const Vec2 d = p1 - p0;
@@ -65,8 +67,8 @@ Paint Radial(Vec2 centre, double radius, std::vector<Stop> stops, double alpha) 
 
 Affine Affine::Then(const Affine& o) const {
   // o(this(p))
-  return {o.a * a + o.c * b, o.b * a + o.d * b, o.a * c + o.c * d, o.b * c + o.d * d, o.a * e + o.c * f + o.e,
-          o.b * e + o.d * f + o.f};
+  return {o.a * a + o.c * b, o.b * a + o.d * b,       o.a * c + o.c * d,
+          o.b * c + o.d * d, o.a * e + o.c * f + o.e, o.b * e + o.d * f + o.f};
 }
 
 Affine Affine::Inverse() const {
@@ -219,8 +221,10 @@ void Layer::FillPolygon(const std::vector<Vec2>& pts, const Paint& paint, Blend 
   }
 }
 
-void Layer::FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint, Blend mode) {
-  const double scale = std::max(std::abs(dev_.a) + std::abs(dev_.c), std::abs(dev_.b) + std::abs(dev_.d));
+void Layer::FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint,
+                        Blend mode) {
+  const double scale =
+      std::max(std::abs(dev_.a) + std::abs(dev_.c), std::abs(dev_.b) + std::abs(dev_.d));
   const int n = std::clamp(static_cast<int>(std::max(rx, ry) * scale * 0.8), 16, 720);
   std::vector<Vec2> pts(n);
   for (int i = 0; i < n; ++i) {
@@ -234,7 +238,8 @@ void Layer::FillRect(double x0, double y0, double x1, double y1, const Paint& pa
   FillPolygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, paint, mode);
 }
 
-void Layer::FillRoundRect(double x0, double y0, double x1, double y1, double r, const Paint& paint, Blend mode) {
+void Layer::FillRoundRect(double x0, double y0, double x1, double y1, double r, const Paint& paint,
+                          Blend mode) {
   r = std::min({r, (x1 - x0) / 2, (y1 - y0) / 2});
   std::vector<Vec2> pts;
   const int n = 10;
@@ -259,7 +264,8 @@ void Layer::StrokeLine(Vec2 p0, Vec2 p1, double width, const Paint& paint, Blend
   FillPolygon({p0 + n, p1 + n, p1 - n, p0 - n}, paint, mode);
 }
 
-void Layer::StrokePolyline(const std::vector<Vec2>& pts, double width, const Paint& paint, Blend mode, bool closed) {
+void Layer::StrokePolyline(const std::vector<Vec2>& pts, double width, const Paint& paint,
+                           Blend mode, bool closed) {
   // Joined as one outline per segment pair would need a union; for the line work here
   // segments overdraw, which is only visible with translucent paint.
   const size_t n = pts.size();
@@ -267,7 +273,8 @@ void Layer::StrokePolyline(const std::vector<Vec2>& pts, double width, const Pai
   const size_t segs = closed ? n : n - 1;
   for (size_t i = 0; i < segs; ++i) StrokeLine(pts[i], pts[(i + 1) % n], width, paint, mode);
   if (width > 1.5) {
-    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) FillCircle(pts[i].x, pts[i].y, width / 2, paint, mode);
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
+      FillCircle(pts[i].x, pts[i].y, width / 2, paint, mode);
   }
 }
 
@@ -275,7 +282,8 @@ void Layer::Glow(double cx, double cy, double radius, Color c, double intensity,
   GlowEllipse(cx, cy, radius, radius, c, intensity, falloff);
 }
 
-void Layer::GlowEllipse(double cx, double cy, double rx, double ry, Color c, double intensity, double falloff) {
+void Layer::GlowEllipse(double cx, double cy, double rx, double ry, Color c, double intensity,
+                        double falloff) {
   FillEllipse(
       cx, cy, rx, ry,
       [=](double x, double y) {
@@ -288,7 +296,8 @@ void Layer::GlowEllipse(double cx, double cy, double rx, double ry, Color c, dou
 }
 
 void Layer::FillMask(const Mask& m, double x, double y, const Paint& paint, Blend mode) {
-  const int ox = static_cast<int>(std::lround(x * ss_)), oy = static_cast<int>(std::lround(y * ss_));
+  const int ox = static_cast<int>(std::lround(x * ss_)),
+            oy = static_cast<int>(std::lround(y * ss_));
   for (int my = 0; my < m.h; ++my) {
     const int sy = oy + my;
     if (sy < 0 || sy >= dh_) continue;
@@ -318,8 +327,10 @@ void Layer::ForEachSample(const std::function<void(double, double, Rgba&)>& f) {
 
 void Layer::ForEachSampleIn(double x0, double y0, double x1, double y1,
                             const std::function<void(double, double, Rgba&)>& f) {
-  const int i0 = std::max(0, static_cast<int>(std::floor(x0 * ss_))), i1 = std::min(dw_, static_cast<int>(std::ceil(x1 * ss_)));
-  const int j0 = std::max(0, static_cast<int>(std::floor(y0 * ss_))), j1 = std::min(dh_, static_cast<int>(std::ceil(y1 * ss_)));
+  const int i0 = std::max(0, static_cast<int>(std::floor(x0 * ss_))),
+            i1 = std::min(dw_, static_cast<int>(std::ceil(x1 * ss_)));
+  const int j0 = std::max(0, static_cast<int>(std::floor(y0 * ss_))),
+            j1 = std::min(dh_, static_cast<int>(std::ceil(y1 * ss_)));
   for (int j = j0; j < j1; ++j) {
     for (int i = i0; i < i1; ++i) {
       f((i + 0.5) / ss_, (j + 0.5) / ss_, px_[static_cast<size_t>(j) * dw_ + i]);

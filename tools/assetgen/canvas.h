@@ -36,8 +36,12 @@ Color Hsv(double h, double s, double v);
 struct Rgba {
   double r = 0, g = 0, b = 0, a = 0;
 };
-inline Rgba Opaque(Color c, double alpha = 1.0) { return {c.r * alpha, c.g * alpha, c.b * alpha, alpha}; }
-inline Rgba Light(Color c, double intensity = 1.0) { return {c.r * intensity, c.g * intensity, c.b * intensity, 0}; }
+inline Rgba Opaque(Color c, double alpha = 1.0) {
+  return {c.r * alpha, c.g * alpha, c.b * alpha, alpha};
+}
+inline Rgba Light(Color c, double intensity = 1.0) {
+  return {c.r * intensity, c.g * intensity, c.b * intensity, 0};
+}
 
 // A paint gives the colour at a point in the shape's own (untransformed) coordinates.
 using Paint = std::function<Rgba(double x, double y)>;
@@ -85,7 +89,9 @@ class Image {
   int Width() const { return w_; }
   int Height() const { return h_; }
   std::uint8_t* Pixel(int x, int y) { return &rgb_[(static_cast<size_t>(y) * w_ + x) * 3]; }
-  const std::uint8_t* Pixel(int x, int y) const { return &rgb_[(static_cast<size_t>(y) * w_ + x) * 3]; }
+  const std::uint8_t* Pixel(int x, int y) const {
+    return &rgb_[(static_cast<size_t>(y) * w_ + x) * 3];
+  }
   bool Opaque(int x, int y) const {
     const std::uint8_t* p = Pixel(x, y);
     return p[0] | p[1] | p[2];
@@ -115,18 +121,21 @@ class Layer {
   const Affine& Transform() const { return xf_; }
 
   void FillPolygon(const std::vector<Vec2>& pts, const Paint& paint, Blend mode = Blend::kOver);
-  void FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint, Blend mode = Blend::kOver);
+  void FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint,
+                   Blend mode = Blend::kOver);
   void FillCircle(double cx, double cy, double r, const Paint& paint, Blend mode = Blend::kOver) {
     FillEllipse(cx, cy, r, r, paint, mode);
   }
-  void FillRect(double x0, double y0, double x1, double y1, const Paint& paint, Blend mode = Blend::kOver);
+  void FillRect(double x0, double y0, double x1, double y1, const Paint& paint,
+                Blend mode = Blend::kOver);
   void FillRoundRect(double x0, double y0, double x1, double y1, double radius, const Paint& paint,
                      Blend mode = Blend::kOver);
   void StrokeLine(Vec2 p0, Vec2 p1, double width, const Paint& paint, Blend mode = Blend::kOver);
-  void StrokePolyline(const std::vector<Vec2>& pts, double width, const Paint& paint, Blend mode = Blend::kOver,
-                      bool closed = false);
+  void StrokePolyline(const std::vector<Vec2>& pts, double width, const Paint& paint,
+                      Blend mode = Blend::kOver, bool closed = false);
   // Radial light: colour × intensity × (1 − d/r)^falloff, added.
-  void Glow(double cx, double cy, double radius, Color c, double intensity = 1.0, double falloff = 2.0);
+  void Glow(double cx, double cy, double radius, Color c, double intensity = 1.0,
+            double falloff = 2.0);
   // Elliptic light stretched along x.
   void GlowEllipse(double cx, double cy, double rx, double ry, Color c, double intensity = 1.0,
                    double falloff = 2.0);
@@ -146,8 +155,8 @@ class Layer {
   int w_, h_, ss_, dw_, dh_;
   std::vector<Rgba> px_;
   Affine xf_;
-  Affine dev_;     // shape coordinates to device samples
-  Affine inv_;     // device samples back to shape coordinates
+  Affine dev_;  // shape coordinates to device samples
+  Affine inv_;  // device samples back to shape coordinates
 };
 
 // Keeps a colour visibly non-black and non-zero in RGB565.

@@ -23,8 +23,8 @@ Palette PaletteOf(Hue hue) {
   return {};
 }
 
-void LightStroke(Layer& layer, Vec2 a, Vec2 b, const std::function<double(double)>& halfWidth, const Palette& p,
-                 double coreFrac, double intensity) {
+void LightStroke(Layer& layer, Vec2 a, Vec2 b, const std::function<double(double)>& halfWidth,
+                 const Palette& p, double coreFrac, double intensity) {
   const Vec2 d = b - a;
   const double len2 = std::max(1e-9, d.x * d.x + d.y * d.y);
   const Affine inv = layer.Transform().Inverse();
@@ -33,7 +33,8 @@ void LightStroke(Layer& layer, Vec2 a, Vec2 b, const std::function<double(double
   for (int i = 0; i <= 16; ++i) reach = std::max(reach, halfWidth(i / 16.0));
   double bx0 = 1e30, by0 = 1e30, bx1 = -1e30, by1 = -1e30;
   for (Vec2 e : {a, b}) {
-    for (Vec2 c : {Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}}) {
+    for (Vec2 c :
+         {Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}}) {
       const Vec2 q = layer.Transform().Apply(e + c);
       bx0 = std::min(bx0, q.x);
       by0 = std::min(by0, q.y);
@@ -64,8 +65,10 @@ void LightStroke(Layer& layer, Vec2 a, Vec2 b, const std::function<double(double
   });
 }
 
-void LightOrb(Layer& layer, double cx, double cy, double radius, const Palette& p, double coreFrac, double intensity) {
-  LightStroke(layer, {cx, cy}, {cx, cy}, [radius](double) { return radius; }, p, coreFrac, intensity);
+void LightOrb(Layer& layer, double cx, double cy, double radius, const Palette& p, double coreFrac,
+              double intensity) {
+  LightStroke(
+      layer, {cx, cy}, {cx, cy}, [radius](double) { return radius; }, p, coreFrac, intensity);
 }
 
 Paint HullShade(Color base, double top, double bottom) {
@@ -88,18 +91,21 @@ Paint AxisShade(Color base, Vec2 lit, Vec2 dark) {
 
 void Canopy(Layer& layer, double cx, double cy, double rx, double ry, Color glass) {
   layer.FillEllipse(cx, cy + ry * 0.15, rx * 1.12, ry * 1.25, Solid(Scale(glass, 0.18)));
-  layer.FillEllipse(cx, cy, rx, ry,
-                    Radial({cx - rx * 0.35, cy - ry * 0.45}, std::max(rx, ry) * 1.6,
-                           {{0.0, Mix(glass, {1, 1, 1}, 0.75)}, {0.25, glass}, {1.0, Scale(glass, 0.25)}}));
+  layer.FillEllipse(
+      cx, cy, rx, ry,
+      Radial({cx - rx * 0.35, cy - ry * 0.45}, std::max(rx, ry) * 1.6,
+             {{0.0, Mix(glass, {1, 1, 1}, 0.75)}, {0.25, glass}, {1.0, Scale(glass, 0.25)}}));
   layer.FillEllipse(cx - rx * 0.3, cy - ry * 0.45, rx * 0.35, ry * 0.22, Solid({1, 1, 1}, 0.8));
 }
 
-void Thruster(Layer& layer, double x, double y, double h, Color flame, int dir, double flameLength) {
+void Thruster(Layer& layer, double x, double y, double h, Color flame, int dir,
+              double flameLength) {
   const double w = h * 0.45;
   // Flame first, then the nozzle over its root.
   const Palette p{Mix(flame, {1, 1, 1}, 0.8), flame, Scale(flame, 0.45)};
-  LightStroke(layer, {x, y}, {x + dir * flameLength, y},
-              [h](double t) { return h * 0.5 * (1.0 - 0.75 * t); }, p, 0.3, 1.0);
+  LightStroke(
+      layer, {x, y}, {x + dir * flameLength, y},
+      [h](double t) { return h * 0.5 * (1.0 - 0.75 * t); }, p, 0.3, 1.0);
   layer.FillRect(dir > 0 ? x - w : x, y - h / 2, dir > 0 ? x : x + w, y + h / 2,
                  HullShade(Hex(0x606878), y - h / 2, y + h / 2));
   layer.FillEllipse(x, y, w * 0.35, h * 0.42, Solid(Mix(flame, {1, 1, 1}, 0.5)));
@@ -107,7 +113,8 @@ void Thruster(Layer& layer, double x, double y, double h, Color flame, int dir, 
 
 void Lamp(Layer& layer, double x, double y, double r, Color c) {
   layer.Glow(x, y, r * 2.6, c, 0.7, 2.0);
-  layer.FillCircle(x, y, r, Radial({x - r * 0.3, y - r * 0.3}, r * 1.3, {{0, Mix(c, {1, 1, 1}, 0.8)}, {1, c}}));
+  layer.FillCircle(
+      x, y, r, Radial({x - r * 0.3, y - r * 0.3}, r * 1.3, {{0, Mix(c, {1, 1, 1}, 0.8)}, {1, c}}));
 }
 
 void PanelLine(Layer& layer, Vec2 a, Vec2 b, double width, double darkness) {
@@ -123,8 +130,9 @@ void Turret(Layer& layer, double cx, double cy, double r, double angle, double b
   layer.StrokeLine({cx, cy}, tip, r * 0.55, AxisShade(Hex(0x8890A0), {cx, cy - r}, {cx, cy + r}));
   layer.StrokeLine(tip, {tip.x + std::cos(angle) * 1.5, tip.y + std::sin(angle) * 1.5}, r * 0.7,
                    Solid(Hex(0x303440)));
-  layer.FillCircle(cx, cy, r, Radial({cx - r * 0.4, cy - r * 0.4}, r * 1.7,
-                                     {{0, Mix(base, {1, 1, 1}, 0.6)}, {0.4, base}, {1, Scale(base, 0.35)}}));
+  layer.FillCircle(cx, cy, r,
+                   Radial({cx - r * 0.4, cy - r * 0.4}, r * 1.7,
+                          {{0, Mix(base, {1, 1, 1}, 0.6)}, {0.4, base}, {1, Scale(base, 0.35)}}));
   layer.FillCircle(cx, cy, r * 0.35, Solid(Scale(base, 0.4)));
 }
 
@@ -155,9 +163,11 @@ void Plate(Layer& L, const std::vector<Vec2>& pts, Color base, double contrast) 
     const Vec2 n = {sign * d.y / len, -sign * d.x / len};
     const Vec2 in = n * -1.0;
     if (n.y < -0.3) {
-      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.3, Solid({1, 1, 1}, 0.45 * contrast), Blend::kAtop);
+      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.3, Solid({1, 1, 1}, 0.45 * contrast),
+                   Blend::kAtop);
     } else if (n.y > 0.3) {
-      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.8, Solid({0, 0, 0}, 0.45 * contrast), Blend::kAtop);
+      L.StrokeLine(a + in * 1.0, b + in * 1.0, 1.8, Solid({0, 0, 0}, 0.45 * contrast),
+                   Blend::kAtop);
     }
     L.StrokeLine(a, b, 0.9, Solid({0, 0, 0}, 0.55), Blend::kAtop);
   }
@@ -176,10 +186,13 @@ void Greebles(Layer& L, double x0, double y0, double x1, double y1, int count, s
       L.FillRect(x, y, x + w, y + h, Solid({1, 1, 1}, 0.14), Blend::kAtop);
       L.StrokeLine({x, y + h}, {x + w, y + h}, 0.8, Solid({0, 0, 0}, 0.4), Blend::kAtop);
     } else if (kind == 2) {
-      L.StrokeLine({x, y + h / 2}, {x + w * 1.6, y + h / 2}, 1.6, Solid({0, 0, 0}, 0.3), Blend::kAtop);
-      L.StrokeLine({x, y + h / 2 - 0.6}, {x + w * 1.6, y + h / 2 - 0.6}, 0.6, Solid({1, 1, 1}, 0.3), Blend::kAtop);
+      L.StrokeLine({x, y + h / 2}, {x + w * 1.6, y + h / 2}, 1.6, Solid({0, 0, 0}, 0.3),
+                   Blend::kAtop);
+      L.StrokeLine({x, y + h / 2 - 0.6}, {x + w * 1.6, y + h / 2 - 0.6}, 0.6, Solid({1, 1, 1}, 0.3),
+                   Blend::kAtop);
     } else {
-      L.FillCircle(x + w / 2, y + h / 2, std::min(w, h) * 0.4, Solid({0, 0, 0}, 0.35), Blend::kAtop);
+      L.FillCircle(x + w / 2, y + h / 2, std::min(w, h) * 0.4, Solid({0, 0, 0}, 0.35),
+                   Blend::kAtop);
     }
   }
 }
@@ -188,7 +201,8 @@ void Vents(Layer& L, double x, double y, double w, double h, int slits) {
   L.FillRect(x, y, x + w, y + h, Solid({0, 0, 0}, 0.35), Blend::kAtop);
   for (int i = 0; i < slits; ++i) {
     const double sx = x + (i + 0.5) * w / slits;
-    L.StrokeLine({sx, y + 1}, {sx, y + h - 1}, std::max(0.8, w / slits * 0.45), Solid({0, 0, 0}, 0.55), Blend::kAtop);
+    L.StrokeLine({sx, y + 1}, {sx, y + h - 1}, std::max(0.8, w / slits * 0.45),
+                 Solid({0, 0, 0}, 0.55), Blend::kAtop);
   }
 }
 
@@ -204,10 +218,15 @@ void Rivets(Layer& L, Vec2 a, Vec2 b, double step) {
 
 void Nozzle(Layer& L, double x, double y, double h, double depth, Color glow) {
   const Palette p{Mix(glow, {1, 1, 1}, 0.8), glow, Scale(glow, 0.4)};
-  LightStroke(L, {x, y}, {x + depth * 0.9, y}, [h](double t) { return h * 0.38 * (1 - 0.7 * t); }, p, 0.35, 0.9);
-  Plate(L, {{x - depth, y - h * 0.36}, {x, y - h * 0.5}, {x, y + h * 0.5}, {x - depth, y + h * 0.36}}, Hex(0x7a8294));
+  LightStroke(
+      L, {x, y}, {x + depth * 0.9, y}, [h](double t) { return h * 0.38 * (1 - 0.7 * t); }, p, 0.35,
+      0.9);
+  Plate(L,
+        {{x - depth, y - h * 0.36}, {x, y - h * 0.5}, {x, y + h * 0.5}, {x - depth, y + h * 0.36}},
+        Hex(0x7a8294));
   L.FillEllipse(x, y, h * 0.16, h * 0.46, Solid(Hex(0x1a1c24)));
-  L.FillEllipse(x + 0.5, y, h * 0.1, h * 0.36, Radial({x + 0.5, y}, h * 0.36, {{0, p.core}, {0.5, p.mid}, {1, p.outer}}));
+  L.FillEllipse(x + 0.5, y, h * 0.1, h * 0.36,
+                Radial({x + 0.5, y}, h * 0.36, {{0, p.core}, {0.5, p.mid}, {1, p.outer}}));
 }
 
 }  // namespace assetgen

@@ -22,9 +22,8 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: assetgen [--font FILE] OUTDIR\n"
-               "       assetgen [--font FILE] --sheet FILE.bmp\n");
+  std::fprintf(stderr, "usage: assetgen [--font FILE] OUTDIR\n"
+                       "       assetgen [--font FILE] --sheet FILE.bmp\n");
   return 2;
 }
 
@@ -55,7 +54,9 @@ int main(int argc, char** argv) {
 
   assetgen::Lettering font(fontPath);
   if (!font.Ok()) {
-    std::fprintf(stderr, "assetgen: no IPA Gothic font found (install fonts-ipafont-gothic or use --font)\n");
+    std::fprintf(
+        stderr,
+        "assetgen: no IPA Gothic font found (install fonts-ipafont-gothic or use --font)\n");
     return 1;
   }
   assetgen::Studio studio{font};
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   if (!sheetPath.empty()) {
     std::vector<std::pair<std::string, assetgen::Image>> all;
     for (size_t i = 0; i < pictures.size(); ++i) {
-      all.emplace_back(pictures[i].name, assetgen::MakePicture(pictures[i], static_cast<int>(i), studio));
+      all.emplace_back(pictures[i].name,
+                       assetgen::MakePicture(pictures[i], static_cast<int>(i), studio));
     }
     return Write(sheetPath, assetgen::EncodeBmp(assetgen::ContactSheet(all, font))) ? 0 : 1;
   }

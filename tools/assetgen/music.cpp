@@ -24,7 +24,8 @@ constexpr int kLead = 0, kPad = 1, kBass = 2, kArp = 3, kDrums = 9;
 
 // General MIDI drum keys.
 constexpr int kKick = 36, kSnare = 38, kSideStick = 37, kClap = 39, kHatClosed = 42, kHatPedal = 44,
-              kHatOpen = 46, kCrash = 49, kRide = 51, kTomLow = 45, kTomMid = 47, kTomHigh = 50, kRideBell = 53;
+              kHatOpen = 46, kCrash = 49, kRide = 51, kTomLow = 45, kTomMid = 47, kTomHigh = 50,
+              kRideBell = 53;
 
 enum class Groove { kRock, kDrive, kHeavy, kCalm, kBreak };
 enum class BassStyle { kEighths, kGallop, kLong, kWalk };
@@ -33,13 +34,13 @@ enum class PadStyle { kSustain, kStabs };
 struct Style {
   const char* seed;
   int tempo;
-  int tonic;                 // MIDI key of the tonic in the bass register's octave above (e.g. 57 = A3)
+  int tonic;  // MIDI key of the tonic in the bass register's octave above (e.g. 57 = A3)
   std::array<int, 7> scale;  // semitones of the seven degrees
   int lead, pad, bass, arp;  // General MIDI programs
   Groove groove;
   BassStyle bassStyle;
   PadStyle padStyle;
-  double density;  // melody busyness, 0..1
+  double density;                        // melody busyness, 0..1
   std::vector<int> progA, progB, progC;  // chord degree per bar (0 = tonic), 4 or 8 bars, repeated
   int turnaround;                        // degree of the last bar, leading back to the start
 };
@@ -52,29 +53,141 @@ constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
 
 const Style kStyles[] = {
     // Stage 1: bright and heroic, A minor, rock groove.
-    {"stage1", 148, 57, kMinor, 81, 50, 38, 80, Groove::kRock, BassStyle::kEighths, PadStyle::kSustain, 0.55,
-     {0, 5, 2, 6}, {3, 4, 5, 6}, {5, 6, 0, 0, 3, 4, 5, 4}, 4},
+    {"stage1",
+     148,
+     57,
+     kMinor,
+     81,
+     50,
+     38,
+     80,
+     Groove::kRock,
+     BassStyle::kEighths,
+     PadStyle::kSustain,
+     0.55,
+     {0, 5, 2, 6},
+     {3, 4, 5, 6},
+     {5, 6, 0, 0, 3, 4, 5, 4},
+     4},
     // Stage 2: driving, D dorian, four on the floor with brass stabs.
-    {"stage2", 158, 62, kDorian, 80, 61, 33, 84, Groove::kDrive, BassStyle::kGallop, PadStyle::kStabs, 0.65,
-     {0, 3, 0, 6}, {2, 3, 4, 6}, {5, 4, 3, 2, 0, 6, 3, 4}, 6},
+    {"stage2",
+     158,
+     62,
+     kDorian,
+     80,
+     61,
+     33,
+     84,
+     Groove::kDrive,
+     BassStyle::kGallop,
+     PadStyle::kStabs,
+     0.65,
+     {0, 3, 0, 6},
+     {2, 3, 4, 6},
+     {5, 4, 3, 2, 0, 6, 3, 4},
+     6},
     // Stage 3: dark and tense, E harmonic minor, heavy half-time.
-    {"stage3", 134, 52, kHarmonic, 81, 48, 39, 90, Groove::kHeavy, BassStyle::kLong, PadStyle::kSustain, 0.45,
-     {0, 0, 5, 4}, {3, 3, 0, 4}, {5, 1, 4, 4, 0, 5, 3, 4}, 4},
+    {"stage3",
+     134,
+     52,
+     kHarmonic,
+     81,
+     48,
+     39,
+     90,
+     Groove::kHeavy,
+     BassStyle::kLong,
+     PadStyle::kSustain,
+     0.45,
+     {0, 0, 5, 4},
+     {3, 3, 0, 4},
+     {5, 1, 4, 4, 0, 5, 3, 4},
+     4},
     // Ending: calm, F major, flute over strings and harp.
-    {"ending", 84, 53, kMajor, 73, 48, 35, 46, Groove::kCalm, BassStyle::kWalk, PadStyle::kSustain, 0.35,
-     {0, 4, 5, 3}, {3, 4, 2, 5}, {1, 4, 0, 5, 3, 4, 0, 0}, 4},
+    {"ending",
+     84,
+     53,
+     kMajor,
+     73,
+     48,
+     35,
+     46,
+     Groove::kCalm,
+     BassStyle::kWalk,
+     PadStyle::kSustain,
+     0.35,
+     {0, 4, 5, 3},
+     {3, 4, 2, 5},
+     {1, 4, 0, 5, 3, 4, 0, 0},
+     4},
     // Extra stage 4: G minor, broken beat, synth brass lead.
-    {"extra4", 142, 55, kMinor, 62, 89, 38, 81, Groove::kBreak, BassStyle::kEighths, PadStyle::kStabs, 0.55,
-     {0, 6, 5, 6}, {3, 5, 4, 4}, {5, 3, 0, 4, 5, 6, 2, 4}, 4},
+    {"extra4",
+     142,
+     55,
+     kMinor,
+     62,
+     89,
+     38,
+     81,
+     Groove::kBreak,
+     BassStyle::kEighths,
+     PadStyle::kStabs,
+     0.55,
+     {0, 6, 5, 6},
+     {3, 5, 4, 4},
+     {5, 3, 0, 4, 5, 6, 2, 4},
+     4},
     // Extra stage 5: B minor, fast drive.
-    {"extra5", 168, 59, kDorian, 80, 90, 39, 81, Groove::kDrive, BassStyle::kGallop, PadStyle::kSustain, 0.7,
-     {0, 2, 6, 3}, {5, 6, 0, 4}, {3, 4, 5, 6, 3, 4, 5, 4}, 6},
+    {"extra5",
+     168,
+     59,
+     kDorian,
+     80,
+     90,
+     39,
+     81,
+     Groove::kDrive,
+     BassStyle::kGallop,
+     PadStyle::kSustain,
+     0.7,
+     {0, 2, 6, 3},
+     {5, 6, 0, 4},
+     {3, 4, 5, 6, 3, 4, 5, 4},
+     6},
     // Extra stage 6: C sharp phrygian, slow and heavy, choir pad.
-    {"extra6", 126, 49, kPhrygian, 81, 91, 38, 80, Groove::kHeavy, BassStyle::kLong, PadStyle::kSustain, 0.45,
-     {0, 1, 0, 6}, {5, 1, 6, 0}, {3, 1, 0, 6, 5, 1, 6, 6}, 6},
+    {"extra6",
+     126,
+     49,
+     kPhrygian,
+     81,
+     91,
+     38,
+     80,
+     Groove::kHeavy,
+     BassStyle::kLong,
+     PadStyle::kSustain,
+     0.45,
+     {0, 1, 0, 6},
+     {5, 1, 6, 0},
+     {3, 1, 0, 6, 5, 1, 6, 6},
+     6},
     // Extra stage 7: C minor, the last fight, organ and saw lead.
-    {"extra7", 152, 48, kHarmonic, 81, 19, 38, 80, Groove::kRock, BassStyle::kGallop, PadStyle::kStabs, 0.6,
-     {0, 5, 3, 4}, {0, 5, 1, 4}, {5, 3, 0, 4, 5, 3, 1, 4}, 4},
+    {"extra7",
+     152,
+     48,
+     kHarmonic,
+     81,
+     19,
+     38,
+     80,
+     Groove::kRock,
+     BassStyle::kGallop,
+     PadStyle::kStabs,
+     0.6,
+     {0, 5, 3, 4},
+     {0, 5, 1, 4},
+     {5, 3, 0, 4, 5, 3, 1, 4},
+     4},
 };
 
 struct Event {
@@ -85,16 +198,22 @@ struct Event {
 
 class Track {
  public:
-  void Add(int tick, int order, std::vector<std::uint8_t> data) { events_.push_back({tick, order, std::move(data)}); }
+  void Add(int tick, int order, std::vector<std::uint8_t> data) {
+    events_.push_back({tick, order, std::move(data)});
+  }
   void Note(int ch, int tick, int len, int key, int vel) {
     key = std::clamp(key, 0, 127);
     vel = std::clamp(vel, 1, 127);
     len = std::max(len, 10);
-    Add(tick, 2, {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(vel)});
+    Add(tick, 2,
+        {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(key),
+         static_cast<std::uint8_t>(vel)});
     Add(tick + len, 1, {static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(key), 64});
   }
   void Control(int ch, int tick, int cc, int value) {
-    Add(tick, 0, {static_cast<std::uint8_t>(0xB0 | ch), static_cast<std::uint8_t>(cc), static_cast<std::uint8_t>(value)});
+    Add(tick, 0,
+        {static_cast<std::uint8_t>(0xB0 | ch), static_cast<std::uint8_t>(cc),
+         static_cast<std::uint8_t>(value)});
   }
   void Program(int ch, int tick, int program) {
     Add(tick, 0, {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(program)});
@@ -148,9 +267,10 @@ class Composer {
     Track conductor, lead, pad, bass, arp, drums;
     // Tempo and 4/4 metre.
     const int usPerQuarter = 60000000 / s_.tempo;
-    conductor.Add(0, 0, {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(usPerQuarter >> 16),
-                         static_cast<std::uint8_t>((usPerQuarter >> 8) & 255),
-                         static_cast<std::uint8_t>(usPerQuarter & 255)});
+    conductor.Add(0, 0,
+                  {0xFF, 0x51, 0x03, static_cast<std::uint8_t>(usPerQuarter >> 16),
+                   static_cast<std::uint8_t>((usPerQuarter >> 8) & 255),
+                   static_cast<std::uint8_t>(usPerQuarter & 255)});
     conductor.Add(0, 0, {0xFF, 0x58, 0x04, 4, 2, 24, 8});
     Setup(lead, kLead, s_.lead, 100, 58, 40);
     Setup(pad, kPad, s_.pad, 78, 70, 60);
@@ -185,11 +305,11 @@ class Composer {
   enum class Part { kIntro, kA, kB, kC, kOutro };
   struct Bar {
     Part part;
-    int chord;        // degree
-    int inPhrase;     // 0..7
+    int chord;     // degree
+    int inPhrase;  // 0..7
     bool sectionStart;
-    bool last;        // the piece's last bar
-    int sectionIndex; // which occurrence of the part
+    bool last;         // the piece's last bar
+    int sectionIndex;  // which occurrence of the part
   };
 
   void Setup(Track& t, int ch, int program, int volume, int pan, int reverb) {
@@ -292,7 +412,9 @@ class Composer {
     for (size_t b = 0; b < bars_.size(); b += 2) {
       const Bar& bar = bars_[b];
       if (bar.part == Part::kIntro || bar.part == Part::kOutro) continue;
-      const std::vector<MotifNote>* motif = bar.part == Part::kA ? &motifA_ : bar.part == Part::kB ? &motifB_ : &motifC_;
+      const std::vector<MotifNote>* motif = bar.part == Part::kA   ? &motifA_
+                                            : bar.part == Part::kB ? &motifB_
+                                                                   : &motifC_;
       const int phraseBar = bar.inPhrase;  // 0, 2, 4 or 6
       const int anchorBase = bar.part == Part::kB ? 4 : bar.part == Part::kC ? 2 : 0;
       int anchor = NearestChordTone(anchorBase + bar.chord % 7, bar.chord);
@@ -310,13 +432,15 @@ class Composer {
         if (phraseBar == 2 && i + 1 == motif->size()) degree = NearestChordTone(degree + 2, chord);
         int len = n.len * kSixteenth;
         const int vel = (n.start % 4 == 0 ? 100 : 84) + rng_.Int(-6, 6);
-        lead.Note(kLead, t0 + n.start * kSixteenth, len - 12, ScaleKey(degree, base) + (lift ? 12 : 0), vel);
+        lead.Note(kLead, t0 + n.start * kSixteenth, len - 12,
+                  ScaleKey(degree, base) + (lift ? 12 : 0), vel);
       }
       if (cadence) {
         // The phrase closes on a long chord tone of the bar's chord.
         const int chord = bars_[std::min(b + 1, bars_.size() - 1)].chord;
         const int degree = NearestChordTone(anchor, chord);
-        lead.Note(kLead, t0 + kBar, kBar - kSixteenth, ScaleKey(degree, base) + (lift ? 12 : 0), 96);
+        lead.Note(kLead, t0 + kBar, kBar - kSixteenth, ScaleKey(degree, base) + (lift ? 12 : 0),
+                  96);
       }
     }
   }
@@ -335,7 +459,8 @@ class Composer {
         }
         std::sort(v.begin(), v.end());
         int cost = std::abs(v[1] - (lastVoice_[1] != 0 ? lastVoice_[1] : centre));
-        for (int k = 0; k < 3; ++k) cost += std::abs(v[k] - (lastVoice_[k] != 0 ? lastVoice_[k] : centre));
+        for (int k = 0; k < 3; ++k)
+          cost += std::abs(v[k] - (lastVoice_[k] != 0 ? lastVoice_[k] : centre));
         if (v[0] < s_.tonic - 3 || v[2] > s_.tonic + 22) cost += 100;
         if (cost < bestCost) {
           bestCost = cost;
@@ -358,7 +483,8 @@ class Composer {
       const int hits[] = {0, 6, 12};
       const int lens[] = {5, 5, 3};
       for (int i = 0; i < 3; ++i) {
-        for (int k : v) pad.Note(kPad, t0 + hits[i] * kSixteenth, lens[i] * kSixteenth - 30, k, i == 0 ? 96 : 84);
+        for (int k : v)
+          pad.Note(kPad, t0 + hits[i] * kSixteenth, lens[i] * kSixteenth - 30, k, i == 0 ? 96 : 84);
       }
     }
   }
@@ -375,7 +501,8 @@ class Composer {
       case BassStyle::kEighths:
         for (int i = 0; i < 8; ++i) {
           const int key = (i == 3 || i == 7) && bar.inPhrase % 2 == 1 ? root + 12 : root;
-          bass.Note(kBass, t0 + i * 2 * kSixteenth, 2 * kSixteenth - 40, key, i % 2 == 0 ? 104 : 88);
+          bass.Note(kBass, t0 + i * 2 * kSixteenth, 2 * kSixteenth - 40, key,
+                    i % 2 == 0 ? 104 : 88);
         }
         break;
       case BassStyle::kGallop:
@@ -393,7 +520,8 @@ class Composer {
         bass.Note(kBass, t0 + 14 * kSixteenth, 2 * kSixteenth - 30, fifth, 92);
         break;
       case BassStyle::kWalk: {
-        const int third = ScaleKey(bar.chord % 7 + 2, s_.tonic - 24 + (bar.chord % 7 >= 4 ? -12 : 0));
+        const int third =
+            ScaleKey(bar.chord % 7 + 2, s_.tonic - 24 + (bar.chord % 7 >= 4 ? -12 : 0));
         bass.Note(kBass, t0, 8 * kSixteenth - 40, root, 92);
         bass.Note(kBass, t0 + 8 * kSixteenth, 4 * kSixteenth - 40, fifth, 80);
         bass.Note(kBass, t0 + 12 * kSixteenth, 4 * kSixteenth - 40, third, 76);
@@ -406,8 +534,8 @@ class Composer {
     const Bar& bar = bars_[b];
     const bool calm = s_.groove == Groove::kCalm;
     // The arpeggio plays in the second half of each section, through the bridge and the ends.
-    const bool on = bar.part == Part::kC || bar.part == Part::kIntro || bar.part == Part::kOutro || bar.inPhrase >= 4 ||
-                    calm;
+    const bool on = bar.part == Part::kC || bar.part == Part::kIntro || bar.part == Part::kOutro ||
+                    bar.inPhrase >= 4 || calm;
     if (!on) return;
     const std::array<int, 3> tri = Triad(bar.chord);
     const int pattern[8] = {0, 1, 2, 3, 2, 1, 0, 1};
@@ -416,11 +544,14 @@ class Composer {
       const int p = pattern[i % 8];
       const int deg = p == 3 ? tri[0] + 7 : tri[p];
       const int vel = (i % 4 == 0 ? 78 : 62) + (calm ? -8 : 0);
-      arp.Note(kArp, t0 + i * stepLen * kSixteenth, stepLen * kSixteenth - 20, ScaleKey(deg, s_.tonic + 12), vel);
+      arp.Note(kArp, t0 + i * stepLen * kSixteenth, stepLen * kSixteenth - 20,
+               ScaleKey(deg, s_.tonic + 12), vel);
     }
   }
 
-  void Hit(Track& d, int t, int key, int vel) { d.Note(kDrums, t, kSixteenth, key, vel + rng_.Int(-4, 4)); }
+  void Hit(Track& d, int t, int key, int vel) {
+    d.Note(kDrums, t, kSixteenth, key, vel + rng_.Int(-4, 4));
+  }
 
   void WriteDrums(Track& d, size_t b, int t0) {
     const Bar& bar = bars_[b];
@@ -465,8 +596,7 @@ class Composer {
           if (i == 9 || i == 15) Hit(d, t, kSnare, 52);
           if (i % 2 == 0) Hit(d, t, kHatClosed, 72);
           break;
-        case Groove::kCalm:
-          break;
+        case Groove::kCalm: break;
       }
     }
     if (fill) {

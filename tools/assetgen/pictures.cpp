@@ -17,18 +17,26 @@ PictureDef P(const char* name, int w, int h, int cw, int ch, DrawFn draw) {
   const bool marked = cw >= assetmarks::kMinMarkedCell && ch >= assetmarks::kMinMarkedCell;
   return PictureDef{name, w, h, cw, ch, marked, std::move(draw)};
 }
-PictureDef P(const char* name, int w, int h, DrawFn draw) { return P(name, w, h, w, h, std::move(draw)); }
+PictureDef P(const char* name, int w, int h, DrawFn draw) {
+  return P(name, w, h, w, h, std::move(draw));
+}
 
 std::vector<PictureDef> BuildTable() {
   std::vector<PictureDef> t;
   // Explosions, debris, the player's ship and its bomb.
-  t.push_back(P("ZBAK1B", 600, 60, 60, 60, [](D d, S&) { return Explosions(d, BlastKind::kSmall); }));
-  t.push_back(P("ZBAK2B", 640, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kFire); }));
-  t.push_back(P("ZBAK3B", 800, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kFlame); }));
-  t.push_back(P("ZBAK4B", 800, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kPlasma); }));
-  t.push_back(P("ZBAK5B", 640, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kViolet); }));
+  t.push_back(
+      P("ZBAK1B", 600, 60, 60, 60, [](D d, S&) { return Explosions(d, BlastKind::kSmall); }));
+  t.push_back(
+      P("ZBAK2B", 640, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kFire); }));
+  t.push_back(
+      P("ZBAK3B", 800, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kFlame); }));
+  t.push_back(
+      P("ZBAK4B", 800, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kPlasma); }));
+  t.push_back(
+      P("ZBAK5B", 640, 80, 80, 80, [](D d, S&) { return Explosions(d, BlastKind::kViolet); }));
   t.push_back(P("ZBAK6B", 320, 40, 40, 40, [](D d, S&) { return Debris(d); }));
-  t.push_back(P("BBAK1", 640, 160, 160, 160, [](D d, S&) { return Explosions(d, BlastKind::kBig); }));
+  t.push_back(
+      P("BBAK1", 640, 160, 160, 160, [](D d, S&) { return Explosions(d, BlastKind::kBig); }));
   t.push_back(P("GFBAK1", 480, 120, 60, 60, [](D d, S&) { return ShipFragments(d); }));
   t.push_back(P("MYME1", 80, 60, [](D d, S&) { return PlayerShip(d); }));
   t.push_back(P("FBOM1", 80, 80, [](D d, S&) { return BombShot(d); }));
@@ -75,11 +83,15 @@ std::vector<PictureDef> BuildTable() {
   t.push_back(P("ZAK60", 240, 180, [](D d, S&) { return Zak60(d); }));
   // Small bullets.
   t.push_back(P("VAL11", 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kOrb, Hue::kPink); }));
-  t.push_back(P("VAL12", 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kMine, Hue::kOrange); }));
+  t.push_back(
+      P("VAL12", 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kMine, Hue::kOrange); }));
   t.push_back(P("VAL13", 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kOrb, Hue::kLime); }));
-  t.push_back(P("VAL1", 256, 16, 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kStar, Hue::kMagenta); }));
-  t.push_back(P("VAL2", 256, 16, 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kPulse, Hue::kGreen); }));
-  t.push_back(P("VAL3", 256, 16, 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kRing, Hue::kCyan); }));
+  t.push_back(P("VAL1", 256, 16, 16, 16,
+                [](D d, S&) { return Bullets(d, BulletKind::kStar, Hue::kMagenta); }));
+  t.push_back(P("VAL2", 256, 16, 16, 16,
+                [](D d, S&) { return Bullets(d, BulletKind::kPulse, Hue::kGreen); }));
+  t.push_back(P("VAL3", 256, 16, 16, 16,
+                [](D d, S&) { return Bullets(d, BulletKind::kRing, Hue::kCyan); }));
   // Bosses: the parade's exhaust parts, the demo's three pictures and the three bosses.
   t.push_back(P("BOSS1f1", 250, 200, 250, 100, [](D d, S&) { return BossExhaust(d, true); }));
   t.push_back(P("BOSS1f2", 250, 100, 250, 50, [](D d, S&) { return BossExhaust(d, false); }));
@@ -90,10 +102,14 @@ std::vector<PictureDef> BuildTable() {
   t.push_back(P("BOSS2", 400, 300, [](D d, S&) { return Boss(d, 2); }));
   t.push_back(P("BOSS3", 400, 300, [](D d, S&) { return Boss(d, 3); }));
   // Animated bullets.
-  t.push_back(P("VAL2014", 280, 20, 20, 20, [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kGold); }));
-  t.push_back(P("VAL201", 200, 20, 20, 20, [](D d, S&) { return Bullets(d, BulletKind::kPulse, Hue::kBlue); }));
-  t.push_back(P("VAL2024", 480, 20, 20, 20, [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kMagenta); }));
-  t.push_back(P("VAL1624", 384, 16, 16, 16, [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kOrange); }));
+  t.push_back(P("VAL2014", 280, 20, 20, 20,
+                [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kGold); }));
+  t.push_back(P("VAL201", 200, 20, 20, 20,
+                [](D d, S&) { return Bullets(d, BulletKind::kPulse, Hue::kBlue); }));
+  t.push_back(P("VAL2024", 480, 20, 20, 20,
+                [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kMagenta); }));
+  t.push_back(P("VAL1624", 384, 16, 16, 16,
+                [](D d, S&) { return Bullets(d, BulletKind::kSpinner, Hue::kOrange); }));
   // Lasers and beams.
   t.push_back(P("HLB1", 600, 480, 600, 80, [](D d, S&) { return BigLaserCore(d, false); }));
   t.push_back(P("HLB11", 600, 480, 600, 80, [](D d, S&) { return BigLaserCore(d, true); }));
@@ -116,14 +132,22 @@ std::vector<PictureDef> BuildTable() {
   t.push_back(P("BSLZ2", 60, 120, [](D d, S&) { return WideLaser(d, Hue::kGreen, true); }));
   t.push_back(P("BSLZ2_1", 60, 60, [](D d, S&) { return WideLaser(d, Hue::kCyan, false); }));
   t.push_back(P("BSLZ2_2", 60, 60, [](D d, S&) { return WideLaser(d, Hue::kGold, false); }));
-  t.push_back(P("BLZS2_1", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, 0.0, false); }));
-  t.push_back(P("BLZS2_2", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, 0.2, false); }));
-  t.push_back(P("BLZS2_3", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, -0.2, false); }));
-  t.push_back(P("BLZBS2_5", 30, 120, 30, 30, [](D d, S&) { return LaserSheet(d, Hue::kCyan, {0, 0.2, 0, -0.2}); }));
-  t.push_back(P("BLZBS2_6", 30, 120, 30, 30, [](D d, S&) { return LaserSheet(d, Hue::kMagenta, {0, 0.2, 0, -0.2}); }));
+  t.push_back(
+      P("BLZS2_1", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, 0.0, false); }));
+  t.push_back(
+      P("BLZS2_2", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, 0.2, false); }));
+  t.push_back(
+      P("BLZS2_3", 140, 40, [](D d, S&) { return LaserDash(d, Hue::kOrange, -0.2, false); }));
+  t.push_back(P("BLZBS2_5", 30, 120, 30, 30, [](D d, S&) {
+    return LaserSheet(d, Hue::kCyan, {0, 0.2, 0, -0.2});
+  }));
+  t.push_back(P("BLZBS2_6", 30, 120, 30, 30, [](D d, S&) {
+    return LaserSheet(d, Hue::kMagenta, {0, 0.2, 0, -0.2});
+  }));
   t.push_back(P("BLZBS2_7", 40, 280, 40, 40, [](D d, S&) { return FanDropSheet(d); }));
-  t.push_back(P("BLZBS3_1", 40, 240, 40, 40,
-                [](D d, S&) { return LaserSheet(d, Hue::kGold, {0, 0.4, 0.2, 0, -0.2, -0.4}); }));
+  t.push_back(P("BLZBS3_1", 40, 240, 40, 40, [](D d, S&) {
+    return LaserSheet(d, Hue::kGold, {0, 0.4, 0.2, 0, -0.2, -0.4});
+  }));
   t.push_back(P("BLW21", 59, 59, [](D d, S&) { return Blade(d, 4, Hue::kGreen); }));
   t.push_back(P("BLW31", 59, 59, [](D d, S&) { return Blade(d, 3, Hue::kRed); }));
   // Backgrounds, title, menus and the ending's pictures.
@@ -146,17 +170,20 @@ const std::vector<PictureDef>& Pictures() {
   return table;
 }
 
-Image PaintCells(const PictureDef& def, int ss, const std::function<void(Layer&, int)>& paint, double glowCut) {
+Image PaintCells(const PictureDef& def, int ss, const std::function<void(Layer&, int)>& paint,
+                 double glowCut) {
   Image out(def.w, def.h);
   for (int cell = 0; cell < def.Cells(); ++cell) {
     Layer layer(def.cellW, def.cellH, ss);
     paint(layer, cell);
-    out.Draw(layer.Resolve(glowCut), (cell % def.Columns()) * def.cellW, (cell / def.Columns()) * def.cellH);
+    out.Draw(layer.Resolve(glowCut), (cell % def.Columns()) * def.cellW,
+             (cell / def.Columns()) * def.cellH);
   }
   return out;
 }
 
-Image PaintWhole(const PictureDef& def, int ss, const std::function<void(Layer&)>& paint, double glowCut) {
+Image PaintWhole(const PictureDef& def, int ss, const std::function<void(Layer&)>& paint,
+                 double glowCut) {
   Layer layer(def.w, def.h, ss);
   paint(layer);
   return layer.Resolve(glowCut);
@@ -165,14 +192,15 @@ Image PaintWhole(const PictureDef& def, int ss, const std::function<void(Layer&)
 Image MakePicture(const PictureDef& def, int index, Studio& studio) {
   Image img = def.draw(def, studio);
   if (img.Width() != def.w || img.Height() != def.h) {
-    std::fprintf(stderr, "assetgen: %s drawn at %d x %d instead of %d x %d\n", def.name.c_str(), img.Width(),
-                 img.Height(), def.w, def.h);
+    std::fprintf(stderr, "assetgen: %s drawn at %d x %d instead of %d x %d\n", def.name.c_str(),
+                 img.Width(), img.Height(), def.w, def.h);
     std::abort();
   }
   if (def.marked) {
     for (int cell = 0; cell < def.Cells(); ++cell) {
       const assetmarks::Rgb888 m = assetmarks::MarkRgb888(index, cell);
-      img.Set((cell % def.Columns()) * def.cellW, (cell / def.Columns()) * def.cellH, m.r, m.g, m.b);
+      img.Set((cell % def.Columns()) * def.cellW, (cell / def.Columns()) * def.cellH, m.r, m.g,
+              m.b);
     }
   }
   // Every opaque colour must stay opaque on a 16-bit screen.

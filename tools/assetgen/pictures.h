@@ -40,6 +40,7 @@ Image MakePicture(const PictureDef& def, int index, Studio& studio);
 Image PaintCells(const PictureDef& def, int ss, const std::function<void(Layer&, int cell)>& paint,
                  double glowCut = 0.1);
 // Paints the whole picture on one layer.
-Image PaintWhole(const PictureDef& def, int ss, const std::function<void(Layer&)>& paint, double glowCut = 0.1);
+Image PaintWhole(const PictureDef& def, int ss, const std::function<void(Layer&)>& paint,
+                 double glowCut = 0.1);
 
 }  // namespace assetgen

@@ -23,7 +23,9 @@ class Rng {
   // Uniform in [0, 1).
   double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
   double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+  int Int(int lo, int hi) {
+    return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
+  }
   bool Chance(double p) { return Uniform() < p; }
 
   static std::uint64_t Hash(std::string_view s) {
@@ -41,8 +43,8 @@ class Rng {
 
 // Integer lattice hash in [0, 1).
 inline double LatticeValue(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    seed * 2246822519u;
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                    static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xFFFFFF) / 16777216.0;
@@ -72,13 +74,15 @@ inline double ValueNoise(double x, double y, int periodX, int periodY, std::uint
 // Fractal sum of value noise over octaves; x and y are in pixels, cell is the size of the
 // coarsest lattice cell in pixels, and tileW/tileH (0: none) the pixel period to repeat at.
 // tileW and tileH must be multiples of cell. Result roughly in [0, 1].
-inline double Fbm(double x, double y, double cell, int octaves, std::uint32_t seed, int tileW = 0, int tileH = 0) {
+inline double Fbm(double x, double y, double cell, int octaves, std::uint32_t seed, int tileW = 0,
+                  int tileH = 0) {
   double sum = 0, amp = 0.5, norm = 0;
   double scale = 1.0 / cell;
   int px = tileW > 0 ? static_cast<int>(std::lround(tileW / cell)) : 0;
   int py = tileH > 0 ? static_cast<int>(std::lround(tileH / cell)) : 0;
   for (int o = 0; o < octaves; ++o) {
-    sum += amp * ValueNoise(x * scale, y * scale, px, py, seed + 101u * static_cast<std::uint32_t>(o));
+    sum += amp *
+           ValueNoise(x * scale, y * scale, px, py, seed + 101u * static_cast<std::uint32_t>(o));
     norm += amp;
     amp *= 0.5;
     scale *= 2;

@@ -9,7 +9,8 @@ namespace assetgen {
 
 namespace {
 
-void Fill(Image& img, int x0, int y0, int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+void Fill(Image& img, int x0, int y0, int w, int h, std::uint8_t r, std::uint8_t g,
+          std::uint8_t b) {
   for (int y = y0; y < y0 + h; ++y)
     for (int x = x0; x < x0 + w; ++x) img.Set(x, y, r, g, b);
 }
@@ -48,7 +49,8 @@ Image ContactSheet(const std::vector<std::pair<std::string, Image>>& pictures, L
   for (size_t i = 0; i < pictures.size(); ++i) {
     const auto& [name, img] = pictures[i];
     const Place p = places[i];
-    Label(sheet, font, name + " " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()), p.x, p.y);
+    Label(sheet, font,
+          name + " " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()), p.x, p.y);
     const int top = p.y + kLabel;
     for (int j = 0; j < img.Height(); ++j) {
       for (int k = 0; k < img.Width(); ++k) {

@@ -21,7 +21,8 @@ std::vector<std::int16_t> ToPcm(const std::vector<double>& v) {
   for (double s : v) m = std::max(m, std::abs(s));
   std::vector<std::int16_t> out(v.size());
   for (size_t i = 0; i < v.size(); ++i) {
-    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(v[i] / m * peak, -1.0, 1.0) * 32767.0));
+    out[i] =
+        static_cast<std::int16_t>(std::lround(std::clamp(v[i] / m * peak, -1.0, 1.0) * 32767.0));
   }
   return out;
 }
@@ -81,7 +82,8 @@ Bytes ExplosionSound() {
     if (rng.Chance(0.0009 * std::exp(-t * 4))) crackleHold = rng.Range(0.4, 1.0);
     crackleHold *= 0.993;
     const double crackle = crackleHold * rng.Range(-1, 1);
-    const double env = std::min(1.0, t * 400) * (0.75 * std::exp(-t * 3.2) + 0.25 * std::exp(-t * 1.2));
+    const double env = std::min(1.0, t * 400) *
+                       (0.75 * std::exp(-t * 3.2) + 0.25 * std::exp(-t * 1.2));
     v[i] = env * (1.6 * rumble + 2.4 * deep + 0.9 * body + 0.35 * crackle);
   }
   // Fade the tail to silence.

@@ -27,8 +27,8 @@ Mask FromSurface(SDL_Surface* s, bool sharp) {
   m.v.resize(static_cast<size_t>(m.w) * m.h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < m.h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
-                                                             y * rgba->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
     for (int x = 0; x < m.w; ++x) {
       const std::uint32_t p = row[x];
       float a = ((p >> 24) & 255) / 255.f;
@@ -95,8 +95,9 @@ double Lettering::Width(const std::string& utf8, int pixels) {
 }
 
 namespace {
-double DrawAnchored(Layer& layer, Lettering& font, const std::string& text, int pixels, double x, double y,
-                    double anchor, const Paint& fill, Color edge, double outline, double bold) {
+double DrawAnchored(Layer& layer, Lettering& font, const std::string& text, int pixels, double x,
+                    double y, double anchor, const Paint& fill, Color edge, double outline,
+                    double bold) {
   const int ss = layer.Supersample();
   Mask m = font.Render(text, pixels, ss);
   if (m.w == 0) return 0;
@@ -110,20 +111,22 @@ double DrawAnchored(Layer& layer, Lettering& font, const std::string& text, int 
   x -= w * anchor;
   if (outline > 0) {
     const int r = static_cast<int>(std::lround(outline * ss));
-    layer.FillMask(m.Dilated(r), x - static_cast<double>(r) / ss, y - static_cast<double>(r) / ss, Solid(edge));
+    layer.FillMask(m.Dilated(r), x - static_cast<double>(r) / ss, y - static_cast<double>(r) / ss,
+                   Solid(edge));
   }
   layer.FillMask(m, x, y, fill);
   return w;
 }
 }  // namespace
 
-double DrawText(Layer& layer, Lettering& font, const std::string& text, int pixels, double x, double y,
-                const Paint& fill, Color edge, double outline, double bold) {
+double DrawText(Layer& layer, Lettering& font, const std::string& text, int pixels, double x,
+                double y, const Paint& fill, Color edge, double outline, double bold) {
   return DrawAnchored(layer, font, text, pixels, x, y, 0.0, fill, edge, outline, bold);
 }
 
-double DrawTextCentred(Layer& layer, Lettering& font, const std::string& text, int pixels, double cx, double y,
-                       const Paint& fill, Color edge, double outline, double bold) {
+double DrawTextCentred(Layer& layer, Lettering& font, const std::string& text, int pixels,
+                       double cx, double y, const Paint& fill, Color edge, double outline,
+                       double bold) {
   return DrawAnchored(layer, font, text, pixels, cx, y, 0.5, fill, edge, outline, bold);
 }
 

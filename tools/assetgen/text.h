@@ -37,10 +37,11 @@ class Lettering {
 // Draws text with its top-left at (x, y): an outline of `outline` pixels in `edge`, then the
 // fill paint; `bold` thickens the strokes by that many pixels. Returns the text's width in
 // picture pixels.
-double DrawText(Layer& layer, Lettering& font, const std::string& text, int pixels, double x, double y,
-                const Paint& fill, Color edge, double outline, double bold = 0);
+double DrawText(Layer& layer, Lettering& font, const std::string& text, int pixels, double x,
+                double y, const Paint& fill, Color edge, double outline, double bold = 0);
 // The same, centred on x.
-double DrawTextCentred(Layer& layer, Lettering& font, const std::string& text, int pixels, double cx, double y,
-                       const Paint& fill, Color edge, double outline, double bold = 0);
+double DrawTextCentred(Layer& layer, Lettering& font, const std::string& text, int pixels,
+                       double cx, double y, const Paint& fill, Color edge, double outline,
+                       double bold = 0);
 
 }  // namespace assetgen

@@ -49,7 +49,9 @@ TEST_F(Blend, PixelRules) {
       {"alpha 1 draws the source", Rgb(31, 63, 10), Rgb(3, 7, 9), Rgb(31, 63, 10),
        [](int x, int y, int o) { return gvDraw::BlitAlpha(x, y, 1.0f, o, 0, 0, 1, 1); }},
       {"alpha per channel", Rgb(31, 63, 10), Rgb(0, 0, 20), Rgb(31, 0, 17),
-       [](int x, int y, int o) { return gvDraw::BlitAlphaRGB(x, y, 1.0f, 0.0f, 0.25f, o, 0, 0, 1, 1); }},
+       [](int x, int y, int o) {
+         return gvDraw::BlitAlphaRGB(x, y, 1.0f, 0.0f, 0.25f, o, 0, 0, 1, 1);
+       }},
       // Weights outside 0 to 1 hold each channel inside its own field.
       {"alpha above 1", Rgb(31, 63, 10), Rgb(0, 0, 20), Rgb(31, 63, 0),
        [](int x, int y, int o) { return gvDraw::BlitAlpha(x, y, 2.0f, o, 0, 0, 1, 1); }},
@@ -89,7 +91,8 @@ TEST_F(Blend, PixelRules) {
       {"dim 0 is black", Rgb(31, 63, 9), Rgb(1, 1, 1), 0,
        [](int x, int y, int o) { return gvDraw::BlitDim(x, y, 0.0f, o, 0, 0, 1, 1); }},
       {"dim per channel", Rgb(31, 63, 9), Rgb(1, 1, 1), Rgb(31, 31, 0),
-       [](int x, int y, int o) { return gvDraw::BlitDimRGB(x, y, 1.0f, 0.5f, 0.0f, o, 0, 0, 1, 1); }},
+       [](int x, int y,
+          int o) { return gvDraw::BlitDimRGB(x, y, 1.0f, 0.5f, 0.0f, o, 0, 0, 1, 1); }},
       {"dim above 1 saturates", Rgb(31, 63, 9), Rgb(1, 1, 1), Rgb(31, 63, 27),
        [](int x, int y, int o) { return gvDraw::BlitDim(x, y, 3.0f, o, 0, 0, 1, 1); }},
       // Darkening on 5-bit values: level 20 takes 11 from every channel.
@@ -141,7 +144,8 @@ TEST_F(Blend, AlphaGradientCounting) {
   const int expected[6] = {15, 15, 15, 16, 16, 17};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(BackBufferPixel(10 + c, 10) >> 11, expected[c]) << c;
   // Transparent pixels count too.
-  const int holed = MakePicture(4, 1, [](int x, int) { return x == 1 ? uint16_t{0} : Rgb(31, 0, 0); });
+  const int holed =
+      MakePicture(4, 1, [](int x, int) { return x == 1 ? uint16_t{0} : Rgb(31, 0, 0); });
   gvDraw::Clear();
   gvDraw::BlitAlphaGradient(10, 20, 0.5f, 0.5f, 0.5f, 0, 0, 1, holed, 0, 0, 4, 1);
   EXPECT_EQ(BackBufferPixel(11, 20), 0);
@@ -196,9 +200,8 @@ TEST_F(Blend, AddAlphaOneIsTheAdditiveBlit) {
 
 TEST_F(Blend, SoftEdgeAveragesWithWhatLiesBehindTransparentNeighbours) {
   // An isolated pixel: itself and the four destination pixels around it (count 5).
-  const int lone = MakePicture(3, 3, [](int x, int y) {
-    return x == 1 && y == 1 ? Rgb5(31, 31, 31) : uint16_t{0};
-  });
+  const int lone = MakePicture(
+      3, 3, [](int x, int y) { return x == 1 && y == 1 ? Rgb5(31, 31, 31) : uint16_t{0}; });
   gvDraw::Clear();
   SetBackBufferPixel(100, 101, Rgb5(4, 4, 0));  // left
   SetBackBufferPixel(102, 101, Rgb5(0, 0, 4));  // right
@@ -210,9 +213,8 @@ TEST_F(Blend, SoftEdgeAveragesWithWhatLiesBehindTransparentNeighbours) {
 
   // A 3 x 3 block: its middle is copied exactly (odd green kept); a corner sees two
   // transparent neighbours inside the picture, its others lying outside the area.
-  const int block = MakePicture(4, 4, [](int x, int y) {
-    return x < 3 && y < 3 ? Rgb(9, 41, 9) : uint16_t{0};
-  });
+  const int block =
+      MakePicture(4, 4, [](int x, int y) { return x < 3 && y < 3 ? Rgb(9, 41, 9) : uint16_t{0}; });
   gvDraw::FillColor(0, 0, 800, 480, Rgb5(0, 0, 30));
   gvDraw::BlitSoftEdge(200, 200, block, 0, 0, 4, 4);
   EXPECT_EQ(BackBufferPixel(201, 201), Rgb(9, 41, 9));
@@ -235,9 +237,8 @@ TEST_F(Blend, BlurBoxes) {
   EXPECT_EQ(BackBufferPixel(12, 10), Rgb5((2 + 3 + 5 + 6) / 4, 0, 0));
   EXPECT_EQ(BackBufferPixel(12, 12), Rgb5((5 + 6 + 8 + 9) / 4, 0, 0));
   // A transparent pixel counts as black in its neighbours' boxes and is not written itself.
-  const int holed = MakePicture(3, 3, [&red](int x, int y) {
-    return x == 1 && y == 1 ? uint16_t{0} : red(x, y);
-  });
+  const int holed = MakePicture(
+      3, 3, [&red](int x, int y) { return x == 1 && y == 1 ? uint16_t{0} : red(x, y); });
   gvDraw::FillColor(0, 0, 800, 480, 0x0841);
   gvDraw::BlitBlur(10, 10, 2, holed, 0, 0, 3, 3);
   EXPECT_EQ(BackBufferPixel(10, 10), Rgb5((1 + 2 + 4) / 4, 0, 0));
@@ -270,22 +271,44 @@ struct NamedBlit {
 
 std::vector<NamedBlit> AllBlits() {
   return {
-      {"Alpha", [](int x, int y, int o, int w, int h) { return gvDraw::BlitAlpha(x, y, 0.5f, o, 0, 0, w, h); }},
-      {"AlphaRGB", [](int x, int y, int o, int w, int h) { return gvDraw::BlitAlphaRGB(x, y, 0.2f, 0.5f, 0.9f, o, 0, 0, w, h); }},
-      {"Fade", [](int x, int y, int o, int w, int h) { return gvDraw::BlitFade(x, y, 10, o, 0, 0, w, h); }},
-      {"FadeRGB", [](int x, int y, int o, int w, int h) { return gvDraw::BlitFadeRGB(x, y, 5, 15, 25, o, 0, 0, w, h); }},
-      {"AlphaGradient", [](int x, int y, int o, int w, int h) { return gvDraw::BlitAlphaGradient(x, y, 0.1f, 0.2f, 0.3f, 0, 2, 1, o, 0, 0, w, h); }},
-      {"FadeGradient", [](int x, int y, int o, int w, int h) { return gvDraw::BlitFadeGradient(x, y, 1, 2, 3, 1, 0, 2, o, 0, 0, w, h); }},
-      {"AddAlpha", [](int x, int y, int o, int w, int h) { return gvDraw::BlitAddAlpha(x, y, 0.7f, o, 0, 0, w, h); }},
-      {"Sub", [](int x, int y, int o, int w, int h) { return gvDraw::BlitSub(x, y, o, 0, 0, w, h); }},
-      {"SoftEdge", [](int x, int y, int o, int w, int h) { return gvDraw::BlitSoftEdge(x, y, o, 0, 0, w, h); }},
-      {"Channel", [](int x, int y, int o, int w, int h) { return gvDraw::BlitChannel(x, y, 1, 0, 1, o, 0, 0, w, h); }},
-      {"Dim", [](int x, int y, int o, int w, int h) { return gvDraw::BlitDim(x, y, 0.6f, o, 0, 0, w, h); }},
-      {"DimRGB", [](int x, int y, int o, int w, int h) { return gvDraw::BlitDimRGB(x, y, 0.1f, 0.6f, 0.9f, o, 0, 0, w, h); }},
-      {"Darken", [](int x, int y, int o, int w, int h) { return gvDraw::BlitDarken(x, y, 12, o, 0, 0, w, h); }},
-      {"DarkenRGB", [](int x, int y, int o, int w, int h) { return gvDraw::BlitDarkenRGB(x, y, 3, 13, 23, o, 0, 0, w, h); }},
-      {"Blur", [](int x, int y, int o, int w, int h) { return gvDraw::BlitBlur(x, y, 4, o, 0, 0, w, h); }},
-      {"Grey", [](int x, int y, int o, int w, int h) { return gvDraw::BlitGrey(x, y, o, 0, 0, w, h); }},
+      {"Alpha", [](int x, int y, int o, int w,
+                   int h) { return gvDraw::BlitAlpha(x, y, 0.5f, o, 0, 0, w, h); }},
+      {"AlphaRGB",
+       [](int x, int y, int o, int w, int h) {
+         return gvDraw::BlitAlphaRGB(x, y, 0.2f, 0.5f, 0.9f, o, 0, 0, w, h);
+       }},
+      {"Fade",
+       [](int x, int y, int o, int w, int h) { return gvDraw::BlitFade(x, y, 10, o, 0, 0, w, h); }},
+      {"FadeRGB", [](int x, int y, int o, int w,
+                     int h) { return gvDraw::BlitFadeRGB(x, y, 5, 15, 25, o, 0, 0, w, h); }},
+      {"AlphaGradient",
+       [](int x, int y, int o, int w, int h) {
+         return gvDraw::BlitAlphaGradient(x, y, 0.1f, 0.2f, 0.3f, 0, 2, 1, o, 0, 0, w, h);
+       }},
+      {"FadeGradient",
+       [](int x, int y, int o, int w, int h) {
+         return gvDraw::BlitFadeGradient(x, y, 1, 2, 3, 1, 0, 2, o, 0, 0, w, h);
+       }},
+      {"AddAlpha", [](int x, int y, int o, int w,
+                      int h) { return gvDraw::BlitAddAlpha(x, y, 0.7f, o, 0, 0, w, h); }},
+      {"Sub",
+       [](int x, int y, int o, int w, int h) { return gvDraw::BlitSub(x, y, o, 0, 0, w, h); }},
+      {"SoftEdge",
+       [](int x, int y, int o, int w, int h) { return gvDraw::BlitSoftEdge(x, y, o, 0, 0, w, h); }},
+      {"Channel", [](int x, int y, int o, int w,
+                     int h) { return gvDraw::BlitChannel(x, y, 1, 0, 1, o, 0, 0, w, h); }},
+      {"Dim", [](int x, int y, int o, int w,
+                 int h) { return gvDraw::BlitDim(x, y, 0.6f, o, 0, 0, w, h); }},
+      {"DimRGB", [](int x, int y, int o, int w,
+                    int h) { return gvDraw::BlitDimRGB(x, y, 0.1f, 0.6f, 0.9f, o, 0, 0, w, h); }},
+      {"Darken", [](int x, int y, int o, int w,
+                    int h) { return gvDraw::BlitDarken(x, y, 12, o, 0, 0, w, h); }},
+      {"DarkenRGB", [](int x, int y, int o, int w,
+                       int h) { return gvDraw::BlitDarkenRGB(x, y, 3, 13, 23, o, 0, 0, w, h); }},
+      {"Blur",
+       [](int x, int y, int o, int w, int h) { return gvDraw::BlitBlur(x, y, 4, o, 0, 0, w, h); }},
+      {"Grey",
+       [](int x, int y, int o, int w, int h) { return gvDraw::BlitGrey(x, y, o, 0, 0, w, h); }},
   };
 }
 
@@ -293,7 +316,8 @@ std::vector<NamedBlit> AllBlits() {
 // no pixel outside the surfaces when the clip rectangle is larger than the back buffer.
 TEST_F(Blend, EveryBlitKeepsToTheClipRectangle) {
   const int sprite = MakePicture(20, 20, [](int x, int y) {
-    return (x * 7 + y * 3) % 11 == 0 ? uint16_t{0} : static_cast<uint16_t>(0x8000 | (x * 1543 + y * 331));
+    return (x * 7 + y * 3) % 11 == 0 ? uint16_t{0}
+                                     : static_cast<uint16_t>(0x8000 | (x * 1543 + y * 331));
   });
   auto background = [](int x, int y) { return static_cast<uint16_t>(0x4208 + (x ^ y) % 64); };
   for (const NamedBlit& b : AllBlits()) {
@@ -322,7 +346,8 @@ TEST_F(Blend, EveryBlitKeepsToTheClipRectangle) {
 }
 
 TEST_F(Blend, EveryBlitRefusesNothingVisibleAndReportsLockFailures) {
-  const int sprite = MakePicture(10, 10, [](int x, int y) { return static_cast<uint16_t>(1 + x + 16 * y); });
+  const int sprite =
+      MakePicture(10, 10, [](int x, int y) { return static_cast<uint16_t>(1 + x + 16 * y); });
   pf::Surface* picture = gDrawObjects[sprite].surface;
   for (const NamedBlit& b : AllBlits()) {
     SCOPED_TRACE(b.name);

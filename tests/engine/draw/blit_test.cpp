@@ -111,7 +111,8 @@ TEST_F(Blits, SourceRectangleLeavingThePictureDrawsNothing) {
 
 TEST_F(Blits, ColourKey) {
   // Black pixels are transparent in the keyed copy and copied by the solid one.
-  const int holes = MakeObject(4, 1, [](int x, int) { return static_cast<uint16_t>(x % 2 ? 0 : 0xF800); });
+  const int holes =
+      MakeObject(4, 1, [](int x, int) { return static_cast<uint16_t>(x % 2 ? 0 : 0xF800); });
   gvDraw::FillColor(0, 0, 800, 480, 0x1234);
   gvDraw::Blit(10, 10, holes, 0, 0, 4, 1);
   gvDraw::BlitSolid(10, 11, holes, 0, 0, 4, 1);
@@ -150,7 +151,8 @@ TEST_F(Blits, Fills) {
   EXPECT_EQ(BackBufferPixel(109, 104), 0x1234);
   gvDraw::ClearWhite();
   gvDraw::FrameBlack(200, 200, 210, 205);
-  for (auto [x, y] : {std::pair{200, 200}, {209, 200}, {200, 204}, {209, 204}, {205, 200}, {200, 202}})
+  for (auto [x, y] :
+       {std::pair{200, 200}, {209, 200}, {200, 204}, {209, 204}, {205, 200}, {200, 202}})
     EXPECT_EQ(BackBufferPixel(x, y), 0) << x << "," << y;
   EXPECT_EQ(BackBufferPixel(205, 202), 0xFFFF);
   // Fills are not clipped by the clip rectangle, but never leave the surface.

@@ -42,7 +42,8 @@ inline std::vector<uint16_t> BackCopy() {
   int pitch = 0;
   if (pf::LockSurface(gBackBuffer, &pixels, &pitch) != pf::kSurfaceOk) return out;
   for (int y = 0; y < gScreenHeight; ++y) {
-    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+    const auto* row =
+        reinterpret_cast<const uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
     out.insert(out.end(), row, row + gScreenWidth);
   }
   pf::UnlockSurface(gBackBuffer);

@@ -20,7 +20,8 @@ uint16_t Rgb(int r, int g, int b) { return static_cast<uint16_t>(r << 11 | g << 
 using Effects = harness::ScreenTest;
 
 TEST_F(Effects, HalfAndAdd) {
-  const int white = MakeObject(2, 1, [](int x, int) { return static_cast<uint16_t>(x == 0 ? 0xFFFF : 0); });
+  const int white =
+      MakeObject(2, 1, [](int x, int) { return static_cast<uint16_t>(x == 0 ? 0xFFFF : 0); });
   // White over black gives the half mask; a transparent source pixel changes nothing.
   harness::SetBackBufferPixel(1, 0, 0x1234);
   EXPECT_EQ(gvDraw::BlitHalf(0, 0, white, 0, 0, 2, 1), 1);
@@ -50,7 +51,8 @@ TEST_F(Effects, HalfAndAdd) {
 }
 
 TEST_F(Effects, VisibleAreaLocksAndFailures) {
-  const int sprite = MakeObject(10, 10, [](int x, int y) { return static_cast<uint16_t>(1 + x + 16 * y); });
+  const int sprite =
+      MakeObject(10, 10, [](int x, int y) { return static_cast<uint16_t>(1 + x + 16 * y); });
   pf::Surface* picture = gDrawObjects[sprite].surface;
   // Wholly outside: 1 without locking (a lock of the lost back buffer would fail).
   pf::MarkSurfaceLost(gBackBuffer);
@@ -81,7 +83,8 @@ TEST_F(Effects, VisibleAreaLocksAndFailures) {
 }
 
 TEST_F(Effects, EffectsKeepToTheClipRectangleAndTheSurface) {
-  const int sprite = MakeObject(20, 20, [](int x, int y) { return static_cast<uint16_t>(1 + x + 32 * y); });
+  const int sprite =
+      MakeObject(20, 20, [](int x, int y) { return static_cast<uint16_t>(1 + x + 32 * y); });
   gvDraw::SetClip(-50, -50, 900, 900);  // larger than the back buffer
   EXPECT_EQ(gvDraw::BlitHalf(-5, -5, sprite, 0, 0, 20, 20), 1);
   EXPECT_EQ(gvDraw::BlitAdd(790, 470, sprite, 0, 0, 20, 20), 1);
@@ -106,7 +109,8 @@ TEST_F(Effects, Rotation) {
     gvDraw::Clear();
     gvDraw::BlitRotate(200, 100, 259, 159, angle, blade, 0, 0, 59, 59);
     for (int j = 0; j < 59; ++j)
-      for (int i = 0; i < 59; ++i) ASSERT_EQ(BackBufferPixel(200 + i, 100 + j), pixel(58 - j, i)) << i << "," << j;
+      for (int i = 0; i < 59; ++i)
+        ASSERT_EQ(BackBufferPixel(200 + i, 100 + j), pixel(58 - j, i)) << i << "," << j;
   }
   // A smaller source is centred; the rest of the rectangle is left as it was.
   const int small = MakeObject(11, 11, pixel);
@@ -117,7 +121,8 @@ TEST_F(Effects, Rotation) {
   EXPECT_EQ(BackBufferPixel(315, 315), pixel(10, 10));
   EXPECT_EQ(BackBufferPixel(316, 316), 0x0F0F);
   // Transparent source pixels are skipped.
-  const int hole = MakeObject(3, 3, [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 1 ? 0 : 9); });
+  const int hole = MakeObject(
+      3, 3, [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 1 ? 0 : 9); });
   gvDraw::BlitRotate(400, 400, 403, 403, 0, hole, 0, 0, 3, 3);
   EXPECT_EQ(BackBufferPixel(401, 401), 0x0F0F);
   EXPECT_EQ(BackBufferPixel(400, 400), 9);

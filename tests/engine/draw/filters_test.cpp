@@ -24,11 +24,14 @@ void RandomBytesAll(uint8_t value) { std::memset(gRandomBytes, value, sizeof gRa
 
 // Every pixel of the back buffer different within any 60 rows.
 void PaintPattern() {
-  drawtest::PaintBackBuffer([](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
+  drawtest::PaintBackBuffer(
+      [](int x, int y) { return static_cast<uint16_t>(1 + x + 1000 * (y % 60)); });
 }
 
 // A pixel of a copy taken with BackBufferCopy.
-uint16_t At(const std::vector<uint16_t>& copy, int x, int y) { return copy[static_cast<size_t>(y) * 800 + x]; }
+uint16_t At(const std::vector<uint16_t>& copy, int x, int y) {
+  return copy[static_cast<size_t>(y) * 800 + x];
+}
 
 TEST_F(Filters, SmokeBlursInRunsAndKeepsTheBorder) {
   // Values of 2 give runs of one blurred pixel, then one copied pixel.
@@ -38,7 +41,8 @@ TEST_F(Filters, SmokeBlursInRunsAndKeepsTheBorder) {
   EXPECT_EQ(gvDraw::Smoke(100, 100, 8, 6), 1);
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 6; ++c)
-      EXPECT_EQ(BackBufferPixel(100 + c, 100 + r), c % 2 == 1 ? Rgb(10, 20, 5) : colour) << c << "," << r;
+      EXPECT_EQ(BackBufferPixel(100 + c, 100 + r), c % 2 == 1 ? Rgb(10, 20, 5) : colour)
+          << c << "," << r;
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(BackBufferPixel(100 + c, 100), colour);
     EXPECT_EQ(BackBufferPixel(100 + c, 105), colour);
@@ -106,7 +110,8 @@ TEST_F(Filters, Zoom2DoublesAboutTheTopLeftCorner) {
   EXPECT_EQ(gvDraw::Zoom2(100, 100, 50, 40, 0), 1);
   for (int y = 100; y < 180; ++y)
     for (int x = 100; x < 200; ++x)
-      ASSERT_EQ(BackBufferPixel(x, y), At(before, 100 + (x - 100) / 2, 100 + (y - 100) / 2)) << x << "," << y;
+      ASSERT_EQ(BackBufferPixel(x, y), At(before, 100 + (x - 100) / 2, 100 + (y - 100) / 2))
+          << x << "," << y;
   EXPECT_EQ(BackBufferPixel(200, 150), At(before, 200, 150));
   EXPECT_EQ(BackBufferPixel(150, 180), At(before, 150, 180));
 
@@ -185,9 +190,9 @@ TEST_F(Filters, MosaicOffTheScreenOrWithoutCellsChangesNothing) {
   struct Case {
     int cx, cy, radius, cell;
   };
-  for (const Case& c : {Case{100, 100, 8, 0}, Case{100, 100, 8, -3}, Case{-100, 50, 50, 4},
-                        Case{900, 50, 50, 4}, Case{50, -2000000000, 1000, 4},
-                        Case{2000000000, 2000000000, 2000000000, 1}}) {
+  for (const Case& c :
+       {Case{100, 100, 8, 0}, Case{100, 100, 8, -3}, Case{-100, 50, 50, 4}, Case{900, 50, 50, 4},
+        Case{50, -2000000000, 1000, 4}, Case{2000000000, 2000000000, 2000000000, 1}}) {
     EXPECT_EQ(gvDraw::Mosaic(c.cx, c.cy, c.radius, c.cell), 1);
   }
   EXPECT_EQ(BackBufferCopy(), before);
@@ -249,10 +254,10 @@ TEST_F(Filters, RectanglesOutsideTheBackBufferChangeNothing) {
   const std::vector<uint16_t> before = BackBufferCopy();
   using Filter = std::function<int()>;
   const std::vector<Filter> filters = {
-      [] { return gvDraw::Smoke(100, 470, 10, 10); },      // the row below is past the bottom
+      [] { return gvDraw::Smoke(100, 470, 10, 10); },  // the row below is past the bottom
       [] { return gvDraw::SmokeFade(1, 1, 1, 100, 400, 10, 80); },
       [] { return gvDraw::Smoke(-1, 100, 10, 10); },
-      [] { return gvDraw::Smoke(100, 100, 0, 0); },        // nothing inside: no endless loop
+      [] { return gvDraw::Smoke(100, 100, 0, 0); },  // nothing inside: no endless loop
       [] { return gvDraw::Smoke(100, 100, 2, 50); },
       [] { return gvDraw::Soften(795, 100, 10, 10); },
       [] { return gvDraw::SoftenFade(1, 1, 1, 100, 100, -5, 10); },

@@ -46,8 +46,10 @@ TEST_F(GdiDrawing, PolygonFillModes) {
     int mode;
     bool ink, gaps, untouched;  // what the inside (away from the outline) shows
   };
-  const Case cases[] = {{0, false, false, true}, {1, true, true, false},
-                        {2, true, false, true}, {7, true, true, false}};
+  const Case cases[] = {{0, false, false, true},
+                        {1, true, true, false},
+                        {2, true, false, true},
+                        {7, true, true, false}};
   for (const Case& c : cases) {
     gvDraw::Clear();
     EXPECT_EQ(gvDraw::Polygon(square, 4, kRed, 0x800000, 1, c.mode), 1);
@@ -150,8 +152,8 @@ class Screenshot : public ScreenTest {
 };
 
 TEST_F(Screenshot, WritesTheBitmapFileLayout) {
-  harness::SetBackBufferPixel(0, 0, 0xFFFF);        // white, top-left
-  harness::SetBackBufferPixel(2, 4, 0xF800);        // red, bottom row of the shot
+  harness::SetBackBufferPixel(0, 0, 0xFFFF);  // white, top-left
+  harness::SetBackBufferPixel(2, 4, 0xF800);  // red, bottom row of the shot
   EXPECT_EQ(gvDraw::SaveBitmap("SHOT.BMP", 3, 5), 1);
   const std::vector<uint8_t> file = Read("SHOT.BMP");
   ASSERT_EQ(file.size(), 58u + 12u * 5u);  // rows of 9 bytes padded to 12
@@ -212,8 +214,8 @@ TEST_F(Screenshot, RefusesSizesTheBackBufferDoesNotHold) {
   struct Case {
     int width, height;
   };
-  const Case cases[] = {{0, 10}, {10, 0}, {-3, 10}, {10, -3}, {801, 10}, {10, 481},
-                        {INT_MAX, INT_MAX}, {INT_MIN, 1}};
+  const Case cases[] = {{0, 10},   {10, 0},   {-3, 10},           {10, -3},
+                        {801, 10}, {10, 481}, {INT_MAX, INT_MAX}, {INT_MIN, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(gvDraw::SaveBitmap("BAD.BMP", c.width, c.height), 0) << c.width << "x" << c.height;
   }

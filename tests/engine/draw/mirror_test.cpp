@@ -30,15 +30,17 @@ class Glow : public fxtest::Screen {};
 
 TEST_F(Mirror, EachTypePicksItsSourcePixelAndSkipsBlack) {
   // 3 x 2 picture with one transparent pixel at (2, 1).
-  auto pixel = [](int x, int y) { return static_cast<uint16_t>(x == 2 && y == 1 ? 0 : 1 + x + 10 * y); };
+  auto pixel = [](int x, int y) {
+    return static_cast<uint16_t>(x == 2 && y == 1 ? 0 : 1 + x + 10 * y);
+  };
   const int picture = MakeObject(3, 2, pixel);
   FillGround();
   struct Case {
     int type;
     bool flipX, flipY;
   };
-  for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true},
-                        Case{3, true, true}}) {
+  for (const Case& c :
+       {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
     SCOPED_TRACE(c.type);
     const int x = 10 + 10 * c.type;
     EXPECT_EQ(gvDraw::BlitMirror(x, 10, c.type, picture, 0, 0, 3, 2), 1);
@@ -77,11 +79,13 @@ TEST_F(Mirror, ClippedMirrorShowsThePartOfTheMirrorImageInside) {
 }
 
 TEST_F(Mirror, BothWaysIsAHalfTurn) {
-  const int picture = MakeObject(5, 5, [](int x, int y) { return static_cast<uint16_t>(1 + x + 8 * y); });
+  const int picture =
+      MakeObject(5, 5, [](int x, int y) { return static_cast<uint16_t>(1 + x + 8 * y); });
   gvDraw::BlitMirror(100, 100, 3, picture, 0, 0, 5, 5);
   gvDraw::BlitRotate(200, 100, 205, 105, 180, picture, 0, 0, 5, 5);
   for (int j = 0; j < 5; ++j)
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(BackBufferPixel(100 + i, 100 + j), BackBufferPixel(200 + i, 100 + j));
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(BackBufferPixel(100 + i, 100 + j), BackBufferPixel(200 + i, 100 + j));
 }
 
 // A 40 x 3 picture, every pixel different, with a transparent pixel at (9, 1).
@@ -94,7 +98,8 @@ TEST_F(Smear, RightRepeatsColumnNToTheClipEdge) {
   EXPECT_EQ(gvDraw::BlitSmear(100, 50, 0, 0x10000 + 9, picture, 0, 0, 40, 3), 1);
   for (int y : {0, 2}) {
     for (int c = 0; c <= 9; ++c) ASSERT_EQ(BackBufferPixel(100 + c, 50 + y), Wide(c, y));
-    for (int c = 10; 100 + c < 800; ++c) ASSERT_EQ(BackBufferPixel(100 + c, 50 + y), Wide(9, y)) << c;
+    for (int c = 10; 100 + c < 800; ++c)
+      ASSERT_EQ(BackBufferPixel(100 + c, 50 + y), Wide(9, y)) << c;
   }
   // Row 1's column 9 is transparent: the smear leaves that row as it was from there on.
   EXPECT_EQ(BackBufferPixel(108, 51), Wide(8, 1));
@@ -133,7 +138,9 @@ TEST_F(Smear, LeftFillsEverythingLeftOfThePictureWithColumnN) {
 }
 
 TEST_F(Smear, DownAndUp) {
-  auto tall = [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 4 ? 0 : 1 + x + 16 * y); };
+  auto tall = [](int x, int y) {
+    return static_cast<uint16_t>(x == 1 && y == 4 ? 0 : 1 + x + 16 * y);
+  };
   const int picture = MakeObject(3, 10, tall);
   FillGround();
   // Down: rows beyond 4 repeat row 4 to the bottom of the clip rectangle.
@@ -192,7 +199,8 @@ TEST_F(Displace, RedPullsTheBackgroundUp) {
   drawtest::PaintBackBuffer([](int, int y) { return static_cast<uint16_t>(1 + y); });
   const std::vector<uint16_t> before = BackBufferCopy();
   // 1 x 20 columns of red 10 and red 20; one transparent pixel.
-  const int red10 = MakeObject(1, 20, [](int, int y) { return y == 3 ? uint16_t{0} : P5(10, 0, 0); });
+  const int red10 =
+      MakeObject(1, 20, [](int, int y) { return y == 3 ? uint16_t{0} : P5(10, 0, 0); });
   const int red20 = MakeObject(1, 20, [](int, int) { return P5(20, 31, 31); });
 
   EXPECT_EQ(gvDraw::BlitDisplace(50, 100, 0.0f, red20, 0, 0, 1, 20), 1);
@@ -247,7 +255,8 @@ TEST_F(Glow, WithoutRaysItIsAKeyedCopyThatStillUsesRandomValues) {
   QuietRandom();
   gRandomBytes[3] = 2;
   FillGround();
-  const int picture = MakeObject(4, 1, [](int x, int) { return static_cast<uint16_t>(x == 1 ? 0 : 100 + x); });
+  const int picture =
+      MakeObject(4, 1, [](int x, int) { return static_cast<uint16_t>(x == 1 ? 0 : 100 + x); });
   EXPECT_EQ(gvDraw::BlitGlow(10, 10, 0, 0, 0, 0, 1, picture, 0, 0, 4, 1), 1);
   EXPECT_EQ(BackBufferPixel(10, 10), 100);
   EXPECT_EQ(BackBufferPixel(11, 10), kGround);
@@ -269,7 +278,8 @@ TEST_F(Glow, RaysDecayStepByStepInEveryDirection) {
   const int white = MakeObject(1, 1, [](int, int) { return kWhite; });
   // One ray up: 30, 29, ... 1 on the 30 rows above.
   gvDraw::BlitGlow(50, 100, 0, 0, 0, 0x40, 0, white, 0, 0, 1, 1);
-  for (int k = 0; k < 30; ++k) ASSERT_EQ(BackBufferPixel(50, 99 - k), P5(30 - k, 30 - k, 30 - k)) << k;
+  for (int k = 0; k < 30; ++k)
+    ASSERT_EQ(BackBufferPixel(50, 99 - k), P5(30 - k, 30 - k, 30 - k)) << k;
   EXPECT_EQ(BackBufferPixel(50, 69), 0);
   EXPECT_EQ(BackBufferPixel(50, 101), 0);
 
@@ -314,8 +324,8 @@ TEST_F(Glow, RandomPositionStartsOverAfterTheLastValue) {
   gRandomBytes[9999] = 1;
   const int block = MakeObject(100, 100, [](int, int) { return kWhite; });
   const int white = MakeObject(1, 1, [](int, int) { return kWhite; });
-  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 100, 99);  // values 0 to 9899
-  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 99, 1);    // 9900 to 9998
+  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 100, 99);      // values 0 to 9899
+  gvDraw::BlitGlow(0, 0, 0, 0, 0, 0, 0, block, 0, 0, 99, 1);        // 9900 to 9998
   gvDraw::BlitGlow(300, 100, 0, 0, 0, 0x40, 0, white, 0, 0, 1, 1);  // 9999: 1
   EXPECT_EQ(BackBufferPixel(300, 99), P5(29, 29, 29));
   gvDraw::BlitGlow(310, 100, 0, 0, 0, 0x40, 0, white, 0, 0, 1, 1);  // 0: 2

@@ -94,11 +94,15 @@ TEST_F(Objects, PictureKindsConvertByTruncation) {
     bool topDown;
     bool os2;
   };
-  Picture fourColours{5, 3, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,
-                             0x808080, 0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
-                             0xFFFFFF, 0x808080, 0x000000, 0xFF0000, 0x00FF00}};
-  Picture twoColours{9, 2, {0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF, 0xFFFFFF, 0,
-                            0xFFFFFF, 0, 0, 0, 0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0}};
+  Picture fourColours{
+      5,
+      3,
+      {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x808080, 0x000000, 0xFF0000, 0x00FF00,
+       0x0000FF, 0xFFFFFF, 0x808080, 0x000000, 0xFF0000, 0x00FF00}};
+  Picture twoColours{9,
+                     2,
+                     {0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0, 0, 0,
+                      0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0}};
   const Case cases[] = {
       {"24 bits, odd width with row padding", Pattern(7, 5), 24, false, false},
       {"24 bits, top-down", Pattern(6, 4), 24, true, false},

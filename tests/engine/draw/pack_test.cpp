@@ -106,7 +106,8 @@ TEST_F(ImagePack, ConvertWritesEntriesByteForByte) {
   folder.Write("A.BMP", EncodeBmp(Picture{2, 1, {0xFF0000, 0x000000}}, 24));
   folder.Write("NOTE.TXT", {'x'});
   ASSERT_EQ(gvDraw::Convert("TEST.PAK", "", 1), 1);
-  const std::vector<uint8_t> one = Bytes({2, 0, 1, 0, 'A', '.', 'B', 'M', 'P', 0, 0x00, 0x7C, 0, 0});
+  const std::vector<uint8_t> one =
+      Bytes({2, 0, 1, 0, 'A', '.', 'B', 'M', 'P', 0, 0x00, 0x7C, 0, 0});
   EXPECT_EQ(ReadFile("TEST.PAK"), one);
 
   // Without replace the pack grows; with it, it starts again.
@@ -121,8 +122,8 @@ TEST_F(ImagePack, ConvertWritesEntriesByteForByte) {
   folder.Write("Art/Two/B.BMP", EncodeBmp(Solid(1, 1, 0x00FF00), 24));
   ASSERT_EQ(gvDraw::Convert("FOLDERS.PAK", "ART\\ONE", 1), 1);
   ASSERT_EQ(gvDraw::Convert("FOLDERS.PAK", "art\\two", 0), 1);
-  EXPECT_EQ(ReadFile("FOLDERS.PAK"), Join({Entry(1, 1, "B.BMP", {0x001F}),
-                                            Entry(1, 1, "B.BMP", {0x03E0})}));
+  EXPECT_EQ(ReadFile("FOLDERS.PAK"),
+            Join({Entry(1, 1, "B.BMP", {0x001F}), Entry(1, 1, "B.BMP", {0x03E0})}));
   // The pictures were only borrowed.
   ExpectNoLoadedObjects();
   EXPECT_TRUE(h_->Boxes().empty());
@@ -138,11 +139,11 @@ TEST_F(ImagePack, ColoursBecomeFifteenBitsAndNeverZero) {
       {0x000000, 0x0000},  // pure black stays transparent
       {0x070707, 0x0001},  // too dark for 5 bits, but not black: blue 1
       {0x030303, 0x0001},  // darker than a 16-bit picture can show at all
-      {0x010000, 0x0001},  {0x000100, 0x0001}, {0x000001, 0x0001},
+      {0x010000, 0x0001}, {0x000100, 0x0001}, {0x000001, 0x0001},
       {0x080000, 0x0400},  // the lowest red step
-      {0x000800, 0x0020},  {0x000008, 0x0001}, {0x0F0F0F, 0x0421},
-      {0xFF0000, 0x7C00},  {0x00FF00, 0x03E0}, {0x0000FF, 0x001F}, {0xFFFFFF, 0x7FFF},
-      {0x808080, 0x4210},  {0x123456, 0x08CA},
+      {0x000800, 0x0020}, {0x000008, 0x0001}, {0x0F0F0F, 0x0421},
+      {0xFF0000, 0x7C00}, {0x00FF00, 0x03E0}, {0x0000FF, 0x001F},
+      {0xFFFFFF, 0x7FFF}, {0x808080, 0x4210}, {0x123456, 0x08CA},
   };
   Picture p{static_cast<int>(std::size(cases)), 1, {}};
   std::vector<uint16_t> stored;
@@ -170,9 +171,10 @@ TEST_F(ImagePack, ColoursBecomeFifteenBitsAndNeverZero) {
 
 TEST_F(ImagePack, RoundTripFromFolderToObjects) {
   OpenPackScreen();
-  Picture small{5, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000,
-                       0x808080, 0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
-                       0x050505, 0x808080, 0x000000, 0xFF0000, 0x00FF00}};
+  Picture small{5,
+                3,
+                {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080, 0x000000, 0xFF0000,
+                 0x00FF00, 0x0000FF, 0x050505, 0x808080, 0x000000, 0xFF0000, 0x00FF00}};
   folder.Write("IMAGE/ZAK1.BMP", EncodeBmp(Pattern(37, 11), 24));
   folder.Write("IMAGE/small.bmp", EncodeBmp(small, 8));
   folder.Write("IMAGE/WIDE.BMP", EncodeBmp(Pattern(300, 2), 32, true));
@@ -347,8 +349,8 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
   const std::string longName(31, 'L');
   const Case cases[] = {
       {"no pack named", [](drawtest::TempFolder&) {}, "A.BMP", kNoPack},
-      {"pack file missing", [](drawtest::TempFolder&) { gvDraw::SetPack("MISSING.PAK"); },
-       "A.BMP", kNoPack},
+      {"pack file missing", [](drawtest::TempFolder&) { gvDraw::SetPack("MISSING.PAK"); }, "A.BMP",
+       kNoPack},
       {"pack is a folder",
        [](drawtest::TempFolder& f) {
          f.Write("DIR.PAK/X", {1});
@@ -362,10 +364,10 @@ TEST_F(ImagePack, DamagedPacksAndBadNamesAreReported) {
       {"no entry of that name", pack(good), "B.BMP", kCannotRead},
       {"header cut short", pack(Bytes({2, 0, 1})), "A.BMP", kCannotRead},
       {"name without its NUL", pack(Bytes({2, 0, 1, 0, 'A', '.', 'B'})), "A.BMP", kCannotRead},
-      {"pixels cut short",
-       pack(std::vector<uint8_t>(good.begin(), good.end() - 1)), "A.BMP", kCannotRead},
-      {"size the file cannot hold", pack(Join({Entry(0xFFFF, 0xFFFF, "A.BMP", {}), good})),
-       "A.BMP", kCannotRead},
+      {"pixels cut short", pack(std::vector<uint8_t>(good.begin(), good.end() - 1)), "A.BMP",
+       kCannotRead},
+      {"size the file cannot hold", pack(Join({Entry(0xFFFF, 0xFFFF, "A.BMP", {}), good})), "A.BMP",
+       kCannotRead},
       {"an earlier entry runs past the end",
        pack(Join({Entry(0xFFFF, 0xFFFF, "X.BMP", {1, 2, 3}), good})), "A.BMP", kCannotRead},
       {"an entry without pixels", pack(Entry(0, 5, "A.BMP", {})), "A.BMP", kCannotRead},

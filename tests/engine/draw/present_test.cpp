@@ -72,7 +72,8 @@ class Present : public harness::HarnessTest {
   static std::vector<int> Jitters(uint32_t state, int count, int steps, int level) {
     SeedRand(state);
     std::vector<int> out;
-    for (int i = 0; i < count; ++i) out.push_back(Rand() % (2 * (steps - level) + 2) - (steps - level + 1));
+    for (int i = 0; i < count; ++i)
+      out.push_back(Rand() % (2 * (steps - level) + 2) - (steps - level + 1));
     return out;
   }
 };
@@ -149,10 +150,18 @@ TEST_F(Present, EveryStyleAtItsFirstAndLastLevel) {
           };
           break;
         }
-        case 5: expect = [&](int x, int y) { return Moved(x, y, 0, -18 * k, 0, 0, 800, 480); }; break;
-        case 6: expect = [&](int x, int y) { return Moved(x, y, 0, 18 * k, 0, 0, 800, 480); }; break;
-        case 7: expect = [&](int x, int y) { return Moved(x, y, -30 * k, 0, 0, 0, 800, 480); }; break;
-        case 8: expect = [&](int x, int y) { return Moved(x, y, 30 * k, 0, 0, 0, 800, 480); }; break;
+        case 5:
+          expect = [&](int x, int y) { return Moved(x, y, 0, -18 * k, 0, 0, 800, 480); };
+          break;
+        case 6:
+          expect = [&](int x, int y) { return Moved(x, y, 0, 18 * k, 0, 0, 800, 480); };
+          break;
+        case 7:
+          expect = [&](int x, int y) { return Moved(x, y, -30 * k, 0, 0, 0, 800, 480); };
+          break;
+        case 8:
+          expect = [&](int x, int y) { return Moved(x, y, 30 * k, 0, 0, 0, 800, 480); };
+          break;
         case 9:
           expect = [&](int x, int y) {
             const uint16_t top = Moved(x, y, 0, -9 * k, 0, 0, 800, 240);
@@ -242,7 +251,8 @@ TEST_F(Present, PatternFade) {
   // Ten frames of 64 x 48; frame k has the colour k + 1 in blue, and a black (transparent) pixel.
   drawtest::Picture pattern{640, 48, {}};
   for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 640; ++x) pattern.rgb.push_back(x % 64 == 5 && y == 5 ? 0 : uint32_t((x / 64 + 1) * 8));
+    for (int x = 0; x < 640; ++x)
+      pattern.rgb.push_back(x % 64 == 5 && y == 5 ? 0 : uint32_t((x / 64 + 1) * 8));
   folder.Write("FADE.BMP", drawtest::EncodeBmp(pattern, 24));
   gvDraw::SetDefaultKey(0x00FF00);
   const int fade = gvDraw::LoadFadePattern("FADE.BMP");
@@ -258,7 +268,7 @@ TEST_F(Present, PatternFade) {
     EXPECT_EQ(BackBufferPixel(0, 0), colour);
     EXPECT_EQ(BackBufferPixel(639, 479), colour);
     EXPECT_EQ(BackBufferPixel(64 * 3 + 5, 48 * 7 + 5), kNew);  // the transparent pixel
-    EXPECT_EQ(BackBufferPixel(640, 10), kNew);                // the grid is 640 wide
+    EXPECT_EQ(BackBufferPixel(640, 10), kNew);                 // the grid is 640 wide
   }
   EXPECT_EQ(gTransitionLevel, 0);
 }
@@ -350,8 +360,8 @@ TEST_F(Present, ClipWipesOpenAndCloseToCompletion) {
     pf::Rect collapsed;
   };
   const Start starts[] = {
-      {1, {0, 480, 800, 480}}, {2, {0, 0, 800, 0}},       {3, {800, 0, 800, 480}},
-      {4, {0, 0, 0, 480}},     {5, {0, 240, 800, 240}},   {6, {400, 0, 400, 480}},
+      {1, {0, 480, 800, 480}},   {2, {0, 0, 800, 0}},       {3, {800, 0, 800, 480}},
+      {4, {0, 0, 0, 480}},       {5, {0, 240, 800, 240}},   {6, {400, 0, 400, 480}},
       {7, {400, 240, 400, 240}}, {8, {350, 240, 450, 240}}, {9, {400, 190, 400, 290}},
   };
   gFrameSeconds = 0.125f;

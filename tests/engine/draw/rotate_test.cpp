@@ -56,7 +56,8 @@ TEST_F(Rotation, ZoomScalesAboutTheCentre) {
   FillBack();
   gvDraw::BlitRotateZoom(100, 100, 120, 120, 0, 2.0f, picture, 0, 0, 10, 10);
   for (int j = 0; j < 20; ++j)
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), Opaque(i / 2, j / 2)) << i << "," << j;
+    for (int i = 0; i < 20; ++i)
+      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), Opaque(i / 2, j / 2)) << i << "," << j;
   EXPECT_EQ(BackBufferPixel(120, 100), kBack);
   // Zoom 0.5: every other pixel, centred: columns 5 to 14 show 0, 2, ... 18.
   FillBack();
@@ -75,14 +76,16 @@ TEST_F(Rotation, TilesMirrorAboutThePicturesOrigin) {
   EXPECT_EQ(gvDraw::BlitRotateTile(100, 100, 130, 130, 0, picture, 0, 0, 10, 10), 1);
   for (int j = 0; j < 30; ++j)
     for (int i = 0; i < 30; ++i)
-      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), Opaque(std::abs(i - 10) % 10, std::abs(j - 10) % 10))
+      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j),
+                Opaque(std::abs(i - 10) % 10, std::abs(j - 10) % 10))
           << i << "," << j;
   // Zoomed tiles: the centring does not scale; column i shows |trunc((i - 10) / 2)| mod 10.
   FillBack();
   EXPECT_EQ(gvDraw::BlitRotateZoomTile(100, 100, 130, 130, 0, 2.0f, picture, 0, 0, 10, 10), 1);
   for (int j = 0; j < 30; ++j)
     for (int i = 0; i < 30; ++i)
-      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), Opaque(std::abs((i - 10) / 2) % 10, std::abs((j - 10) / 2) % 10))
+      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j),
+                Opaque(std::abs((i - 10) / 2) % 10, std::abs((j - 10) / 2) % 10))
           << i << "," << j;
   // Turned, the tiling still covers every pixel; -90 is the same turn as 270.
   FillBack();
@@ -127,7 +130,8 @@ TEST_F(Rotation, PlaneZoomChangesAfterEveryRow) {
   FillBack();
   EXPECT_EQ(plane(1.0f, 1.0f), 1);
   for (int j = 0; j < 10; ++j)
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), fiveBit(Opaque(i / (1 + j), j)));
+    for (int i = 0; i < 10; ++i)
+      ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), fiveBit(Opaque(i / (1 + j), j)));
   // Rows above the clip rectangle still count.
   gvDraw::SetClip(0, 103, 800, 480);
   FillBack();
@@ -157,10 +161,12 @@ TEST_F(Rotation, PlaneTintsFiveBitChannels) {
     float r, g, b;
     uint16_t expected;
   };
-  for (const Case& c : {Case{0.5f, 1.0f, 2.0f, Rgb5(10, 15, 31)}, Case{1.0f, 0.0f, 0.25f, Rgb5(20, 0, 5)},
-                        Case{100.0f, -1.0f, 1.0f, Rgb5(31, 0, 20)}}) {
+  for (const Case& c :
+       {Case{0.5f, 1.0f, 2.0f, Rgb5(10, 15, 31)}, Case{1.0f, 0.0f, 0.25f, Rgb5(20, 0, 5)},
+        Case{100.0f, -1.0f, 1.0f, Rgb5(31, 0, 20)}}) {
     FillBack();
-    gvDraw::BlitPlane(100, 100, 101, 101, 0, 1.0f, 0.0f, 1.0f, 0.0f, c.r, c.g, c.b, picture, 0, 0, 1, 1);
+    gvDraw::BlitPlane(100, 100, 101, 101, 0, 1.0f, 0.0f, 1.0f, 0.0f, c.r, c.g, c.b, picture, 0, 0,
+                      1, 1);
     EXPECT_EQ(BackBufferPixel(100, 100), c.expected) << c.r << " " << c.g << " " << c.b;
   }
 }
@@ -175,11 +181,15 @@ TEST_F(Rotation, ZoomsOfNothingAndEmptySourcesDrawNothing) {
     SCOPED_TRACE(zoom);
     EXPECT_EQ(gvDraw::BlitRotateZoom(100, 100, 130, 130, 45, zoom, picture, 0, 0, 10, 10), 1);
     EXPECT_EQ(gvDraw::BlitRotateZoomTile(100, 100, 130, 130, 45, zoom, picture, 0, 0, 10, 10), 1);
-    EXPECT_EQ(gvDraw::BlitPlane(100, 100, 130, 130, 45, zoom, 0.0f, 1.0f, 0.0f, 1, 1, 1, picture, 0, 0, 10, 10), 1);
+    EXPECT_EQ(gvDraw::BlitPlane(100, 100, 130, 130, 45, zoom, 0.0f, 1.0f, 0.0f, 1, 1, 1, picture, 0,
+                                0, 10, 10),
+              1);
     EXPECT_EQ(BackCopy(), before);
   }
   // A step that is not a number spoils every row after the first.
-  EXPECT_EQ(gvDraw::BlitPlane(100, 100, 130, 130, 0, 1.0f, nan, 1.0f, 0.0f, 1, 1, 1, picture, 0, 0, 10, 10), 1);
+  EXPECT_EQ(gvDraw::BlitPlane(100, 100, 130, 130, 0, 1.0f, nan, 1.0f, 0.0f, 1, 1, 1, picture, 0, 0,
+                              10, 10),
+            1);
   EXPECT_NE(BackBufferPixel(100, 100), kBack);
   for (int j = 1; j < 30; ++j) ASSERT_EQ(BackBufferPixel(100, 100 + j), kBack) << j;
   FillBack();
@@ -419,7 +429,8 @@ TEST_F(Warp, RefusedTablesAndTexturesAndTheEdgesOfTheBackBuffer) {
   // Centres far off the table and every distance and depth rule stay within the texture.
   for (int metric = 0; metric <= 6; ++metric) {
     for (int depth = 0; depth <= 5; ++depth) {
-      gvDraw::MakeWarp(16, 16, 40, 30, 2000000000, -2000000000, 5, 1 + (metric + depth) % 4, metric, depth);
+      gvDraw::MakeWarp(16, 16, 40, 30, 2000000000, -2000000000, 5, 1 + (metric + depth) % 4, metric,
+                       depth);
       gvDraw::DrawWarp(0, 0, 0, 0, texture);
       for (int y = 0; y < 30; y += 7)
         for (int x = 0; x < 40; x += 3) {
@@ -439,11 +450,27 @@ TEST_F(Rotation, FrameRefusalsAndLockFailures) {
     std::function<int(int x, int y)> blit;  // at (x, y), 10 x 10
   };
   const std::vector<Named> blits = {
-      {"Tile", [picture](int x, int y) { return gvDraw::BlitRotateTile(x, y, x + 10, y + 10, 20, picture, 0, 0, 10, 10); }},
-      {"Zoom", [picture](int x, int y) { return gvDraw::BlitRotateZoom(x, y, x + 10, y + 10, 20, 1.5f, picture, 0, 0, 10, 10); }},
-      {"ZoomTile", [picture](int x, int y) { return gvDraw::BlitRotateZoomTile(x, y, x + 10, y + 10, 20, 1.5f, picture, 0, 0, 10, 10); }},
-      {"Plane", [picture](int x, int y) { return gvDraw::BlitPlane(x, y, x + 10, y + 10, 20, 1, 0.1f, 1, 0.1f, 1, 1, 1, picture, 0, 0, 10, 10); }},
-      {"Ripple", [picture](int x, int y) { return gvDraw::BlitRipple(x, y, 3, 2, 1, 1.0f, 0.2f, picture, 0, 0, 10, 10); }},
+      {"Tile",
+       [picture](int x, int y) {
+         return gvDraw::BlitRotateTile(x, y, x + 10, y + 10, 20, picture, 0, 0, 10, 10);
+       }},
+      {"Zoom",
+       [picture](int x, int y) {
+         return gvDraw::BlitRotateZoom(x, y, x + 10, y + 10, 20, 1.5f, picture, 0, 0, 10, 10);
+       }},
+      {"ZoomTile",
+       [picture](int x, int y) {
+         return gvDraw::BlitRotateZoomTile(x, y, x + 10, y + 10, 20, 1.5f, picture, 0, 0, 10, 10);
+       }},
+      {"Plane",
+       [picture](int x, int y) {
+         return gvDraw::BlitPlane(x, y, x + 10, y + 10, 20, 1, 0.1f, 1, 0.1f, 1, 1, 1, picture, 0,
+                                  0, 10, 10);
+       }},
+      {"Ripple",
+       [picture](int x, int y) {
+         return gvDraw::BlitRipple(x, y, 3, 2, 1, 1.0f, 0.2f, picture, 0, 0, 10, 10);
+       }},
   };
   for (const Named& b : blits) {
     SCOPED_TRACE(b.name);

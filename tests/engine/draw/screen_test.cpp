@@ -96,8 +96,8 @@ TEST(Screen, WindowedOpensEngineObjectsAndTables) {
   EXPECT_EQ(gPixelRgb[0x0040][1], 1);  // green 2 of 63 is 1 of 31
   EXPECT_EQ(gPixelRgb[0x0020][1], 0);
   EXPECT_EQ(gPixelRgb[0xA000][0], 20);
-  EXPECT_EQ(gFadeTable[0][0][20][9], 20 << 11);       // k 0: a alone
-  EXPECT_EQ(gFadeTable[1][31][20][9], 9 << 6);        // k 31: b alone, green at its 5-bit place
+  EXPECT_EQ(gFadeTable[0][0][20][9], 20 << 11);  // k 0: a alone
+  EXPECT_EQ(gFadeTable[1][31][20][9], 9 << 6);   // k 31: b alone, green at its 5-bit place
   EXPECT_EQ(gFadeTable[2][10][20][25], (10 + 4) << 0);
   EXPECT_EQ(gAddTable[0][0][20][20], 31 << 11);
   EXPECT_EQ(gAddTable[2][3][10][5], 12);

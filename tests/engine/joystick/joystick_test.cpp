@@ -19,7 +19,9 @@ class Joystick : public ::testing::Test {
     gvJoystick::Init();
   }
   void TearDown() override { pf::ClearFakeJoysticks(); }
-  void Set(int x, int y, uint32_t buttons) { pf::SetFakeJoystick(0, pf::JoyReading{x, y, buttons}); }
+  void Set(int x, int y, uint32_t buttons) {
+    pf::SetFakeJoystick(0, pf::JoyReading{x, y, buttons});
+  }
   Harness h_;
 };
 

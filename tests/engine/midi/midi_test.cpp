@@ -48,8 +48,10 @@ TEST(MidiFile, TimesFollowTheTempoMap) {
 
   // Format 1: the tempo map in the first track applies to the notes of the second; a beat at
   // 120 per minute, then a beat at 240 per minute.
-  Bytes tempo = Track({{0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}}, {96, {0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90}}});
-  Bytes notes = Track({{0, {0x90, 60, 90}}, {0, {62, 90}},  // running status
+  Bytes tempo = Track(
+      {{0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}}, {96, {0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90}}});
+  Bytes notes = Track({{0, {0x90, 60, 90}},
+                       {0, {62, 90}},                         // running status
                        {96, {0xF0, 0x03, 0x7E, 0x7F, 0xF7}},  // a system exclusive message, skipped
                        {0, {0xFF, 0x01, 0x02, 'h', 'i'}},     // text, skipped
                        {0, {0x80, 60, 0}},
@@ -94,7 +96,8 @@ TEST(MidiFile, DamagedFilesAreRefused) {
       {"running status with no status", Midi(0, 96, {Track({{0, {60, 90}}})})},
       {"status byte where data belongs", Midi(0, 96, {Track({{0, {0x90, 0x80, 90}}})})},
       {"a system message in a track", Midi(0, 96, {Track({{0, {0xF1, 0x00}}})})},
-      {"meta longer than its track", Midi(0, 96, {Track({{0, {0xFF, 0x01, 0x7F, 'x'}}}, 0, false)})},
+      {"meta longer than its track",
+       Midi(0, 96, {Track({{0, {0xFF, 0x01, 0x7F, 'x'}}}, 0, false)})},
       {"message cut by the track's end", Midi(0, 96, {Track({{0, {0x90, 60}}}, 0, false)})},
       {"bad SMPTE rate", smpteBad},
   };
@@ -232,7 +235,9 @@ TEST_F(Music, SecondPlayStopsAndClosesTheFirst) {
   gvMidi::Play("MIDI/TUNE.MID", 1);
   Run(0.2);
   gvMidi::Play("MIDI/OTHER.MID", 1);
-  EXPECT_EQ(Sent(), Join({{Open("MIDI/TUNE.MID")}, kStart, {"stop midi", "close midi", Open("MIDI/OTHER.MID")},
+  EXPECT_EQ(Sent(), Join({{Open("MIDI/TUNE.MID")},
+                          kStart,
+                          {"stop midi", "close midi", Open("MIDI/OTHER.MID")},
                           kStart}));
   // The new piece runs its whole length before it ends and loops.
   Run(0.45);

@@ -12,8 +12,8 @@
 #include "platform/audio.h"
 #include "platform/codes.h"
 #include "platform/midi.h"
-#include "platform/window.h"
 #include "platform/system.h"
+#include "platform/window.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/sound_files.h"
 
@@ -30,7 +30,8 @@ Bytes ShotLike() {
     double t = static_cast<double>(i) / 44100;
     noise = noise * 1103515245 + 12345;
     double n = ((noise >> 16) & 0x7FFF) / 16384.0 - 1.0;
-    double v = (0.6 * std::sin(2 * 3.14159265 * (1200 - 4000 * t) * t) + 0.3 * n) * (1.0 - t / 0.15);
+    double v = (0.6 * std::sin(2 * 3.14159265 * (1200 - 4000 * t) * t) + 0.3 * n) *
+               (1.0 - t / 0.15);
     s.push_back(static_cast<int16_t>(v * 20000));
   }
   return Wave16(s);
@@ -40,7 +41,8 @@ int LoudSamples(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   int loud = 0;
   int16_t s;
-  while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loud += std::abs(static_cast<int>(s)) > 2000 ? 1 : 0;
+  while (in.read(reinterpret_cast<char*>(&s), sizeof s))
+    loud += std::abs(static_cast<int>(s)) > 2000 ? 1 : 0;
   return loud;
 }
 
@@ -78,7 +80,8 @@ TEST(SoundDevice, ShotAndMusicComeOutOfTheOutput) {
   EXPECT_EQ(mode, "stopped");
   pf::Message m{};
   bool notified = false;
-  while (pf::PeekMessage(&m, true)) notified |= m.message == pf::msg::MciNotify && m.wParam == pf::kMciNotifySuccessful;
+  while (pf::PeekMessage(&m, true))
+    notified |= m.message == pf::msg::MciNotify && m.wParam == pf::kMciNotifySuccessful;
   EXPECT_TRUE(notified);
   pf::CloseAudio();
   pf::SetProgramFolderOverride("");

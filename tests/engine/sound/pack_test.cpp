@@ -9,8 +9,8 @@
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
-#include "tests/engine/sound/sound_fixture.h"
 #include "tests/engine/sound/pack_files.h"
+#include "tests/engine/sound/sound_fixture.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST_F(SoundPack, ConvertWritesEveryWaveOfTheFolderAndLoadPackFindsThemByName) {
   const Bytes adpcmExtra(32, 0x11);
   const Bytes adpcmFormat = FormatBody(2, 1, 22050, 4, &adpcmExtra, 256);
   WriteFile(dir_ / "Se" / "shot.wav", Wave16(shot, 1, 44100));
-  WriteFile(dir_ / "Se" / "adpcm.wav", Riff({Chunk("fmt ", adpcmFormat), Chunk("data", Bytes(512, 0x77))}));
+  WriteFile(dir_ / "Se" / "adpcm.wav",
+            Riff({Chunk("fmt ", adpcmFormat), Chunk("data", Bytes(512, 0x77))}));
   WriteFile(dir_ / "Se" / "bad.wav", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
   WriteFile(dir_ / "Se" / "notes.txt", Wave16(shot));
   WriteFile(dir_ / "top.wav", Wave16(shot));  // outside the folder
@@ -133,7 +134,8 @@ TEST_F(SoundPack, DamagedPacksGoThroughTheErrorPath) {
 
   // A name too long to keep (128 bytes and more) is passed over, and the record after it is
   // still found.
-  WriteFile(dir_ / "LONG.PAK", Join({Record(std::string(200, 'L'), format, Samples16({1, 2})), shot}));
+  WriteFile(dir_ / "LONG.PAK",
+            Join({Record(std::string(200, 'L'), format, Samples16({1, 2})), shot}));
   gvSound::SetPack("LONG.PAK");
   EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), 0);
 }
@@ -166,8 +168,9 @@ TEST_F(SoundPack, MissingPackAndNamesOverTheLimit) {
 
   const std::string name30(26, 'N');
   const std::string name31(27, 'N');
-  WriteFile(dir_ / "P.PAK", Join({Record(name30 + ".WAV", PcmFormat(1, 44100, 16), Samples16({1, 2})),
-                                  Record(name31 + ".WAV", PcmFormat(1, 44100, 16), Samples16({1, 2}))}));
+  WriteFile(dir_ / "P.PAK",
+            Join({Record(name30 + ".WAV", PcmFormat(1, 44100, 16), Samples16({1, 2})),
+                  Record(name31 + ".WAV", PcmFormat(1, 44100, 16), Samples16({1, 2}))}));
   gvSound::SetPack("P.PAK");
   // Over 30 characters is refused before an object is taken or the pack is opened.
   EXPECT_EQ(gvSound::LoadPack((name31 + ".WAV").c_str(), 1), -1);
@@ -179,7 +182,8 @@ TEST_F(SoundPack, MissingPackAndNamesOverTheLimit) {
   // The mix limit and the object limit are those of the loose files.
   EXPECT_EQ(gvSound::LoadPack((name30 + ".WAV").c_str(), 11), -1);
   EXPECT_EQ(LastBox(), "gvSound::LoadPack : ミックス数が多過ぎます");
-  for (int i = 1; i < kSoundObjectCount; ++i) ASSERT_EQ(gvSound::LoadPack((name30 + ".WAV").c_str(), 1), i);
+  for (int i = 1; i < kSoundObjectCount; ++i)
+    ASSERT_EQ(gvSound::LoadPack((name30 + ".WAV").c_str(), 1), i);
   EXPECT_EQ(gvSound::LoadPack((name30 + ".WAV").c_str(), 1), -1);
   EXPECT_EQ(LastBox(), "gvSound::LoadPack : オブジェクト数が多過ぎます");
   EXPECT_EQ(gvSound::LoadStream((name30 + ".WAV").c_str(), 0), -1);

@@ -50,7 +50,8 @@ TEST_F(SoundObjects, PlaysTakeDuplicatesInTurn) {
   gvSound::Play(single, -1);
   std::vector<std::pair<int, int>> seen;
   for (const harness::SoundPlayRecord& r : h_.SoundPlays()) seen.emplace_back(r.object, r.copy);
-  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 0}, {1, 0}, {1, 0}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 0}, {1, 0}, {1, 0}}));
   EXPECT_EQ(gSoundObjects[shot].turn, 1);
   EXPECT_EQ(gSoundObjects[shot].looping, 0);
   // All three duplicates sound at once (the fourth play restarted the first), and the
@@ -113,7 +114,8 @@ TEST_F(SoundObjects, MixArgumentGivesDuplicatesAndEcho) {
   struct Case {
     int mix, count, echo;
   };
-  const Case cases[] = {{3, 3, 0}, {-3, 3, -1}, {1, 1, -1}, {-1, 1, -1}, {10, 10, 0}, {-10, 10, -1}, {0, 1, -1}};
+  const Case cases[] = {{3, 3, 0},   {-3, 3, -1},   {1, 1, -1}, {-1, 1, -1},
+                        {10, 10, 0}, {-10, 10, -1}, {0, 1, -1}};
   WriteFile(dir_ / "M.WAV", Flat(10));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mix);
@@ -121,7 +123,8 @@ TEST_F(SoundObjects, MixArgumentGivesDuplicatesAndEcho) {
     ASSERT_GE(id, 0);
     EXPECT_EQ(gSoundObjects[id].mixCount, c.count);
     EXPECT_EQ(gSoundObjects[id].echoState, c.echo);
-    for (int j = 0; j < kSoundMixMax; ++j) EXPECT_EQ(gSoundObjects[id].copies[j].buffer != 0, j < c.count);
+    for (int j = 0; j < kSoundMixMax; ++j)
+      EXPECT_EQ(gSoundObjects[id].copies[j].buffer != 0, j < c.count);
     // Copy -2 starts an echo only where the object can echo.
     gvSound::Play(id, -2);
     EXPECT_EQ(gSoundObjects[id].echoState, c.echo < 0 ? -1 : 1);
@@ -201,7 +204,10 @@ TEST_F(SoundObjects, NumbersOutsideTheTableAreIgnored) {
 TEST_F(SoundObjects, SettersClampAndNameTheirDuplicates) {
   SoundObjectId id = Load("S.WAV", Flat(100, 22050), 3);
   const SoundObject& o = gSoundObjects[id];
-  auto freqs = [&] { return std::vector<uint32_t>{o.copies[0].frequency, o.copies[1].frequency, o.copies[2].frequency}; };
+  auto freqs = [&] {
+    return std::vector<uint32_t>{o.copies[0].frequency, o.copies[1].frequency,
+                                 o.copies[2].frequency};
+  };
   EXPECT_EQ(freqs(), (std::vector<uint32_t>{22050, 22050, 22050}));
   gvSound::AddFrequency(id, -100000, -1);
   EXPECT_EQ(freqs(), (std::vector<uint32_t>{100, 100, 100}));
@@ -238,7 +244,7 @@ TEST_F(SoundObjects, SettersClampAndNameTheirDuplicates) {
 TEST_F(SoundObjects, EchoRepeatsQuieterInTurn) {
   // A short sample, so that each echo sounds alone.
   SoundObjectId id = Load("BOM.WAV", Flat(100), 3);
-  gFrameSeconds = 0.015625f;  // 1/64 s: 13 frames make 203.125 ms
+  gFrameSeconds = 0.015625f;        // 1/64 s: 13 frames make 203.125 ms
   gvSound::SetVolume(id, -20, -1);  // the echo's start resets every duplicate
   gvSound::Play(id, -2);
   EXPECT_EQ(gSoundObjects[id].echoState, 1);
@@ -256,7 +262,8 @@ TEST_F(SoundObjects, EchoRepeatsQuieterInTurn) {
     if (h_.SoundPlays().size() != before) {
       int copy = h_.SoundPlays().back().copy;
       std::vector<int16_t> out = harness::RenderAudio(200);
-      heard.push_back({frame, copy, gSoundObjects[id].copies[copy].volume, out[20] / double(kLevel)});
+      heard.push_back(
+          {frame, copy, gSoundObjects[id].copies[copy].volume, out[20] / double(kLevel)});
     }
   }
   ASSERT_EQ(heard.size(), 3u);
@@ -282,7 +289,8 @@ TEST_F(SoundObjects, EchoPanWandersAndTurnsAtTheEdge) {
   for (int frame = 0; frame < 60; ++frame) {
     size_t before = h_.SoundPlays().size();
     gvSound::EchoPan(id, 200, 3, 10, 10);
-    if (h_.SoundPlays().size() != before) pans.push_back(gSoundObjects[id].copies[h_.SoundPlays().back().copy].pan);
+    if (h_.SoundPlays().size() != before)
+      pans.push_back(gSoundObjects[id].copies[h_.SoundPlays().back().copy].pan);
   }
   // Each echo moves the pan by 1/64 s x 100 x 10 = 15.625; past 30 it stops there and turns.
   EXPECT_EQ(pans, (std::vector<int>{1500 * direction, 3000 * direction, 1400 * direction}));
@@ -315,7 +323,8 @@ TEST_F(SoundObjects, PauseKeepsThePlaceAndTheLoop) {
   EXPECT_EQ(out[2 * 3], (1000 + 3) * 4);
   // A duplicate never paused starts from 0.
   gvSound::Pause(id, 1);
-  EXPECT_EQ(pf::GetSoundBufferStatus(gSoundObjects[id].copies[1].buffer), pf::kSoundPlaying | pf::kSoundLooping);
+  EXPECT_EQ(pf::GetSoundBufferStatus(gSoundObjects[id].copies[1].buffer),
+            pf::kSoundPlaying | pf::kSoundLooping);
   EXPECT_EQ(h_.SoundPlays().back().copy, 1);
 }
 
@@ -342,7 +351,8 @@ TEST_F(SoundObjects, ReleaseThenReloadRebuildsEveryObjectInPlace) {
   EXPECT_EQ(h_.SoundPlays().back().object, a);
   EXPECT_EQ(h_.SoundPlays().back().copy, 2);
   std::vector<int16_t> out = harness::RenderAudio(100);
-  EXPECT_NEAR(out[100] / double(kLevel), std::pow(10.0, -500 / 2000.0) * std::pow(10.0, -700 / 2000.0), 0.002);
+  EXPECT_NEAR(out[100] / double(kLevel),
+              std::pow(10.0, -500 / 2000.0) * std::pow(10.0, -700 / 2000.0), 0.002);
   EXPECT_NEAR(out[101] / double(kLevel), std::pow(10.0, -500 / 2000.0), 0.002);
   EXPECT_EQ(Boxes(), 0);
 }

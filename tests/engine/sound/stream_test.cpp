@@ -9,8 +9,8 @@
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
-#include "tests/engine/sound/sound_fixture.h"
 #include "tests/engine/sound/pack_files.h"
+#include "tests/engine/sound/sound_fixture.h"
 
 namespace {
 
@@ -78,9 +78,8 @@ TEST_F(Streams, LoopingStreamPlaysThroughAndComesBackAtItsLoopPoint) {
     gvSound::PlayLoop(id, -1);
     played_.clear();
     Run(16 * kRate);
-    EXPECT_EQ(FirstDifference([&](int64_t t) {
-                return t < n ? t : c.loopFrame + (t - n) % (n - c.loopFrame);
-              }),
+    EXPECT_EQ(FirstDifference(
+                  [&](int64_t t) { return t < n ? t : c.loopFrame + (t - n) % (n - c.loopFrame); }),
               "");
     EXPECT_NE(Status(id) & pf::kSoundPlaying, 0u);
     gvSound::ReleaseObject(id);
@@ -104,7 +103,8 @@ TEST_F(Streams, StreamThatDoesNotLoopPlaysToItsEndThenStops) {
     played_.clear();
     int64_t stoppedAt = -1;
     Run(10 * kRate, [&] {
-      if (stoppedAt < 0 && !(Status(id) & pf::kSoundPlaying)) stoppedAt = static_cast<int64_t>(played_.size());
+      if (stoppedAt < 0 && !(Status(id) & pf::kSoundPlaying))
+        stoppedAt = static_cast<int64_t>(played_.size());
     });
     EXPECT_EQ(FirstDifference([&](int64_t t) { return t < n ? t : -1; }), "");
     EXPECT_GE(stoppedAt, n);
@@ -150,7 +150,8 @@ TEST_F(Streams, LastPiecesAreNeverShorterThanHalfOfWhatIsLeft) {
   Run(10 * kRate, [&] {
     const SoundStream& s = gSoundObjects[id].stream;
     if (s.streamed != before || s.lastWrite != lastWrite) {
-      pieces.push_back(s.streamed > before ? s.streamed - before : s.dataSize - before + s.streamed);
+      pieces.push_back(s.streamed > before ? s.streamed - before
+                                           : s.dataSize - before + s.streamed);
       before = s.streamed;
       lastWrite = s.lastWrite;
     }
@@ -235,7 +236,8 @@ TEST_F(Streams, ReloadReopensStreamsAndPackObjectsInPlace) {
   played_.clear();
   Run(12 * kRate);
   const int64_t n = 6 * kRate;
-  EXPECT_EQ(FirstDifference([&](int64_t t) { return t < n ? t : kRate + (t - n) % (n - kRate); }), "");
+  EXPECT_EQ(FirstDifference([&](int64_t t) { return t < n ? t : kRate + (t - n) % (n - kRate); }),
+            "");
 }
 
 // A pack that goes bad while its stream plays: one message, the stream stops, and the next
@@ -259,9 +261,10 @@ TEST_F(Streams, PackDamagedWhilePlayingStopsTheStream) {
       {"pack removed", [](const std::filesystem::path& pack) { std::filesystem::remove(pack); },
        "gvSound::Streaming : パックファイル名が指定されていません", 0,
        "gvSound::ResetStream : パックファイル名が指定されていません"},
-      {"pack cut after three seconds", cutAt(3), "gvSound::Streaming : ストリーミング再生できません", 1, ""},
-      {"pack cut after one second", cutAt(1), "gvSound::Streaming : ストリーミング再生できません", 0,
-       "gvSound::ResetStream : ストリーミング再生できません"},
+      {"pack cut after three seconds", cutAt(3),
+       "gvSound::Streaming : ストリーミング再生できません", 1, ""},
+      {"pack cut after one second", cutAt(1), "gvSound::Streaming : ストリーミング再生できません",
+       0, "gvSound::ResetStream : ストリーミング再生できません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -290,7 +293,8 @@ TEST_F(Streams, FormatsARingCannotHoldAreRefused) {
     const char* what;
     uint32_t perSecond;
   };
-  for (const Case c : {Case{"no bytes per second", 0}, Case{"bytes per second not whole frames", kSecond + 1}}) {
+  for (const Case c :
+       {Case{"no bytes per second", 0}, Case{"bytes per second not whole frames", kSecond + 1}}) {
     SCOPED_TRACE(c.what);
     Bytes format = PcmFormat(2, kRate, 16);
     format[8] = c.perSecond & 0xFF;

@@ -44,24 +44,31 @@ TEST(ReadWave, GoodFiles) {
   const Case cases[] = {
       {"16-bit mono", Wave16({0x4000, -0x4000, 0x1234, 0x7FFF}), 1, 18, kData16},
       {"8-bit stereo",
-       Riff({Chunk("fmt ", FormatBody(1, 2, 11025, 8)), Chunk("data", Samples8({1, 2, 3, 4}))}), 1, 18,
-       Samples8({1, 2, 3, 4})},
-      {"24-bit mono", Riff({Chunk("fmt ", FormatBody(1, 1, 48000, 24)), Chunk("data", {1, 2, 3, 4, 5, 6})}),
-       1, 18, {1, 2, 3, 4, 5, 6}},
-      {"float stereo", Riff({Chunk("fmt ", FormatBody(3, 2, 44100, 32, &none)), Chunk("data", Bytes(8, 0))}),
-       3, 18, Bytes(8, 0)},
-      {"extensible", Riff({Chunk("fmt ", FormatBody(0xFFFE, 2, 44100, 16, &ext)), Chunk("data", kData16)}),
+       Riff({Chunk("fmt ", FormatBody(1, 2, 11025, 8)), Chunk("data", Samples8({1, 2, 3, 4}))}), 1,
+       18, Samples8({1, 2, 3, 4})},
+      {"24-bit mono",
+       Riff({Chunk("fmt ", FormatBody(1, 1, 48000, 24)), Chunk("data", {1, 2, 3, 4, 5, 6})}),
+       1,
+       18,
+       {1, 2, 3, 4, 5, 6}},
+      {"float stereo",
+       Riff({Chunk("fmt ", FormatBody(3, 2, 44100, 32, &none)), Chunk("data", Bytes(8, 0))}), 3, 18,
+       Bytes(8, 0)},
+      {"extensible",
+       Riff({Chunk("fmt ", FormatBody(0xFFFE, 2, 44100, 16, &ext)), Chunk("data", kData16)}),
        0xFFFE, 40, kData16},
-      {"PCM with a zero extra size", Riff({Chunk("fmt ", fmtPcm18), Chunk("data", kData16)}), 1, 18, kData16},
-      {"PCM with trailing format bytes", Riff({Chunk("fmt ", fmtPcm20), Chunk("data", kData16)}), 1, 18,
+      {"PCM with a zero extra size", Riff({Chunk("fmt ", fmtPcm18), Chunk("data", kData16)}), 1, 18,
        kData16},
+      {"PCM with trailing format bytes", Riff({Chunk("fmt ", fmtPcm20), Chunk("data", kData16)}), 1,
+       18, kData16},
       {"ADPCM keeps its extra bytes",
-       Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, &adpcmExtra, 256)), Chunk("data", kData16)}), 2, 50,
-       kData16},
-      {"data before fmt", Riff({Chunk("data", kData16), Chunk("fmt ", FormatBody(1, 1, 44100, 16))}), 1, 18,
-       kData16},
+       Riff({Chunk("fmt ", FormatBody(2, 1, 22050, 4, &adpcmExtra, 256)), Chunk("data", kData16)}),
+       2, 50, kData16},
+      {"data before fmt",
+       Riff({Chunk("data", kData16), Chunk("fmt ", FormatBody(1, 1, 44100, 16))}), 1, 18, kData16},
       {"odd chunk before fmt",
-       Riff({Chunk("LIST", odd3), Chunk("fmt ", FormatBody(1, 1, 8000, 8)), Chunk("data", odd3)}), 1, 18, odd3},
+       Riff({Chunk("LIST", odd3), Chunk("fmt ", FormatBody(1, 1, 8000, 8)), Chunk("data", odd3)}),
+       1, 18, odd3},
       {"odd data last without its pad byte",
        Riff({Chunk("fmt ", FormatBody(1, 1, 8000, 8)), Chunk("data", odd3, false)}), 1, 18, odd3},
   };
@@ -79,7 +86,8 @@ TEST(ReadWave, GoodFiles) {
 TEST(ReadWave, ExtraFormatBytesAreCopied) {
   const Bytes extra = {9, 8, 7, 6, 5};
   Bytes format, data;
-  ASSERT_EQ(Read(Riff({Chunk("fmt ", FormatBody(0x11, 1, 22050, 4, &extra, 256)), Chunk("data", kData16)}),
+  ASSERT_EQ(Read(Riff({Chunk("fmt ", FormatBody(0x11, 1, 22050, 4, &extra, 256)),
+                       Chunk("data", kData16)}),
                  format, data),
             0);
   ASSERT_EQ(format.size(), 23u);
@@ -117,10 +125,14 @@ TEST(ReadWave, DamagedFilesFail) {
       {"no fmt", Riff({Chunk("data", kData16)})},
       {"no data", Riff({Chunk("fmt ", fmt)})},
       {"data past the end", truncated},
-      {"non-PCM format without its extra size", Riff({Chunk("fmt ", nonPcmNoExtra), Chunk("data", kData16)})},
-      {"extra bytes past the format chunk", Riff({Chunk("fmt ", nonPcmLongExtra), Chunk("data", kData16)})},
-      {"a chunk larger than the file", Riff({hugeChunk, Chunk("fmt ", fmt), Chunk("data", kData16)})},
-      {"a chunk larger than the file after fmt", Riff({Chunk("fmt ", fmt), hugeChunk, Chunk("data", kData16)})},
+      {"non-PCM format without its extra size",
+       Riff({Chunk("fmt ", nonPcmNoExtra), Chunk("data", kData16)})},
+      {"extra bytes past the format chunk",
+       Riff({Chunk("fmt ", nonPcmLongExtra), Chunk("data", kData16)})},
+      {"a chunk larger than the file",
+       Riff({hugeChunk, Chunk("fmt ", fmt), Chunk("data", kData16)})},
+      {"a chunk larger than the file after fmt",
+       Riff({Chunk("fmt ", fmt), hugeChunk, Chunk("data", kData16)})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,8 +209,10 @@ TEST_F(SoundFormats, EveryFormatPlaysItsSamples) {
       {"24-bit", FormatBody(1, 2, 44100, 24), frames(Le(0x400000, 3), Le(0xE00000, 3))},
       {"32-bit", FormatBody(1, 2, 44100, 32), frames(Le(0x40000000, 4), Le(0xE0000000, 4))},
       {"float", FormatBody(3, 2, 44100, 32, &none), frames(Le(half, 4), Le(quarter, 4))},
-      {"extensible PCM", FormatBody(0xFFFE, 2, 44100, 32, &extPcm), frames(Le(0x40000000, 4), Le(0xE0000000, 4))},
-      {"extensible float", FormatBody(0xFFFE, 2, 44100, 32, &extFloat), frames(Le(half, 4), Le(quarter, 4))},
+      {"extensible PCM", FormatBody(0xFFFE, 2, 44100, 32, &extPcm),
+       frames(Le(0x40000000, 4), Le(0xE0000000, 4))},
+      {"extensible float", FormatBody(0xFFFE, 2, 44100, 32, &extFloat),
+       frames(Le(half, 4), Le(quarter, 4))},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -261,7 +275,8 @@ TEST_F(SoundFormats, UnplayableFormatsAreRefused) {
     EXPECT_EQ(gSoundObjects[0].inUse, 0);
   }
   // An empty data chunk makes no buffer either.
-  EXPECT_EQ(Load("E.WAV", Riff({Chunk("fmt ", FormatBody(1, 1, 44100, 16)), Chunk("data", {})}), 1), -1);
+  EXPECT_EQ(Load("E.WAV", Riff({Chunk("fmt ", FormatBody(1, 1, 44100, 16)), Chunk("data", {})}), 1),
+            -1);
   EXPECT_EQ(LastBox(), "gvSound::LoadObject : サウンドバッファが生成できません");
 }
 

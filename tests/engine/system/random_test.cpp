@@ -43,9 +43,9 @@ TEST(Truncation, TowardZeroAndOutOfRange) {
     double in;
     int out;
   };
-  const Case cases[] = {{2.9, 2},   {-2.9, -2},        {-0.5, 0},      {799.99f, 799},
-                        {-500.0, -500}, {2147483647.0, INT_MAX}, {3e9, INT_MIN}, {-3e9, INT_MIN},
-                        {std::nan(""), INT_MIN}};
+  const Case cases[] = {{2.9, 2},       {-2.9, -2},      {-0.5, 0},
+                        {799.99f, 799}, {-500.0, -500},  {2147483647.0, INT_MAX},
+                        {3e9, INT_MIN}, {-3e9, INT_MIN}, {std::nan(""), INT_MIN}};
   for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
   EXPECT_EQ(Trunc(-1.75f), -1);
 }

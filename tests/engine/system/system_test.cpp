@@ -22,7 +22,8 @@ std::vector<int> Trigger(Harness& h, const std::vector<bool>& downs, int key = '
   std::vector<int> out;
   KeyState state = 0;
   for (bool down : downs) {
-    if (down) h.KeyDown(key); else h.KeyUp(key);
+    if (down) h.KeyDown(key);
+    else h.KeyUp(key);
     h.Pump();
     gvSystem::KeyTrigger(key, state);
     out.push_back(state);
@@ -39,7 +40,9 @@ TEST(KeyTrigger, EdgeTable) {
   const Case cases[] = {
       {"press, hold, release", {true, true, true, false, false}, {1, 3, 3, 2, 0}},
       {"tap of one frame", {true, false, false}, {1, 2, 0}},
-      {"released then pressed again: 2 -> 3 without 1", {true, true, false, true, true}, {1, 3, 2, 3, 3}},
+      {"released then pressed again: 2 -> 3 without 1",
+       {true, true, false, true, true},
+       {1, 3, 2, 3, 3}},
       {"never pressed", {false, false}, {0, 0}},
   };
   for (const Case& c : cases) {
@@ -57,8 +60,9 @@ TEST(KeyTrigger, ReadsZeroWhileGated) {
     int* flag;
     int value;
   };
-  for (const Gate& g : {Gate{"transition", &gTransitionLevel, 26}, Gate{"scroll view", &gScrollViewOn, 1},
-                        Gate{"text input", &gTextInputMode, 1}}) {
+  for (const Gate& g :
+       {Gate{"transition", &gTransitionLevel, 26}, Gate{"scroll view", &gScrollViewOn, 1},
+        Gate{"text input", &gTextInputMode, 1}}) {
     SCOPED_TRACE(g.name);
     Harness h;
     h.KeyDown(pf::vk::Shift);
@@ -86,14 +90,14 @@ TEST(WaitTimers, OutOfRangeNumbersReportAndStoreNothing) {
     const char* place;
     int timer;
   };
-  for (const Case& c : {Case{"gvSystem::SetWait", 0}, Case{"gvSystem::SetWait", 11},
-                        Case{"gvSystem::InitWait", 0}, Case{"gvSystem::InitWait", 11},
-                        Case{"gvSystem::SetWait", -1}}) {
+  for (const Case& c :
+       {Case{"gvSystem::SetWait", 0}, Case{"gvSystem::SetWait", 11}, Case{"gvSystem::InitWait", 0},
+        Case{"gvSystem::InitWait", 11}, Case{"gvSystem::SetWait", -1}}) {
     SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.timer));
     Harness h;
     gvSystem::Reset();
     int result = std::string(c.place) == "gvSystem::SetWait" ? gvSystem::SetWait(c.timer, 5)
-                                                            : gvSystem::InitWait(c.timer);
+                                                             : gvSystem::InitWait(c.timer);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(gvSystem::IsError(), 1);
     ASSERT_EQ(h.Boxes().size(), 1u);

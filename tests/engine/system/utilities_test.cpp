@@ -81,8 +81,14 @@ class Scratch : public ::testing::Test {
 class Clicks : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(h_.StartUp()); }
-  void Down(int key) { h_.KeyDown(key); h_.Pump(); }
-  void Up(int key) { h_.KeyUp(key); h_.Pump(); }
+  void Down(int key) {
+    h_.KeyDown(key);
+    h_.Pump();
+  }
+  void Up(int key) {
+    h_.KeyUp(key);
+    h_.Pump();
+  }
   Harness h_;
 };
 
@@ -417,7 +423,8 @@ class HeldPipe {
   std::string Contents() const {
     std::string out;
     char buffer[256];
-    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;)
+      out.append(buffer, static_cast<size_t>(n));
     return out;
   }
 
@@ -541,9 +548,9 @@ TEST_F(MachineQueries, DiskFreeWrapsIn32BitsAndAsksAboutTheProgramsFolder) {
   };
   const Case cases[] = {
       {4096, 1000, 4096000},
-      {4096, 0x100000, 0},                    // exactly 4 GiB
-      {4096, 2000000, 3897032704u},           // 8 192 000 000 mod 2^32
-      {512, 0x900000 + 3, 0x20000000 + 1536}, // 4.5 GiB and a little
+      {4096, 0x100000, 0},                     // exactly 4 GiB
+      {4096, 2000000, 3897032704u},            // 8 192 000 000 mod 2^32
+      {512, 0x900000 + 3, 0x20000000 + 1536},  // 4.5 GiB and a little
   };
   for (const Case& c : cases) {
     unitBytes = c.unitBytes;
@@ -575,9 +582,11 @@ TEST_F(MachineQueries, FreeMemoryStopsAtTheTopOf32Bits) {
   pf::SystemQueryHooks hooks;
   hooks.availableMemory = [&] { return bytes; };
   pf::SetSystemQueryHooks(hooks);
-  const std::pair<uint64_t, uint32_t> cases[] = {
-      {0, 0}, {512ull << 20, 512u << 20}, {0xFFFFFFFFull, 0xFFFFFFFFu},
-      {0x100000000ull, 0xFFFFFFFFu}, {16ull << 30, 0xFFFFFFFFu}};
+  const std::pair<uint64_t, uint32_t> cases[] = {{0, 0},
+                                                 {512ull << 20, 512u << 20},
+                                                 {0xFFFFFFFFull, 0xFFFFFFFFu},
+                                                 {0x100000000ull, 0xFFFFFFFFu},
+                                                 {16ull << 30, 0xFFFFFFFFu}};
   for (const auto& [in, out] : cases) {
     bytes = in;
     EXPECT_EQ(gvSystem::GetFreeMemory(), out) << in;

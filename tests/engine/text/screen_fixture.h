@@ -38,8 +38,8 @@ class ScreenTest : public harness::ScreenTest {
     uint16_t* p = nullptr;
     int pitch = 0;
     if (pf::LockSurface(surface, &p, &pitch) != pf::kSurfaceOk) return 0xDEAD;
-    uint16_t v = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(p) +
-                                                   y * pitch)[x];
+    uint16_t v =
+        reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(p) + y * pitch)[x];
     pf::UnlockSurface(surface);
     return v;
   }
@@ -76,4 +76,3 @@ class ScreenTest : public harness::ScreenTest {
   }
   static std::string Sjis(const char* utf8) { return pf::Utf8ToSjis(utf8); }
 };
-

@@ -280,8 +280,8 @@ TEST_F(TextOnScreen, WrappedEffectFlags) {
     int flags;
     int width, height;  // of the character's rectangle
   };
-  const Case cases[] = {{0x100, 7, 13}, {0x200, 7, 12}, {0x400, 6, 13}, {0x600, 7, 13},
-                        {0x700, 8, 14}, {0x103, 7, 13}};
+  const Case cases[] = {{0x100, 7, 13}, {0x200, 7, 12}, {0x400, 6, 13},
+                        {0x600, 7, 13}, {0x700, 8, 14}, {0x103, 7, 13}};
   for (const Case& c : cases) {
     gvText::LayoutWrapped(100, 100, 700, 400, "A", c.flags);
     SCOPED_TRACE(c.flags);
@@ -343,9 +343,8 @@ TEST_F(TextOnScreen, RevealShowsOneMoreCharacterPerInterval) {
     int result;
     bool a, b, c;
   };
-  const Step steps[] = {{0, false, false, false}, {0, false, false, false},
-                        {0, true, false, false},  {0, true, true, false},
-                        {0, true, true, true},    {1, true, true, true},
+  const Step steps[] = {{0, false, false, false}, {0, false, false, false}, {0, true, false, false},
+                        {0, true, true, false},   {0, true, true, true},    {1, true, true, true},
                         {1, true, true, true}};
   int call = 0;
   for (const Step& s : steps) {

@@ -116,14 +116,10 @@ TEST_F(BossBigLaser, KillBoxBordersAreInclusiveAndComparedInFloats) {
     bool dies;
   };
   const Case cases[] = {
-      {"left border", ax - 30, ay, true},
-      {"right border", ax + 570, ay, true},
-      {"top border", ax, ay - 30, true},
-      {"bottom border", ax, ay + 40, true},
-      {"left of it", ax - 31, ay, false},
-      {"half a pixel right of it", ax + 570.5f, ay, false},
-      {"above it", ax, ay - 30.5f, false},
-      {"below it", ax, ay + 41, false},
+      {"left border", ax - 30, ay, true},  {"right border", ax + 570, ay, true},
+      {"top border", ax, ay - 30, true},   {"bottom border", ax, ay + 40, true},
+      {"left of it", ax - 31, ay, false},  {"half a pixel right of it", ax + 570.5f, ay, false},
+      {"above it", ax, ay - 30.5f, false}, {"below it", ax, ay + 41, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -299,8 +299,8 @@ TEST_F(BladeRings, TheShipsBoxIncludesItsBounds) {
   const struct {
     float dx, dy;
     bool kills;
-  } cases[] = {{-30, -20, true}, {30, 30, true},     {0, 0, true},
-               {-30.5f, 0, false}, {30.5f, 0, false}, {0, -20.5f, false}, {0, 30.5f, false}};
+  } cases[] = {{-30, -20, true},  {30, 30, true},     {0, 0, true},     {-30.5f, 0, false},
+               {30.5f, 0, false}, {0, -20.5f, false}, {0, 30.5f, false}};
   for (const auto& c : cases) {
     gPlayerAlive = 1;
     gBoss3BladeRing72Pool[10] = Flying(gPlayerX + c.dx, gPlayerY + c.dy, 0, 0);

@@ -6,8 +6,8 @@
 
 #include "families/bosses/bombs.h"
 #include "families/bosses/core.h"
-#include "tests/harness/flying.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {

@@ -18,12 +18,12 @@ enum class Boss { k1, k2, k3 };
 struct PathCase {
   const char* what;
   Boss boss;
-  float clock;          // path clock before the call
-  float seconds;        // the frame step
-  float x, y;           // position before the call
-  float wantX, wantY;   // on the 800 x 480 screen; a placed y is 60 lower on 800 x 600
+  float clock;         // path clock before the call
+  float seconds;       // the frame step
+  float x, y;          // position before the call
+  float wantX, wantY;  // on the 800 x 480 screen; a placed y is 60 lower on 800 x 600
   float wantClock;
-  bool placed;          // the call ends in a window that places the boss
+  bool placed;  // the call ends in a window that places the boss
 };
 
 // With a step of 0.125 s the clock advances 1.25 per call and every speed leg moves an exact
@@ -31,8 +31,8 @@ struct PathCase {
 const PathCase kPathCases[] = {
     // No window holds a clock of 0, but boss 1's reset position lies below the field, so the
     // put-away test catches it: it then stays put away until the next reset.
-    {"boss 1: first call with a zero step is put away", Boss::k1, 0, 0, 500, 2550, 800, 2550,
-     5000, false},
+    {"boss 1: first call with a zero step is put away", Boss::k1, 0, 0, 500, 2550, 800, 2550, 5000,
+     false},
     {"first call enters at the right edge", Boss::k1, 0, 0.125f, 500, 2550, 800, 90, 1.25f, true},
     {"upper bound 90 still places", Boss::k1, 88.75f, 0.125f, 10, 10, 800, 90, 90, true},
     {"90 to 91 is a gap", Boss::k1, 89.5f, 0.125f, 10, 10, 10, 10, 90.75f, false},
@@ -46,25 +46,22 @@ const PathCase kPathCases[] = {
     {"211 up and left", Boss::k1, 209.75f, 0.125f, 400, 100, 393.75f, 87.5f, 211, false},
     {"221 up and right", Boss::k1, 219.75f, 0.125f, 400, 100, 406.25f, 87.5f, 221, false},
     {"240 down and left", Boss::k1, 238.75f, 0.125f, 400, 100, 393.75f, 112.5f, 240, false},
-    {"241 sends the clock back to 151", Boss::k1, 239.75f, 0.125f, 400, 100, 400, 100, 151,
-     false},
+    {"241 sends the clock back to 151", Boss::k1, 239.75f, 0.125f, 400, 100, 400, 100, 151, false},
     {"270 sends the clock back", Boss::k1, 268.75f, 0.125f, 400, 100, 400, 100, 151, false},
     {"from 298 on it falls", Boss::k1, 400, 0.125f, 400, 100, 393.75f, 119.375f, 401.25f, false},
 
-    {"boss 2: first call with a zero step stays at the reset position", Boss::k2, 0, 0, -500,
-     2550, -500, 2550, 0, false},
+    {"boss 2: first call with a zero step stays at the reset position", Boss::k2, 0, 0, -500, 2550,
+     -500, 2550, 0, false},
     {"boss 2 enters", Boss::k2, 0, 0.125f, -500, 2550, 800, 90, 1.25f, true},
     {"boss 2: 30 still places", Boss::k2, 28.75f, 0.125f, 10, 10, 800, 90, 30, true},
     {"boss 2: 31 starts the fly-in", Boss::k2, 29.75f, 0.125f, 800, 90, 789.25f, 90, 31, false},
     {"boss 2: 75 flies and then places", Boss::k2, 73.75f, 0.125f, 500, 90, 400, 90, 75, true},
     {"boss 2: 100 places", Boss::k2, 98.75f, 0.125f, 10, 10, 400, 90, 100, true},
     {"boss 2: 101 up and left", Boss::k2, 99.75f, 0.125f, 400, 90, 387.5f, 83.75f, 101, false},
-    {"boss 2: 111 down and right", Boss::k2, 109.75f, 0.125f, 400, 90, 412.5f, 96.25f, 111,
-     false},
+    {"boss 2: 111 down and right", Boss::k2, 109.75f, 0.125f, 400, 90, 412.5f, 96.25f, 111, false},
     {"boss 2: 121 up and right", Boss::k2, 119.75f, 0.125f, 400, 90, 412.5f, 83.75f, 121, false},
     {"boss 2: 140 down and left", Boss::k2, 138.75f, 0.125f, 400, 90, 387.5f, 96.25f, 140, false},
-    {"boss 2: 141 to 160 holds the centre", Boss::k2, 150, 0.125f, 10, 10, 400, 90, 151.25f,
-     true},
+    {"boss 2: 141 to 160 holds the centre", Boss::k2, 150, 0.125f, 10, 10, 400, 90, 151.25f, true},
     {"boss 2: 161 sinks", Boss::k2, 159.75f, 0.125f, 400, 90, 400, 95, 161, false},
     {"boss 2: 191 rises", Boss::k2, 189.75f, 0.125f, 400, 90, 400, 85, 191, false},
     {"boss 2: 280 sinks", Boss::k2, 278.75f, 0.125f, 400, 90, 400, 95, 280, false},
@@ -182,8 +179,7 @@ struct FlameCase {
 };
 
 // Flames appear at the hit-point thresholds inclusive and never at 0 or below.
-const FlameCase kFlameCases[] = {{91, 0}, {90, 2}, {70.5f, 2}, {70, 4}, {0.5f, 4}, {0, 0},
-                                 {-3, 0}};
+const FlameCase kFlameCases[] = {{91, 0}, {90, 2}, {70.5f, 2}, {70, 4}, {0.5f, 4}, {0, 0}, {-3, 0}};
 
 struct FlameBoss {
   const char* name;

@@ -27,14 +27,14 @@ struct Curl {
 };
 
 const Curl kCurls[] = {
-    {"A", Boss1CurlLaserASchedule, Boss1CurlLaserAFire, Boss1CurlLaserAMove,
-     Boss1CurlLaserADraw, gBoss1CurlLaserAPool, 1, 50, -10},
-    {"B", Boss1CurlLaserBSchedule, Boss1CurlLaserBFire, Boss1CurlLaserBMove,
-     Boss1CurlLaserBDraw, gBoss1CurlLaserBPool, 2, 30, 10},
-    {"C", Boss1CurlLaserCSchedule, Boss1CurlLaserCFire, Boss1CurlLaserCMove,
-     Boss1CurlLaserCDraw, gBoss1CurlLaserCPool, 3, 210, -10},
-    {"D", Boss1CurlLaserDSchedule, Boss1CurlLaserDFire, Boss1CurlLaserDMove,
-     Boss1CurlLaserDDraw, gBoss1CurlLaserDPool, 4, 210, 10},
+    {"A", Boss1CurlLaserASchedule, Boss1CurlLaserAFire, Boss1CurlLaserAMove, Boss1CurlLaserADraw,
+     gBoss1CurlLaserAPool, 1, 50, -10},
+    {"B", Boss1CurlLaserBSchedule, Boss1CurlLaserBFire, Boss1CurlLaserBMove, Boss1CurlLaserBDraw,
+     gBoss1CurlLaserBPool, 2, 30, 10},
+    {"C", Boss1CurlLaserCSchedule, Boss1CurlLaserCFire, Boss1CurlLaserCMove, Boss1CurlLaserCDraw,
+     gBoss1CurlLaserCPool, 3, 210, -10},
+    {"D", Boss1CurlLaserDSchedule, Boss1CurlLaserDFire, Boss1CurlLaserDMove, Boss1CurlLaserDDraw,
+     gBoss1CurlLaserDPool, 4, 210, 10},
 };
 
 std::vector<int> Flying(const CurlLaserSegment* pool) {
@@ -162,10 +162,10 @@ TEST_F(BossCurlLasers, LegsHoldTheirBoundsAndTheGapsMoveNothing) {
     float phaseAfter;
   };
   const Case cases[] = {
-      {10, 10, -10, 10},   {10.5f, 0, 0, 10.5f}, {11, 0, -19, 11},     {20, 0, -19, 20},
-      {21, -10, -10, 21},  {30, -10, -10, 30},   {31, -10, 0, 31},     {40, -10, 0, 40},
-      {40.5f, 0, 0, 40.5f}, {41, -10, 10, 41},   {50, -10, 10, 50},    {50.5f, 0, 0, 50.5f},
-      {51, -10, 10, 51},   {250, -10, 10, 250},  {251, -10, 10, 0},    {251.5f, 0, 0, 0},
+      {10, 10, -10, 10},    {10.5f, 0, 0, 10.5f}, {11, 0, -19, 11},  {20, 0, -19, 20},
+      {21, -10, -10, 21},   {30, -10, -10, 30},   {31, -10, 0, 31},  {40, -10, 0, 40},
+      {40.5f, 0, 0, 40.5f}, {41, -10, 10, 41},    {50, -10, 10, 50}, {50.5f, 0, 0, 50.5f},
+      {51, -10, 10, 51},    {250, -10, 10, 250},  {251, -10, 10, 0}, {251.5f, 0, 0, 0},
   };
   for (const Curl& c : kCurls) {
     for (const Case& k : cases) {

@@ -3,12 +3,12 @@
 // the still boss are tested with the shape's (tests/shapes/bosses/body_test.cpp).
 #include <string>
 
-#include "families/bosses/core.h"
-#include "families/bosses/defeat.h"
 #include "engine/midi/midi.h"
 #include "engine/system/convert.h"
 #include "engine/system/globals.h"
 #include "engine/system/random.h"
+#include "families/bosses/core.h"
+#include "families/bosses/defeat.h"
 #include "play/play_state.h"
 #include "tests/harness/enemy_fixture.h"
 
@@ -98,9 +98,16 @@ struct HandOverCase {
 };
 
 const HandOverCase kHandOvers[] = {
-    {1, 1, 10}, {1, 2, 3}, {1, 3, 3}, {2, 2, 10}, {2, 3, 4}, {3, 3, 10},
+    {1, 1, 10},
+    {1, 2, 3},
+    {1, 3, 3},
+    {2, 2, 10},
+    {2, 3, 4},
+    {3, 3, 10},
     // A flag the boss does not test leaves the mode alone; the resets still run.
-    {2, 1, 0}, {3, 2, 0}, {1, 0, 0},
+    {2, 1, 0},
+    {3, 2, 0},
+    {1, 0, 0},
 };
 
 TEST_F(BossDefeat, HandOverResetsEverythingAndWipesToTheCourseNextMode) {
@@ -127,7 +134,7 @@ TEST_F(BossDefeat, HandOverResetsEverythingAndWipesToTheCourseNextMode) {
     EXPECT_EQ(gStageClock, 1234.0f);
     EXPECT_EQ(gGameMode, 1 + c.boss);
 
-    b.defeat();  // 71.25
+    b.defeat();                    // 71.25
     EXPECT_EQ(gStageClock, 0.0f);  // the wave reset ran
     EXPECT_EQ(gPlayerAlive, 1);
     EXPECT_EQ(*b.hp, b.startHp);  // the boss reset ran, which ends the sequence

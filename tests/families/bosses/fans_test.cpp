@@ -27,9 +27,9 @@ struct StartCase {
   void (*schedule)();
   int firstTick;
   int members;
-  Own own;                // the axis all fired records share
-  float ownValue;         // with every boss at (300, 100)
-  float arc[7];           // the other axis, member 0 onward
+  Own own;         // the axis all fired records share
+  float ownValue;  // with every boss at (300, 100)
+  float arc[7];    // the other axis, member 0 onward
 };
 
 // Each family's first group, started by its own clock with every boss at (300, 100).
@@ -227,7 +227,7 @@ TEST_F(BossFans, AGroupOpensAsItFliesAndEveryRecordDrifts) {
 
 TEST_F(BossFans, FiringAnIdleMemberPutsTheWholeGroupBackOnItsArc) {
   PlaceBosses();
-  BulletSlot (&pool)[50] = gBoss2Fan5BPool;
+  BulletSlot(&pool)[50] = gBoss2Fan5BPool;
   // Member 2 of group 3 still flies; member 1 lies parked and drifted.
   pool[17].active = 1;
   pool[17].x = 50;
@@ -270,12 +270,10 @@ TEST_F(BossFans, ExitsAndBombs) {
       {"boss 2 fan past x -20", gBoss2Fan5DPool, Boss2Fan5DMove, 2, 2, 100, 0, false},
       // Boss 3's fans leave on the left too (90 px/s).
       {"boss 3 fan on x -20", gBoss3FanDrop5BPool, Boss3FanDrop5BMove, 2, -8.75f, 100, 0, true},
-      {"boss 3 fan past x -20", gBoss3FanDrop5BPool, Boss3FanDrop5BMove, 2, -9.25f, 100, 0,
-       false},
+      {"boss 3 fan past x -20", gBoss3FanDrop5BPool, Boss3FanDrop5BMove, 2, -9.25f, 100, 0, false},
       // Boss 1's five-bullet fans fall at 130 px/s.
       {"boss 1 fan on y 480", gBoss1FanDrop5APool, Boss1FanDrop5AMove, 2, 300, 463.75f, 0, true},
-      {"boss 1 fan past y 480", gBoss1FanDrop5APool, Boss1FanDrop5AMove, 2, 300, 464.25f, 0,
-       false},
+      {"boss 1 fan past y 480", gBoss1FanDrop5APool, Boss1FanDrop5AMove, 2, 300, 464.25f, 0, false},
       // Three-bullet drops: 190 px/s down; they fall on through a bomb.
       {"drop on y 480", gBoss2FanDrop3APool, Boss2FanDrop3AMove, 1, 300, 456.25f, 0, true},
       {"drop past y 480", gBoss2FanDrop3APool, Boss2FanDrop3AMove, 1, 300, 456.75f, 0, false},
@@ -284,11 +282,9 @@ TEST_F(BossFans, ExitsAndBombs) {
       {"seven on x -40", gBoss2FanDrop7Pool, Boss2FanDrop7Move, 3, -18.125f, 100, 0, true},
       {"seven past x -40", gBoss2FanDrop7Pool, Boss2FanDrop7Move, 3, -18.625f, 100, 0, false},
       {"seven under a bomb", gBoss2FanDrop7Pool, Boss2FanDrop7Move, 3, 300, 100, 1, false},
-      {"boss 1 seven under a bomb", gBoss1FanDrop7Pool, Boss1FanDrop7Move, 3, 300, 100, 1,
-       false},
+      {"boss 1 seven under a bomb", gBoss1FanDrop7Pool, Boss1FanDrop7Move, 3, 300, 100, 1, false},
       {"boss 2 fan under a bomb", gBoss2Fan5APool, Boss2Fan5AMove, 0, 300, 100, 1, false},
-      {"boss 3 fan under a bomb", gBoss3FanDrop5EPool, Boss3FanDrop5EMove, 0, 300, 100, 1,
-       false},
+      {"boss 3 fan under a bomb", gBoss3FanDrop5EPool, Boss3FanDrop5EMove, 0, 300, 100, 1, false},
   };
   gPlayerX = 600;
   gPlayerY = 0;

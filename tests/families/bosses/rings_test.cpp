@@ -26,9 +26,8 @@ TEST_F(BossRings, RingsComeAtTheirTicksAndAgainAfterTheWrap) {
   EXPECT_EQ(ring30.at(370), Records(0, 30));
 
   const std::map<int, std::vector<int>> boss2 = {
-      {20, Records(0, 12)},  {40, Records(12, 12)},  {60, Records(24, 12)},
-      {80, Records(36, 12)}, {100, Records(48, 12)}, {120, Records(60, 12)},
-      {160, Records(0, 12)},
+      {20, Records(0, 12)},   {40, Records(12, 12)},  {60, Records(24, 12)}, {80, Records(36, 12)},
+      {100, Records(48, 12)}, {120, Records(60, 12)}, {160, Records(0, 12)},
   };
   EXPECT_EQ(Launches(gBoss2Ring12APool, Boss2Ring12ASchedule, 160), boss2);
   EXPECT_EQ(Launches(gBoss2Ring12BPool, Boss2Ring12BSchedule, 160), boss2);

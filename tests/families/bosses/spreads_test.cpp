@@ -106,16 +106,16 @@ TEST_F(BossSpreads, AVolleyFansOutAboutTheAimLine) {
   };
   const Case cases[] = {
       // Aim point (80, 230) level with the muzzle and to its left: the volley flies left.
-      {"seven, aimed left", Boss1Spread7Fire, gBoss1Spread7Pool, 14, 7, 510, 230, 60, 210, 200,
-       kPi, kStep12},
+      {"seven, aimed left", Boss1Spread7Fire, gBoss1Spread7Pool, 14, 7, 510, 230, 60, 210, 200, kPi,
+       kStep12},
       // Straight below the muzzle: the base angle is a quarter turn.
-      {"narrow, aimed down", Boss1NarrowSpread5Fire, gBoss1NarrowSpread5Pool, 5, 5, 445, 320,
-       425, 380, 220, kPi / 2, kStep4},
+      {"narrow, aimed down", Boss1NarrowSpread5Fire, gBoss1NarrowSpread5Pool, 5, 5, 445, 320, 425,
+       380, 220, kPi / 2, kStep4},
       // Straight above the muzzle: three quarters of a turn, straight up.
-      {"boss 3 high, aimed up", Boss3Spread5HighFire, gBoss3Spread5HighPool, 20, 5, 510, 180,
-       490, 0, 220, 3 * kPi / 2, kStep12},
-      {"boss 3 seven low, aimed left", Boss3Spread7LowFire, gBoss3Spread7LowPool, 0, 7, 510,
-       280, 60, 260, 200, kPi, kStep12},
+      {"boss 3 high, aimed up", Boss3Spread5HighFire, gBoss3Spread5HighPool, 20, 5, 510, 180, 490,
+       0, 220, 3 * kPi / 2, kStep12},
+      {"boss 3 seven low, aimed left", Boss3Spread7LowFire, gBoss3Spread7LowPool, 0, 7, 510, 280,
+       60, 260, 200, kPi, kStep12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,9 +168,9 @@ TEST_F(BossSpreads, BulletsFlyAlongTheirAngleAndLeaveStrictlyPastTheBounds) {
   };
   // 8 px/s for 0.125 s: one pixel per move.
   const Case cases[] = {
-      {799, 100, 0, true},          {799.5f, 100, 0, false},  {-19, 100, kPi, true},
-      {-19.5f, 100, kPi, false},    {300, 479, kPi / 2, true}, {300, 479.5f, kPi / 2, false},
-      {300, -19, -kPi / 2, true},   {300, -19.5f, -kPi / 2, false},
+      {799, 100, 0, true},        {799.5f, 100, 0, false},        {-19, 100, kPi, true},
+      {-19.5f, 100, kPi, false},  {300, 479, kPi / 2, true},      {300, 479.5f, kPi / 2, false},
+      {300, -19, -kPi / 2, true}, {300, -19.5f, -kPi / 2, false},
   };
   gPlayerX = 0;
   gPlayerY = 0;
@@ -197,7 +197,7 @@ TEST_F(BossSpreads, ATouchEndsTheShipAndTheBulletFliesOn) {
     float dx, dy;
     bool kills;
   };
-  const Case cases[] = {{10, 20, true},   {30, 30, true},    {9.9f, 25, false},
+  const Case cases[] = {{10, 20, true},     {30, 30, true},     {9.9f, 25, false},
                         {30.1f, 25, false}, {20, 19.9f, false}, {20, 30.1f, false}};
   for (const Case& c : cases) {
     gPlayerAlive = 1;

@@ -9,8 +9,8 @@
 #include "families/bosses/core.h"
 #include "families/bosses/twin_drops.h"
 #include "shapes/enemies/family.h"
-#include "tests/harness/flying.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {
@@ -45,35 +45,39 @@ std::vector<Family> Families() {
   return {
       {"Boss1TwinDrop", gBoss1TwinDropPool, Boss::k1, Boss1TwinDropSchedule, Boss1TwinDropFire,
        Boss1TwinDropMove, Boss1TwinDropDraw, 150, kEightTicks, 120, 280, 130, false, 280, kBig},
-      {"Boss1SplitDrop", gBoss1SplitDropPool, Boss::k1, Boss1SplitDropSchedule,
-       Boss1SplitDropFire, Boss1SplitDropMove, Boss1SplitDropDraw, 150, kEightTicks, 120, 280,
-       130, false, 250, kBig},
+      {"Boss1SplitDrop", gBoss1SplitDropPool, Boss::k1, Boss1SplitDropSchedule, Boss1SplitDropFire,
+       Boss1SplitDropMove, Boss1SplitDropDraw, 150, kEightTicks, 120, 280, 130, false, 250, kBig},
       {"Boss1SmallTwinDropA", gBoss1SmallTwinDropAPool, Boss::k1, Boss1SmallTwinDropASchedule,
        Boss1SmallTwinDropAFire, Boss1SmallTwinDropAMove, Boss1SmallTwinDropADraw, 140, kTenTicks,
        110, 310, 170, false, 200, kSmall},
       {"Boss1SmallTwinDropB", gBoss1SmallTwinDropBPool, Boss::k1, Boss1SmallTwinDropBSchedule,
        Boss1SmallTwinDropBFire, Boss1SmallTwinDropBMove, Boss1SmallTwinDropBDraw, 140, kTenTicks,
        75, 345, 150, false, 200, kSmall},
-      {"Boss2TwinDropA", gBoss2TwinDropAPool, Boss::k2, Boss2TwinDropASchedule,
-       Boss2TwinDropAFire, Boss2TwinDropAMove, Boss2TwinDropADraw, 140, kTenTicks, 60, 340, 180,
-       false, 200, kWide},
-      {"Boss2TwinDropB", gBoss2TwinDropBPool, Boss::k2, Boss2TwinDropBSchedule,
-       Boss2TwinDropBFire, Boss2TwinDropBMove, Boss2TwinDropBDraw, 140, kTenTicks, 30, 370, 160,
-       false, 200, kWide},
-      {"Boss3TwinDropA", gBoss3TwinDropAPool, Boss::k3, Boss3TwinDropASchedule,
-       Boss3TwinDropAFire, Boss3TwinDropAMove, Boss3TwinDropADraw, 140, kTenTicks, 90, 135, 80,
-       true, 200, kWide},
-      {"Boss3TwinDropB", gBoss3TwinDropBPool, Boss::k3, Boss3TwinDropBSchedule,
-       Boss3TwinDropBFire, Boss3TwinDropBMove, Boss3TwinDropBDraw, 140, kTenTicks, 30, 230, 150,
-       true, 200, kWide},
+      {"Boss2TwinDropA", gBoss2TwinDropAPool, Boss::k2, Boss2TwinDropASchedule, Boss2TwinDropAFire,
+       Boss2TwinDropAMove, Boss2TwinDropADraw, 140, kTenTicks, 60, 340, 180, false, 200, kWide},
+      {"Boss2TwinDropB", gBoss2TwinDropBPool, Boss::k2, Boss2TwinDropBSchedule, Boss2TwinDropBFire,
+       Boss2TwinDropBMove, Boss2TwinDropBDraw, 140, kTenTicks, 30, 370, 160, false, 200, kWide},
+      {"Boss3TwinDropA", gBoss3TwinDropAPool, Boss::k3, Boss3TwinDropASchedule, Boss3TwinDropAFire,
+       Boss3TwinDropAMove, Boss3TwinDropADraw, 140, kTenTicks, 90, 135, 80, true, 200, kWide},
+      {"Boss3TwinDropB", gBoss3TwinDropBPool, Boss::k3, Boss3TwinDropBSchedule, Boss3TwinDropBFire,
+       Boss3TwinDropBMove, Boss3TwinDropBDraw, 140, kTenTicks, 30, 230, 150, true, 200, kWide},
   };
 }
 
 void PlaceBoss(Boss boss, float x, float y) {
   switch (boss) {
-    case Boss::k1: gBoss1.x = x; gBoss1.y = y; break;
-    case Boss::k2: gBoss2.x = x; gBoss2.y = y; break;
-    case Boss::k3: gBoss3.x = x; gBoss3.y = y; break;
+    case Boss::k1:
+      gBoss1.x = x;
+      gBoss1.y = y;
+      break;
+    case Boss::k2:
+      gBoss2.x = x;
+      gBoss2.y = y;
+      break;
+    case Boss::k3:
+      gBoss3.x = x;
+      gBoss3.y = y;
+      break;
   }
 }
 
@@ -204,7 +208,7 @@ TEST_F(TwinDrops, ABombParksEveryFlyingRecord) {
 }
 
 TEST_F(TwinDrops, SplitPairsDriftApartParkedOrFlying) {
-  BulletSlot (&pool)[20] = gBoss1SplitDropPool;
+  BulletSlot(&pool)[20] = gBoss1SplitDropPool;
   pool[2] = Flying(300, 100);
   pool[3] = Flying(460, 100);
   gPlayerAlive = 0;

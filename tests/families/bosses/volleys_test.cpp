@@ -4,9 +4,9 @@
 // on, the bursts' launch of the idle records at their own speeds and their right exit at 700.
 #include <cstdint>
 
+#include "engine/system/random.h"
 #include "families/bosses/core.h"
 #include "families/bosses/volleys.h"
-#include "engine/system/random.h"
 #include "tests/harness/aimed_fixture.h"
 
 namespace enemytest {
@@ -119,10 +119,9 @@ TEST_F(BossVolleys, ExitBoundsOfTheVolleyAndTheBursts) {
       {"burst left", gBoss1LineBurst5RearPool, Boss1LineBurst5RearMove, -19, 100, kPi, true},
       {"burst past left", gBoss1LineBurst5RearPool, Boss1LineBurst5RearMove, -19.5f, 100, kPi,
        false},
-      {"burst top", gBoss1LineBurst5FrontPool, Boss1LineBurst5FrontMove, 300, -19, -kPi / 2,
-       true},
-      {"burst past top", gBoss1LineBurst5FrontPool, Boss1LineBurst5FrontMove, 300, -19.5f,
-       -kPi / 2, false},
+      {"burst top", gBoss1LineBurst5FrontPool, Boss1LineBurst5FrontMove, 300, -19, -kPi / 2, true},
+      {"burst past top", gBoss1LineBurst5FrontPool, Boss1LineBurst5FrontMove, 300, -19.5f, -kPi / 2,
+       false},
   };
   gPlayerX = 0;
   gPlayerY = 0;
@@ -144,7 +143,7 @@ TEST_F(BossVolleys, ABurstLaunchesItsIdleRecordsAlongOneAimAtFiveSpeeds) {
   gBoss1.y = 100;
   gPlayerX = 58;  // aim point (80, 222)
   gPlayerY = 200;
-  AimedBulletSlot (&pool)[5] = gBoss1LineBurst5FrontPool;
+  AimedBulletSlot(&pool)[5] = gBoss1LineBurst5FrontPool;
   for (int j : {1, 3}) {
     pool[j].active = 1;
     pool[j].x = 50.0f * j;

@@ -4,9 +4,9 @@
 // link at the edges of its box in both profiles and under a bomb; the ship's box of a link.
 #include <cmath>
 
+#include "engine/system/random.h"
 #include "families/bosses/core.h"
 #include "families/bosses/whips.h"
-#include "engine/system/random.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -27,8 +27,7 @@ struct Whip {
 
 const Whip kWhips[] = {
     {"upper", gBoss2WhipUpperPool, Boss2WhipUpperFire, Boss2WhipUpperMove, Boss2WhipUpperDraw, 44},
-    {"lower", gBoss2WhipLowerPool, Boss2WhipLowerFire, Boss2WhipLowerMove, Boss2WhipLowerDraw,
-     244},
+    {"lower", gBoss2WhipLowerPool, Boss2WhipLowerFire, Boss2WhipLowerMove, Boss2WhipLowerDraw, 244},
 };
 
 // Five links in a row along y 100, 100 px apart, flying.
@@ -157,8 +156,8 @@ void CheckLeadBox() {
   const struct {
     float x, y;
     bool stays;
-  } cases[] = {{-20, 100, true},  {-20.5f, 100, false}, {540, 100, true}, {540.5f, 100, false},
-               {300, -20, true},  {300, -20.5f, false}, {300, 480, true}, {300, 480.5f, false}};
+  } cases[] = {{-20, 100, true}, {-20.5f, 100, false}, {540, 100, true}, {540.5f, 100, false},
+               {300, -20, true}, {300, -20.5f, false}, {300, 480, true}, {300, 480.5f, false}};
   for (const auto& c : cases) {
     HoldLead(c.x, c.y);
     Boss2WhipUpperMove();
@@ -204,8 +203,8 @@ TEST_F(Whips, ALinkEndsTheShipInsideItsBox) {
   const struct {
     float dx, dy;
     bool kills;
-  } cases[] = {{10, 20, true},    {30, 30, true},     {20, 25, true},
-               {9.5f, 25, false}, {30.5f, 25, false}, {20, 19.5f, false}, {20, 30.5f, false}};
+  } cases[] = {{10, 20, true},     {30, 30, true},     {20, 25, true},    {9.5f, 25, false},
+               {30.5f, 25, false}, {20, 19.5f, false}, {20, 30.5f, false}};
   for (const auto& c : cases) {
     gPlayerAlive = 1;
     HoldLead(300, 100);

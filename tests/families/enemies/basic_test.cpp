@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "families/enemies/basic.h"
-#include "shapes/enemies/family.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
+#include "families/enemies/basic.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -41,21 +41,26 @@ struct Family {
 // Every basic family besides Zak1Straight, by name.
 std::vector<Family> Families() {
   return {
-      {"Zak2Riser", [] { return PoolOf(gZak2Riser); }, Zak2RiserSpawn, Zak2RiserMove, Zak2RiserDraw},
-      {"Zak3Riser", [] { return PoolOf(gZak3Riser); }, Zak3RiserSpawn, Zak3RiserMove, Zak3RiserDraw},
-      {"Zak7UpperLane", [] { return PoolOf(gZak7UpperLane); }, Zak7UpperLaneSpawn, Zak7UpperLaneMove,
-       Zak7UpperLaneDraw},
-      {"Zak7LowerLane", [] { return PoolOf(gZak7LowerLane); }, Zak7LowerLaneSpawn, Zak7LowerLaneMove,
-       Zak7LowerLaneDraw},
-      {"Zak1Homing", [] { return PoolOf(gZak1Homing); }, Zak1HomingSpawn, Zak1HomingMove, Zak1HomingDraw},
-      {"Zak2Homing", [] { return PoolOf(gZak2Homing); }, Zak2HomingSpawn, Zak2HomingMove, Zak2HomingDraw},
-      {"Zak3EdgeTurret", [] { return PoolOf(gZak3EdgeTurret); }, Zak3EdgeTurretSpawn, Zak3EdgeTurretMove,
-       Zak3EdgeTurretDraw},
-      {"Zak8Flyer", [] { return PoolOf(gZak8Flyer); }, Zak8FlyerSpawn, Zak8FlyerMove, Zak8FlyerDraw},
-      {"EdgeDiverLeft", [] { return PoolOf(gEdgeDiverLeft); }, EdgeDiverLeftSpawn, EdgeDiverLeftMove,
-       EdgeDiverLeftDraw},
-      {"EdgeDiverRight", [] { return PoolOf(gEdgeDiverRight); }, EdgeDiverRightSpawn, EdgeDiverRightMove,
-       EdgeDiverRightDraw},
+      {"Zak2Riser", [] { return PoolOf(gZak2Riser); }, Zak2RiserSpawn, Zak2RiserMove,
+       Zak2RiserDraw},
+      {"Zak3Riser", [] { return PoolOf(gZak3Riser); }, Zak3RiserSpawn, Zak3RiserMove,
+       Zak3RiserDraw},
+      {"Zak7UpperLane", [] { return PoolOf(gZak7UpperLane); }, Zak7UpperLaneSpawn,
+       Zak7UpperLaneMove, Zak7UpperLaneDraw},
+      {"Zak7LowerLane", [] { return PoolOf(gZak7LowerLane); }, Zak7LowerLaneSpawn,
+       Zak7LowerLaneMove, Zak7LowerLaneDraw},
+      {"Zak1Homing", [] { return PoolOf(gZak1Homing); }, Zak1HomingSpawn, Zak1HomingMove,
+       Zak1HomingDraw},
+      {"Zak2Homing", [] { return PoolOf(gZak2Homing); }, Zak2HomingSpawn, Zak2HomingMove,
+       Zak2HomingDraw},
+      {"Zak3EdgeTurret", [] { return PoolOf(gZak3EdgeTurret); }, Zak3EdgeTurretSpawn,
+       Zak3EdgeTurretMove, Zak3EdgeTurretDraw},
+      {"Zak8Flyer", [] { return PoolOf(gZak8Flyer); }, Zak8FlyerSpawn, Zak8FlyerMove,
+       Zak8FlyerDraw},
+      {"EdgeDiverLeft", [] { return PoolOf(gEdgeDiverLeft); }, EdgeDiverLeftSpawn,
+       EdgeDiverLeftMove, EdgeDiverLeftDraw},
+      {"EdgeDiverRight", [] { return PoolOf(gEdgeDiverRight); }, EdgeDiverRightSpawn,
+       EdgeDiverRightMove, EdgeDiverRightDraw},
   };
 }
 
@@ -203,9 +208,9 @@ TEST_F(BasicFamilies, OneStepOfAnEighthSecond) {
   // The ship lies level with the start, so the homing flyers keep their speed this step.
   gPlayerY = 200;
   const Case cases[] = {
-      {"Zak2Riser", 298, 199},      {"Zak3Riser", 298, 199},      {"Zak7UpperLane", 298, 199},
-      {"Zak7LowerLane", 298, 199},  {"Zak1Homing", 298, 199},     {"Zak2Homing", 298, 199},
-      {"Zak3EdgeTurret", 300, 199}, {"Zak8Flyer", 298, 200},      {"EdgeDiverLeft", 302, 199},
+      {"Zak2Riser", 298, 199},      {"Zak3Riser", 298, 199},  {"Zak7UpperLane", 298, 199},
+      {"Zak7LowerLane", 298, 199},  {"Zak1Homing", 298, 199}, {"Zak2Homing", 298, 199},
+      {"Zak3EdgeTurret", 300, 199}, {"Zak8Flyer", 298, 200},  {"EdgeDiverLeft", 302, 199},
       {"EdgeDiverRight", 298, 199},
   };
   const std::vector<Family> all = Families();
@@ -234,30 +239,54 @@ TEST_F(BasicFamilies, EveryBoundHoldsExactlyAndParksJustPast) {
     bool stays;
   };
   const Case cases[] = {
-      {"Zak2Riser", 20, 200, true},        {"Zak2Riser", Below(20), 200, false},
-      {"Zak2Riser", 540, 200, true},       {"Zak2Riser", Above(540), 200, false},
-      {"Zak2Riser", 300, -100, true},      {"Zak2Riser", 300, Below(-100), false},
-      {"Zak2Riser", 300, 480, true},       {"Zak2Riser", 300, Above(480), false},
-      {"Zak3Riser", 0, 200, true},         {"Zak3Riser", Below(0), 200, false},
-      {"Zak3Riser", 540, 200, true},       {"Zak3Riser", Above(540), 200, false},
-      {"Zak3Riser", 300, -120, true},      {"Zak3Riser", 300, Below(-120), false},
-      {"Zak3Riser", 300, 480, true},       {"Zak3Riser", 300, Above(480), false},
-      {"Zak7UpperLane", -80, 200, true},   {"Zak7UpperLane", Below(-80), 200, false},
-      {"Zak7LowerLane", -80, 200, true},   {"Zak7LowerLane", Below(-80), 200, false},
-      {"Zak7LowerLane", 300, 5000, true},  {"Zak1Homing", -60, 200, true},
-      {"Zak1Homing", Below(-60), 200, false}, {"Zak2Homing", -60, 200, true},
-      {"Zak2Homing", Below(-60), 200, false}, {"Zak2Homing", 300, -5000, true},
-      {"Zak3EdgeTurret", 800, 480, true},  {"Zak3EdgeTurret", 800, Above(480), false},
-      {"Zak3EdgeTurret", -5000, -5000, true}, {"Zak8Flyer", -90, 200, true},
-      {"Zak8Flyer", Below(-90), 200, false}, {"Zak8Flyer", 300, -100, true},
-      {"EdgeDiverLeft", 10, 200, true},    {"EdgeDiverLeft", Below(10), 200, false},
-      {"EdgeDiverLeft", 540, 200, true},   {"EdgeDiverLeft", Above(540), 200, false},
-      {"EdgeDiverLeft", 300, -90, true},   {"EdgeDiverLeft", 300, Below(-90), false},
-      {"EdgeDiverLeft", 300, 480, true},   {"EdgeDiverLeft", 300, Above(480), false},
-      {"EdgeDiverRight", 10, 200, true},   {"EdgeDiverRight", Below(10), 200, false},
-      {"EdgeDiverRight", 540, 200, true},  {"EdgeDiverRight", Above(540), 200, false},
-      {"EdgeDiverRight", 300, -90, true},  {"EdgeDiverRight", 300, Below(-90), false},
-      {"EdgeDiverRight", 300, 480, true},  {"EdgeDiverRight", 300, Above(480), false},
+      {"Zak2Riser", 20, 200, true},
+      {"Zak2Riser", Below(20), 200, false},
+      {"Zak2Riser", 540, 200, true},
+      {"Zak2Riser", Above(540), 200, false},
+      {"Zak2Riser", 300, -100, true},
+      {"Zak2Riser", 300, Below(-100), false},
+      {"Zak2Riser", 300, 480, true},
+      {"Zak2Riser", 300, Above(480), false},
+      {"Zak3Riser", 0, 200, true},
+      {"Zak3Riser", Below(0), 200, false},
+      {"Zak3Riser", 540, 200, true},
+      {"Zak3Riser", Above(540), 200, false},
+      {"Zak3Riser", 300, -120, true},
+      {"Zak3Riser", 300, Below(-120), false},
+      {"Zak3Riser", 300, 480, true},
+      {"Zak3Riser", 300, Above(480), false},
+      {"Zak7UpperLane", -80, 200, true},
+      {"Zak7UpperLane", Below(-80), 200, false},
+      {"Zak7LowerLane", -80, 200, true},
+      {"Zak7LowerLane", Below(-80), 200, false},
+      {"Zak7LowerLane", 300, 5000, true},
+      {"Zak1Homing", -60, 200, true},
+      {"Zak1Homing", Below(-60), 200, false},
+      {"Zak2Homing", -60, 200, true},
+      {"Zak2Homing", Below(-60), 200, false},
+      {"Zak2Homing", 300, -5000, true},
+      {"Zak3EdgeTurret", 800, 480, true},
+      {"Zak3EdgeTurret", 800, Above(480), false},
+      {"Zak3EdgeTurret", -5000, -5000, true},
+      {"Zak8Flyer", -90, 200, true},
+      {"Zak8Flyer", Below(-90), 200, false},
+      {"Zak8Flyer", 300, -100, true},
+      {"EdgeDiverLeft", 10, 200, true},
+      {"EdgeDiverLeft", Below(10), 200, false},
+      {"EdgeDiverLeft", 540, 200, true},
+      {"EdgeDiverLeft", Above(540), 200, false},
+      {"EdgeDiverLeft", 300, -90, true},
+      {"EdgeDiverLeft", 300, Below(-90), false},
+      {"EdgeDiverLeft", 300, 480, true},
+      {"EdgeDiverLeft", 300, Above(480), false},
+      {"EdgeDiverRight", 10, 200, true},
+      {"EdgeDiverRight", Below(10), 200, false},
+      {"EdgeDiverRight", 540, 200, true},
+      {"EdgeDiverRight", Above(540), 200, false},
+      {"EdgeDiverRight", 300, -90, true},
+      {"EdgeDiverRight", 300, Below(-90), false},
+      {"EdgeDiverRight", 300, 480, true},
+      {"EdgeDiverRight", 300, Above(480), false},
   };
   // The bounds are the same on both profiles.
   for (const DisplayProfile* profile : {&kWideProfile, &kStdProfile}) {
@@ -343,11 +372,11 @@ TEST_F(BasicFamilies, EdgeTurretStaysAtTheEdgeAndLeavesOnlyThroughTheBottom) {
 
 struct Explosion {
   const char* name;
-  int picture;       // the sprite
-  int loops;         // L
+  int picture;  // the sprite
+  int loops;    // L
   bool stops;
   bool onlyWhileActive;
-  bool alt;          // counts in explosionFrameAlt
+  bool alt;  // counts in explosionFrameAlt
 };
 
 std::vector<Explosion> Explosions() {
@@ -401,7 +430,8 @@ TEST_F(BasicFamilies, ExplosionFramesSoundsAndWhetherTheWreckStops) {
         // The flame cell of this frame lies at the wreck's corner (the homing families' debris
         // may cover it).
         if (std::string(e.name).find("Homing") == std::string::npos) {
-          EXPECT_EQ(MarkAt(Trunc(movedX), Trunc(movedY)), MarkOf(gImgZBAK2B, (frame - 1) % 8)) << frame;
+          EXPECT_EQ(MarkAt(Trunc(movedX), Trunc(movedY)), MarkOf(gImgZBAK2B, (frame - 1) % 8))
+              << frame;
         }
         EXPECT_EQ(r.vx == 0 && r.vy == 0, e.stops) << frame;
         if (frame > 2) {
@@ -464,7 +494,8 @@ TEST_F(BasicFamilies, EdgeDiversDrawNothingVisibleForTheirSprite) {
   EdgeDiverLeftDraw();
   EdgeDiverRightDraw();
   for (int y = 100; y < 390; y += 7) {
-    for (int x = 100; x < 390; x += 7) ASSERT_EQ(harness::BackBufferPixel(x, y), 0) << x << ", " << y;
+    for (int x = 100; x < 390; x += 7)
+      ASSERT_EQ(harness::BackBufferPixel(x, y), 0) << x << ", " << y;
   }
 }
 
@@ -558,16 +589,19 @@ struct AimedPool {
 
 std::vector<AimedPool> AimedPools() {
   return {
-      {"Zak7UpperLaneAimedShot", gZak7UpperLaneAimedShotPool, 5, [] { return PoolOf(gZak7UpperLane); },
-       Zak7UpperLaneAimedShotFire, Zak7UpperLaneAimedShotMove, Zak7UpperLaneAimedShotDraw, 32, 22},
-      {"Zak7LowerLaneAimedShot", gZak7LowerLaneAimedShotPool, 5, [] { return PoolOf(gZak7LowerLane); },
-       Zak7LowerLaneAimedShotFire, Zak7LowerLaneAimedShotMove, Zak7LowerLaneAimedShotDraw, 32, 22},
+      {"Zak7UpperLaneAimedShot", gZak7UpperLaneAimedShotPool, 5,
+       [] { return PoolOf(gZak7UpperLane); }, Zak7UpperLaneAimedShotFire,
+       Zak7UpperLaneAimedShotMove, Zak7UpperLaneAimedShotDraw, 32, 22},
+      {"Zak7LowerLaneAimedShot", gZak7LowerLaneAimedShotPool, 5,
+       [] { return PoolOf(gZak7LowerLane); }, Zak7LowerLaneAimedShotFire,
+       Zak7LowerLaneAimedShotMove, Zak7LowerLaneAimedShotDraw, 32, 22},
       {"Zak1HomingAimedShot", gZak1HomingAimedShotPool, 3, [] { return PoolOf(gZak1Homing); },
        Zak1HomingAimedShotFire, Zak1HomingAimedShotMove, Zak1HomingAimedShotDraw, 20, 17},
       {"Zak2HomingAimedShot", gZak2HomingAimedShotPool, 3, [] { return PoolOf(gZak2Homing); },
        Zak2HomingAimedShotFire, Zak2HomingAimedShotMove, Zak2HomingAimedShotDraw, 20, 17},
-      {"Zak3EdgeTurretAimedShot", gZak3EdgeTurretAimedShotPool, 3, [] { return PoolOf(gZak3EdgeTurret); },
-       Zak3EdgeTurretAimedShotFire, Zak3EdgeTurretAimedShotMove, Zak3EdgeTurretAimedShotDraw, 20, 17},
+      {"Zak3EdgeTurretAimedShot", gZak3EdgeTurretAimedShotPool, 3,
+       [] { return PoolOf(gZak3EdgeTurret); }, Zak3EdgeTurretAimedShotFire,
+       Zak3EdgeTurretAimedShotMove, Zak3EdgeTurretAimedShotDraw, 20, 17},
   };
 }
 
@@ -653,8 +687,10 @@ TEST_F(BasicFamilies, AimedShotBoundsFollowTheProfileAndTheBomb) {
       bool stays;
     };
     const Case cases[] = {
-        {-16, 200, true}, {Below(-16), 200, false}, {800, 200, true}, {Above(800), 200, false},
-        {300, -16, true}, {300, Below(-16), false}, {300, bottom, true}, {300, Above(bottom), false},
+        {-16, 200, true},    {Below(-16), 200, false},
+        {800, 200, true},    {Above(800), 200, false},
+        {300, -16, true},    {300, Below(-16), false},
+        {300, bottom, true}, {300, Above(bottom), false},
     };
     for (const Case& c : cases) {
       AimedBulletSlot& s = gZak3EdgeTurretAimedShotPool[2];
@@ -714,8 +750,8 @@ TEST_F(BasicFamilies, FlyerShotsFlyLeftLeftDownAndLeftUp) {
   const Case cases[] = {
       {"ShotLeft", gZak8FlyerShotLeftPool, Zak8FlyerShotLeftFire, Zak8FlyerShotLeftMove,
        Zak8FlyerShotLeftDraw, 0},
-      {"ShotLeftDown", gZak8FlyerShotLeftDownPool, Zak8FlyerShotLeftDownFire, Zak8FlyerShotLeftDownMove,
-       Zak8FlyerShotLeftDownDraw, 2.5f},
+      {"ShotLeftDown", gZak8FlyerShotLeftDownPool, Zak8FlyerShotLeftDownFire,
+       Zak8FlyerShotLeftDownMove, Zak8FlyerShotLeftDownDraw, 2.5f},
       {"ShotLeftUp", gZak8FlyerShotLeftUpPool, Zak8FlyerShotLeftUpFire, Zak8FlyerShotLeftUpMove,
        Zak8FlyerShotLeftUpDraw, -2.5f},
   };
@@ -758,10 +794,12 @@ TEST_F(BasicFamilies, FlyerShotBoundsContactAndBomb) {
     };
     // No limit at the top or on the right: a shot climbing up the screen stays in its pool.
     const Case cases[] = {
-        {-16, 200, true},  {Below(-16), 200, false}, {300, bottom, true},
-        {300, Above(bottom), false}, {300, -5000, true}, {5000, 200, true},
+        {-16, 200, true},    {Below(-16), 200, false},
+        {300, bottom, true}, {300, Above(bottom), false},
+        {300, -5000, true},  {5000, 200, true},
     };
-    for (BulletSlot* pool : {gZak8FlyerShotLeftPool, gZak8FlyerShotLeftDownPool, gZak8FlyerShotLeftUpPool}) {
+    for (BulletSlot* pool :
+         {gZak8FlyerShotLeftPool, gZak8FlyerShotLeftDownPool, gZak8FlyerShotLeftUpPool}) {
       for (const Case& c : cases) {
         pool[1].active = 1;
         pool[1].x = c.x;
@@ -780,8 +818,8 @@ TEST_F(BasicFamilies, FlyerShotBoundsContactAndBomb) {
     int bomb;
     int alive;
   };
-  const Touch touches[] = {{14, 24, 0, 0}, {30, 30, 0, 0}, {13.5f, 24, 0, 1},
-                           {14, 30.5f, 0, 1}, {20, 27, 1, 1}};
+  const Touch touches[] = {
+      {14, 24, 0, 0}, {30, 30, 0, 0}, {13.5f, 24, 0, 1}, {14, 30.5f, 0, 1}, {20, 27, 1, 1}};
   for (const Touch& t : touches) {
     gPlayerAlive = 1;
     gBombActive = t.bomb;

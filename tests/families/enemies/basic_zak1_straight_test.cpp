@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "families/enemies/basic.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
+#include "families/enemies/basic.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -239,8 +239,8 @@ TEST_F(Zak1Straight, LaserContactBoxIsInclusive) {
     int alive;
   };
   const Case cases[] = {
-      {0, 10, 0},  {30, 30, 0},  {15, 20, 0},  {-0.5f, 20, 1}, {30.5f, 20, 1},
-      {15, 9.5f, 1}, {15, 30.5f, 1},
+      {0, 10, 0},     {30, 30, 0},   {15, 20, 0},    {-0.5f, 20, 1},
+      {30.5f, 20, 1}, {15, 9.5f, 1}, {15, 30.5f, 1},
   };
   gFrameSeconds = 0;
   for (const Case& c : cases) {

@@ -29,29 +29,29 @@ struct BeamCase {
 std::vector<BeamCase> AllBeams() {
   return {
       {"LaserGunshipA", LaserGunshipABeamFire, LaserGunshipABeamMove, LaserGunshipABeamDraw,
-       &gLaserGunshipABeam, &gLaserGunshipA.x, &gLaserGunshipA.y, &gLaserGunshipA.active, 85,
-       95, 8, 240, -14, -270, &gImgLZ1},
+       &gLaserGunshipABeam, &gLaserGunshipA.x, &gLaserGunshipA.y, &gLaserGunshipA.active, 85, 95, 8,
+       240, -14, -270, &gImgLZ1},
       {"LaserGunshipB", LaserGunshipBBeamFire, LaserGunshipBBeamMove, LaserGunshipBBeamDraw,
-       &gLaserGunshipBBeam, &gLaserGunshipB.x, &gLaserGunshipB.y, &gLaserGunshipB.active, 85,
-       95, 8, 240, -14, -270, &gImgLZ1},
+       &gLaserGunshipBBeam, &gLaserGunshipB.x, &gLaserGunshipB.y, &gLaserGunshipB.active, 85, 95, 8,
+       240, -14, -270, &gImgLZ1},
       {"A1", Zak54TwinBeamABeam1Fire, Zak54TwinBeamABeam1Move, Zak54TwinBeamABeam1Draw,
-       &gZak54TwinBeamABeam1, &gZak54TwinBeamA.x, &gZak54TwinBeamA.y, &gZak54TwinBeamA.active,
-       100, 40, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamABeam1, &gZak54TwinBeamA.x, &gZak54TwinBeamA.y, &gZak54TwinBeamA.active, 100,
+       40, 7, 200, -24, -200, &gImgBLZS12},
       {"A2", Zak54TwinBeamABeam2Fire, Zak54TwinBeamABeam2Move, Zak54TwinBeamABeam2Draw,
-       &gZak54TwinBeamABeam2, &gZak54TwinBeamA.x, &gZak54TwinBeamA.y, &gZak54TwinBeamA.active,
-       120, 95, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamABeam2, &gZak54TwinBeamA.x, &gZak54TwinBeamA.y, &gZak54TwinBeamA.active, 120,
+       95, 7, 200, -24, -200, &gImgBLZS12},
       {"B1", Zak54TwinBeamBBeam1Fire, Zak54TwinBeamBBeam1Move, Zak54TwinBeamBBeam1Draw,
-       &gZak54TwinBeamBBeam1, &gZak54TwinBeamB.x, &gZak54TwinBeamB.y, &gZak54TwinBeamB.active,
-       100, 40, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamBBeam1, &gZak54TwinBeamB.x, &gZak54TwinBeamB.y, &gZak54TwinBeamB.active, 100,
+       40, 7, 200, -24, -200, &gImgBLZS12},
       {"B2", Zak54TwinBeamBBeam2Fire, Zak54TwinBeamBBeam2Move, Zak54TwinBeamBBeam2Draw,
-       &gZak54TwinBeamBBeam2, &gZak54TwinBeamB.x, &gZak54TwinBeamB.y, &gZak54TwinBeamB.active,
-       120, 95, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamBBeam2, &gZak54TwinBeamB.x, &gZak54TwinBeamB.y, &gZak54TwinBeamB.active, 120,
+       95, 7, 200, -24, -200, &gImgBLZS12},
       {"C1", Zak54TwinBeamCBeam1Fire, Zak54TwinBeamCBeam1Move, Zak54TwinBeamCBeam1Draw,
-       &gZak54TwinBeamCBeam1, &gZak54TwinBeamC.x, &gZak54TwinBeamC.y, &gZak54TwinBeamC.active,
-       100, 40, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamCBeam1, &gZak54TwinBeamC.x, &gZak54TwinBeamC.y, &gZak54TwinBeamC.active, 100,
+       40, 7, 200, -24, -200, &gImgBLZS12},
       {"C2", Zak54TwinBeamCBeam2Fire, Zak54TwinBeamCBeam2Move, Zak54TwinBeamCBeam2Draw,
-       &gZak54TwinBeamCBeam2, &gZak54TwinBeamC.x, &gZak54TwinBeamC.y, &gZak54TwinBeamC.active,
-       120, 95, 7, 200, -24, -200, &gImgBLZS12},
+       &gZak54TwinBeamCBeam2, &gZak54TwinBeamC.x, &gZak54TwinBeamC.y, &gZak54TwinBeamC.active, 120,
+       95, 7, 200, -24, -200, &gImgBLZS12},
   };
 }
 
@@ -137,13 +137,13 @@ TEST_F(Beams, TheShipDiesInsideTheContactEdgesInclusive) {
     SCOPED_TRACE(c.name);
     const float bottom = static_cast<float>(200 - c.contactTop);  // ship y at the upper edge
     const Case cases[] = {
-        {340, 180, true},           // 60 px left of the beam's left end
-        {339, 180, false},          // 61 px
-        {374, 180, true},           // the right edge: x - ship x = 30 - length
+        {340, 180, true},   // 60 px left of the beam's left end
+        {339, 180, false},  // 61 px
+        {374, 180, true},   // the right edge: x - ship x = 30 - length
         {374.5f, 180, false},
-        {360, 146, true},           // y - ship y = 54
+        {360, 146, true},  // y - ship y = 54
         {360, 145.5f, false},
-        {360, bottom, true},        // y - ship y at the top of the contact range
+        {360, bottom, true},  // y - ship y at the top of the contact range
         {360, bottom + 0.5f, false},
     };
     for (const Case& k : cases) {

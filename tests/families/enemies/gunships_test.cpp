@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "families/enemies/gunships.h"
 #include "engine/system/random.h"
+#include "families/enemies/gunships.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -50,21 +50,19 @@ struct ShipCase {
 std::vector<ShipCase> Ships() {
   return {
       {"GunshipA", GunshipASpawn, GunshipAMove, GunshipADraw, GunshipAHit, &gGunshipA.x,
-       &gGunshipA.y, &gGunshipA.vx, &gGunshipA.active, &gGunshipA.hit,
-       &gGunshipA.explosionFrameAlt, &gGunshipA.explosionLoops, 30, 80, 160, 60, -200,
-       &gImgZAK50, &gImgZBAK2B},
+       &gGunshipA.y, &gGunshipA.vx, &gGunshipA.active, &gGunshipA.hit, &gGunshipA.explosionFrameAlt,
+       &gGunshipA.explosionLoops, 30, 80, 160, 60, -200, &gImgZAK50, &gImgZBAK2B},
       {"GunshipB", GunshipBSpawn, GunshipBMove, GunshipBDraw, GunshipBHit, &gGunshipB.x,
-       &gGunshipB.y, &gGunshipB.vx, &gGunshipB.active, &gGunshipB.hit,
-       &gGunshipB.explosionFrameAlt, &gGunshipB.explosionLoops, 240, 50, 180, 70, -200,
-       &gImgZAK50, &gImgZBAK3B},
-      {"LaserGunshipA", LaserGunshipASpawn, LaserGunshipAMove, LaserGunshipADraw,
-       LaserGunshipAHit, &gLaserGunshipA.x, &gLaserGunshipA.y, &gLaserGunshipA.vx,
-       &gLaserGunshipA.active, &gLaserGunshipA.hit, &gLaserGunshipA.explosionFrameAlt,
-       &gLaserGunshipA.explosionLoops, 30, 80, 90, 90, -270, &gImgZAK51, &gImgZBAK2B},
-      {"LaserGunshipB", LaserGunshipBSpawn, LaserGunshipBMove, LaserGunshipBDraw,
-       LaserGunshipBHit, &gLaserGunshipB.x, &gLaserGunshipB.y, &gLaserGunshipB.vx,
-       &gLaserGunshipB.active, &gLaserGunshipB.hit, &gLaserGunshipB.explosionFrame,
-       &gLaserGunshipB.explosionLoops, 240, 20, 80, 80, -270, &gImgZAK51, &gImgZBAK2B},
+       &gGunshipB.y, &gGunshipB.vx, &gGunshipB.active, &gGunshipB.hit, &gGunshipB.explosionFrameAlt,
+       &gGunshipB.explosionLoops, 240, 50, 180, 70, -200, &gImgZAK50, &gImgZBAK3B},
+      {"LaserGunshipA", LaserGunshipASpawn, LaserGunshipAMove, LaserGunshipADraw, LaserGunshipAHit,
+       &gLaserGunshipA.x, &gLaserGunshipA.y, &gLaserGunshipA.vx, &gLaserGunshipA.active,
+       &gLaserGunshipA.hit, &gLaserGunshipA.explosionFrameAlt, &gLaserGunshipA.explosionLoops, 30,
+       80, 90, 90, -270, &gImgZAK51, &gImgZBAK2B},
+      {"LaserGunshipB", LaserGunshipBSpawn, LaserGunshipBMove, LaserGunshipBDraw, LaserGunshipBHit,
+       &gLaserGunshipB.x, &gLaserGunshipB.y, &gLaserGunshipB.vx, &gLaserGunshipB.active,
+       &gLaserGunshipB.hit, &gLaserGunshipB.explosionFrame, &gLaserGunshipB.explosionLoops, 240, 20,
+       80, 80, -270, &gImgZAK51, &gImgZBAK2B},
   };
 }
 
@@ -289,11 +287,20 @@ TEST_F(Gunships, SpreadGroupsFireOnTheirTicksCountedFromTheReset) {
   const Case cases[] = {
       {"A", GunshipASpread5Schedule, gGunshipASpread5Pool, 80, {15, 30, 45, 60, 75}},
       {"B", GunshipBSpread5Schedule, gGunshipBSpread5Pool, 80, {15, 30, 45, 60, 65}},
-      {"B left", GunshipBSpread5LeftSchedule, gGunshipBSpread5LeftPool, 370,
+      {"B left",
+       GunshipBSpread5LeftSchedule,
+       gGunshipBSpread5LeftPool,
+       370,
        {60, 120, 180, 240, 300}},
-      {"B right", GunshipBSpread5RightSchedule, gGunshipBSpread5RightPool, 370,
+      {"B right",
+       GunshipBSpread5RightSchedule,
+       gGunshipBSpread5RightPool,
+       370,
        {60, 120, 180, 240, 300}},
-      {"laser A", LaserGunshipASpread5Schedule, gLaserGunshipASpread5Pool, 430,
+      {"laser A",
+       LaserGunshipASpread5Schedule,
+       gLaserGunshipASpread5Pool,
+       430,
        {70, 140, 210, 280, 350}},
   };
   for (const Case& c : cases) {
@@ -355,10 +362,9 @@ TEST_F(Gunships, VolleyMoveParksPastTheFieldOrUnderABombAndTestsTheShip) {
   };
   // Speed 0: the bullet stays where it is placed. The ship's corner is (60, 200).
   const Case cases[] = {
-      {800, 100, 0, 1, 1},    {800.5f, 100, 0, 0, 1}, {-16, 100, 0, 1, 1},
-      {-16.5f, 100, 0, 0, 1}, {300, 480, 0, 1, 1},    {300, 480.5f, 0, 0, 1},
-      {300, -16, 0, 1, 1},    {300, -16.5f, 0, 0, 1}, {74, 224, 0, 1, 0},
-      {90, 230, 0, 1, 0},     {73.5f, 224, 0, 1, 1},  {74, 230.5f, 0, 1, 1},
+      {800, 100, 0, 1, 1}, {800.5f, 100, 0, 0, 1}, {-16, 100, 0, 1, 1},   {-16.5f, 100, 0, 0, 1},
+      {300, 480, 0, 1, 1}, {300, 480.5f, 0, 0, 1}, {300, -16, 0, 1, 1},   {300, -16.5f, 0, 0, 1},
+      {74, 224, 0, 1, 0},  {90, 230, 0, 1, 0},     {73.5f, 224, 0, 1, 1}, {74, 230.5f, 0, 1, 1},
       {74, 224, 1, 0, 1},  // the bomb parks it before the ship test
   };
   for (const Case& c : cases) {
@@ -395,7 +401,7 @@ TEST_F(Gunships, VolleyDrawAnimatesEverySlotParkedOnesToo) {
   GunshipASpread5Draw();
   LaserGunshipASpread5Draw();
   LaserGunshipARing12Draw();
-  EXPECT_EQ(gGunshipASpread5Pool[0].animFrame, 0);   // 24 cells
+  EXPECT_EQ(gGunshipASpread5Pool[0].animFrame, 0);  // 24 cells
   EXPECT_EQ(gGunshipASpread5Pool[1].animFrame, 6);
   EXPECT_EQ(gLaserGunshipASpread5Pool[0].animFrame, 0);  // 16 cells
   EXPECT_EQ(gLaserGunshipARing12Pool[119].animFrame, 4);
@@ -436,7 +442,7 @@ TEST_F(Gunships, DropPairsFireSideBySideOnTheirTicksAndPairs8And9Never) {
 
 TEST_F(Gunships, DropFirePlacesBothRecordsOfThePairButStartsOnlyItsOwn) {
   PlaceShip(gLaserGunshipA, 300, 100, 0);
-  BulletSlot (&pool)[20] = gLaserGunshipASplitDropPool;
+  BulletSlot(&pool)[20] = gLaserGunshipASplitDropPool;
   pool[7].active = 1;  // the partner is in flight
   pool[7].x = 10;
   pool[7].y = 400;
@@ -498,7 +504,7 @@ TEST_F(Gunships, DropsFallAndAreParkedAtTheBottomOrUnderABomb) {
 }
 
 TEST_F(Gunships, SplitDropsDriftApartParkedRecordsToo) {
-  BulletSlot (&pool)[20] = gGunshipBSplitDropPool;
+  BulletSlot(&pool)[20] = gGunshipBSplitDropPool;
   pool[0].active = 1;
   pool[0].x = 300;
   pool[0].y = 100;
@@ -531,7 +537,7 @@ TEST_F(Gunships, DropDrawShowsEveryRecordFromTheUnloadedSheet) {
 
 TEST_F(Gunships, FanDrop4PlacesAllFourEachTimeItStartsAnIdleOne) {
   PlaceShip(gLaserGunshipB, 300, 200, 0);
-  BulletSlot (&pool)[4] = gLaserGunshipBFanDrop4Pool;
+  BulletSlot(&pool)[4] = gLaserGunshipBFanDrop4Pool;
   const float expected[4][2] = {{420, 290}, {420, 320}, {360, 320}, {360, 290}};
   LaserGunshipBFanDrop4Fire();
   for (int j = 0; j < 4; ++j) {
@@ -551,7 +557,7 @@ TEST_F(Gunships, FanDrop4PlacesAllFourEachTimeItStartsAnIdleOne) {
 }
 
 TEST_F(Gunships, FanDrop4FallsParksAndAnimatesEveryRecord) {
-  BulletSlot (&pool)[4] = gLaserGunshipBFanDrop4Pool;
+  BulletSlot(&pool)[4] = gLaserGunshipBFanDrop4Pool;
   pool[0].active = 1;
   pool[0].x = 74;
   pool[0].y = 220 - 17.5f;  // 140 px/s for 1/8 s reaches the ship's box at (10, 20)

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/system/random.h"
 #include "families/enemies/beams.h"
 #include "families/enemies/heavies.h"
 #include "families/enemies/lasers.h"
-#include "engine/system/random.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -103,15 +103,15 @@ struct BandCase {
 
 TEST_F(Heavies, Zak52HeavyScriptMovesByBandAtItsEdges) {
   const BandCase cases[] = {
-      {50, -27.5f, 0, false},   {50.5f, 0, 0, false},     {51, 0, 0, true},
-      {70, 0, 0, true},         {71, -31.25f, -35, false}, {80, -31.25f, -35, false},
-      {81, 31.25f, 35, false},  {91, -31.25f, 35, false}, {101, 31.25f, -35, false},
-      {110.5f, 0, 0, false},    {111, 0, 0, true},        {151, -31.25f, 0, false},
-      {171, 0, 0, false},       {191, 31.25f, 0, false},  {211, 0, 0, true},
-      {241, -31.25f, 35, false}, {261, 0, 0, false},      {321, 31.25f, -35, false},
-      {341, 0, 0, true},        {381, -31.25f, -35, false}, {411, 31.25f, 35, false},
-      {441, -31.25f, 35, false}, {461, 31.25f, -35, false}, {481, 0, 0, true},
-      {600, 0, 0, true},        {600.5f, 0, 0, false},
+      {50, -27.5f, 0, false},    {50.5f, 0, 0, false},       {51, 0, 0, true},
+      {70, 0, 0, true},          {71, -31.25f, -35, false},  {80, -31.25f, -35, false},
+      {81, 31.25f, 35, false},   {91, -31.25f, 35, false},   {101, 31.25f, -35, false},
+      {110.5f, 0, 0, false},     {111, 0, 0, true},          {151, -31.25f, 0, false},
+      {171, 0, 0, false},        {191, 31.25f, 0, false},    {211, 0, 0, true},
+      {241, -31.25f, 35, false}, {261, 0, 0, false},         {321, 31.25f, -35, false},
+      {341, 0, 0, true},         {381, -31.25f, -35, false}, {411, 31.25f, 35, false},
+      {441, -31.25f, 35, false}, {461, 31.25f, -35, false},  {481, 0, 0, true},
+      {600, 0, 0, true},         {600.5f, 0, 0, false},
   };
   for (const BandCase& c : cases) {
     SCOPED_TRACE(c.newPhase);
@@ -201,8 +201,8 @@ TEST_F(Heavies, Zak52HeavyIsParkedPastItsBounds) {
     float x, y;
     bool parked;
   };
-  const Case cases[] = {{-260, 200, false}, {-260.5f, 200, true}, {800, 200, false},
-                        {800.5f, 200, true}, {300, -200, false}, {300, -200.5f, true},
+  const Case cases[] = {{-260, 200, false},  {-260.5f, 200, true}, {800, 200, false},
+                        {800.5f, 200, true}, {300, -200, false},   {300, -200.5f, true},
                         {300, 480, false},   {300, 480.5f, true}};
   for (const Case& c : cases) {
     Place(gZak52Heavy, c.x, c.y, 0);
@@ -220,10 +220,10 @@ TEST_F(Heavies, Zak60HeavyCMirrorsTheLoopsAndStartsTwoBandsLater) {
     float dx, dy;
   };
   const Case cases[] = {
-      {71, 31.25f, 35},  {81, -31.25f, -35}, {91, 31.25f, -35},  {101, -31.25f, 35},
-      {260, -31.25f, 35}, {261, 0, 0},        {261.9f, 0, 0},     {262, 0, 0},
-      {381, 31.25f, 35}, {411, -31.25f, -35}, {441, 31.25f, -35}, {460, 31.25f, -35},
-      {461, 0, 0},       {461.9f, 0, 0},      {462, -31.25f, 35}, {480, -31.25f, 35},
+      {71, 31.25f, 35},   {81, -31.25f, -35},  {91, 31.25f, -35},  {101, -31.25f, 35},
+      {260, -31.25f, 35}, {261, 0, 0},         {261.9f, 0, 0},     {262, 0, 0},
+      {381, 31.25f, 35},  {411, -31.25f, -35}, {441, 31.25f, -35}, {460, 31.25f, -35},
+      {461, 0, 0},        {461.9f, 0, 0},      {462, -31.25f, 35}, {480, -31.25f, 35},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.newPhase);
@@ -240,7 +240,8 @@ TEST_F(Heavies, Zak60HeaviesAAndBRunTheMidBossScriptWithoutCalls) {
     void (*move)();
     HeavyEnemySlot* s;
   };
-  for (const Case& c : {Case{Zak60HeavyAMove, &gZak60HeavyA}, Case{Zak60HeavyBMove, &gZak60HeavyB}}) {
+  for (const Case& c :
+       {Case{Zak60HeavyAMove, &gZak60HeavyA}, Case{Zak60HeavyBMove, &gZak60HeavyB}}) {
     void (*move)() = c.move;
     HeavyEnemySlot* s = c.s;
     Place(*s, 300, 200, 461 - kPhaseStep);

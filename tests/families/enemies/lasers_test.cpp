@@ -74,8 +74,8 @@ TEST_F(Lasers, TripleLaserTakesStepAndDriftFromTheAttackClockAtLaunch) {
        12, 5, 2},
       {"Zak60B 650", Zak60HeavyBTripleLaserFire, &gZak60HeavyB, gZak60HeavyBTripleLaserPool, 650,
        12, 10, 5},
-      {"Zak60C 1400", Zak60HeavyCTripleLaserFire, &gZak60HeavyC, gZak60HeavyCTripleLaserPool,
-       1400, 12, 10, 5},
+      {"Zak60C 1400", Zak60HeavyCTripleLaserFire, &gZak60HeavyC, gZak60HeavyCTripleLaserPool, 1400,
+       12, 10, 5},
   };
   for (const LaunchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +167,7 @@ TEST_F(Lasers, TripleLaserShipBoxBoundsAreInclusive) {
     int dx, dy;
     bool dies;
   };
-  const Case cases[] = {{10, -24, true}, {37, 44, true},  {9, 0, false},
+  const Case cases[] = {{10, -24, true}, {37, 44, true},   {9, 0, false},
                         {38, 0, false},  {20, -25, false}, {20, 45, false}};
   gPlayerX = 200;
   gPlayerY = 200;
@@ -227,9 +227,9 @@ TEST_F(Lasers, CurlBandsMoveTheSegmentByItsStep) {
   gFrameSeconds = 0.0625f;  // 6.875 units a frame
   const float step = 6.875f;
   const CurlCase curlA[] = {
-      {10, 15, -15, 10},  {10.5f, 0, 0, 10.5f}, {11, 0, -19, 11},  {21, -15, -15, 21},
-      {31, -15, 0, 31},   {41, -15, 15, 41},    {50.5f, 0, 0, 50.5f}, {51, -15, 15, 51},
-      {251, -15, 15, 0},  {252, 0, 0, 0},
+      {10, 15, -15, 10}, {10.5f, 0, 0, 10.5f}, {11, 0, -19, 11},     {21, -15, -15, 21},
+      {31, -15, 0, 31},  {41, -15, 15, 41},    {50.5f, 0, 0, 50.5f}, {51, -15, 15, 51},
+      {251, -15, 15, 0}, {252, 0, 0, 0},
   };
   for (const CurlCase& c : curlA) {
     SCOPED_TRACE(c.newPhase);
@@ -241,9 +241,9 @@ TEST_F(Lasers, CurlBandsMoveTheSegmentByItsStep) {
     EXPECT_EQ(s.phase, c.phaseAfter);
   }
   const CurlCase curlB[] = {
-      {0.5f, 0, -8, 0.5f}, {11, -16, -16, 11}, {21, -16, 0, 21},  {31, -16, 16, 31},
-      {41, 0, 16, 41},     {51, 16, 16, 51},   {61, 16, 0, 61},   {71, 16, -16, 71},
-      {81, 0, 8, 81},      {90, 0, 8, 0},      {90.5f, 0, 0, 0},  {80.5f, 0, 0, 80.5f},
+      {0.5f, 0, -8, 0.5f}, {11, -16, -16, 11}, {21, -16, 0, 21}, {31, -16, 16, 31},
+      {41, 0, 16, 41},     {51, 16, 16, 51},   {61, 16, 0, 61},  {71, 16, -16, 71},
+      {81, 0, 8, 81},      {90, 0, 8, 0},      {90.5f, 0, 0, 0}, {80.5f, 0, 0, 80.5f},
   };
   for (const CurlCase& c : curlB) {
     SCOPED_TRACE(c.newPhase);

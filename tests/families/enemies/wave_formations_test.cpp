@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "families/enemies/basic.h"
-#include "shapes/enemies/formation.h"
-#include "families/enemies/side_formations.h"
-#include "families/enemies/wave_formations.h"
 #include "engine/draw/draw.h"
 #include "engine/system/random.h"
+#include "families/enemies/basic.h"
+#include "families/enemies/side_formations.h"
+#include "families/enemies/wave_formations.h"
+#include "shapes/enemies/formation.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -81,8 +81,8 @@ TEST_F(Formations, SlotsEnterAtTheirCountsFromAReset) {
     for (int k = 0; k < 5; ++k) {
       const int count = c.spacing * (k + 1);
       for (int call = 1; call <= calls; ++call) {
-        const bool due =
-            c.restart ? call % count == 0 : (call - count) % c.cycle == 0 && call >= count;
+        const bool due = c.restart ? call % count == 0
+                                   : (call - count) % c.cycle == 0 && call >= count;
         if (due) expected[k].push_back(call);
       }
       EXPECT_EQ(entered[k], expected[k]) << "slot " << k;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "families/extra_bosses/arcs.h"
+#include "tests/families/extra_bosses/boss_place.h"
 #include "tests/harness/aimed_fixture.h"
 #include "tests/harness/flying.h"
-#include "tests/families/extra_bosses/boss_place.h"
 
 namespace enemytest {
 namespace {
@@ -41,7 +41,6 @@ std::vector<Pool> Pools() {
 
 constexpr float kRowX[] = {-44, -22, 0, 22, 44};
 constexpr float kRowY[] = {50, 73, 80, 73, 50};
-
 
 TEST_F(ExtraArcs, GroupsFollowTenCallsApartAndComeBackAfter150) {
   std::map<int, std::vector<int>> want;
@@ -146,7 +145,7 @@ TEST_F(ExtraArcs, TheShipsBoxIncludesItsBoundsButNotTheShipsCorner) {
   const struct {
     float dx, dy;
     bool kills;
-  } cases[] = {{10, 20, true},  {30, 30, true},  {9.5f, 20, false}, {30.5f, 30, false},
+  } cases[] = {{10, 20, true},     {30, 30, true},     {9.5f, 20, false}, {30.5f, 30, false},
                {10, 19.5f, false}, {10, 30.5f, false}, {0, 0, false}};
   for (const Pool& p : Pools()) {
     SCOPED_TRACE(p.name);

@@ -5,11 +5,11 @@
 // (tests/shapes/bosses/bomb_group_test.cpp).
 #include <vector>
 
-#include "shapes/enemies/family.h"
 #include "families/extra_bosses/bombs.h"
 #include "families/extra_bosses/bosses.h"
-#include "tests/harness/flying.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(ExtraBossBombs, EachMembersShipTestSeesTheStepsTakenSoFar) {
 TEST_F(ExtraBossBombs, BombsLeaveBelowY480OrUnderABomb) {
   gPlayerAlive = 0;
   gFrameSeconds = 0.0f;
-  gBoss7Bomb2APool[0] = Flying(-900, 480);   // exactly on the line and far left: stays
+  gBoss7Bomb2APool[0] = Flying(-900, 480);    // exactly on the line and far left: stays
   gBoss7Bomb2APool[1] = Flying(100, 480.1f);  // past it: parked
   Boss7Bomb2AMove();
   EXPECT_EQ(gBoss7Bomb2APool[0].active, 1);

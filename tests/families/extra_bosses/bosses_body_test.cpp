@@ -13,9 +13,9 @@ namespace {
 using ExtraBossBody = EnemyTest;
 
 struct Flame {
-  int dx, dy;  // from the boss's corner at flame frame 0
-  int stepY;   // pixels down per flame frame
-  float maxHp; // shown while 0 < hit points <= maxHp
+  int dx, dy;   // from the boss's corner at flame frame 0
+  int stepY;    // pixels down per flame frame
+  float maxHp;  // shown while 0 < hit points <= maxHp
 };
 
 struct BodyBoss {
@@ -28,15 +28,35 @@ struct BodyBoss {
 };
 
 const BodyBoss kBodies[] = {
-    {"boss 4", &gBoss4, Boss4Draw, Boss4Hit, &gImgBoss4,
+    {"boss 4",
+     &gBoss4,
+     Boss4Draw,
+     Boss4Hit,
+     &gImgBoss4,
      {{120, 30, 28, 90}, {200, 30, 28, 90}, {40, -50, 19, 70}, {280, -50, 19, 70}}},
-    {"boss 5", &gBoss5, Boss5Draw, Boss5Hit, &gImgBoss5,
+    {"boss 5",
+     &gBoss5,
+     Boss5Draw,
+     Boss5Hit,
+     &gImgBoss5,
      {{30, 20, 28, 60}, {270, 20, 28, 60}, {150, 100, 28, 60}}},
-    {"boss 6", &gBoss6, Boss6Draw, Boss6Hit, &gImgBoss6,
+    {"boss 6",
+     &gBoss6,
+     Boss6Draw,
+     Boss6Hit,
+     &gImgBoss6,
      {{70, 20, 28, 70}, {310, 20, 28, 70}, {190, 100, 28, 70}}},
-    {"boss 7", &gBoss7, Boss7Draw, Boss7Hit, &gImgBoss7,
+    {"boss 7",
+     &gBoss7,
+     Boss7Draw,
+     Boss7Hit,
+     &gImgBoss7,
      {{150, 70, 28, 90}, {270, 70, 28, 90}, {90, 0, 28, 70}, {330, 0, 28, 70}}},
-    {"boss 8", &gBoss8, Boss8Draw, Boss8Hit, &gImgBoss8,
+    {"boss 8",
+     &gBoss8,
+     Boss8Draw,
+     Boss8Hit,
+     &gImgBoss8,
      {{180, 130, 28, 90}, {220, 130, 28, 90}, {120, 70, 28, 70}, {280, 70, 28, 70}}},
 };
 
@@ -94,8 +114,8 @@ TEST_F(ExtraBossBody, BodyAndFlamesByHitPoints) {
 
 TEST_F(ExtraBossBody, UnloadedBodiesDrawEngineObjectZero) {
   // Nothing loads the later bosses' pictures: their handles stay 0.
-  for (const int* picture : {&gImgBoss4, &gImgBoss5, &gImgBoss5Entrance, &gImgBoss6, &gImgBoss7,
-                             &gImgBoss8}) {
+  for (const int* picture :
+       {&gImgBoss4, &gImgBoss5, &gImgBoss5Entrance, &gImgBoss6, &gImgBoss7, &gImgBoss8}) {
     EXPECT_EQ(*picture, 0);
   }
   gBoss6.x = 10;

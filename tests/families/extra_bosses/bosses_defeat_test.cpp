@@ -75,8 +75,8 @@ TEST_F(ExtraBossDefeat, TheTimeOutRunsTheSequenceTwicePerFrame) {
   gBoss7.hp = 0;
   gBoss7.defeatTimer = 18.75f;
   const int plays = BomPlays();
-  Boss7Draw();     // 20: no points
-  Boss7Defeat();   // 21.25: points
+  Boss7Draw();    // 20: no points
+  Boss7Defeat();  // 21.25: points
   EXPECT_EQ(gBoss7.defeatTimer, 21.25f);
   EXPECT_EQ(gScore, perCall);
   EXPECT_EQ(BomPlays(), plays + 2);
@@ -109,7 +109,7 @@ TEST_F(ExtraBossDefeat, HandOverResetsEverythingAndWipesToTheFixedMode) {
       EXPECT_EQ(gStageClock, 1234.0f);
       EXPECT_EQ(gGameMode, 6);
 
-      b.defeat();  // 71.25
+      b.defeat();                    // 71.25
       EXPECT_EQ(gStageClock, 0.0f);  // the wave reset ran
       EXPECT_EQ(gPlayerAlive, 1);
       EXPECT_EQ(b.boss->hp, b.startHp);  // the boss reset ran, which ends the sequence

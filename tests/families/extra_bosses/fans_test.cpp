@@ -187,8 +187,8 @@ TEST_F(ExtraBossFans, ARepeatedTickRestartsOnlyFreeMembersButResetsEveryHeight) 
 }
 
 TEST_F(ExtraBossFans, FireIgnoresIndicesOutsideThePool) {
-  for (const auto& [i, first] : std::vector<std::pair<int, int>>{{-1, 0}, {50, 45}, {49, 46},
-                                                                   {3, -5}, {0, 1000}}) {
+  for (const auto& [i, first] :
+       std::vector<std::pair<int, int>>{{-1, 0}, {50, 45}, {49, 46}, {3, -5}, {0, 1000}}) {
     Boss8FanDrop5BFire(i, first);
   }
   for (int i = 0; i < 50; ++i) {

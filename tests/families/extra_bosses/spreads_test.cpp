@@ -11,8 +11,8 @@
 
 #include "families/extra_bosses/spreads.h"
 #include "play/assets.h"
-#include "tests/harness/aimed_fixture.h"
 #include "tests/families/extra_bosses/boss_place.h"
+#include "tests/harness/aimed_fixture.h"
 
 namespace enemytest {
 namespace {
@@ -188,8 +188,10 @@ TEST_F(ExtraAimed, BulletsLeaveOnlyPast640Or480OnBothScreens) {
     float x, y;   // one frame (12.5 px at 100 px/s) before the bound
     bool xBound;
     float bound;
-  } cases[] = {{0, 627.5f, 200, true, 640},         {kPi / 2, 300, 467.5f, false, 480},
-               {kPi, -7.5f, 200, true, -20},        {3 * kPi / 2, 300, -7.5f, false, -20}};
+  } cases[] = {{0, 627.5f, 200, true, 640},
+               {kPi / 2, 300, 467.5f, false, 480},
+               {kPi, -7.5f, 200, true, -20},
+               {3 * kPi / 2, 300, -7.5f, false, -20}};
   for (const DisplayProfile* profile : {&kWideProfile, &kStdProfile}) {
     Open(*profile);
     gPlayerAlive = 0;
@@ -204,7 +206,8 @@ TEST_F(ExtraAimed, BulletsLeaveOnlyPast640Or480OnBothScreens) {
       Boss8Ring30Move();
       EXPECT_NEAR(c.xBound ? r.x : r.y, c.bound, 1e-3f) << c.angle;
       EXPECT_EQ(r.active, 1) << c.angle;  // on the bound: still in flight
-      if (c.xBound) r.x = c.bound; else r.y = c.bound;
+      if (c.xBound) r.x = c.bound;
+      else r.y = c.bound;
       Boss8Ring30Move();
       EXPECT_EQ(r.active, 0) << c.angle;
       EXPECT_EQ(r.x, -500.0f);

@@ -8,9 +8,9 @@
 
 #include "families/extra_bosses/twin_drops.h"
 #include "play/assets.h"
+#include "tests/families/extra_bosses/boss_place.h"
 #include "tests/harness/aimed_fixture.h"
 #include "tests/harness/flying.h"
-#include "tests/families/extra_bosses/boss_place.h"
 
 namespace enemytest {
 namespace {
@@ -53,8 +53,7 @@ std::vector<Pool> Pools() {
       {"Boss7TwinDrop", gBoss7TwinDropPool, 7, Boss7TwinDropSchedule, Boss7TwinDropFire,
        Boss7TwinDropMove, Boss7TwinDropDraw, 150, kEightTicks, 150, 310, 130, 280, 0, kNarrow},
       {"Boss7SplitDrop", gBoss7SplitDropPool, 7, Boss7SplitDropSchedule, Boss7SplitDropFire,
-       Boss7SplitDropMove, Boss7SplitDropDraw, 150, kEightTicks, 150, 310, 130, 250, 120,
-       kNarrow},
+       Boss7SplitDropMove, Boss7SplitDropDraw, 150, kEightTicks, 150, 310, 130, 250, 120, kNarrow},
   };
 }
 
@@ -70,7 +69,6 @@ std::map<int, std::vector<int>> PairLaunches(const Pool& p, int calls) {
   }
   return want;
 }
-
 
 TEST_F(ExtraTwinDrops, PairsLeaveAtTheirTicksAndAgainAfterTheWrap) {
   // Boss 7's pools have no tick for pairs 8 and 9: records 16 to 19 never fly.
@@ -187,7 +185,7 @@ TEST_F(ExtraTwinDrops, SplitPairsDriftApartFlyingOrParked) {
     EXPECT_EQ(p.pool[2].x, 300 - d);
     EXPECT_EQ(p.pool[3].x, 460 + d);
     EXPECT_EQ(p.pool[2].y, 100 + p.speed / 8);  // and they fall as the twins do
-    EXPECT_EQ(p.pool[0].x, -500 - d);            // parked records drift as well
+    EXPECT_EQ(p.pool[0].x, -500 - d);           // parked records drift as well
     EXPECT_EQ(p.pool[1].x, -500 + d);
     EXPECT_EQ(p.pool[1].y, 2550.0f);
   }

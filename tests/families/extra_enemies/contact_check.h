@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "shapes/enemies/family.h"
 #include "engine/timer/timer.h"
 #include "play/player.h"
+#include "shapes/enemies/family.h"
 
 namespace enemytest {
 

@@ -8,13 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "engine/system/random.h"
 #include "families/enemies/basic.h"
 #include "families/enemies/wave_formations.h"
-#include "engine/system/random.h"
 #include "families/extra_enemies/diver_spreads.h"
 #include "families/extra_enemies/families.h"
-#include "tests/harness/enemy_fixture.h"
 #include "tests/families/extra_enemies/contact_check.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

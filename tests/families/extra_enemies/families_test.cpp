@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "collision/player_shot_pass.h"
-#include "families/enemies/basic.h"
-#include "shapes/enemies/family.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
+#include "families/enemies/basic.h"
 #include "families/extra_enemies/families.h"
 #include "play/player_shots.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -206,7 +206,8 @@ std::vector<uint16_t> Window() {
   std::vector<uint16_t> pixels;
   pixels.reserve(kWinW * kWinH);
   for (int y = kWinTop; y < kWinTop + kWinH; ++y) {
-    for (int x = kWinLeft; x < kWinLeft + kWinW; ++x) pixels.push_back(harness::BackBufferPixel(x, y));
+    for (int x = kWinLeft; x < kWinLeft + kWinW; ++x)
+      pixels.push_back(harness::BackBufferPixel(x, y));
   }
   return pixels;
 }

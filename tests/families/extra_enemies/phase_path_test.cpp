@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "shapes/enemies/family.h"
 #include "engine/draw/draw.h"
 #include "families/extra_enemies/families.h"
 #include "families/extra_enemies/line_bursts.h"
 #include "families/extra_enemies/phase_path.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {

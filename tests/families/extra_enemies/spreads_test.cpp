@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "families/extra_enemies/families.h"
-#include "tests/harness/enemy_fixture.h"
 #include "tests/families/extra_enemies/contact_check.h"
+#include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

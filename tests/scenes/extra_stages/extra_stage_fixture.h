@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "scenes/timetable.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
 #include "families/extra_bosses/bosses.h"
-#include "scenes/extra_stages/frame.h"
-#include "scenes/app.h"
-#include "scenes/new_game.h"
 #include "play/play_state.h"
 #include "play/player.h"
-#include "scenes/reset.h"
 #include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/extra_stages/frame.h"
+#include "scenes/new_game.h"
+#include "scenes/reset.h"
+#include "scenes/timetable.h"
 #include "tests/harness/fixture.h"
 #include "tests/harness/support.h"
 

@@ -9,8 +9,8 @@
 
 #include "scenes/extra_stages/stage_includes.h"
 #include "scenes/reset.h"
-#include "tests/scenes/extra_stages/extra_stage_fixture.h"
 #include "tests/harness/phase_plan_table.h"
+#include "tests/scenes/extra_stages/extra_stage_fixture.h"
 
 namespace {
 
@@ -247,9 +247,9 @@ TEST_F(BombRows, HitPointBandsAndFireLevelGateBoss4sBombs) {
     bool fires;
   };
   const Case cases[] = {
-      {739, 2, false}, {740, 2, true},  {770, 2, true},  {771, 2, false}, {459, 2, false},
-      {460, 2, true},  {490, 2, true},  {491, 2, false}, {59, 2, false},  {60, 2, true},
-      {90, 2, true},   {91, 2, false},  {600, 2, false}, {750, 1, false}, {475, 1, false},
+      {739, 2, false}, {740, 2, true}, {770, 2, true},  {771, 2, false}, {459, 2, false},
+      {460, 2, true},  {490, 2, true}, {491, 2, false}, {59, 2, false},  {60, 2, true},
+      {90, 2, true},   {91, 2, false}, {600, 2, false}, {750, 1, false}, {475, 1, false},
       {75, 1, false},  {750, 0, true},
   };
   for (const Case& c : cases) {
@@ -369,7 +369,8 @@ struct Pool {
   StageCall move, draw;
   const char* name;
 };
-#define POOL(p) Pool{p##Move, p##Draw, #p}
+#define POOL(p) \
+  Pool { p##Move, p##Draw, #p }
 using PoolList = std::vector<Pool>;
 
 std::string PoolName(StageCall call, const PoolList& known, const char* part) {
@@ -402,13 +403,13 @@ void ComparePools(Mismatches& out, const std::string& list, std::span<const Pool
                   std::string(table[j].name) + "Draw");
       },
       [&](size_t i) {
-        out.Add(list + " pool " + Text(i + 1) + " of the code is not in the table: " +
-                PoolName(code[i].move, table, "move") + ", " +
-                PoolName(code[i].draw, table, "draw"));
+        out.Add(list + " pool " + Text(i + 1) +
+                " of the code is not in the table: " + PoolName(code[i].move, table, "move") +
+                ", " + PoolName(code[i].draw, table, "draw"));
       },
       [&](size_t j) {
-        out.Add(list + " pool " + Text(j + 1) + " of the table is missing from the code: " +
-                table[j].name);
+        out.Add(list + " pool " + Text(j + 1) +
+                " of the table is missing from the code: " + table[j].name);
       });
 }
 
@@ -442,7 +443,7 @@ void ExpectStageListsMatch(const char* stage, const ExtraStageParts& parts,
   out.Report(stage);
 }
 
-#define BOMBS(b)                                                                          \
+#define BOMBS(b)                                                                       \
   POOL(b##Bomb2A), POOL(b##Bomb2B), POOL(b##Bomb2C), POOL(b##Bomb3A), POOL(b##Bomb3B), \
       POOL(b##Bomb3C), POOL(b##Bomb3D), POOL(b##Bomb3E), POOL(b##Bomb4)
 
@@ -451,9 +452,8 @@ TEST(ExtraStageTables, Stage4PoolListsMatchTheirTables) {
       "stage 4", Stage4Parts(),
       {
           {"boss 4 fans",
-           {POOL(Boss4FanDrop5F), POOL(Boss4FanDrop5G), POOL(Boss4FanDrop5D),
-            POOL(Boss4FanDrop5E), POOL(Boss4FanDrop5B), POOL(Boss4FanDrop5C),
-            POOL(Boss4FanDrop5A)}},
+           {POOL(Boss4FanDrop5F), POOL(Boss4FanDrop5G), POOL(Boss4FanDrop5D), POOL(Boss4FanDrop5E),
+            POOL(Boss4FanDrop5B), POOL(Boss4FanDrop5C), POOL(Boss4FanDrop5A)}},
           {"boss 4 other weapons",
            {POOL(Boss4Spread3A), POOL(Boss4Spread3B), POOL(Boss4Ring12A), POOL(Boss4Ring12B),
             POOL(Boss4TwinDropA), POOL(Boss4TwinDropB), POOL(Boss4SplitDrop), BOMBS(Boss4)}},
@@ -474,15 +474,13 @@ TEST(ExtraStageTables, Stage5PoolListsMatchTheirTables) {
       "stage 5", parts,
       {
           {"boss 5 weapons",
-           {POOL(Boss5FanDrop5A), POOL(Boss5FanDrop5B), POOL(Boss5FanDrop5C),
-            POOL(Boss5FanDrop5F), POOL(Boss5FanDrop5G), POOL(Boss5FanDrop5D),
-            POOL(Boss5FanDrop5E), POOL(Boss5Spread7A), POOL(Boss5Spread7B),
-            POOL(Boss5Spread5A), POOL(Boss5Spread5B), BOMBS(Boss5)}},
+           {POOL(Boss5FanDrop5A), POOL(Boss5FanDrop5B), POOL(Boss5FanDrop5C), POOL(Boss5FanDrop5F),
+            POOL(Boss5FanDrop5G), POOL(Boss5FanDrop5D), POOL(Boss5FanDrop5E), POOL(Boss5Spread7A),
+            POOL(Boss5Spread7B), POOL(Boss5Spread5A), POOL(Boss5Spread5B), BOMBS(Boss5)}},
           {"stage 5 aimed shots",
            {POOL(Zak1HomingAimedShot), POOL(Zak2HomingAimedShot), POOL(Zak3EdgeTurretAimedShot),
             POOL(Zak4SwoopLeftLineBurst4), POOL(Zak4SwoopLeftLineBurst5),
-            POOL(Zak4SwoopRightLineBurst4), POOL(Zak4SwoopRightLineBurst5),
-            POOL(GunshipBSpread5)}},
+            POOL(Zak4SwoopRightLineBurst4), POOL(Zak4SwoopRightLineBurst5), POOL(GunshipBSpread5)}},
       });
   // The second Moves under the fire boost: not the B and C fans, not the seven-way spreads.
   const PoolList boosted = {POOL(Boss5FanDrop5A), POOL(Boss5FanDrop5F), POOL(Boss5FanDrop5G),
@@ -501,8 +499,8 @@ TEST(ExtraStageTables, Stage5PoolListsMatchTheirTables) {
                   std::string(boosted[j].name) + "Move");
       },
       [&](size_t i) {
-        out.Add("stage 5 boosted moves call " + Text(i + 1) + " of the code is not in the table: " +
-                PoolName(moves[i], boosted, "move"));
+        out.Add("stage 5 boosted moves call " + Text(i + 1) +
+                " of the code is not in the table: " + PoolName(moves[i], boosted, "move"));
       },
       [&](size_t j) {
         out.Add("stage 5 boosted moves call " + Text(j + 1) +
@@ -517,19 +515,17 @@ TEST(ExtraStageTables, Stage6PoolListsMatchTheirTables) {
       {
           {"stage 6 enemies", {POOL(Zak2Riser), POOL(Zak3Riser)}},
           {"stage 6 later enemies",
-           {POOL(EdgeDiverLeft), POOL(EdgeDiverRight), POOL(Zak4SwoopLeft),
-            POOL(Zak4SwoopRight), POOL(Zak7UpperLane), POOL(Zak7LowerLane),
-            POOL(SideEntryLeftHigh), POOL(SideEntryRightHigh), POOL(Zak1Homing),
-            POOL(Zak2Homing), POOL(Zak3EdgeTurret), POOL(LaserGunshipB), POOL(Zak52Heavy),
-            POOL(WaveDiverLeft), POOL(WaveDiverRight)}},
+           {POOL(EdgeDiverLeft), POOL(EdgeDiverRight), POOL(Zak4SwoopLeft), POOL(Zak4SwoopRight),
+            POOL(Zak7UpperLane), POOL(Zak7LowerLane), POOL(SideEntryLeftHigh),
+            POOL(SideEntryRightHigh), POOL(Zak1Homing), POOL(Zak2Homing), POOL(Zak3EdgeTurret),
+            POOL(LaserGunshipB), POOL(Zak52Heavy), POOL(WaveDiverLeft), POOL(WaveDiverRight)}},
           {"boss 6 weapons",
-           {POOL(Boss6FanDrop5D), POOL(Boss6FanDrop5E), POOL(Boss6FanDrop5B),
-            POOL(Boss6FanDrop5C), POOL(Boss6Arc5A), POOL(Boss6Arc5B), POOL(Boss6FanDrop5A),
-            POOL(Boss6Ring30), BOMBS(Boss6), POOL(Boss6TwinDropA), POOL(Boss6TwinDropB)}},
+           {POOL(Boss6FanDrop5D), POOL(Boss6FanDrop5E), POOL(Boss6FanDrop5B), POOL(Boss6FanDrop5C),
+            POOL(Boss6Arc5A), POOL(Boss6Arc5B), POOL(Boss6FanDrop5A), POOL(Boss6Ring30),
+            BOMBS(Boss6), POOL(Boss6TwinDropA), POOL(Boss6TwinDropB)}},
           {"stage 6 aimed shots",
-           {POOL(Zak7UpperLaneAimedShot), POOL(Zak7LowerLaneAimedShot),
-            POOL(Zak1HomingAimedShot), POOL(Zak2HomingAimedShot),
-            POOL(Zak3EdgeTurretAimedShot)}},
+           {POOL(Zak7UpperLaneAimedShot), POOL(Zak7LowerLaneAimedShot), POOL(Zak1HomingAimedShot),
+            POOL(Zak2HomingAimedShot), POOL(Zak3EdgeTurretAimedShot)}},
           {"stage 6 side shots",
            {POOL(SideEntryLeftHighAimedShot), POOL(SideEntryRightHighAimedShot),
             POOL(Zak4SwoopLeftLineBurst4), POOL(Zak4SwoopLeftLineBurst5),
@@ -537,9 +533,8 @@ TEST(ExtraStageTables, Stage6PoolListsMatchTheirTables) {
           {"stage 6 gunship shots",
            {POOL(LaserGunshipASpread5), POOL(LaserGunshipBFanDrop4), POOL(Zak52HeavyFanDrop4)}},
           {"stage 6 drops",
-           {POOL(FallerTallShotDown), POOL(FallerTallShotDownLeft),
-            POOL(FallerTallShotDownRight), POOL(FallerWideShotDown),
-            POOL(FallerWideShotDownLeft), POOL(FallerWideShotDownRight),
+           {POOL(FallerTallShotDown), POOL(FallerTallShotDownLeft), POOL(FallerTallShotDownRight),
+            POOL(FallerWideShotDown), POOL(FallerWideShotDownLeft), POOL(FallerWideShotDownRight),
             POOL(FallerWideShotDownLeftWide), POOL(FallerWideShotDownRightWide),
             POOL(LaserGunshipBFanDrop4), POOL(Zak52HeavyFanDrop4), POOL(Zak54TwinBeamCFanDrop6),
             POOL(Zak50GunshipFanDrop6)}},
@@ -566,15 +561,13 @@ TEST(ExtraStageTables, Stage8PoolListsMatchTheirTables) {
       "stage 8", Stage8Parts(),
       {
           {"boss 8 weapons",
-           {POOL(Boss8FanDrop5D), POOL(Boss8FanDrop5E), POOL(Boss8FanDrop5B),
-            POOL(Boss8FanDrop5C), POOL(Boss8FanDrop5A), POOL(Boss8Ring30), BOMBS(Boss8)}},
+           {POOL(Boss8FanDrop5D), POOL(Boss8FanDrop5E), POOL(Boss8FanDrop5B), POOL(Boss8FanDrop5C),
+            POOL(Boss8FanDrop5A), POOL(Boss8Ring30), BOMBS(Boss8)}},
           {"faller tall shots",
-           {POOL(FallerTallShotDown), POOL(FallerTallShotDownLeft),
-            POOL(FallerTallShotDownRight)}},
+           {POOL(FallerTallShotDown), POOL(FallerTallShotDownLeft), POOL(FallerTallShotDownRight)}},
           {"faller wide shots",
-           {POOL(FallerWideShotDown), POOL(FallerWideShotDownLeft),
-            POOL(FallerWideShotDownRight), POOL(FallerWideShotDownLeftWide),
-            POOL(FallerWideShotDownRightWide)}},
+           {POOL(FallerWideShotDown), POOL(FallerWideShotDownLeft), POOL(FallerWideShotDownRight),
+            POOL(FallerWideShotDownLeftWide), POOL(FallerWideShotDownRightWide)}},
           {"gunship B boosted", {POOL(GunshipBSpread5Left), POOL(GunshipBSpread5Right)}},
           {"gunship B plain", {POOL(GunshipBSpread5)}},
       });
@@ -588,48 +581,56 @@ TEST(ExtraStageTables, SharedPoolListsMatchTheirTables) {
     PoolList table;
   };
   const Shared shared[] = {
-      {"corner curve line bursts", kCornerCurveLineBursts,
+      {"corner curve line bursts",
+       kCornerCurveLineBursts,
        {POOL(CornerCurveTopLeftLineBurst4), POOL(CornerCurveTopLeftLineBurst5),
         POOL(CornerCurveTopRightLineBurst4), POOL(CornerCurveTopRightLineBurst5),
         POOL(CornerCurveBottomLeftLineBurst4), POOL(CornerCurveBottomLeftLineBurst5),
         POOL(CornerCurveBottomRightLineBurst4), POOL(CornerCurveBottomRightLineBurst5)}},
-      {"crosser shots", kCrosserShots,
+      {"crosser shots",
+       kCrosserShots,
        {POOL(DiagonalCrosserLeftShotDown), POOL(DiagonalCrosserLeftShotDownLeft),
         POOL(DiagonalCrosserLeftShotDownRight), POOL(DiagonalCrosserRightShotDown),
         POOL(DiagonalCrosserRightShotDownLeft), POOL(DiagonalCrosserRightShotDownRight),
         POOL(SideCrosserLeftShotDown), POOL(SideCrosserLeftShotDownLeft),
         POOL(SideCrosserLeftShotDownRight), POOL(SideCrosserRightShotDown),
         POOL(SideCrosserRightShotDownLeft), POOL(SideCrosserRightShotDownRight)}},
-      {"faller shots", kZak9FallerShots,
+      {"faller shots",
+       kZak9FallerShots,
        {POOL(Zak9FallerShotDown), POOL(Zak9FallerShotDownLeft), POOL(Zak9FallerShotDownRight),
         POOL(Zak9FallerShotDownLeftWide), POOL(Zak9FallerShotDownRightWide)}},
-      {"faller clusters", kZak9FallerClusters,
+      {"faller clusters",
+       kZak9FallerClusters,
        {POOL(Zak9FallerClusterDown), POOL(Zak9FallerClusterDownLeft),
         POOL(Zak9FallerClusterDownRight), POOL(Zak9FallerClusterDownLeftWide),
         POOL(Zak9FallerClusterDownRightWide)}},
-      {"flyer shots", kZak8FlyerShots,
+      {"flyer shots",
+       kZak8FlyerShots,
        {POOL(Zak8FlyerShotLeft), POOL(Zak8FlyerShotLeftDown), POOL(Zak8FlyerShotLeftUp)}},
-      {"diver shots", kZak51DiverShots,
+      {"diver shots",
+       kZak51DiverShots,
        {POOL(Zak51DiverLeftShotDown), POOL(Zak51DiverLeftShotDownLeft),
         POOL(Zak51DiverLeftShotDownRight), POOL(Zak51DiverLeftShotDownLeftWide),
         POOL(Zak51DiverLeftShotDownRightWide), POOL(Zak51DiverRightShotDown),
         POOL(Zak51DiverRightShotDownLeft), POOL(Zak51DiverRightShotDownRight),
         POOL(Zak51DiverRightShotDownLeftWide), POOL(Zak51DiverRightShotDownRightWide)}},
-      {"corner diver shots", kCornerDiverShots,
+      {"corner diver shots",
+       kCornerDiverShots,
        {POOL(CornerDiverTopLeftShotDown), POOL(CornerDiverTopLeftShotDownLeft),
         POOL(CornerDiverTopLeftShotDownRight), POOL(CornerDiverTopLeftShotDownLeftWide),
         POOL(CornerDiverTopLeftShotDownRightWide), POOL(CornerDiverTopRightShotDown),
         POOL(CornerDiverTopRightShotDownLeft), POOL(CornerDiverTopRightShotDownRight),
         POOL(CornerDiverTopRightShotDownLeftWide), POOL(CornerDiverTopRightShotDownRightWide)}},
-      {"wave diver shots", kWaveDiverShots,
+      {"wave diver shots",
+       kWaveDiverShots,
        {POOL(WaveDiverLeftShotDown), POOL(WaveDiverLeftShotDownLeft),
         POOL(WaveDiverLeftShotDownRight), POOL(WaveDiverLeftShotDownLeftWide),
         POOL(WaveDiverRightShotDown), POOL(WaveDiverRightShotDownLeft),
         POOL(WaveDiverRightShotDownRight), POOL(WaveDiverRightShotDownLeftWide)}},
-      {"heavy and twin-beam drops", kHeavyAndTwinBeamDrops,
+      {"heavy and twin-beam drops",
+       kHeavyAndTwinBeamDrops,
        {POOL(LaserGunshipBFanDrop4), POOL(Zak52HeavyFanDrop4), POOL(Zak54TwinBeamAFanDrop4),
-        POOL(Zak54TwinBeamBFanDrop4), POOL(Zak54TwinBeamCFanDrop6),
-        POOL(Zak50GunshipFanDrop6)}},
+        POOL(Zak54TwinBeamBFanDrop4), POOL(Zak54TwinBeamCFanDrop6), POOL(Zak50GunshipFanDrop6)}},
   };
   Mismatches out;
   for (const Shared& s : shared) ComparePools(out, s.name, s.code, s.table);

@@ -162,7 +162,9 @@ TEST_P(ExtraStageFrame, BackgroundsOffAndUnknownFlagStillRunTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExtraStages, ExtraStageFrame, ::testing::ValuesIn(kStages),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+                         [](const auto& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 }  // namespace
 }  // namespace extrastage

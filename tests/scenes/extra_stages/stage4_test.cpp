@@ -20,17 +20,16 @@ std::vector<BossCall> AttacksAt(int32_t counter) {
 TEST(ExtraStage4Timetable, AttackRowsAtTheirEdges) {
   using V = std::vector<BossCall>;
   EXPECT_EQ(AttacksAt(29), V{});
-  EXPECT_EQ(AttacksAt(80), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule,
-                              Boss4TwinDropASchedule, Boss4TwinDropBSchedule,
-                              Boss4SplitDropSchedule}));
-  EXPECT_EQ(AttacksAt(400), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule,
-                               Boss4FanDrop5DSchedule, Boss4FanDrop5ESchedule}));
+  EXPECT_EQ(AttacksAt(80), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule, Boss4TwinDropASchedule,
+                              Boss4TwinDropBSchedule, Boss4SplitDropSchedule}));
+  EXPECT_EQ(AttacksAt(400), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule, Boss4FanDrop5DSchedule,
+                               Boss4FanDrop5ESchedule}));
   EXPECT_EQ(AttacksAt(500), (V{Boss4FanDrop5DSchedule, Boss4FanDrop5ESchedule,
                                Boss4Spread3ASchedule, Boss4Spread3BSchedule}));
-  EXPECT_EQ(AttacksAt(550), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule,
-                               Boss4FanDrop5DSchedule, Boss4FanDrop5ESchedule}));
-  EXPECT_EQ(AttacksAt(800), (V{Boss4FanDrop5DSchedule, Boss4FanDrop5ESchedule,
-                               Boss4FanDrop5ASchedule}));
+  EXPECT_EQ(AttacksAt(550), (V{Boss4Spread3ASchedule, Boss4Spread3BSchedule, Boss4FanDrop5DSchedule,
+                               Boss4FanDrop5ESchedule}));
+  EXPECT_EQ(AttacksAt(800),
+            (V{Boss4FanDrop5DSchedule, Boss4FanDrop5ESchedule, Boss4FanDrop5ASchedule}));
   for (int32_t quiet : {951, 1099, 1100}) EXPECT_EQ(AttacksAt(quiet), V{}) << quiet;
   // The bombs row comes last and holds for every counter value.
   for (int32_t counter : {INT32_MIN, 0, 1100, INT32_MAX}) {
@@ -70,12 +69,15 @@ TEST_F(ExtraStage4Test, GunshipSpawnsInBothOfItsWindows) {
 TEST_F(ExtraStage4Test, HeadlessRunAcrossTheStageAndTheBoss) {
   const StageView& stage = Stage4();
   HeadlessRun(stage, {
-      {0, {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)},
-           {"gunship B", Active(gGunshipB)}}},
-      {1290, {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)}, BossAttacks(stage),
-              {"spread 3A", AnyActive(gBoss4Spread3APool)}}},
-      {10990, {}, true},
-  });
+                         {0,
+                          {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)},
+                           {"gunship B", Active(gGunshipB)}}},
+                         {1290,
+                          {{"corner curve top left", AnyActive(gCornerCurveTopLeftPool)},
+                           BossAttacks(stage),
+                           {"spread 3A", AnyActive(gBoss4Spread3APool)}}},
+                         {10990, {}, true},
+                     });
 }
 
 }  // namespace

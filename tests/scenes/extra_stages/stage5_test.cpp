@@ -47,14 +47,20 @@ TEST_F(ExtraStage5Test, GunshipNeedsARaisedFireLevel) {
 
 TEST_F(ExtraStage5Test, HeadlessRunAcrossTheStageAndTheBoss) {
   const StageView& stage = Stage5();
-  HeadlessRun(stage, {
-      {0, {{"straight flyer", AnyActive(gZak1Straight)},
-           {"corner diver top left", AnyActive(gCornerDiverTopLeftPool)}}},
-      {600, {{"homing flyer", AnyActive(gZak1Homing)}, {"laser gunship A", Active(gLaserGunshipA)}}},
-      {1290, {{"swoop left", AnyActive(gZak4SwoopLeft)}, BossAttacks(stage),
-              {"fan drop 5B", AnyActive(gBoss5FanDrop5BPool)}}},
-      {10990, {}, true},
-  });
+  HeadlessRun(
+      stage,
+      {
+          {0,
+           {{"straight flyer", AnyActive(gZak1Straight)},
+            {"corner diver top left", AnyActive(gCornerDiverTopLeftPool)}}},
+          {600,
+           {{"homing flyer", AnyActive(gZak1Homing)}, {"laser gunship A", Active(gLaserGunshipA)}}},
+          {1290,
+           {{"swoop left", AnyActive(gZak4SwoopLeft)},
+            BossAttacks(stage),
+            {"fan drop 5B", AnyActive(gBoss5FanDrop5BPool)}}},
+          {10990, {}, true},
+      });
 }
 
 }  // namespace

@@ -53,13 +53,16 @@ TEST_F(ExtraStage6Test, RisersComeInTheirFirstWindow) {
 
 TEST_F(ExtraStage6Test, HeadlessRunAcrossTheStageAndTheBoss) {
   const StageView& stage = Stage6();
-  HeadlessRun(stage, {
-      {0, {{"riser 2", AnyActive(gZak2Riser)}, {"edge diver left", AnyActive(gEdgeDiverLeft)}}},
-      {500, {{"laser gunship A", Active(gLaserGunshipA)}, {"gunship B", Active(gGunshipB)}}},
-      {900, {{"riser 3", AnyActive(gZak3Riser)}, {"wave diver left", AnyActive(gWaveDiverLeft)}}},
-      {1240, {BossAttacks(stage), {"twin drop A", AnyActive(gBoss6TwinDropAPool)}}},
-      {10990, {}, true},
-  });
+  HeadlessRun(
+      stage,
+      {
+          {0, {{"riser 2", AnyActive(gZak2Riser)}, {"edge diver left", AnyActive(gEdgeDiverLeft)}}},
+          {500, {{"laser gunship A", Active(gLaserGunshipA)}, {"gunship B", Active(gGunshipB)}}},
+          {900,
+           {{"riser 3", AnyActive(gZak3Riser)}, {"wave diver left", AnyActive(gWaveDiverLeft)}}},
+          {1240, {BossAttacks(stage), {"twin drop A", AnyActive(gBoss6TwinDropAPool)}}},
+          {10990, {}, true},
+      });
 }
 
 }  // namespace

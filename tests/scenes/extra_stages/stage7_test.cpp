@@ -44,13 +44,18 @@ TEST_F(ExtraStage7Test, StraightFlyersComeOnlyStrictlyInsideTheirWindow) {
 
 TEST_F(ExtraStage7Test, HeadlessRunAcrossTheStageAndTheBoss) {
   const StageView& stage = Stage7();
-  HeadlessRun(stage, {
-      {0, {{"straight flyer", AnyActive(gZak1Straight)}, {"flyer 8", AnyActive(gZak8Flyer)}}},
-      {500, {{"homing flyer", AnyActive(gZak1Homing)}, {"edge turret", AnyActive(gZak3EdgeTurret)}}},
-      {1200, {{"wave diver left", AnyActive(gWaveDiverLeft)}, BossAttacks(stage),
-              {"fan drop 5D", AnyActive(gBoss7FanDrop5DPool)}}},
-      {10990, {}, true},
-  });
+  HeadlessRun(
+      stage,
+      {
+          {0, {{"straight flyer", AnyActive(gZak1Straight)}, {"flyer 8", AnyActive(gZak8Flyer)}}},
+          {500,
+           {{"homing flyer", AnyActive(gZak1Homing)}, {"edge turret", AnyActive(gZak3EdgeTurret)}}},
+          {1200,
+           {{"wave diver left", AnyActive(gWaveDiverLeft)},
+            BossAttacks(stage),
+            {"fan drop 5D", AnyActive(gBoss7FanDrop5DPool)}}},
+          {10990, {}, true},
+      });
 }
 
 }  // namespace

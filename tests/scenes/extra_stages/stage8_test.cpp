@@ -53,15 +53,20 @@ TEST_F(ExtraStage8Test, GunshipComesWhateverTheFireFlags) {
 
 TEST_F(ExtraStage8Test, HeadlessRunAcrossTheStageAndTheBoss) {
   const StageView& stage = Stage8();
-  HeadlessRun(stage, {
-      {0, {{"tall faller", AnyActive(gFallerTallPool)}, {"flyer 8", AnyActive(gZak8Flyer)}}},
-      {700, {{"corner diver top left", AnyActive(gCornerDiverTopLeftPool)},
-             {"diver left", AnyActive(gZak51DiverLeftPool)}}},
-      {1400, {{"diver left", AnyActive(gZak51DiverLeftPool)},
-              {"corner diver top left", AnyActive(gCornerDiverTopLeftPool)}, BossAttacks(stage)}},
-      {1790, {BossAttacks(stage), {"fan drop 5D", AnyActive(gBoss8FanDrop5DPool)}}},
-      {10990, {}, true},
-  });
+  HeadlessRun(
+      stage,
+      {
+          {0, {{"tall faller", AnyActive(gFallerTallPool)}, {"flyer 8", AnyActive(gZak8Flyer)}}},
+          {700,
+           {{"corner diver top left", AnyActive(gCornerDiverTopLeftPool)},
+            {"diver left", AnyActive(gZak51DiverLeftPool)}}},
+          {1400,
+           {{"diver left", AnyActive(gZak51DiverLeftPool)},
+            {"corner diver top left", AnyActive(gCornerDiverTopLeftPool)},
+            BossAttacks(stage)}},
+          {1790, {BossAttacks(stage), {"fan drop 5D", AnyActive(gBoss8FanDrop5DPool)}}},
+          {10990, {}, true},
+      });
 }
 
 }  // namespace

@@ -169,12 +169,12 @@ TEST(Stage4Windows, TablesInWalkOrder) {
       4, Stage4WindowTables(),
       {"corner curve top left", "corner curve top right", "corner curve bottom left",
        "corner curve bottom right", "diagonal crossers", "side crossers", "faller", "diver left",
-       "diver right", "corner diver top left", "corner diver top right", "edge divers",
-       "gunship", "swoop left", "swoop right", "riser left", "riser right",
-       "twin beam C and gunship", "twin beams A and B"});
+       "diver right", "corner diver top left", "corner diver top right", "edge divers", "gunship",
+       "swoop left", "swoop right", "riser left", "riser right", "twin beam C and gunship",
+       "twin beams A and B"});
 }
-#define STAGE_TABLE_TEST(stage, test, name, table)                        \
-  TEST(Stage##stage##Windows, test) {                                     \
+#define STAGE_TABLE_TEST(stage, test, name, table)                                \
+  TEST(Stage##stage##Windows, test) {                                             \
     harness::ExpectWindowTable(stage, Stage##stage##WindowTables(), name, table); \
   }
 STAGE_TABLE_TEST(4, CornerCurveTopLeft, "corner curve top left", kS4CornerCurveTopLeft)
@@ -333,9 +333,9 @@ const std::vector<WindowRow> kS5RiserRight = {
 TEST(Stage5Windows, TablesInWalkOrder) {
   harness::ExpectWindowTableNames(
       5, Stage5WindowTables(),
-      {"diagonal crossers", "side crossers", "faller", "straight", "flyer", "homing 1",
-       "homing 2", "edge turret", "corner diver top left", "corner diver top right", "gunship",
-       "laser gunship", "swoop left", "swoop right", "riser left", "riser right"});
+      {"diagonal crossers", "side crossers", "faller", "straight", "flyer", "homing 1", "homing 2",
+       "edge turret", "corner diver top left", "corner diver top right", "gunship", "laser gunship",
+       "swoop left", "swoop right", "riser left", "riser right"});
 }
 STAGE_TABLE_TEST(5, DiagonalCrossers, "diagonal crossers", kOutwardDiagonalCrossers)
 STAGE_TABLE_TEST(5, SideCrossers, "side crossers", kOutwardSideCrossers)

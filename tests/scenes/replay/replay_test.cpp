@@ -1,9 +1,9 @@
 // Whole-run pins of the stage scenes: each stage, in each display profile, runs a fixed script
 // (fixed seed, fixed frame step, scripted keys) through its spawn windows, into its boss window,
 // across every row of the boss's timetable and through the boss's defeat. After every frame the
-// state is reduced to one digest per group (tests/scenes/replay/state_digest.h) and compared with the
-// reference file of the run in tests/scenes/replay/references/. A difference names the first frame and
-// the groups that differ.
+// state is reduced to one digest per group (tests/scenes/replay/state_digest.h) and compared with
+// the reference file of the run in tests/scenes/replay/references/. A difference names the first
+// frame and the groups that differ.
 //
 // After an intended change of behaviour, scripts/update-references.sh writes the references
 // anew (SHOOTER_UPDATE_REFERENCES=1); their diff is reviewed like code.
@@ -18,20 +18,20 @@
 #include <string>
 #include <vector>
 
-#include "families/bosses/core.h"
-#include "scenes/timetable.h"
 #include "engine/system/globals.h"
 #include "engine/timer/timer.h"
+#include "families/bosses/core.h"
 #include "families/extra_bosses/bosses.h"
-#include "scenes/extra_stages/frame.h"
-#include "scenes/app.h"
-#include "scenes/new_game.h"
+#include "platform/codes.h"
 #include "play/play_state.h"
 #include "play/player.h"
+#include "play/profile.h"
+#include "scenes/app.h"
+#include "scenes/extra_stages/frame.h"
+#include "scenes/new_game.h"
 #include "scenes/reset.h"
 #include "scenes/stage.h"
-#include "platform/codes.h"
-#include "play/profile.h"
+#include "scenes/timetable.h"
 #include "tests/harness/fixture.h"
 #include "tests/scenes/replay/state_digest.h"
 

@@ -3,10 +3,10 @@
 // generator, big blasts first), shown where the last step put them, with their cells running
 // out. The points, the music stop and the hand-over, which differ by stage, are tested with
 // the bosses' own tests.
-#include "families/bosses/core.h"
-#include "families/bosses/defeat.h"
 #include "engine/system/convert.h"
 #include "engine/system/random.h"
+#include "families/bosses/core.h"
+#include "families/bosses/defeat.h"
 #include "families/extra_bosses/bosses.h"
 #include "play/assets.h"
 #include "tests/harness/enemy_fixture.h"
@@ -29,8 +29,8 @@ struct DefeatRow {
   uint32_t seed;
 };
 
-#define BOSS(n) #n, n##Defeat, &g##n.hp, &g##n.x, &g##n.y, &g##n.defeatTimer, g##n##BigBlasts, \
-                g##n##SmallBlasts
+#define BOSS(n) \
+#n, n##Defeat, &g##n.hp, &g##n.x, &g##n.y, &g##n.defeatTimer, g##n##BigBlasts, g##n##SmallBlasts
 
 const DefeatRow kBosses[] = {
     {BOSS(Boss1), 440, 360, 360, 777},  {BOSS(Boss2), 440, 280, 280, 777},

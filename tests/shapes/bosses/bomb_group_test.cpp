@@ -5,10 +5,10 @@
 #include <span>
 
 #include "families/bosses/bombs.h"
-#include "shapes/enemies/family.h"
 #include "families/extra_bosses/bombs.h"
-#include "tests/harness/flying.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {
@@ -25,7 +25,8 @@ struct BoxRow {
 };
 
 const BoxRow kBoxRows[] = {
-    {"Boss1Bomb3", gBoss1Bomb3Pool, Boss1Bomb3Move, 1, 0.125f, 220.0f / 8},  // record 1 does not step
+    {"Boss1Bomb3", gBoss1Bomb3Pool, Boss1Bomb3Move, 1, 0.125f,
+     220.0f / 8},  // record 1 does not step
     {"Boss6Bomb3A", gBoss6Bomb3APool, Boss6Bomb3AMove, 0, 0.0f, 0},
 };
 
@@ -36,10 +37,17 @@ TEST_F(BombGroupShape, TheShipsBoxIncludesItsBounds) {
     float dx, dy;
     bool kills;
   } cases[] = {
-      {b.xlo, b.ylo, true},          {b.xhi, b.yhi, true},          {b.xlo, b.yhi, true},
-      {b.xhi, b.ylo, true},          {midX, midY, true},            {b.xlo - 0.1f, midY, false},
-      {b.xhi + 0.1f, midY, false},   {midX, b.ylo - 0.5f, false},   {midX, b.yhi + 0.5f, false},
-      {b.xlo + 6, b.ylo - 0.1f, false}, {b.xlo + 6, b.yhi + 0.1f, false},
+      {b.xlo, b.ylo, true},
+      {b.xhi, b.yhi, true},
+      {b.xlo, b.yhi, true},
+      {b.xhi, b.ylo, true},
+      {midX, midY, true},
+      {b.xlo - 0.1f, midY, false},
+      {b.xhi + 0.1f, midY, false},
+      {midX, b.ylo - 0.5f, false},
+      {midX, b.yhi + 0.5f, false},
+      {b.xlo + 6, b.ylo - 0.1f, false},
+      {b.xlo + 6, b.yhi + 0.1f, false},
   };
   for (const BoxRow& row : kBoxRows) {
     SCOPED_TRACE(row.name);

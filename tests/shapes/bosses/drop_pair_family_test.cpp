@@ -5,10 +5,10 @@
 #include <span>
 
 #include "families/bosses/twin_drops.h"
-#include "shapes/enemies/family.h"
 #include "families/extra_bosses/twin_drops.h"
-#include "tests/harness/flying.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {

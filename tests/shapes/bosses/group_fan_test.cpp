@@ -6,10 +6,10 @@
 
 #include "families/bosses/fan_drops.h"
 #include "families/bosses/fans.h"
-#include "shapes/enemies/family.h"
 #include "families/extra_bosses/fans.h"
-#include "tests/harness/flying.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
+#include "tests/harness/flying.h"
 
 namespace enemytest {
 namespace {

@@ -134,10 +134,9 @@ TEST_F(BossWeaponPool, TheContactBoxIsInclusiveOnEverySide) {
     float dx, dy;  // record corner minus ship corner after the move
     bool touches;
   };
-  const Case cases[] = {{14, 24, true}, {30, 30, true}, {14, 30, true}, {30, 24, true},
-                        {22, 27, true},
-                        {13.5f, 27, false}, {30.5f, 27, false}, {22, 23.5f, false},
-                        {22, 30.5f, false}};
+  const Case cases[] = {{14, 24, true},     {30, 30, true},     {14, 30, true},
+                        {30, 24, true},     {22, 27, true},     {13.5f, 27, false},
+                        {30.5f, 27, false}, {22, 23.5f, false}, {22, 30.5f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
     gPlayerAlive = 1;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "shapes/enemies/family.h"
 #include "engine/system/random.h"
+#include "shapes/enemies/family.h"
 #include "tests/harness/enemy_fixture.h"
 
 namespace enemytest {
@@ -20,14 +20,14 @@ TEST(AimAngle, PointsAtTheTargetInEveryQuadrant) {
   const Case cases[] = {
       {10, 0, 0, 0},
       {10, 10, 0, kPi / 4},
-      {0, 10, 0, kPi / 2},           // straight down
+      {0, 10, 0, kPi / 2},  // straight down
       {-10, 10, 0, 3 * kPi / 4},
       {-10, 0, 0, kPi},
       {-10, -10, 0, 5 * kPi / 4},
-      {0, -10, 0, 3 * kPi / 2},      // straight up
-      {0, 0, 0, 3 * kPi / 2},        // on the bullet: up as well
+      {0, -10, 0, 3 * kPi / 2},  // straight up
+      {0, 0, 0, 3 * kPi / 2},    // on the bullet: up as well
       {10, -10, 0, -kPi / 4},
-      {0, 10, 0.25f, kPi / 2 + 0.25f},         // the offset goes in before the half turn
+      {0, 10, 0.25f, kPi / 2 + 0.25f},  // the offset goes in before the half turn
       {-10, -10, -0.25f, 5 * kPi / 4 - 0.25f},
   };
   for (const Case& c : cases) {
@@ -52,9 +52,9 @@ TEST(TouchPlayer, BoxesIncludeTheirBoundsAndOnlyALiveShipIsEnded) {
     int alive;
   };
   const Case cases[] = {
-      {&kBulletBox, 14, 24, 0},    {&kBulletBox, 30, 30, 0},   {&kBulletBox, 13.9f, 26, 1},
-      {&kBulletBox, 20, 30.1f, 1}, {&kBurstBox, 10, 20, 0},    {&kBurstBox, 9.9f, 20, 1},
-      {&kBurstBox, 30, 19.9f, 1},  {&kLaserBox, 0, 10, 0},     {&kLaserBox, 30.1f, 10, 1},
+      {&kBulletBox, 14, 24, 0},    {&kBulletBox, 30, 30, 0}, {&kBulletBox, 13.9f, 26, 1},
+      {&kBulletBox, 20, 30.1f, 1}, {&kBurstBox, 10, 20, 0},  {&kBurstBox, 9.9f, 20, 1},
+      {&kBurstBox, 30, 19.9f, 1},  {&kLaserBox, 0, 10, 0},   {&kLaserBox, 30.1f, 10, 1},
   };
   gPlayerX = 100.5f;
   gPlayerY = 200.25f;
@@ -75,7 +75,8 @@ int gSprites = 0;
 int gPieces = 0;
 
 void DrawPool(const ExplosionStyle& style) {
-  DrawSlots(gPool, style, [](int, int) { ++gSprites; }, [](int, int, int) { ++gPieces; });
+  DrawSlots(
+      gPool, style, [](int, int) { ++gSprites; }, [](int, int, int) { ++gPieces; });
 }
 
 using Family = EnemyTest;

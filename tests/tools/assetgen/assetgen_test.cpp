@@ -113,37 +113,41 @@ std::vector<Rect> Whole(int w, int h) { return {{0, 0, w, h, 0}}; }
 const std::vector<Drawn>& DrawnPictures() {
   static const std::vector<Drawn> list = [] {
     std::vector<Drawn> d;
-    d.push_back({"ZBAK1B", 600, 60, Row(10, 60, 60)});    // boss defeat small blasts
-    d.push_back({"ZBAK2B", 640, 80, Row(8, 80, 80)});     // explosion frames 0..7
-    d.push_back({"ZBAK3B", 800, 80, Row(10, 80, 80)});    // Zak1Straight frames 0..9, boss flames
-    d.push_back({"ZBAK4B", 800, 80, Row(10, 80, 80)});    // boss 2 flames 0..9
+    d.push_back({"ZBAK1B", 600, 60, Row(10, 60, 60)});  // boss defeat small blasts
+    d.push_back({"ZBAK2B", 640, 80, Row(8, 80, 80)});   // explosion frames 0..7
+    d.push_back({"ZBAK3B", 800, 80, Row(10, 80, 80)});  // Zak1Straight frames 0..9, boss flames
+    d.push_back({"ZBAK4B", 800, 80, Row(10, 80, 80)});  // boss 2 flames 0..9
     d.push_back({"ZBAK5B", 0, 0, {}});
-    d.push_back({"ZBAK6B", 320, 40, Row(8, 40, 40)});     // 40 x 40 debris
-    d.push_back({"BBAK1", 640, 160, Row(4, 160, 160)});   // big blasts
+    d.push_back({"ZBAK6B", 320, 40, Row(8, 40, 40)});    // 40 x 40 debris
+    d.push_back({"BBAK1", 640, 160, Row(4, 160, 160)});  // big blasts
     {
       std::vector<Rect> frag;
       for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 8; ++c) frag.push_back({60 * c, 60 * r, 60 * c + 60, 60 * r + 60, r * 8 + c});
+        for (int c = 0; c < 8; ++c)
+          frag.push_back({60 * c, 60 * r, 60 * c + 60, 60 * r + 60, r * 8 + c});
       d.push_back({"GFBAK1", 480, 120, frag});
     }
     d.push_back({"MYME1", 80, 60, Whole(80, 60)});
     d.push_back({"FBOM1", 80, 80, Whole(80, 80)});
     {
       std::vector<Rect> hud;
-      for (int k = 0; k < 10; ++k) hud.push_back({8 + 7 * k, 70, 15 + 7 * k, 80});  // high-score digits
-      hud.push_back({81, 70, 136, 80});                                                // game-over caption
+      for (int k = 0; k < 10; ++k)
+        hud.push_back({8 + 7 * k, 70, 15 + 7 * k, 80});  // high-score digits
+      hud.push_back({81, 70, 136, 80});                  // game-over caption
       for (int k = 0; k < 7; ++k) hud.push_back({139 + 3 * k, 70, 142 + 3 * k, 80});  // star dots
-      hud.push_back({170, 70, 194, 80});                                               // bomb label
-      hud.push_back({200, 70, 224, 80});                                               // lives label
+      hud.push_back({170, 70, 194, 80});                                              // bomb label
+      hud.push_back({200, 70, 224, 80});                                              // lives label
       d.push_back({"MYMY", 240, 80, hud});
     }
     d.push_back({"MYGOODN", 300, 100, Whole(300, 100)});
     d.push_back({"SUJI09", 200, 25, Row(10, 20, 25)});
     d.push_back({"RANKING1", 400, 100, Whole(400, 100)});
     d.push_back({"HAHEN", 2, 2, {{0, 0, 2, 2}}});
-    for (const char* n : {"MYLZ1", "MYLZ2", "MYLZ3", "MYLZ1_1", "MYLZ2_1", "MYLZ3_1"}) d.push_back({n, 60, 60, Whole(60, 60)});
+    for (const char* n : {"MYLZ1", "MYLZ2", "MYLZ3", "MYLZ1_1", "MYLZ2_1", "MYLZ3_1"})
+      d.push_back({n, 60, 60, Whole(60, 60)});
     d.push_back({"MYSHOT1", 60, 30, Whole(60, 30)});
-    for (const char* n : {"MYSHOT11", "MYSHOT12", "MYSHOT13", "MYSHOT14"}) d.push_back({n, 60, 40, Whole(60, 40)});
+    for (const char* n : {"MYSHOT11", "MYSHOT12", "MYSHOT13", "MYSHOT14"})
+      d.push_back({n, 60, 40, Whole(60, 40)});
     d.push_back({"POWER", 60, 60, Whole(60, 60)});
     d.push_back({"ZAK1", 60, 50, Whole(60, 50)});
     d.push_back({"ZAK2", 80, 100, {{0, 0, 80, 100, 0}, {0, 0, 60, 50, 0}}});
@@ -182,15 +186,21 @@ const std::vector<Drawn>& DrawnPictures() {
     d.push_back({"BLZ0", 30, 30, Whole(30, 30)});
     d.push_back({"BLZ0_1", 30, 30, Whole(30, 30)});
     for (const char* n : {"BLZ1", "BLZ2", "BLZ3"}) d.push_back({n, 60, 60, Whole(60, 60)});
-    d.push_back({"LZ1", 240, 20, {{0, 0, 240, 20, 0}, {0, 0, 4, 20}}});  // the beam grows from its left end
-    for (const char* n : {"BLZS1", "BLZS2", "BLZS3", "BLZS1_1", "BLZS1_2", "BLZS1_3"}) d.push_back({n, 60, 40, Whole(60, 40)});
+    d.push_back(
+        {"LZ1", 240, 20, {{0, 0, 240, 20, 0}, {0, 0, 4, 20}}});  // the beam grows from its left end
+    for (const char* n : {"BLZS1", "BLZS2", "BLZS3", "BLZS1_1", "BLZS1_2", "BLZS1_3"})
+      d.push_back({n, 60, 40, Whole(60, 40)});
     d.push_back({"BLZS10", 60, 60, Whole(60, 60)});
     d.push_back({"BLZS11", 0, 0, {}});
     d.push_back({"BLZS12", 200, 20, {{0, 0, 200, 20, 0}, {0, 0, 4, 20}}});
-    d.push_back({"BSLZ2", 60, 120, {{0, 0, 60, 120, 0}, {0, 0, 60, 60, 0}}});  // wide laser, straight lasers
+    d.push_back({"BSLZ2",
+                 60,
+                 120,
+                 {{0, 0, 60, 120, 0}, {0, 0, 60, 60, 0}}});  // wide laser, straight lasers
     d.push_back({"BSLZ2_1", 0, 0, {}});
     d.push_back({"BSLZ2_2", 0, 0, {}});
-    for (const char* n : {"BLZS2_1", "BLZS2_2", "BLZS2_3"}) d.push_back({n, 140, 40, Whole(140, 40)});
+    for (const char* n : {"BLZS2_1", "BLZS2_2", "BLZS2_3"})
+      d.push_back({n, 140, 40, Whole(140, 40)});
     d.push_back({"BLZBS2_5", 30, 120, Column(4, 30, 30, 1)});
     d.push_back({"BLZBS2_6", 30, 120, Column(4, 30, 30, 1)});
     d.push_back({"BLZBS2_7", 40, 280, Column(7, 40, 40)});
@@ -211,7 +221,9 @@ const std::vector<Drawn>& DrawnPictures() {
   return list;
 }
 
-std::string ImagePath(const std::string& dir, const std::string& name) { return dir + "/IMAGE/" + name + ".BMP"; }
+std::string ImagePath(const std::string& dir, const std::string& name) {
+  return dir + "/IMAGE/" + name + ".BMP";
+}
 
 const Picture& Loaded(const std::string& name) {
   static std::map<std::string, Picture> cache;
@@ -351,7 +363,8 @@ TEST(AssetMarks, RoundTripEveryPictureAndCell) {
       // The 24-bit colour comes back to the same 16-bit pixel by truncation and by rounding.
       const assetmarks::Rgb888 c = assetmarks::MarkRgb888(picture, cell);
       const int truncated = ((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3);
-      const int rounded = (std::min(31, (c.r * 31 + 127) / 255) << 11) | (std::min(63, (c.g * 63 + 127) / 255) << 5) |
+      const int rounded = (std::min(31, (c.r * 31 + 127) / 255) << 11) |
+                          (std::min(63, (c.g * 63 + 127) / 255) << 5) |
                           std::min(31, (c.b * 31 + 127) / 255);
       EXPECT_EQ(truncated, px);
       EXPECT_EQ(rounded, px);
@@ -447,7 +460,8 @@ struct Midi {
 
 std::optional<Midi> ReadMidi(const std::string& path) {
   const Bytes b = ReadFile(path);
-  if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd" || Be32(b, 4) != 6) return std::nullopt;
+  if (b.size() < 14 || std::string(b.begin(), b.begin() + 4) != "MThd" || Be32(b, 4) != 6)
+    return std::nullopt;
   Midi m;
   m.format = static_cast<int>(Be16(b, 8));
   const int declared = static_cast<int>(Be16(b, 10));
@@ -457,7 +471,8 @@ std::optional<Midi> ReadMidi(const std::string& path) {
   std::uint32_t endTick = 0;
   size_t at = 14;
   for (int t = 0; t < declared; ++t) {
-    if (at + 8 > b.size() || std::string(b.begin() + at, b.begin() + at + 4) != "MTrk") return std::nullopt;
+    if (at + 8 > b.size() || std::string(b.begin() + at, b.begin() + at + 4) != "MTrk")
+      return std::nullopt;
     const size_t end = at + 8 + Be32(b, at + 4);
     if (end > b.size()) return std::nullopt;
     ++m.tracks;
@@ -531,8 +546,8 @@ TEST(AssetMusic, IsGeneralMidiOfOneToTwoMinutesThatEndsCleanly) {
 
 TEST(AssetMusic, EachPieceIsItsOwn) {
   std::set<Bytes> pieces;
-  for (const char* f : {"MIDI/QXNM1.MID", "MIDI/QXNM2.MID", "MIDI/QXNM3.MID", "MIDI/QXNM4.MID", "WDZ4.MID", "WDZ5.MID",
-                        "WDZ6.MID", "WDZ7.MID"}) {
+  for (const char* f : {"MIDI/QXNM1.MID", "MIDI/QXNM2.MID", "MIDI/QXNM3.MID", "MIDI/QXNM4.MID",
+                        "WDZ4.MID", "WDZ5.MID", "WDZ6.MID", "WDZ7.MID"}) {
     pieces.insert(ReadFile(kBuild + "/" + f));
   }
   EXPECT_EQ(pieces.size(), 8u);
@@ -546,7 +561,9 @@ class AssetGenerator : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  int Run(const std::string& args) { return std::system((kGenerator + " " + args + " > /dev/null 2>&1").c_str()); }
+  int Run(const std::string& args) {
+    return std::system((kGenerator + " " + args + " > /dev/null 2>&1").c_str());
+  }
   fs::path dir_;
 };
 
@@ -570,7 +587,8 @@ TEST_F(AssetGenerator, ContactSheetIsAPictureHoldingEveryPicture) {
   const Picture p = ReadBmp(sheet);
   ASSERT_TRUE(p.ok);
   long area = 0;
-  for (const Drawn& d : DrawnPictures()) area += static_cast<long>(Loaded(d.name).w) * Loaded(d.name).h;
+  for (const Drawn& d : DrawnPictures())
+    area += static_cast<long>(Loaded(d.name).w) * Loaded(d.name).h;
   EXPECT_GE(static_cast<long>(p.w) * p.h, area);
 }
 
