@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless.
+# Installs what is missing, checks the sources' format, builds the tests with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
+# Every source is in the .clang-format style and within 100 columns (scripts/format.sh fixes it).
+bash scripts/format.sh --check
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON -DSHOOTER_TESTS=ON >/dev/null
 cmake --build build/test -j "$(nproc)"
 # Each test carries its environment (no display or sound device, the sanitizers' options and
