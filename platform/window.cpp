@@ -620,12 +620,17 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
   if (sync != gWin.rendererVsync && SDL_RenderSetVSync(gWin.renderer, sync ? 1 : 0) == 0)
     gWin.rendererVsync = sync;
   SDL_UpdateTexture(gWin.frame, nullptr, pixels, pitchBytes);
-  SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(gWin.renderer);
   // The whole picture, centred, at the largest size that fits the drawable area: enlarged
   // nearest-neighbour to a whole multiple, then a linear filter down to the fitting size, so
-  // pixels stay sharp and even.
+  // pixels stay sharp and even. The bands around it are cleared to black; a picture that
+  // covers the whole area (the window) overwrites every pixel, so nothing is cleared then.
   const PictureFit fit = PlacePicture();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
+  if (fit.x != 0 || fit.y != 0 || fit.width != outW || fit.height != outH) {
+    SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gWin.renderer);
+  }
   const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
   const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
   if (exact || fit.factor == 1) {
