@@ -122,8 +122,9 @@ void MapToWindow(int px, int py, int* wx, int* wy) {
 }
 
 // Where the picture lands in the window now, in window points (mouse positions arrive in
-// them; the renderer's output may be in device pixels). Returns the placement in output pixels.
-PictureFit PlacePicture() {
+// them; the renderer's output may be in device pixels). Returns the placement in output pixels;
+// *coversOutput tells whether it covers the whole output, with no band around it.
+PictureFit PlacePicture(bool* coversOutput = nullptr) {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   if (gWin.renderer) SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
   if (gWin.window) SDL_GetWindowSize(gWin.window, &winW, &winH);
@@ -145,6 +146,8 @@ PictureFit PlacePicture() {
     d.h = d.h * winH / outH;
   }
   gWin.dest = d;
+  if (coversOutput)
+    *coversOutput = fit.x == 0 && fit.y == 0 && fit.width == outW && fit.height == outH;
   return fit;
 }
 
@@ -624,10 +627,9 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
   // nearest-neighbour to a whole multiple, then a linear filter down to the fitting size, so
   // pixels stay sharp and even. The bands around it are cleared to black; a picture that
   // covers the whole area (the window) overwrites every pixel, so nothing is cleared then.
-  const PictureFit fit = PlacePicture();
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
-  if (fit.x != 0 || fit.y != 0 || fit.width != outW || fit.height != outH) {
+  bool coversOutput = false;
+  const PictureFit fit = PlacePicture(&coversOutput);
+  if (!coversOutput) {
     SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
     SDL_RenderClear(gWin.renderer);
   }
