@@ -22,10 +22,11 @@ done
 (( ${#files[@]} )) || exit 0
 
 # Files beside each other may include each other by name: list them for the awk pass.
-find $layers -type f 2>/dev/null > /tmp/check-layers.$$ || true
-trap 'rm -f /tmp/check-layers.$$' EXIT
+listing=$(mktemp)
+trap 'rm -f "$listing"' EXIT
+find $layers -type f 2>/dev/null > "$listing" || true
 
-awk -v layers="$layers" -v listing="/tmp/check-layers.$$" '
+awk -v layers="$layers" -v listing="$listing" '
   BEGIN {
     n = split(layers, name, " ")
     for (i = 1; i <= n; i++) rank[name[i]] = i
