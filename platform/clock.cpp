@@ -20,6 +20,7 @@ struct Manual {
   int64_t calendar = 0;
   bool counter = true;
   bool devCaps = true;
+  int64_t counterFrequency = 1000000;
 };
 
 std::mutex gClockLock;
@@ -30,6 +31,42 @@ int64_t MonotonicNanos() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The performance counter counts 1200 times a second: 20 counts to a frame at 60 Hz, so the
+// frame gate's interval is exact. Its step, 0.83 ms, is longer than a sleeping thread usually
+// wakes late on a busy machine (50 us to about 1 ms). The gate starts each interval from the
+// count at which it fires, so a wake-up late by less than a step still reads the due count and
+// the frames stay on their 60 Hz grid; with a finer counter every wake-up's lateness would be
+// added to all the frames after it (about 0.5 % of the frame rate). The gate needs no finer
+// step: it only ever waits whole frames.
+constexpr int64_t kCounterFrequency = 1200;
+
+int64_t NanosToCount(int64_t nanos) {
+  return static_cast<int64_t>(static_cast<__int128>(nanos) * kCounterFrequency / 1000000000);
+}
+
+// The first nanosecond at which the counter reads the count.
+int64_t CountToNanos(int64_t count) {
+  return static_cast<int64_t>((static_cast<__int128>(count) * 1000000000 + kCounterFrequency - 1) /
+                              kCounterFrequency);
+}
+
+// The manual counter: the manual clock's microseconds in the manual counter's counts.
+int64_t ManualCount(const Manual& m) {
+  return static_cast<int64_t>(static_cast<__int128>(m.micros + m.counterOffset) *
+                              m.counterFrequency / 1000000);
+}
+
+// The kernel may otherwise let a sleep run up to 50 us long to batch wake-ups; a frame waited
+// for this way should start on time.
+void SleepUntilNanos(int64_t ns) {
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0) == 0;
+  (void)slackSet;
+  if (ns <= 0) return;
+  const timespec until{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 }  // namespace
@@ -55,14 +92,20 @@ bool TimeGetDevCaps(uint32_t* periodMin, uint32_t* periodMax) {
 void TimeBeginPeriod(uint32_t) {}
 void TimeEndPeriod(uint32_t) {}
 
+int64_t ClockMicros() {
+  std::lock_guard<std::mutex> lock(gClockLock);
+  if (gManual.on) return gManual.micros;
+  return MonotonicNanos() / 1000;
+}
+
 bool QueryPerformanceFrequency(int64_t* ticksPerSecond) {
   std::lock_guard<std::mutex> lock(gClockLock);
   if (gManual.on) {
     if (!gManual.counter) return false;
-    *ticksPerSecond = 1000000;
+    *ticksPerSecond = gManual.counterFrequency;
     return true;
   }
-  *ticksPerSecond = 1000000000;
+  *ticksPerSecond = kCounterFrequency;
   return true;
 }
 
@@ -70,10 +113,10 @@ bool QueryPerformanceCounter(int64_t* ticks) {
   std::lock_guard<std::mutex> lock(gClockLock);
   if (gManual.on) {
     if (!gManual.counter) return false;
-    *ticks = gManual.micros + gManual.counterOffset;
+    *ticks = ManualCount(gManual);
     return true;
   }
-  *ticks = MonotonicNanos();
+  *ticks = NanosToCount(MonotonicNanos());
   return true;
 }
 
@@ -90,15 +133,8 @@ void Sleep(uint32_t ms) {
 
 void SleepUntilCounter(int64_t ticks) {
   if (IsManualClock()) return;
-  // The counter is the monotonic clock in nanoseconds. The kernel may otherwise let a sleep
-  // run up to 50 us long to batch wake-ups; a frame waited for this way should start on time.
-  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0) == 0;
-  (void)slackSet;
   if (ticks <= 0) return;
-  const timespec until{static_cast<time_t>(ticks / 1000000000),
-                       static_cast<long>(ticks % 1000000000)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-  }
+  SleepUntilNanos(CountToNanos(ticks));
 }
 
 void SpinPause() {
@@ -112,7 +148,7 @@ void SpinPause() {
   // Sleeps to the next tick of the millisecond clock, the finest step a loop over that clock
   // can see.
   const int64_t now = MonotonicNanos();
-  SleepUntilCounter((now / 1000000 + 1) * 1000000);
+  SleepUntilNanos((now / 1000000 + 1) * 1000000);
 }
 
 int64_t CalendarSeconds() {
@@ -139,7 +175,8 @@ void UseManualClock(const ManualClockOptions& options) {
                    options.startMs,
                    options.calendarSeconds,
                    options.counterAvailable,
-                   options.devCapsAvailable};
+                   options.devCapsAvailable,
+                   options.counterFrequency > 0 ? options.counterFrequency : 1000000};
 }
 
 void UseRealClock() {

@@ -16,6 +16,9 @@ uint32_t GetTickCount();  // the coarse millisecond clock; the same source here
 bool TimeGetDevCaps(uint32_t* periodMin, uint32_t* periodMax);
 void TimeBeginPeriod(uint32_t ms);
 void TimeEndPeriod(uint32_t ms);
+// Microseconds of a monotonic clock (the manual clock's own under tests), for measuring short
+// spans finer than the performance counter counts.
+int64_t ClockMicros();
 bool QueryPerformanceFrequency(int64_t* ticksPerSecond);
 bool QueryPerformanceCounter(int64_t* ticks);
 void Sleep(uint32_t ms);
@@ -33,15 +36,17 @@ LocalTime GetLocalTime();
 struct ManualClockOptions {
   uint32_t startMs = 100000;  // value of the millisecond clock at the start
   int64_t calendarSeconds = 1700000000;
-  bool counterAvailable = true;  // false: the performance counter queries fail
-  bool devCapsAvailable = true;  // false: the timer capability query fails
+  bool counterAvailable = true;        // false: the performance counter queries fail
+  bool devCapsAvailable = true;        // false: the timer capability query fails
+  int64_t counterFrequency = 1000000;  // counts a second of the performance counter (µs)
 };
 void UseManualClock(const ManualClockOptions& options);
 void UseRealClock();
 bool IsManualClock();
-// Moves the manual clock forward by the given microseconds (the counter ticks in µs).
+// Moves the manual clock forward by the given microseconds (the counter ticks in µs unless the
+// options gave it another frequency).
 void AdvanceClockMicros(int64_t micros);
-// Moves the manual performance counter alone (the millisecond clock stays).
+// Moves the manual performance counter alone, by microseconds (the millisecond clock stays).
 void SetManualCounterOffset(int64_t micros);
 
 }  // namespace pf

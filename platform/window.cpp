@@ -216,15 +216,6 @@ void TranslateSdlEvent(const SDL_Event& e) {
   }
 }
 
-// The performance counter in microseconds; -1 when it cannot be read.
-int64_t CounterMicros() {
-  int64_t perSecond = 0, count = 0;
-  if (!QueryPerformanceFrequency(&perSecond) || perSecond < 1000000 ||
-      !QueryPerformanceCounter(&count))
-    return -1;
-  return count / (perSecond / 1000000);
-}
-
 // When SDL last looked for new input (-1: not yet). A pass through SDL's event pump is a round
 // of system calls (the display connection, the input devices); the message loop asks for one
 // at every step, several times between two frames and often microseconds apart, and once more
@@ -243,7 +234,7 @@ bool PumpedRecently(int64_t now) {
 void PumpSdl() {
   if (TakeRaiseRequest()) RaiseMainWindow();
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
-  const int64_t now = CounterMicros();
+  const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;
   gLastPumpMicros = now;
   SDL_Event e;
@@ -505,7 +496,7 @@ bool WaitMessageTimeout(uint32_t ms) {
       } else {
         // The wait pumped before it began and no input came while it lasted: as good as a
         // pump that has just been made.
-        gLastPumpMicros = CounterMicros();
+        gLastPumpMicros = ClockMicros();
       }
     } else {
       Sleep(1);

@@ -1,8 +1,11 @@
 // The frame gate: pacing by the counter, steps measured by the millisecond clock.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/draw/draw.h"
 #include "engine/timer/timer.h"
+#include "platform/clock.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -152,6 +155,58 @@ TEST(FrameGate, IdleWaitEndsAtOnceWhenAMessageWaits) {
   uint32_t before = pf::TimeGetTime();
   gvTimer::IdleWait();
   EXPECT_EQ(pf::TimeGetTime() - before, 0u);
+}
+
+// The frame gate restarts each interval from the count at which it fires. The program's counter
+// counts coarsely enough that a sleep which wakes up to 0.8 ms late still reads the due count:
+// the frames stay on an exact 60 Hz grid. A microsecond counter passes every late wake-up on to
+// all the frames after it.
+TEST(FrameGate, LateWakeUpsAndTheCounterStep) {
+  pf::UseRealClock();
+  int64_t programCounter = 0;
+  ASSERT_TRUE(pf::QueryPerformanceFrequency(&programCounter));
+  ASSERT_GT(programCounter, 0);
+  EXPECT_EQ(programCounter % 60, 0) << "a frame at 60 Hz is a whole number of counts";
+
+  struct Case {
+    const char* name;
+    int64_t counterFrequency;
+    bool keepsGrid;
+  };
+  const int64_t kLateMicros[] = {0, 40, 120, 300, 650, 800, 75, 500};
+  for (const Case& c : {Case{"the program's counter", programCounter, true},
+                        Case{"a microsecond counter", 1000000, false}}) {
+    SCOPED_TRACE(c.name);
+    harness::Options o;
+    o.clock.counterFrequency = c.counterFrequency;
+    Harness h(o);
+    ASSERT_EQ(gTimerUsesCounter, 1);
+    ASSERT_EQ(gTimerFrequency, c.counterFrequency);
+    const int64_t start = gTimerLastCount;
+    int64_t lateCounts = 0;
+    constexpr int kFrames = 120;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const int64_t due = gTimerLastCount + gTimerInterval;
+      // The first microsecond at which the counter reads the due count.
+      const int64_t dueMicros = (due * 1000000 + c.counterFrequency - 1) / c.counterFrequency;
+      pf::AdvanceClockMicros(dueMicros - 1 - pf::ClockMicros());
+      ASSERT_EQ(gvTimer::CheckFrame(), 0) << "frame " << frame;
+      const int64_t late = kLateMicros[frame % std::size(kLateMicros)];
+      pf::AdvanceClockMicros(1 + late);
+      ASSERT_EQ(gvTimer::CheckFrame(), 1) << "frame " << frame;
+      const int64_t shift = gTimerLastCount - due;
+      if (c.keepsGrid) {
+        ASSERT_EQ(shift, 0) << "frame " << frame << ", " << late << " us late";
+      } else {
+        ASSERT_EQ(shift, late) << "frame " << frame;
+      }
+      lateCounts += shift;
+    }
+    EXPECT_EQ(gTimerLastCount - start, kFrames * gTimerInterval + lateCounts);
+    if (c.keepsGrid) {
+      EXPECT_EQ(gTimerInterval * 60, c.counterFrequency);
+    }
+  }
 }
 
 }  // namespace
