@@ -8,12 +8,13 @@ held (Ctrl and C) for a minute, while the minimal program keeps showing its 60 f
 second. A probe loaded into both (libpresent_probe.so) records every frame shown and the
 process's processor time. The synthesiser's cost alone comes from bench_synth.
 
-  bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS] [--demo SECONDS]
+  bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS] [--demo SECONDS] [--load N]
 
 BUILD_DIR is a build with -DSHOOTER_BENCH=ON (best Release). Needs Xvfb and xdotool. Each run
 starts a display of its own; with --runs N the medians of the runs' ratios close the table.
 Start-up is the time from launch to the first frame shown, and the processor time (all
-threads) spent by then.
+threads) spent by then. With --load N, N processes that only spin keep the machine busy during
+the runs (a loaded machine that anyone can reproduce).
 """
 import statistics
 import argparse
@@ -160,6 +161,18 @@ def one_run(build, play_seconds, demo_seconds, scratch):
     return result
 
 
+def start_load(count):
+    """Processes that spin until stopped, at the same priority as the programs measured."""
+    return [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(count)]
+
+
+def stop_load(spinners):
+    for p in spinners:
+        p.kill()
+    for p in spinners:
+        p.wait()
+
+
 def synth_cost(build):
     tool = os.path.join(build, "bench", "bench_synth")
     if not os.access(tool, os.X_OK):
@@ -174,6 +187,8 @@ def main():
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--play", type=float, default=60.0, help="seconds of stage 1")
     parser.add_argument("--demo", type=float, default=8.0, help="seconds of the opening demo")
+    parser.add_argument("--load", type=int, default=0,
+                        help="processes that spin beside the programs during the runs")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -182,34 +197,44 @@ def main():
     synth = synth_cost(build)
     print(f"synthesiser alone: {synth:.1f} % of a core" if synth is not None
           else "synthesiser alone: unknown (no bench_synth)")
-    print(f"load before: {os.getloadavg()[0]:.1f}")
+    print(f"load before: {os.getloadavg()[0]:.1f}; spinning processes beside: {args.load} "
+          f"on {os.cpu_count()} processors")
     header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
               "demo CPU% game | start-up s game minimal ratio | start-up CPU s game minimal ratio")
     print(header)
     ratios = {"fps": [], "cpu": [], "cpu_allowed": [], "startup": [], "startup_cpu": []}
-    for run in range(1, args.runs + 1):
-        with tempfile.TemporaryDirectory() as scratch:
-            r = one_run(build, args.play, args.demo, scratch)
-        gf, gc = r["game_play"]
-        mf, mc = r["minimal_play"]
-        demo_cpu = r["game_demo"][1]
-        allowed = 1.1 * mc + (synth or 0.0)
-        gs, ms = r["game_startup"], r["minimal_startup"]
-        gsc, msc = r["game_startup_cpu"], r["minimal_startup_cpu"]
-        ratios["fps"].append(gf / mf)
-        ratios["cpu"].append(gc / mc)
-        ratios["cpu_allowed"].append(gc / allowed)
-        ratios["startup"].append(gs / ms)
-        ratios["startup_cpu"].append(gsc / msc if msc else float("nan"))
-        print(f"{run:3d} {os.getloadavg()[0]:5.1f} | {gf:8.2f} {mf:8.2f} {gf / mf:6.3f} | "
-              f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} | "
-              f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f} | {gsc:19.2f} {msc:7.2f} "
-              f"{ratios['startup_cpu'][-1]:5.2f}", flush=True)
+    spinners = start_load(args.load)
+    try:
+        for run in range(1, args.runs + 1):
+            report_run(run, build, args, synth, ratios)
+    finally:
+        stop_load(spinners)
     if args.runs > 1:
         m = {k: statistics.median(v) for k, v in ratios.items()}
         print(f"median of {args.runs} runs: fps ratio {m['fps']:.3f}, CPU ratio {m['cpu']:.2f} "
               f"(game / allowed {m['cpu_allowed']:.2f}), start-up ratio {m['startup']:.2f}, "
               f"start-up CPU ratio {m['startup_cpu']:.2f}")
+
+
+def report_run(run, build, args, synth, ratios):
+    """Runs once and prints the run's line; adds its ratios to the lists."""
+    with tempfile.TemporaryDirectory() as scratch:
+        r = one_run(build, args.play, args.demo, scratch)
+    gf, gc = r["game_play"]
+    mf, mc = r["minimal_play"]
+    demo_cpu = r["game_demo"][1]
+    allowed = 1.1 * mc + (synth or 0.0)
+    gs, ms = r["game_startup"], r["minimal_startup"]
+    gsc, msc = r["game_startup_cpu"], r["minimal_startup_cpu"]
+    ratios["fps"].append(gf / mf)
+    ratios["cpu"].append(gc / mc)
+    ratios["cpu_allowed"].append(gc / allowed)
+    ratios["startup"].append(gs / ms)
+    ratios["startup_cpu"].append(gsc / msc if msc else float("nan"))
+    print(f"{run:3d} {os.getloadavg()[0]:5.1f} | {gf:8.2f} {mf:8.2f} {gf / mf:6.3f} | "
+          f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} | "
+          f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f} | {gsc:19.2f} {msc:7.2f} "
+          f"{ratios['startup_cpu'][-1]:5.2f}", flush=True)
 
 
 if __name__ == "__main__":
