@@ -200,9 +200,11 @@ def main():
     print(f"load before: {os.getloadavg()[0]:.1f}; spinning processes beside: {args.load} "
           f"on {os.cpu_count()} processors")
     header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
-              "demo CPU% game | start-up s game minimal ratio | start-up CPU s game minimal ratio")
+              "demo CPU% game minimal allowed | start-up s game minimal ratio | "
+              "start-up CPU s game minimal ratio")
     print(header)
-    ratios = {"fps": [], "cpu": [], "cpu_allowed": [], "startup": [], "startup_cpu": []}
+    ratios = {"fps": [], "cpu": [], "cpu_allowed": [], "demo_allowed": [], "startup": [],
+              "startup_cpu": []}
     spinners = start_load(args.load)
     try:
         for run in range(1, args.runs + 1):
@@ -212,7 +214,8 @@ def main():
     if args.runs > 1:
         m = {k: statistics.median(v) for k, v in ratios.items()}
         print(f"median of {args.runs} runs: fps ratio {m['fps']:.3f}, CPU ratio {m['cpu']:.2f} "
-              f"(game / allowed {m['cpu_allowed']:.2f}), start-up ratio {m['startup']:.2f}, "
+              f"(game / allowed {m['cpu_allowed']:.2f}; demo game / allowed "
+              f"{m['demo_allowed']:.2f}), start-up ratio {m['startup']:.2f}, "
               f"start-up CPU ratio {m['startup_cpu']:.2f}")
 
 
@@ -222,17 +225,20 @@ def report_run(run, build, args, synth, ratios):
         r = one_run(build, args.play, args.demo, scratch)
     gf, gc = r["game_play"]
     mf, mc = r["minimal_play"]
-    demo_cpu = r["game_demo"][1]
+    demo_cpu, demo_minimal = r["game_demo"][1], r["minimal_demo"][1]
     allowed = 1.1 * mc + (synth or 0.0)
+    demo_allowed = 1.1 * demo_minimal + (synth or 0.0)
     gs, ms = r["game_startup"], r["minimal_startup"]
     gsc, msc = r["game_startup_cpu"], r["minimal_startup_cpu"]
     ratios["fps"].append(gf / mf)
     ratios["cpu"].append(gc / mc)
     ratios["cpu_allowed"].append(gc / allowed)
+    ratios["demo_allowed"].append(demo_cpu / demo_allowed)
     ratios["startup"].append(gs / ms)
     ratios["startup_cpu"].append(gsc / msc if msc else float("nan"))
     print(f"{run:3d} {os.getloadavg()[0]:5.1f} | {gf:8.2f} {mf:8.2f} {gf / mf:6.3f} | "
-          f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} | "
+          f"{gc:8.1f} {mc:7.1f} {gc / mc:5.2f} {allowed:7.1f} | {demo_cpu:14.1f} "
+          f"{demo_minimal:7.1f} {demo_allowed:7.1f} | "
           f"{gs:15.2f} {ms:7.2f} {gs / ms:5.2f} | {gsc:19.2f} {msc:7.2f} "
           f"{ratios['startup_cpu'][-1]:5.2f}", flush=True)
 
