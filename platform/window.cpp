@@ -159,7 +159,11 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
 // the same present for a fraction of the processor time. A renderer or framebuffer chosen by
 // the user (SDL's hints) is left as it is.
 void UseSoftwarePresentWhereGlIsSoftware() {
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) return;
+  // Read once, before the first switch sets the framebuffer hint itself: a window made again
+  // later takes the same path.
+  static const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
+                                SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (userChose) return;
   if (!SDL_GL_GetCurrentContext()) return;
   using GetStringFn = const unsigned char* (*)(unsigned);
   constexpr unsigned kGlRenderer = 0x1F01;

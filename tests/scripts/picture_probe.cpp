@@ -3,9 +3,9 @@
 // presented there (the picture holds every one of the 65536 colours).
 //
 //   picture_probe
-//     prints "renderer NAME" (SDL's renderer the present uses) and, where that is OpenGL,
-//     "gl NAME" (the OpenGL renderer's name) and "gl-software yes|no"; then "picture exact" or
-//     how many pixels differ.
+//     for each of two windows made in turn, prints "renderer NAME" (SDL's renderer the present
+//     uses) and, where that is OpenGL, "gl NAME" (the OpenGL renderer's name) and "gl-software
+//     yes|no"; then "picture exact" or how many pixels differ.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -40,9 +40,9 @@ SDL_Window* TheWindow() {
   return nullptr;
 }
 
-}  // namespace
-
-int main() {
+// One window: made, shown the picture, read back. Returns 0 when exact, 1 when not, 2 when it
+// cannot be checked.
+int CheckOneWindow() {
   pf::WindowConfig config;
   config.title = "picture probe";
   if (!pf::CreateMainWindow(config, IgnoreMessages)) return 2;
@@ -78,8 +78,8 @@ int main() {
     std::printf("not an X11 window\n");
     return 2;
   }
-  XImage* image = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, kWidth, kHeight,
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
   if (!image) {
     std::printf("cannot read the window\n");
     return 2;
@@ -98,10 +98,22 @@ int main() {
     }
   }
   XDestroyImage(image);
+  pf::DestroyMainWindow();
   if (wrong) {
     std::printf("picture: %d pixels differ\n", wrong);
     return 1;
   }
   std::printf("picture exact\n");
+  return 0;
+}
+
+}  // namespace
+
+// The window is made twice: one made again later presents the same way.
+int main() {
+  for (int round = 0; round < 2; ++round) {
+    const int result = CheckOneWindow();
+    if (result != 0) return result;
+  }
   return 0;
 }

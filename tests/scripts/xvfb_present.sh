@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windowed present shows the picture exactly, through the renderer the platform picks and
 # through OpenGL when the user asks for it; where OpenGL is drawn by the processor, the
-# platform picks SDL's software renderer.
+# platform picks SDL's software renderer, for the first window and for one made again.
 set -u
 probe="$1"
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -23,7 +23,8 @@ code=$?
 echo "$chosen" | sed 's/^/own choice: /'
 [ $code -eq 0 ] || { echo "the present does not show the picture exactly"; exit 1; }
 if echo "$forced" | grep -qx "gl-software yes"; then
-  echo "$chosen" | grep -qx "renderer software" ||
-    { echo "OpenGL is drawn by the processor, yet the present did not pick the software renderer"; exit 1; }
+  # Both windows: the first and one made again.
+  [ "$(echo "$chosen" | grep -cx "renderer software")" -eq 2 ] ||
+    { echo "OpenGL is drawn by the processor, yet a present did not pick the software renderer"; exit 1; }
 fi
 echo "the picture is shown exactly"
