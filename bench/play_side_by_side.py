@@ -9,6 +9,7 @@ second. A probe loaded into both (libpresent_probe.so) records every frame shown
 process's processor time. The synthesiser's cost alone comes from bench_synth.
 
   bench/play_side_by_side.py BUILD_DIR [--runs N] [--play SECONDS] [--demo SECONDS] [--load N]
+                               [--minimal-software]
 
 BUILD_DIR is a build with -DSHOOTER_BENCH=ON (best Release). Needs Xvfb and xdotool. Each run
 starts a display of its own; with --runs N the medians of the runs' ratios close the table.
@@ -87,7 +88,7 @@ def press(env, key):
     xdotool(env, "keyup", key)
 
 
-def one_run(build, play_seconds, demo_seconds, scratch):
+def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
     xvfb, display = start_xvfb()
     env = dict(os.environ)
     for name in ("SDL_VIDEODRIVER", "SHOOTER_HEADLESS"):
@@ -101,9 +102,12 @@ def one_run(build, play_seconds, demo_seconds, scratch):
     game = subprocess.Popen([os.path.join(build, "shooter_wide")],
                             env=dict(env, PRESENT_PROBE_LOG=game_log),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    minimal_env = dict(env, PRESENT_PROBE_LOG=minimal_log)
+    if minimal_software:
+        minimal_env.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
     minimal = subprocess.Popen([os.path.join(build, "bench", "bench_minimal_sdl"),
                                 str(demo_seconds + play_seconds + 60)],
-                               env=dict(env, PRESENT_PROBE_LOG=minimal_log),
+                               env=minimal_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     result = {}
     try:
@@ -189,6 +193,10 @@ def main():
     parser.add_argument("--demo", type=float, default=8.0, help="seconds of the opening demo")
     parser.add_argument("--load", type=int, default=0,
                         help="processes that spin beside the programs during the runs")
+    parser.add_argument("--minimal-software", action="store_true",
+                        help="the minimal program presents through SDL's software renderer into "
+                        "the window's own image, as the game does where OpenGL is drawn by the "
+                        "processor (compares the two on the same present)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -197,6 +205,8 @@ def main():
     synth = synth_cost(build)
     print(f"synthesiser alone: {synth:.1f} % of a core" if synth is not None
           else "synthesiser alone: unknown (no bench_synth)")
+    if args.minimal_software:
+        print("minimal program: SDL's software renderer")
     print(f"load before: {os.getloadavg()[0]:.1f}; spinning processes beside: {args.load} "
           f"on {os.cpu_count()} processors")
     header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
@@ -222,7 +232,7 @@ def main():
 def report_run(run, build, args, synth, ratios):
     """Runs once and prints the run's line; adds its ratios to the lists."""
     with tempfile.TemporaryDirectory() as scratch:
-        r = one_run(build, args.play, args.demo, scratch)
+        r = one_run(build, args.play, args.demo, scratch, args.minimal_software)
     gf, gc = r["game_play"]
     mf, mc = r["minimal_play"]
     demo_cpu, demo_minimal = r["game_demo"][1], r["minimal_demo"][1]

@@ -151,6 +151,35 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
   return fit;
 }
 
+// OpenGL drawn by the processor (Mesa's llvmpipe, as on a machine without a graphics card or
+// under a virtual display) makes every present a texture upload, a draw spread over a pool of
+// rasteriser threads that all wake each frame, and a read-back to the X server: several times
+// what copying the picture into the window's own shared-memory image costs. Where the picture
+// is shown 1:1 and no real refresh is waited for, SDL's software renderer over that image does
+// the same present for a fraction of the processor time. A renderer or framebuffer chosen by
+// the user (SDL's hints) is left as it is.
+void UseSoftwarePresentWhereGlIsSoftware() {
+  // Read once, before the first switch sets the framebuffer hint itself: a window made again
+  // later takes the same path.
+  static const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
+                                SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (userChose) return;
+  if (!SDL_GL_GetCurrentContext()) return;
+  using GetStringFn = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name || !IsSoftwareGlRenderer(reinterpret_cast<const char*>(name))) return;
+  SDL_DestroyRenderer(gWin.renderer);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!gWin.renderer) {
+    // Back to what worked before.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+  }
+}
+
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
@@ -276,6 +305,13 @@ bool InitVideo() {
 
 }  // namespace
 
+bool IsSoftwareGlRenderer(const char* name) {
+  if (!name) return false;
+  for (const char* mark : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, mark)) return true;
+  return false;
+}
+
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
     return PictureFit{0, 0, width, height, 1};
@@ -371,6 +407,9 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         gWin.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       SDL_DisplayMode mode;
       if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate != 60) gWin.vsync = false;
+      if (!gWin.vsync && !config.fullScreen) UseSoftwarePresentWhereGlIsSoftware();
+      info = SDL_RendererInfo{};
+      SDL_GetRendererInfo(gWin.renderer, &info);
       // Presents sync only when the game waits for the vertical blank (see PresentPixels).
       gWin.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       if (gWin.rendererVsync && !gWin.vsync && SDL_RenderSetVSync(gWin.renderer, 0) == 0)

@@ -1,0 +1,119 @@
+// Shows a picture through the platform's present in the windowed program's window and reads
+// the window back from the X server: exit 0 when every pixel shows exactly the RGB565 colour
+// presented there (the picture holds every one of the 65536 colours).
+//
+//   picture_probe
+//     for each of two windows made in turn, prints "renderer NAME" (SDL's renderer the present
+//     uses) and, where that is OpenGL, "gl NAME" (the OpenGL renderer's name) and "gl-software
+//     yes|no"; then "picture exact" or how many pixels differ.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 480;
+
+uint16_t PatternAt(int x, int y) {
+  const int i = y * kWidth + x;
+  return static_cast<uint16_t>(i * 7 + (i >> 16));
+}
+
+intptr_t IgnoreMessages(pf::WindowHandle, uint32_t, uintptr_t, intptr_t) { return 0; }
+
+void Pause(long ms) {
+  const timespec t{ms / 1000, (ms % 1000) * 1000000};
+  nanosleep(&t, nullptr);
+}
+
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// One window: made, shown the picture, read back. Returns 0 when exact, 1 when not, 2 when it
+// cannot be checked.
+int CheckOneWindow() {
+  pf::WindowConfig config;
+  config.title = "picture probe";
+  if (!pf::CreateMainWindow(config, IgnoreMessages)) return 2;
+  std::vector<uint16_t> picture(static_cast<size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture[static_cast<size_t>(y) * kWidth + x] = PatternAt(x, y);
+  // Presented for a while, so the window is mapped and shows it when it is read back.
+  for (int k = 0; k < 60; ++k) {
+    pf::Message message;
+    while (pf::PeekMessage(&message, true)) {
+    }
+    pf::PresentPixels(picture.data(), kWidth * 2, kWidth, kHeight);
+    Pause(16);
+  }
+  SDL_Window* window = TheWindow();
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) {
+    std::printf("no renderer\n");
+    return 2;
+  }
+  std::printf("renderer %s\n", info.name);
+  if (SDL_GL_GetCurrentContext()) {
+    using GetStringFn = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    const char* text = name ? reinterpret_cast<const char*>(name) : "";
+    std::printf("gl %s\ngl-software %s\n", text, pf::IsSoftwareGlRenderer(text) ? "yes" : "no");
+  }
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
+    std::printf("not an X11 window\n");
+    return 2;
+  }
+  XImage* image =
+      XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  if (!image) {
+    std::printf("cannot read the window\n");
+    return 2;
+  }
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      // 8-bit channels back to 5, 6 and 5 bits: every widening of the 16-bit colour keeps
+      // its top bits.
+      const unsigned long p = XGetPixel(image, x, y);
+      const auto shown = static_cast<uint16_t>((((p & image->red_mask) >> 16) >> 3) << 11 |
+                                               (((p & image->green_mask) >> 8) >> 2) << 5 |
+                                               ((p & image->blue_mask) >> 3));
+      if (shown != PatternAt(x, y) && ++wrong <= 5)
+        std::printf("(%d, %d) shows %04x, not %04x\n", x, y, shown, PatternAt(x, y));
+    }
+  }
+  XDestroyImage(image);
+  pf::DestroyMainWindow();
+  if (wrong) {
+    std::printf("picture: %d pixels differ\n", wrong);
+    return 1;
+  }
+  std::printf("picture exact\n");
+  return 0;
+}
+
+}  // namespace
+
+// The window is made twice: one made again later presents the same way.
+int main() {
+  for (int round = 0; round < 2; ++round) {
+    const int result = CheckOneWindow();
+    if (result != 0) return result;
+  }
+  return 0;
+}
