@@ -195,8 +195,8 @@ def main():
                         help="processes that spin beside the programs during the runs")
     parser.add_argument("--minimal-software", action="store_true",
                         help="the minimal program presents through SDL's software renderer into "
-                        "the window's own image, as the game does where OpenGL is drawn by the "
-                        "processor (compares the two on the same present)")
+                        "the window's own image, as the game's window does where the display has "
+                        "no 60 Hz refresh (compares the two on the same present)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):

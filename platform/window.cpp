@@ -151,33 +151,31 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
   return fit;
 }
 
-// OpenGL drawn by the processor (Mesa's llvmpipe, as on a machine without a graphics card or
-// under a virtual display) makes every present a texture upload, a draw spread over a pool of
-// rasteriser threads that all wake each frame, and a read-back to the X server: several times
-// what copying the picture into the window's own shared-memory image costs. Where the picture
-// is shown 1:1 and no real refresh is waited for, SDL's software renderer over that image does
-// the same present for a fraction of the processor time. A renderer or framebuffer chosen by
-// the user (SDL's hints) is left as it is.
-void UseSoftwarePresentWhereGlIsSoftware() {
-  // Read once, before the first switch sets the framebuffer hint itself: a window made again
-  // later takes the same path.
-  static const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
-                                SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-  if (userChose) return;
-  if (!SDL_GL_GetCurrentContext()) return;
-  using GetStringFn = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  if (!name || !IsSoftwareGlRenderer(reinterpret_cast<const char*>(name))) return;
-  SDL_DestroyRenderer(gWin.renderer);
+// A renderer or framebuffer the user chose through SDL's hints. Read once, before the first
+// switch to the software present sets the framebuffer hint itself: a window made again later
+// takes the same path.
+bool UserChoseRenderer() {
+  static const bool chose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
+                            SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  return chose;
+}
+
+// SDL's software renderer over the window's own shared-memory image; null when it cannot be
+// made.
+SDL_Renderer* CreateSoftwarePresent() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!gWin.renderer) {
-    // Back to what worked before.
-    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
-  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // back to what worked
+  return renderer;
+}
+
+// Whether the display is known to refresh at another rate than 60 Hz, or at none at all (a
+// virtual frame buffer, a remote desktop); false when the rate cannot be read.
+bool DisplayNotAt60Hz() {
+  SDL_DisplayMode mode{};
+  const int display = gWin.window ? SDL_GetWindowDisplayIndex(gWin.window) : 0;
+  return SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+         mode.refresh_rate != 60;
 }
 
 void TranslateSdlEvent(const SDL_Event& e) {
@@ -305,13 +303,6 @@ bool InitVideo() {
 
 }  // namespace
 
-bool IsSoftwareGlRenderer(const char* name) {
-  if (!name) return false;
-  for (const char* mark : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-    if (std::strstr(name, mark)) return true;
-  return false;
-}
-
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
     return PictureFit{0, 0, width, height, 1};
@@ -399,17 +390,25 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
     }
-    gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // OpenGL (or whatever SDL finds best) serves two needs: waiting for a real 60 Hz refresh,
+    // and scaling the picture in full screen. A window shows the picture 1:1; where the display
+    // has no 60 Hz refresh to wait for, SDL's software renderer copies it into the window's own
+    // shared-memory image, which costs about what handing it to a graphics card costs, and a
+    // fraction of OpenGL drawn by the processor (Mesa's llvmpipe, on a machine without a
+    // graphics card or a virtual display): there every present is a texture upload, a draw
+    // that wakes a pool of rasteriser threads and a read-back, and starting OpenGL alone takes
+    // about 0.2 s. A renderer or framebuffer the user chose through SDL's hints is left as it is.
+    const bool noRefreshToWaitFor = DisplayNotAt60Hz();
+    if (noRefreshToWaitFor && !config.fullScreen && !UserChoseRenderer())
+      gWin.renderer = CreateSoftwarePresent();
+    if (!gWin.renderer)
+      gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
     if (gWin.renderer) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(gWin.renderer, &info) == 0)
         gWin.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-      SDL_DisplayMode mode;
-      if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate != 60) gWin.vsync = false;
-      if (!gWin.vsync && !config.fullScreen) UseSoftwarePresentWhereGlIsSoftware();
-      info = SDL_RendererInfo{};
-      SDL_GetRendererInfo(gWin.renderer, &info);
+      if (noRefreshToWaitFor) gWin.vsync = false;
       // Presents sync only when the game waits for the vertical blank (see PresentPixels).
       gWin.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       if (gWin.rendererVsync && !gWin.vsync && SDL_RenderSetVSync(gWin.renderer, 0) == 0)

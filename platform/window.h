@@ -87,10 +87,6 @@ struct PictureFit {
 };
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
 
-// Whether an OpenGL renderer's name (GL_RENDERER) is one drawn by the processor, where the
-// present goes through SDL's software renderer instead (in a window, without a real refresh).
-bool IsSoftwareGlRenderer(const char* name);
-
 // Present: copies a 16-bit RGB565 picture to the window (1:1 in a window; in full screen the
 // whole picture, placed by FitPicture in the window's real drawable area). Mouse positions,
 // the cursor warp and the cursor confinement go through the same rectangle.

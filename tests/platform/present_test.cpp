@@ -36,27 +36,4 @@ TEST(FitPicture, WholePictureCentredAtTheLargestFittingSize) {
   }
 }
 
-// The present leaves OpenGL for SDL's software renderer only where OpenGL itself is drawn by the
-// processor; a graphics card's driver keeps it.
-TEST(SoftwareGlRenderer, OnlyProcessorDrawnOpenGlCounts) {
-  const struct {
-    const char* name;
-    bool software;
-  } cases[] = {
-      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-      {"softpipe", true},
-      {"Mesa DRI Intel(R) UHD Graphics 620 (KBL GT2)", false},
-      {"Software Rasterizer", true},
-      {"Mesa X11 swrast", true},
-      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
-      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
-      {"", false},
-      {nullptr, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name ? c.name : "(none)");
-    EXPECT_EQ(pf::IsSoftwareGlRenderer(c.name), c.software);
-  }
-}
-
 }  // namespace

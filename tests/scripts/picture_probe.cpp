@@ -4,8 +4,8 @@
 //
 //   picture_probe
 //     for each of two windows made in turn, prints "renderer NAME" (SDL's renderer the present
-//     uses) and, where that is OpenGL, "gl NAME" (the OpenGL renderer's name) and "gl-software
-//     yes|no"; then "picture exact" or how many pixels differ.
+//     uses) and "refresh HZ" (the display's refresh rate, 0 for none); then "picture exact" or
+//     how many pixels differ.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -65,13 +65,9 @@ int CheckOneWindow() {
     return 2;
   }
   std::printf("renderer %s\n", info.name);
-  if (SDL_GL_GetCurrentContext()) {
-    using GetStringFn = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
-    const char* text = name ? reinterpret_cast<const char*>(name) : "";
-    std::printf("gl %s\ngl-software %s\n", text, pf::IsSoftwareGlRenderer(text) ? "yes" : "no");
-  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
+    std::printf("refresh %d\n", mode.refresh_rate);
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
   if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
