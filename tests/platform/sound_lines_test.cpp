@@ -1,6 +1,7 @@
 // What the real program says about sound on stderr: one line of its own per problem. A damaged
 // and a missing sound file each give one line that names the file (the box keeps the engine's
-// own text), as a picture's does, and the game plays on without that sound.
+// own text), as a picture's does, and the game plays on without that sound; a machine without
+// a sound card gives the one line that says so, without the sound library's own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,6 +57,33 @@ TEST(SoundFileErrors, StderrNamesTheFileOncePerProblem) {
   EXPECT_EQ(out.code, 0);
   EXPECT_EQ(out.errors, expected);
   fs::remove_all(game);
+}
+
+TEST(NoSoundCard, OneLineOfOurOwn) {
+  const fs::path dir = fs::temp_directory_path() / ("shooter-nocard-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  run_program::Options o;
+  o.program = std::string(SHOOTER_BINARY_DIR) + "/shooter_wide";
+  o.folder = dir.string();
+  // ALSA with a card that no machine has: its library fails as it does without any card.
+  o.environment = {{"SHOOTER_HEADLESS", "1"},
+                   {"SDL_VIDEODRIVER", "dummy"},
+                   {"SDL_AUDIODRIVER", "alsa"},
+                   {"ALSA_CARD", "NoSuchCard"},
+                   {"CI", "true"},
+                   {"SHOOTER_NO_SOUND", ""}};
+  o.until = [start = std::chrono::steady_clock::now()](const std::string&) {
+    return std::chrono::steady_clock::now() - start > std::chrono::seconds(3);
+  };
+  const run_program::Outcome out = run_program::Run(o);
+  EXPECT_TRUE(out.asked && out.ended) << out.errors;
+  EXPECT_EQ(out.code, 0);
+  // Where ALSA's default device leads to a sound server instead, the output opens silently.
+  if (!out.errors.empty()) {
+    EXPECT_EQ(out.errors.rfind("sound: no audio output (ALSA: ", 0), 0u) << out.errors;
+    EXPECT_EQ(out.errors.find('\n'), out.errors.size() - 1) << out.errors;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
