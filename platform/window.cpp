@@ -296,9 +296,34 @@ void NoteTaken(const Message& m) {
   }
 }
 
+// Whether a Wayland display could be reached at all: its library finds one only through an
+// inherited socket, an absolute WAYLAND_DISPLAY or an absolute runtime folder.
+bool WaylandReachable() {
+  const char* socket = std::getenv("WAYLAND_SOCKET");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (socket && *socket) || (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // Without a runtime folder (a root shell, su, a container) the Wayland library writes an
+  // error line of its own when SDL tries that driver, before the game's one line about the
+  // display: SDL then tries every driver but that one, unless the user chose the drivers.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const bool skipWayland = !(chosen && *chosen) && !WaylandReachable();
+  if (skipWayland) {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const char* name = SDL_GetVideoDriver(i);
+      if (!name || std::strcmp(name, "wayland") == 0) continue;
+      drivers += drivers.empty() ? name : std::string(",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return ok;
 }
 
 }  // namespace
