@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/system.h"
+#include "platform/window_names.h"
 
 namespace pf {
 namespace {
@@ -415,6 +416,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
     }
+    SetWindowNames(gWin.window, config.title);
     // OpenGL (or whatever SDL finds best) serves two needs: waiting for a real 60 Hz refresh,
     // and scaling the picture in full screen. A window shows the picture 1:1; where the display
     // has no 60 Hz refresh to wait for, SDL's software renderer copies it into the window's own
