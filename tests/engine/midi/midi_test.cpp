@@ -2,14 +2,10 @@
 // loop through the window procedure, all rendered offline.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -23,6 +19,7 @@
 #include "platform/system.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/sound_files.h"
+#include "tests/harness/stderr_capture.h"
 
 namespace {
 
@@ -126,23 +123,6 @@ TEST(MidiFile, CutOrSpoiltFilesNeverReadOutside) {
       Parse(spoilt, &song);
     }
   }
-}
-
-// What this process (the libraries in it included) writes to the standard error stream while
-// fn runs.
-std::string StderrOf(const std::filesystem::path& file, const std::function<void()>& fn) {
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int to = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (saved < 0 || to < 0) return "(no capture)";
-  dup2(to, STDERR_FILENO);
-  close(to);
-  fn();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // --- the device and gvMidi ---
@@ -288,7 +268,7 @@ TEST_F(Music, MissingOrDamagedFilePlaysNothingAndIsNamedOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (int time = 0; time < 2; ++time) {
-      const std::string said = StderrOf(dir_ / "stderr.txt", [&] {
+      const std::string said = harness::StderrOf(dir_ / "stderr.txt", [&] {
         gvMidi::Play(c.name, 1);
         EXPECT_EQ(Sent(), Join({{Open(c.name)}, kStart}));
         EXPECT_EQ(gMidiOpen, 1);
@@ -446,7 +426,7 @@ TEST(SoundFont, UnreadableFontGivesOneLineOfItsOwn) {
     pf::SetDefaultSoundFonts(c.fallbacks);
     harness::Harness h;
     int peak = 0;
-    const std::string said = StderrOf(dir / "stderr.txt", [&] {
+    const std::string said = harness::StderrOf(dir / "stderr.txt", [&] {
       pf::PrepareMidi();
       if (pf::MciOpen((dir / "TUNE.MID").string(), "sequencer", "midi") != 0) return;
       pf::MciSendString("play midi", nullptr, 0);
