@@ -72,8 +72,11 @@ TEST(NoSoundCard, OneLineOfOurOwn) {
                    {"ALSA_CARD", "NoSuchCard"},
                    {"CI", "true"},
                    {"SHOOTER_NO_SOUND", ""}};
-  o.until = [start = std::chrono::steady_clock::now()](const std::string&) {
-    return std::chrono::steady_clock::now() - start > std::chrono::seconds(3);
+  // The library's lines would come before ours: once ours is there, the run is over (or
+  // after ten seconds, where the output opened).
+  o.until = [start = std::chrono::steady_clock::now()](const std::string& errors) {
+    return errors.find("sound: ") != std::string::npos ||
+           std::chrono::steady_clock::now() - start > std::chrono::seconds(10);
   };
   const run_program::Outcome out = run_program::Run(o);
   EXPECT_TRUE(out.asked && out.ended) << out.errors;
