@@ -1,6 +1,7 @@
 #include "platform/audio.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -255,6 +256,11 @@ void CloseOutputLocked() {
 
 void CloseAtExit() { CloseAudio(); }
 
+// ALSA's library writes a line for each device it tries and cannot open (eight on a machine
+// without a sound card, from its configuration alone): they are dropped, and the player gets
+// the one line of ours that says there is no audio output.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 AudioMode ModeLocked() {
   if (gModeSet) return gMode;
   const char* off = std::getenv("SHOOTER_NO_SOUND");
@@ -328,6 +334,7 @@ bool EnsureOutput() {
   if (gOutput != 0) return true;
   if (gOutputTried) return false;
   gOutputTried = true;
+  snd_lib_error_set_handler(DropAlsaMessage);
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sound: no audio output (%s)\n", SDL_GetError());
     return false;

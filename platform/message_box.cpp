@@ -9,6 +9,7 @@
 #include "platform/codes.h"
 #include "platform/font.h"
 #include "platform/system.h"
+#include "platform/window_names.h"
 
 namespace pf {
 namespace {
@@ -99,6 +100,7 @@ class Box {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!window_) return false;
+    SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) return false;
     SDL_RaiseWindow(window_);

@@ -11,11 +11,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -191,19 +193,36 @@ void LoadSynth() {
   gSynth = synth;
 }
 
-bool ReadSong(const std::string& path, MidiSong* song) {
+// Reads and parses a piece; empty when it is read, else why it cannot be.
+std::string ReadSong(const std::string& path, MidiSong* song) {
   std::optional<std::string> found = FindFile(path);
-  if (!found) return false;
+  if (!found) return "no such file";
+  // Only a plain file: a folder cannot be read, and opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*found, ec)) return "not a plain file";
   std::ifstream in(*found, std::ios::binary);
-  if (!in) return false;
+  if (!in) return "cannot be opened";
   std::vector<uint8_t> bytes;
   char chunk[65536];
   while (in) {
     in.read(chunk, sizeof chunk);
     bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    if (bytes.size() > kMaxMidiFileBytes) return false;
+    if (bytes.size() > kMaxMidiFileBytes) return "larger than 16 MiB";
   }
-  return ParseMidiFile(bytes.data(), bytes.size(), song);
+  if (in.bad()) return "cannot be read";
+  if (!ParseMidiFile(bytes.data(), bytes.size(), song)) return "not a standard MIDI file";
+  return std::string();
+}
+
+// A piece that cannot be read plays as silence; the player is told once per file, not at
+// every stage that opens it again.
+void ReportUnreadableSong(const std::string& path, const std::string& why) {
+  static std::mutex lock;
+  static std::set<std::string> reported;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!reported.insert(path).second) return;
+  std::fprintf(stderr, "music: cannot read %s (%s); that music stays silent\n", path.c_str(),
+               why.c_str());
 }
 
 }  // namespace
@@ -284,7 +303,10 @@ int MciOpen(const std::string& path, const std::string& type, const std::string&
     if (gSequence) return kMciErrorAliasInUse;
   }
   auto s = std::make_unique<Sequence>();
-  if (!ReadSong(path, &s->song)) return kMciErrorBadFile;
+  if (const std::string why = ReadSong(path, &s->song); !why.empty()) {
+    ReportUnreadableSong(path, why);
+    return kMciErrorBadFile;
+  }
   s->heard = audio::EnsureOutput();
   if (s->heard) FinishSynth();
   s->alias = Lower(alias);

@@ -38,6 +38,7 @@ constexpr int kMciErrorBadType = 5;
 // sound output it does nothing.
 void PrepareMidi();
 // "open "<path>" type <type> alias <alias>" with the path as data; only the sequencer type.
+// A file that cannot be read is named on stderr with the reason, once per path.
 int MciOpen(const std::string& path, const std::string& type, const std::string& alias);
 // Sends a command; answer (when given) receives the reply of a status query, else "".
 // callback is the window that a notify goes to (0: the main window).

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/system.h"
+#include "platform/window_names.h"
 
 namespace pf {
 namespace {
@@ -296,9 +297,34 @@ void NoteTaken(const Message& m) {
   }
 }
 
+// Whether a Wayland display could be reached at all: its library finds one only through an
+// inherited socket, an absolute WAYLAND_DISPLAY or an absolute runtime folder.
+bool WaylandReachable() {
+  const char* socket = std::getenv("WAYLAND_SOCKET");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (socket && *socket) || (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // Without a runtime folder (a root shell, su, a container) the Wayland library writes an
+  // error line of its own when SDL tries that driver, before the game's one line about the
+  // display: SDL then tries every driver but that one, unless the user chose the drivers.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const bool skipWayland = !(chosen && *chosen) && !WaylandReachable();
+  if (skipWayland) {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const char* name = SDL_GetVideoDriver(i);
+      if (!name || std::strcmp(name, "wayland") == 0) continue;
+      drivers += drivers.empty() ? name : std::string(",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return ok;
 }
 
 }  // namespace
@@ -390,6 +416,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
     }
+    SetWindowNames(gWin.window, config.title);
     // OpenGL (or whatever SDL finds best) serves two needs: waiting for a real 60 Hz refresh,
     // and scaling the picture in full screen. A window shows the picture 1:1; where the display
     // has no 60 Hz refresh to wait for, SDL's software renderer copies it into the window's own

@@ -12,8 +12,9 @@ namespace sound_loader {
 // The object in use with that number, or null.
 SoundObject* Used(SoundObjectId object);
 
-// Shows the error at the loader's place; -1 for the loader to return.
-int Fail(const char* place, const char* message);
+// Shows the error at the loader's place; -1 for the loader to return. `about` (the file or
+// record concerned) is named in the stderr copy only.
+int Fail(const char* place, const char* message, const std::string& about = std::string());
 
 // The object number a loader fills: the lowest free one, or the one the reload loop set.
 // A fresh load first refuses a name too long to keep (over 30 characters, with the loader's
@@ -41,10 +42,14 @@ namespace sound_loader {
 // Opens a pack for reading, whatever the letter case of its path; null when it cannot be.
 std::FILE* OpenPack(const std::string& path);
 
+// How an error's stderr copy names a record of a pack: "NAME in the sound pack PATH".
+std::string InPack(const std::string& name, const std::string& packPath);
+
 // Opens the pack and finds the record of the name (compared in upper case). On success the
 // file stays open for the caller, who closes it. Otherwise the error is shown at place and
 // the file is closed: "パックファイル名が指定されていません" when the pack cannot be opened,
-// "WAVEファイルを読み込めません" when the record is missing or runs past the end of the file.
+// "WAVEファイルを読み込めません" when the record is missing or runs past the end of the file
+// (the stderr copy names the pack, and the record).
 std::FILE* OpenPackRecord(const std::string& name, PackRecord* record, const char* place);
 
 }  // namespace sound_loader

@@ -79,15 +79,19 @@ std::FILE* OpenPack(const std::string& path) {
   return std::fopen(found->c_str(), "rb");
 }
 
+std::string InPack(const std::string& name, const std::string& packPath) {
+  return name + " in the sound pack " + packPath;
+}
+
 std::FILE* OpenPackRecord(const std::string& name, PackRecord* record, const char* place) {
   std::FILE* file = OpenPack(gSoundPackPath);
   if (!file) {
-    Fail(place, "パックファイル名が指定されていません");
+    Fail(place, "パックファイル名が指定されていません", gSoundPackPath);
     return nullptr;
   }
   if (FindPackRecord(file, PackUpperName(name), record) != PackFind::Found) {
     std::fclose(file);
-    Fail(place, "WAVEファイルを読み込めません");
+    Fail(place, "WAVEファイルを読み込めません", InPack(name, gSoundPackPath));
     return nullptr;
   }
   return file;
@@ -159,7 +163,10 @@ SoundObjectId gvSound::LoadPack(const char* name, int mix) {
   std::vector<uint8_t> data;
   const bool read = ReadPackBytes(file, record.dataOffset, record.dataSize, data);
   std::fclose(file);
-  if (!read) return sound_loader::Fail(kLoadPlace, "WAVEファイルを読み込めません");
+  if (!read) {
+    return sound_loader::Fail(kLoadPlace, "WAVEファイルを読み込めません",
+                              sound_loader::InPack(recordName, gSoundPackPath));
+  }
 
   if (!sound_loader::MakeCopies(o, mix, record.format, data, 0, kLoadPlace)) return -1;
   o.inUse = 1;

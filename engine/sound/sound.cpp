@@ -172,7 +172,9 @@ void ReloadObjects() {
   gSoundReloading = 0;
 }
 
-int LoadError(const char* message) { return sound_loader::Fail(kLoadPlace, message); }
+int LoadError(const char* message, const std::string& about = std::string()) {
+  return sound_loader::Fail(kLoadPlace, message, about);
+}
 
 }  // namespace
 
@@ -184,8 +186,8 @@ SoundObject* Used(SoundObjectId object) {
   return o.inUse ? &o : nullptr;
 }
 
-int Fail(const char* place, const char* message) {
-  gvSystem::Error(place, message);
+int Fail(const char* place, const char* message, const std::string& about) {
+  gvSystem::Error(place, message, about);
   return -1;
 }
 
@@ -310,9 +312,10 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
   SoundObject& o = gSoundObjects[object];
 
   std::vector<uint8_t> format, data;
-  if (ReadWave(gvSystem::GetPath(0) + fileName, format, data) != 0) {
+  const std::string path = gvSystem::GetPath(0) + fileName;
+  if (ReadWave(path, format, data) != 0) {
     // There are no resources to fall back on: a file that cannot be read is not found.
-    return LoadError("WAVEリソースが見つかりません");
+    return LoadError("WAVEリソースが見つかりません", path);
   }
   if (!sound_loader::MakeCopies(o, mix, format, data, 0, kLoadPlace)) return -1;
   o.inUse = 1;

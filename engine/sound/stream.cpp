@@ -38,12 +38,12 @@ bool ReadPiece(const SoundStream& s, uint32_t offset, uint32_t bytes, std::vecto
                const char* place) {
   std::FILE* file = sound_loader::OpenPack(s.packPath);
   if (!file) {
-    sound_loader::Fail(place, "パックファイル名が指定されていません");
+    sound_loader::Fail(place, "パックファイル名が指定されていません", s.packPath);
     return false;
   }
   const bool read = ReadPackBytes(file, offset, bytes, out);
   std::fclose(file);
-  if (!read) sound_loader::Fail(place, "ストリーミング再生できません");
+  if (!read) sound_loader::Fail(place, "ストリーミング再生できません", s.packPath);
   return read;
 }
 
@@ -94,9 +94,11 @@ SoundObjectId gvSound::LoadStream(const char* name, uint32_t loopOffset) {
   const uint64_t bufferSize = uint64_t{perSecond} * 4;
   if (perSecond == 0 || blockAlign == 0 || perSecond % blockAlign != 0 ||
       bufferSize > kMaxStreamBuffer)
-    return sound_loader::Fail(kLoadPlace, "サウンドバッファが生成できません");
+    return sound_loader::Fail(kLoadPlace, "サウンドバッファが生成できません",
+                              sound_loader::InPack(recordName, s.packPath));
   if (record.dataOffset + record.dataSize > UINT32_MAX)
-    return sound_loader::Fail(kLoadPlace, "WAVEファイルを読み込めません");
+    return sound_loader::Fail(kLoadPlace, "WAVEファイルを読み込めません",
+                              sound_loader::InPack(recordName, s.packPath));
 
   s.dataSize = record.dataSize;
   s.bufferSize = static_cast<uint32_t>(bufferSize);

@@ -4,7 +4,8 @@
 # Enter for the focused Yes, Esc, Tab then Enter) and with the mouse (a click on No, on Yes),
 # with gvSystem::Ask returning that answer; the message box closes on Enter. Then
 # shooter_wide with one picture missing: the error box appears under its caption, stderr
-# names the file, Enter closes the box and the game goes on until Esc ends it with 0.
+# names the file, Enter closes the box and the game goes on until Esc ends it with 0. The
+# programs run in the C locale, and every window's names read right in UTF-8 all the same.
 # Arguments: shooter_wide, box_probe.
 set -u
 bin="$1"
@@ -13,6 +14,7 @@ box_probe="$2"
 prepare_real_display
 # The boxes must show: CI=true would keep them on stderr only.
 unset CI
+export LC_ALL=C LANG=C
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 start_xvfb 1024x768
@@ -32,6 +34,7 @@ ask() {
   "$box_probe" ask >"$work/out" 2>"$work/err" & pid=$!
   local box
   box=$(find_window "メッセージ" 60) || fail "$how: no question box appeared"
+  wait_for 5 names_are "$box" "メッセージ" || fail "$how: the box's names are wrong"
   case "$how" in
     click-*)
       # The buttons sit side by side in the middle of the bottom row, Yes on the left.
@@ -78,6 +81,7 @@ cp "$dir"/*.MID "$bin" "$work/game/" 2>/dev/null
 rm "$work/game/IMAGE/HAHEN.BMP"
 "$work/game/$(basename "$bin")" 2>"$work/game.err" & pid=$!
 box=$(find_window "エラー発生" 90) || fail "no error box appeared for the missing picture"
+wait_for 5 names_are "$box" "エラー発生" || fail "the error box's names are wrong"
 grep -q "\[エラー発生\] gvDraw::LoadObject : BMPファイルを読み込めません (.*/IMAGE/HAHEN.BMP)" \
   "$work/game.err" || fail "stderr does not name the missing picture: $(cat "$work/game.err")"
 press "$box" Return
@@ -85,6 +89,7 @@ end=$((SECONDS + 30))
 while [ -n "$(window_named "エラー発生")" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
 [ -z "$(window_named "エラー発生")" ] || fail "the error box stayed open after Enter"
 win=$(find_window "Stellar Vanguard") || fail "the game's window is gone"
+wait_for 5 names_are "$win" "Stellar Vanguard" || fail "the game window's names are wrong"
 press "$win" Escape
 wait_exit $pid 60
 code=$?

@@ -13,7 +13,7 @@ need_tools() {
 # headless switches of the other tests dropped, and a lock folder of its own (in
 # SHOOTER_LOCK_DIR, which the caller removes on exit).
 prepare_real_display() {
-  need_tools Xvfb xdotool xwininfo
+  need_tools Xvfb xdotool xwininfo xprop
   export SDL_AUDIODRIVER=dummy SHOOTER_LOCK_DIR
   unset SDL_VIDEODRIVER SHOOTER_HEADLESS
   SHOOTER_LOCK_DIR=$(mktemp -d)
@@ -54,9 +54,22 @@ wait_for() {
 }
 
 # The id of the first window with exactly the given name (UTF-8 names too, which xdotool's
-# search does not match), once it exists.
+# search does not match), once it exists. xwininfo prints the names in its own locale's
+# encoding (under the C locale a UTF-8 name only as a failed conversion): it runs in UTF-8.
 window_named() {
-  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}' | head -1
+  LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | awk '{print $1}' |
+    head -1
+}
+
+# Whether the window's names, as any X client reads them (WM_NAME in its own encoding, turned
+# into UTF-8 by xprop, and _NET_WM_NAME), are exactly the given name.
+names_are() {
+  local names
+  names=$(LC_ALL=C.UTF-8 xprop -id "$1" WM_NAME _NET_WM_NAME 2>&1)
+  echo "$names" | grep -qxE "WM_NAME\((STRING|COMPOUND_TEXT)\) = \"$2\"" &&
+    echo "$names" | grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$2\"" && return 0
+  echo "the names of window $1 are not \"$2\": $names"
+  return 1
 }
 
 find_window() {

@@ -2,14 +2,10 @@
 // loop through the window procedure, all rendered offline.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -23,6 +19,7 @@
 #include "platform/system.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/sound_files.h"
+#include "tests/harness/stderr_capture.h"
 
 namespace {
 
@@ -256,24 +253,39 @@ TEST_F(Music, StopWithNothingOpenSendsNothing) {
   EXPECT_EQ(gMidiOpen, 1);
 }
 
-TEST_F(Music, MissingOrDamagedFilePlaysNothing) {
+// A piece that cannot be read plays as silence, and stderr names it with the reason once,
+// however often the game opens it again (at every stage, say).
+TEST_F(Music, MissingOrDamagedFilePlaysNothingAndIsNamedOnce) {
   Bytes cut = ShortTune();
   cut.resize(cut.size() - 3);
   WriteFile(dir_ / "MIDI" / "CUT.MID", cut);
-  for (const char* name : {"MIDI/NONE.MID", "MIDI/CUT.MID", "MIDI"}) {
-    SCOPED_TRACE(name);
-    gvMidi::Play(name, 1);
-    EXPECT_EQ(Sent(), Join({{Open(name)}, kStart}));
-    EXPECT_EQ(gMidiOpen, 1);
-    std::vector<int16_t> out = Run(2.0);
-    EXPECT_EQ(Sent(), Commands{});
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
-    std::string mode = "x";
-    EXPECT_NE(pf::MciSendString("status midi mode", &mode, 0), 0);
-    EXPECT_EQ(mode, "");
-    Sent();
-    gvMidi::Stop();
-    EXPECT_EQ(Sent(), (Commands{"stop midi", "close midi"}));
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {{"MIDI/NONE.MID", "no such file"},
+               {"MIDI/CUT.MID", "not a standard MIDI file"},
+               {"MIDI", "not a plain file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int time = 0; time < 2; ++time) {
+      const std::string said = harness::StderrOf(dir_ / "stderr.txt", [&] {
+        gvMidi::Play(c.name, 1);
+        EXPECT_EQ(Sent(), Join({{Open(c.name)}, kStart}));
+        EXPECT_EQ(gMidiOpen, 1);
+        std::vector<int16_t> out = Run(time == 0 ? 2.0 : 0.2);
+        EXPECT_EQ(Sent(), Commands{});
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
+        std::string mode = "x";
+        EXPECT_NE(pf::MciSendString("status midi mode", &mode, 0), 0);
+        EXPECT_EQ(mode, "");
+        Sent();
+        gvMidi::Stop();
+        EXPECT_EQ(Sent(), (Commands{"stop midi", "close midi"}));
+      });
+      const std::string once = "music: cannot read " + dir_.string() + "/" + c.name + " (" + c.why +
+                               "); that music stays silent\n";
+      EXPECT_EQ(said, time == 0 ? once : std::string()) << "time " << time + 1;
+    }
   }
 }
 
@@ -360,23 +372,6 @@ TEST_F(Music, DeviceCommandsAndNotices) {
 
 // --- the soundfont ---
 
-// What this process (the libraries in it included) writes to the standard error stream while
-// fn runs.
-std::string StderrOf(const std::filesystem::path& file, const std::function<void()>& fn) {
-  std::fflush(stderr);
-  const int saved = dup(STDERR_FILENO);
-  const int to = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (saved < 0 || to < 0) return "(no capture)";
-  dup2(to, STDERR_FILENO);
-  close(to);
-  fn();
-  std::fflush(stderr);
-  dup2(saved, STDERR_FILENO);
-  close(saved);
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A soundfont that cannot be read gets one line of the program's own, whatever the synthesiser
 // and its file readers think of it; the music then plays with the next soundfont that loads,
 // or stays silent when none does.
@@ -431,7 +426,7 @@ TEST(SoundFont, UnreadableFontGivesOneLineOfItsOwn) {
     pf::SetDefaultSoundFonts(c.fallbacks);
     harness::Harness h;
     int peak = 0;
-    const std::string said = StderrOf(dir / "stderr.txt", [&] {
+    const std::string said = harness::StderrOf(dir / "stderr.txt", [&] {
       pf::PrepareMidi();
       if (pf::MciOpen((dir / "TUNE.MID").string(), "sequencer", "midi") != 0) return;
       pf::MciSendString("play midi", nullptr, 0);

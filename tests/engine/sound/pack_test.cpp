@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/sound/sound.h"
 #include "platform/audio.h"
 #include "tests/engine/sound/pack_files.h"
 #include "tests/engine/sound/sound_fixture.h"
+#include "tests/harness/stderr_capture.h"
 
 namespace {
 
@@ -137,6 +139,46 @@ TEST_F(SoundPack, DamagedPacksGoThroughTheErrorPath) {
   WriteFile(dir_ / "LONG.PAK",
             Join({Record(std::string(200, 'L'), format, Samples16({1, 2})), shot}));
   gvSound::SetPack("LONG.PAK");
+  EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), 0);
+}
+
+// An error's stderr copy names what could not be read: the file, the pack, or the record in
+// the pack; the box keeps the engine's own text.
+TEST_F(SoundPack, StderrNamesTheFileThePackOrTheRecord) {
+  WriteFile(dir_ / "SHOT.WAV", Wave16({1, 2}));
+  gvSound::WritePackRecord("GOOD.PAK", "SHOT.WAV");
+  const std::string folder = dir_.string() + "/";
+  struct Case {
+    const char* pack;
+    std::function<SoundObjectId()> load;
+    std::string box;
+    std::string about;
+  };
+  const Case cases[] = {
+      {"GOOD.PAK", [] { return gvSound::LoadObject("NONE.WAV", 1); },
+       "gvSound::LoadObject : WAVEリソースが見つかりません", folder + "NONE.WAV"},
+      {"NONE.PAK", [] { return gvSound::LoadPack("SHOT.WAV", 1); },
+       "gvSound::LoadPack : パックファイル名が指定されていません", folder + "NONE.PAK"},
+      {"NONE.PAK", [] { return gvSound::LoadStream("SHOT.WAV", 0); },
+       "gvSound::LoadStream : パックファイル名が指定されていません", folder + "NONE.PAK"},
+      {"GOOD.PAK", [] { return gvSound::LoadPack("BOM.WAV", 1); },
+       "gvSound::LoadPack : WAVEファイルを読み込めません",
+       "BOM.WAV in the sound pack " + folder + "GOOD.PAK"},
+      {"GOOD.PAK", [] { return gvSound::LoadStream("BOM.WAV", 0); },
+       "gvSound::LoadStream : WAVEファイルを読み込めません",
+       "BOM.WAV in the sound pack " + folder + "GOOD.PAK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    gvSound::SetPack(c.pack);
+    SoundObjectId id = 0;
+    const std::string said = harness::StderrOf(dir_ / "stderr.txt", [&] { id = c.load(); });
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(LastBox(), c.box);
+    EXPECT_EQ(said, "[エラー発生] " + c.box + " (" + c.about + ")\n");
+  }
+  // The record that is there loads.
+  gvSound::SetPack("GOOD.PAK");
   EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), 0);
 }
 
