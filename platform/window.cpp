@@ -243,19 +243,22 @@ void TranslateSdlEvent(const SDL_Event& e) {
   }
 }
 
-// When SDL last looked for new input (-1: not yet). A pass through SDL's event pump is a round
-// of system calls (the display connection, the input devices); the message loop asks for one
-// at every step, several times between two frames and often microseconds apart, and once more
-// right after the wait that ends at the frame's due time, where it delays the frame. A pump
-// asked for within kPumpReuseMicros of the last one is skipped: input then reaches the queue at
-// most that much later, a fraction of a frame, as if it had come that much later. The key model
-// is unchanged: a press is seen when it is down at a frame.
+// When SDL last looked for new input (-1: not yet, or a wait ended since). A pass through SDL's
+// event pump is a round of system calls (the display connection, the input devices); the
+// message loop asks for one at every step, several times between two frames and often
+// microseconds apart. A pump asked for within kPumpReuseMicros of the last one is skipped: input
+// then reaches the queue at most that much later, as if it had come that much later. The first
+// look after a wait that ended by its time always pumps: the loop waits only when it has
+// nothing to do until a frame falls due (or until input comes), so that look is the one right
+// before the frame, and input that reached SDL up to then is taken before it. The key model is
+// unchanged: a press is seen when it is down at a frame.
 constexpr int64_t kPumpReuseMicros = 2000;
 int64_t gLastPumpMicros = -1;
+uint64_t gPumpCounterSleeps = 0;  // CounterSleepsEnded() at the last pump
 
 bool PumpedRecently(int64_t now) {
   return now >= 0 && gLastPumpMicros >= 0 && now >= gLastPumpMicros &&
-         now - gLastPumpMicros < kPumpReuseMicros;
+         now - gLastPumpMicros < kPumpReuseMicros && CounterSleepsEnded() == gPumpCounterSleeps;
 }
 
 void PumpSdl() {
@@ -264,6 +267,7 @@ void PumpSdl() {
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;
   gLastPumpMicros = now;
+  gPumpCounterSleeps = CounterSleepsEnded();
   SDL_Event e;
   if (!gWin.window) {
     // Without a window, only a quit event of SDL's can be waiting: it still asks to close.
@@ -511,6 +515,7 @@ bool WaitMessageTimeout(uint32_t ms) {
       if (!gQueue.empty()) return true;
     }
     Sleep(ms);
+    gLastPumpMicros = -1;  // the wait ended by its time: the next look pumps
     return false;
   }
   uint32_t start = TimeGetTime();
@@ -521,7 +526,10 @@ bool WaitMessageTimeout(uint32_t ms) {
       if (!gQueue.empty()) return true;
     }
     uint32_t spent = TimeGetTime() - start;
-    if (spent >= ms) return false;
+    if (spent >= ms) {
+      gLastPumpMicros = -1;  // the wait ended by its time: the next look pumps
+      return false;
+    }
     // One wait for the rest of the time: a message posted from another thread wakes it (see
     // PostMessage). Only the requests our signal handlers leave (raise, close) are not
     // events; they are looked at least every 20 ms. Every wake-up costs a pass through SDL's
