@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <SDL.h>
+#include <sanitizer/asan_interface.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -157,14 +158,16 @@ std::optional<size_t> ReadWholeFile(const std::string& path, Reserve reserve) {
 
 // The memory picture files are read into, kept from one picture to the next: the pictures of
 // a start-up are read one after another into the same pages (mapped in once, see
-// platform/memory.h) rather than each into fresh ones. Not cleared between files.
+// platform/memory.h) rather than each into fresh ones. Not cleared between files: past a file's
+// end lie the bytes of a longer file read before it. In the sanitizer builds those bytes are
+// marked unreadable, so the file ends where its memory does and a read past it is reported.
 class ReadingBuffer {
  public:
   ReadingBuffer() = default;
   ReadingBuffer(const ReadingBuffer&) = delete;
   ReadingBuffer& operator=(const ReadingBuffer&) = delete;
   ~ReadingBuffer() { Release(); }
-  // At least n bytes; null when there is no memory.
+  // At least n bytes, the first n of the buffer; null when there is no memory.
   uint8_t* Reserve(size_t n) {
     if (n > capacity_) {
       Release();
@@ -173,6 +176,9 @@ class ReadingBuffer {
       data_ = static_cast<uint8_t*>(AllocateBlock(wanted));
       if (data_) capacity_ = wanted;
     }
+    if (!data_) return nullptr;
+    ASAN_UNPOISON_MEMORY_REGION(data_, n);
+    ASAN_POISON_MEMORY_REGION(data_ + n, capacity_ - n);
     return data_;
   }
   // Gives back a buffer grown past what a full-screen picture needs.
@@ -184,6 +190,7 @@ class ReadingBuffer {
   static constexpr size_t kFirstBytes = size_t{1280} << 10;
   static constexpr size_t kKeptBytes = size_t{4} << 20;
   void Release() {
+    if (data_) ASAN_UNPOISON_MEMORY_REGION(data_, capacity_);
     FreeBlock(data_, capacity_);
     data_ = nullptr;
     capacity_ = 0;

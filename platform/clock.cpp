@@ -25,6 +25,7 @@ struct Manual {
 
 std::mutex gClockLock;
 Manual gManual;
+std::atomic<uint64_t> gCounterSleepsEnded{0};
 
 // The monotonic clock in nanoseconds (SleepUntilCounter sleeps on the same clock).
 int64_t MonotonicNanos() {
@@ -132,10 +133,11 @@ void Sleep(uint32_t ms) {
 }
 
 void SleepUntilCounter(int64_t ticks) {
-  if (IsManualClock()) return;
-  if (ticks <= 0) return;
-  SleepUntilNanos(CountToNanos(ticks));
+  if (!IsManualClock() && ticks > 0) SleepUntilNanos(CountToNanos(ticks));
+  gCounterSleepsEnded.fetch_add(1, std::memory_order_relaxed);
 }
+
+uint64_t CounterSleepsEnded() { return gCounterSleepsEnded.load(std::memory_order_relaxed); }
 
 void SpinPause() {
   {

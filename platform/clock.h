@@ -26,6 +26,10 @@ void Sleep(uint32_t ms);
 // polling the clock. Under the manual clock it returns at once: the manual clock moves only
 // by the whole-millisecond sleeps and waits and by the test itself.
 void SleepUntilCounter(int64_t ticks);
+// How many sleeps to a count (SleepUntilCounter) have ended so far, under either clock. The
+// frame gate sleeps to the count at which its next frame falls due: the message queue's first
+// look after such a sleep takes in all the input waiting (see PeekMessage).
+uint64_t CounterSleepsEnded();
 // One turn of a wait on the millisecond clock: sleeps until its next tick. Under the manual clock
 // it moves the clock forward by a millisecond instead, so a loop that waits for the clock ends.
 void SpinPause();

@@ -122,6 +122,62 @@ void MapToWindow(int px, int py, int* wx, int* wy) {
   *wy = gWin.dest.y + static_cast<int>(std::ceil(double{1} * py * gWin.dest.h / gWin.frameH));
 }
 
+// Where the pointer may go. In a window, the game's own rectangle (ClipCursor) is handed to SDL,
+// whose pointer barriers hold a pointer moved by a mouse in it. Full screen, while the window
+// has the keyboard focus, the pointer is held on the game's rectangle, or on the whole picture
+// when the game set none, as on a screen of the picture's own size: it never rests on the bands
+// around the picture. The window covers the screen, so every move of the pointer reaches it,
+// and the hold is made here: a pointer that moved off the rectangle is put back at its nearest
+// point. Unlike barriers, that also holds a pointer placed at a position (a tablet, a remote
+// desktop, a move made by another program). Both follow the focus, the game's rectangle and the
+// picture's placement.
+struct PointerConfinement {
+  bool focused = false;  // the window has the keyboard focus
+  bool gameSet = false;  // the game set a rectangle
+  Rect game;             // the game's rectangle, in picture pixels on the desktop
+  SDL_Rect barred{};     // what SDL was given (empty: nothing), in window points
+  SDL_Rect held{};       // where the pointer is held here (empty: nowhere)
+};
+PointerConfinement gPointer;
+
+// Puts the pointer, at (x, y) in window points, back on the held rectangle when it is off it.
+void HoldPointerAt(int x, int y) {
+  const SDL_Rect& r = gPointer.held;
+  if (!gWin.window || r.w <= 0 || r.h <= 0) return;
+  const int heldX = std::clamp(x, r.x, r.x + r.w - 1), heldY = std::clamp(y, r.y, r.y + r.h - 1);
+  if (heldX != x || heldY != y) SDL_WarpMouseInWindow(gWin.window, heldX, heldY);
+}
+
+void ConfinePointer() {
+  if (!gWin.window) return;
+  SDL_Rect game{0, 0, 0, 0};
+  if (gPointer.gameSet) {
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(gWin.window, &wx, &wy);
+    // The rectangle is given in picture pixels on the desktop; the pointer moves in window
+    // points, over the picture as the present places it.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    MapToWindow(gPointer.game.left - wx, gPointer.game.top - wy, &left, &top);
+    MapToWindow(gPointer.game.right - wx, gPointer.game.bottom - wy, &right, &bottom);
+    game = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  }
+  const SDL_Rect barred = gWin.fullScreen ? SDL_Rect{} : game;
+  if (!SDL_RectEquals(&barred, &gPointer.barred)) {
+    SDL_SetWindowMouseRect(gWin.window, SDL_RectEmpty(&barred) ? nullptr : &barred);
+    gPointer.barred = barred;
+  }
+  SDL_Rect held{};
+  if (gWin.fullScreen && gPointer.focused) held = gPointer.gameSet ? game : gWin.dest;
+  if (SDL_RectEquals(&held, &gPointer.held)) return;
+  gPointer.held = held;
+  // Where the pointer was last seen over the window: brought onto the rectangle at once.
+  if (SDL_GetMouseFocus() == gWin.window) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    HoldPointerAt(x, y);
+  }
+}
+
 // Where the picture lands in the window now, in window points (mouse positions arrive in
 // them; the renderer's output may be in device pixels). Returns the placement in output pixels;
 // *coversOutput tells whether it covers the whole output, with no band around it.
@@ -188,8 +244,16 @@ void TranslateSdlEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MOVED:
           Enqueue({gWin.handle, msg::Move, 0, MakeLParam(e.window.data1, e.window.data2)});
           break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Enqueue({gWin.handle, msg::ActivateApp, 1, 0}); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({gWin.handle, msg::ActivateApp, 0, 0}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          gPointer.focused = true;
+          ConfinePointer();
+          Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          gPointer.focused = false;
+          ConfinePointer();
+          Enqueue({gWin.handle, msg::ActivateApp, 0, 0});
+          break;
         default: break;
       }
       break;
@@ -209,6 +273,7 @@ void TranslateSdlEvent(const SDL_Event& e) {
       break;
     }
     case SDL_MOUSEMOTION: {
+      HoldPointerAt(e.motion.x, e.motion.y);
       int x, y;
       MapToPicture(e.motion.x, e.motion.y, &x, &y);
       Enqueue({gWin.handle, msg::SetCursor, gWin.handle, 1});
@@ -244,19 +309,22 @@ void TranslateSdlEvent(const SDL_Event& e) {
   }
 }
 
-// When SDL last looked for new input (-1: not yet). A pass through SDL's event pump is a round
-// of system calls (the display connection, the input devices); the message loop asks for one
-// at every step, several times between two frames and often microseconds apart, and once more
-// right after the wait that ends at the frame's due time, where it delays the frame. A pump
-// asked for within kPumpReuseMicros of the last one is skipped: input then reaches the queue at
-// most that much later, a fraction of a frame, as if it had come that much later. The key model
-// is unchanged: a press is seen when it is down at a frame.
+// When SDL last looked for new input (-1: not yet, or a wait ended since). A pass through SDL's
+// event pump is a round of system calls (the display connection, the input devices); the
+// message loop asks for one at every step, several times between two frames and often
+// microseconds apart. A pump asked for within kPumpReuseMicros of the last one is skipped: input
+// then reaches the queue at most that much later, as if it had come that much later. The first
+// look after a wait that ended by its time always pumps: the loop waits only when it has
+// nothing to do until a frame falls due (or until input comes), so that look is the one right
+// before the frame, and input that reached SDL up to then is taken before it. The key model is
+// unchanged: a press is seen when it is down at a frame.
 constexpr int64_t kPumpReuseMicros = 2000;
 int64_t gLastPumpMicros = -1;
+uint64_t gPumpCounterSleeps = 0;  // CounterSleepsEnded() at the last pump
 
 bool PumpedRecently(int64_t now) {
   return now >= 0 && gLastPumpMicros >= 0 && now >= gLastPumpMicros &&
-         now - gLastPumpMicros < kPumpReuseMicros;
+         now - gLastPumpMicros < kPumpReuseMicros && CounterSleepsEnded() == gPumpCounterSleeps;
 }
 
 void PumpSdl() {
@@ -265,6 +333,7 @@ void PumpSdl() {
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;
   gLastPumpMicros = now;
+  gPumpCounterSleeps = CounterSleepsEnded();
   SDL_Event e;
   if (!gWin.window) {
     // Without a window, only a quit event of SDL's can be waiting: it still asks to close.
@@ -275,6 +344,7 @@ void PumpSdl() {
     return;
   }
   while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  ConfinePointer();  // the present may have placed the picture anew
 }
 
 void NoteTaken(const Message& m) {
@@ -449,6 +519,11 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   }
   gWin.dest = SDL_Rect{0, 0, config.clientWidth, config.clientHeight};
   if (gWin.window) PlacePicture();
+  gPointer = PointerConfinement{};
+  if (gWin.window) {
+    gPointer.focused = (SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    ConfinePointer();
+  }
   gWin.handle = kMainHandle;
   // The window system tells a new window where it is and that it is active.
   Enqueue({gWin.handle, msg::Move, 0, MakeLParam(x, y)});
@@ -538,6 +613,7 @@ bool WaitMessageTimeout(uint32_t ms) {
       if (!gQueue.empty()) return true;
     }
     Sleep(ms);
+    gLastPumpMicros = -1;  // the wait ended by its time: the next look pumps
     return false;
   }
   uint32_t start = TimeGetTime();
@@ -548,7 +624,10 @@ bool WaitMessageTimeout(uint32_t ms) {
       if (!gQueue.empty()) return true;
     }
     uint32_t spent = TimeGetTime() - start;
-    if (spent >= ms) return false;
+    if (spent >= ms) {
+      gLastPumpMicros = -1;  // the wait ended by its time: the next look pumps
+      return false;
+    }
     // One wait for the rest of the time: a message posted from another thread wakes it (see
     // PostMessage). Only the requests our signal handlers leave (raise, close) are not
     // events; they are looked at least every 20 ms. Every wake-up costs a pass through SDL's
@@ -612,20 +691,9 @@ bool GetCursorPos(int* x, int* y) {
 }
 
 void ClipCursor(const Rect* rect) {
-  if (!gWin.window) return;
-  if (rect) {
-    int wx = 0, wy = 0;
-    SDL_GetWindowPosition(gWin.window, &wx, &wy);
-    // The rectangle is given in picture pixels on the desktop; the pointer moves in window
-    // pixels, over the picture as the present places it.
-    int left = 0, top = 0, right = 0, bottom = 0;
-    MapToWindow(rect->left - wx, rect->top - wy, &left, &top);
-    MapToWindow(rect->right - wx, rect->bottom - wy, &right, &bottom);
-    SDL_Rect r{left, top, right - left, bottom - top};
-    SDL_SetWindowMouseRect(gWin.window, &r);
-  } else {
-    SDL_SetWindowMouseRect(gWin.window, nullptr);
-  }
+  gPointer.gameSet = rect != nullptr;
+  if (rect) gPointer.game = *rect;
+  ConfinePointer();
 }
 
 bool CursorOverClient(int clientX, int clientY, int width, int height) {

@@ -1,11 +1,15 @@
 // Input waiting in SDL reaches the message queue at the message loop's event pumps. A pump
 // asked for within 2 ms of the last one is skipped (each costs a round of system calls), so
 // input may reach the queue up to that much later: never lost, and taken before the frame
-// after next at the latest; input that comes earlier than that before a frame is taken before it.
+// after next at the latest; input that comes earlier than that before a frame is taken before
+// it. When the loop has waited for the frame gate, the look at the queue right before the
+// frame always pumps: input that reached SDL before a due frame is taken before it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
@@ -98,6 +102,112 @@ TEST_F(EventPump, InputReachesTheFrameAfterNextAtTheLatest) {
       EXPECT_LE(frames, 2);
     }
   }
+}
+
+// --- the real clock, the frame gate's own waits, the key state ---
+
+constexpr int kKey = 'X';
+
+struct Taken {
+  int downs = 0, ups = 0;
+};
+
+// The message loop's shape up to the next frame: every waiting message is taken, then the gate
+// decides, and while it does not fire, its idle wait (the wait for a message, then the sleep
+// to the due count) runs.
+void RunToNextFrame(Taken* taken) {
+  for (;;) {
+    pf::Message m;
+    while (pf::PeekMessage(&m, true)) {
+      if (m.message == pf::msg::KeyDown && m.wParam == kKey) ++taken->downs;
+      if (m.message == pf::msg::KeyUp && m.wParam == kKey) ++taken->ups;
+    }
+    if (gvTimer::CheckFrame()) return;
+    gvTimer::IdleWait();
+  }
+}
+
+// Hands SDL a key event of kKey at the given clock time, as the display connection would;
+// *before and *after receive the clock just before and just after the hand-over.
+void PushKeyAt(int64_t micros, bool down, int64_t* before, int64_t* after) {
+  const int64_t early = micros - 300 - pf::ClockMicros();
+  if (early > 0) std::this_thread::sleep_for(std::chrono::microseconds(early));
+  while (pf::ClockMicros() < micros) {
+  }
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SDLK_x;
+  e.key.keysym.scancode = SDL_SCANCODE_X;
+  *before = pf::ClockMicros();
+  SDL_PushEvent(&e);
+  *after = pf::ClockMicros();
+}
+
+intptr_t NoWindowProc(pf::WindowHandle, uint32_t, uintptr_t, intptr_t) { return 0; }
+
+// A key goes down a given time before a frame falls due and comes up a given time after it
+// (before it, for a press that falls wholly between two frames). The key is down at the due
+// frame however close to it the key-down came, the last millisecond too, where the loop sleeps
+// to the due count after its wait for messages has timed out; a press between two frames is
+// taken before the frame and is not down at it. Real time is shared with the rest of the
+// machine: a try where a key event reached SDL later than planned says nothing and is made
+// again.
+TEST_F(EventPump, AKeyDownBeforeADueFrameIsDownAtThatFrame) {
+  pf::UseRealClock();
+  pf::SetHeadless(false);
+  pf::WindowConfig config;
+  config.hidden = true;
+  ASSERT_NE(pf::CreateMainWindow(config, NoWindowProc), 0u) << SDL_GetError();
+  gvTimer::SetFrameRate(60);
+  gvTimer::SetWaitMode(1);
+  ASSERT_EQ(gTimerUsesCounter, 1);
+
+  const struct {
+    int64_t downBeforeMicros;
+    int64_t upAfterMicros;  // negative: before the frame
+    bool downAtFrame;
+  } cases[] = {
+      {6000, 300, true}, {2500, 300, true}, {1500, 300, true}, {1000, 300, true},
+      {700, 300, true},  {500, 1000, true}, {300, 4000, true}, {6000, -3000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key-down " << c.downBeforeMicros << " us before the frame, "
+                                    << "key-up " << c.upAfterMicros << " us after it");
+    bool tried = false;
+    for (int attempt = 0; attempt < 20 && !tried; ++attempt) {
+      Taken ignored;
+      RunToNextFrame(&ignored);  // on the gate's grid, SDL's queue empty
+      const int64_t due = gTimerLastCount + gTimerInterval;
+      const int64_t dueMicros = due * 1000000 / gTimerFrequency;
+      const int64_t nextDueMicros = (due + gTimerInterval) * 1000000 / gTimerFrequency;
+      int64_t downStart = 0, downDone = 0, upStart = 0, upDone = 0;
+      std::thread display([&] {
+        PushKeyAt(dueMicros - c.downBeforeMicros, true, &downStart, &downDone);
+        PushKeyAt(dueMicros + c.upAfterMicros, false, &upStart, &upDone);
+      });
+      Taken atFrame, atNext;
+      RunToNextFrame(&atFrame);
+      const int64_t frameAt = pf::ClockMicros();
+      const bool downAtFrame = pf::GetKeyState(kKey) < 0;
+      RunToNextFrame(&atNext);
+      const bool downAtNext = pf::GetKeyState(kKey) < 0;
+      display.join();
+      const bool upInTime = c.upAfterMicros < 0 ? upDone < dueMicros
+                                                : upStart > frameAt && upDone < nextDueMicros;
+      if (downDone >= dueMicros || !upInTime) continue;
+      tried = true;
+      EXPECT_EQ(downAtFrame, c.downAtFrame);
+      EXPECT_EQ(atFrame.downs, 1) << "the key-down was taken before the frame";
+      EXPECT_EQ(atFrame.ups, c.upAfterMicros < 0 ? 1 : 0);
+      EXPECT_EQ(atFrame.ups + atNext.ups, 1);
+      EXPECT_FALSE(downAtNext);
+    }
+    EXPECT_TRUE(tried) << "no try reached SDL on time: the machine is too busy";
+  }
+  pf::DestroyMainWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  pf::SetHeadless(true);
 }
 
 }  // namespace
