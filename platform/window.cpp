@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/scale.h"
 #include "platform/system.h"
 
 namespace pf {
@@ -38,6 +39,13 @@ struct WindowState {
   bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
   int cursorCount = 0;           // ShowCursor display count
   int cursorX = 0, cursorY = 0;  // headless cursor position
+  // Without a renderer: the picture scaled by our own code into the window's own image.
+  bool ownPresent = false;
+  SDL_Surface* shownSurface = nullptr;  // the image the bands were last cleared on
+  SDL_Rect shownRect{0, 0, 0, 0};       // where the picture was last put in it
+  PictureScaler scaler;
+  std::vector<uint32_t> converted;  // for an image whose pixels are not 8 bits a channel
+  bool framePresented = false;      // the renderer's picture texture holds a picture
 };
 
 WindowState gWin;
@@ -127,6 +135,12 @@ void MapToWindow(int px, int py, int* wx, int* wy) {
 PictureFit PlacePicture(bool* coversOutput = nullptr) {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   if (gWin.renderer) SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
+  if (gWin.ownPresent) {
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(gWin.window)) {
+      outW = surface->w;
+      outH = surface->h;
+    }
+  }
   if (gWin.window) SDL_GetWindowSize(gWin.window, &winW, &winH);
   if (outW <= 0 || outH <= 0) {
     outW = winW;
@@ -169,6 +183,60 @@ SDL_Renderer* CreateSoftwarePresent() {
   return renderer;
 }
 
+// Our own present: the window's image in the processor's memory (shared with the X server
+// where it can be), which the picture is scaled into and the changed part sent from. False
+// when the window has none.
+bool StartOwnPresent() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
+  if (!surface) {
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // back to what worked
+    return false;
+  }
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(gWin.window);
+  gWin.shownSurface = nullptr;
+  return true;
+}
+
+// The picture scaled into the window's image, centred, the bands around it black; only what
+// changed goes to the display: the picture's rectangle, or the whole image when the bands were
+// cleared (a new image or a new place for the picture).
+void PresentIntoSurface(const uint16_t* pixels, int pitchBytes, int width, int height) {
+  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
+  if (!surface) return;
+  gWin.frameW = width;
+  gWin.frameH = height;
+  const PictureFit fit = PlacePicture();
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
+      d.y + d.h > surface->h)
+    return;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  const bool fresh = surface != gWin.shownSurface || !SDL_RectEquals(&d, &gWin.shownRect);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  gWin.scaler.Prepare(width, height, d.w, d.h, fit.factor);
+  const SDL_PixelFormat* f = surface->format;
+  auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
+             ptrdiff_t{d.x} * f->BytesPerPixel;
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
+    const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+    gWin.scaler.Scale(pixels, pitchBytes, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
+  } else {
+    // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
+    gWin.converted.resize(static_cast<size_t>(d.w) * d.h);
+    gWin.scaler.Scale(pixels, pitchBytes, gWin.converted.data(), ptrdiff_t{d.w} * 4,
+                      PixelLayout32{});
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, gWin.converted.data(), d.w * 4, f->format,
+                      at, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(gWin.window, fresh ? &whole : &d, 1);
+  gWin.shownSurface = surface;
+  gWin.shownRect = d;
+}
+
 // Whether the display is known to refresh at another rate than 60 Hz, or at none at all (a
 // virtual frame buffer, a remote desktop); false when the rate cannot be read.
 bool DisplayNotAt60Hz() {
@@ -177,6 +245,8 @@ bool DisplayNotAt60Hz() {
   return SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
          mode.refresh_rate != 60;
 }
+
+void RepaintMainWindow();
 
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
@@ -189,6 +259,10 @@ void TranslateSdlEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Enqueue({gWin.handle, msg::ActivateApp, 1, 0}); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({gWin.handle, msg::ActivateApp, 0, 0}); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          gWin.shownSurface = nullptr;  // a new image: its bands are cleared on the next present
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: RepaintMainWindow(); break;
         default: break;
       }
       break;
@@ -391,19 +465,23 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       return 0;
     }
     // OpenGL (or whatever SDL finds best) serves two needs: waiting for a real 60 Hz refresh,
-    // and scaling the picture in full screen. A window shows the picture 1:1; where the display
-    // has no 60 Hz refresh to wait for, SDL's software renderer copies it into the window's own
-    // shared-memory image, which costs about what handing it to a graphics card costs, and a
-    // fraction of OpenGL drawn by the processor (Mesa's llvmpipe, on a machine without a
-    // graphics card or a virtual display): there every present is a texture upload, a draw
-    // that wakes a pool of rasteriser threads and a read-back, and starting OpenGL alone takes
-    // about 0.2 s. A renderer or framebuffer the user chose through SDL's hints is left as it is.
+    // and scaling the picture in full screen. Where the display has no 60 Hz refresh to wait
+    // for, our own code puts the picture (scaled by the same rule in full screen) into the
+    // window's own shared-memory image, which costs about what handing it to a graphics card
+    // costs, and a fraction of OpenGL drawn by the processor (Mesa's llvmpipe, on a machine
+    // without a graphics card or a virtual display): there every present is a texture upload,
+    // a draw or two that wake a pool of rasteriser threads and a read-back, and starting OpenGL
+    // alone takes about 0.2 s. A renderer or framebuffer the user chose through SDL's hints is
+    // left as it is.
     const bool noRefreshToWaitFor = DisplayNotAt60Hz();
-    if (noRefreshToWaitFor && !config.fullScreen && !UserChoseRenderer())
-      gWin.renderer = CreateSoftwarePresent();
-    if (!gWin.renderer)
+    gWin.vsync = gWin.rendererVsync = false;
+    if (noRefreshToWaitFor && !UserChoseRenderer()) {
+      gWin.ownPresent = StartOwnPresent();
+      if (!gWin.ownPresent && !config.fullScreen) gWin.renderer = CreateSoftwarePresent();
+    }
+    if (!gWin.renderer && !gWin.ownPresent)
       gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+    if (!gWin.renderer && !gWin.ownPresent) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
     if (gWin.renderer) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(gWin.renderer, &info) == 0)
@@ -439,6 +517,8 @@ void DestroyMainWindow() {
   if (gWin.window) SDL_DestroyWindow(gWin.window);
   gWin.upscaled = gWin.frame = nullptr;
   gWin.renderer = nullptr;
+  gWin.ownPresent = gWin.framePresented = false;
+  gWin.shownSurface = nullptr;
   gWin.window = nullptr;
   gWin.handle = 0;
 }
@@ -631,13 +711,74 @@ void SetCursorPos(int x, int y) {
   }
 }
 
+namespace {
+
+// The renderer's picture texture drawn into the output: the whole picture, centred, at the
+// largest size that fits the drawable area, enlarged nearest-neighbour to a whole multiple,
+// then a linear filter down to the fitting size, so pixels stay sharp and even. The bands
+// around it are cleared to black; a picture that covers the whole area (the window)
+// overwrites every pixel, so nothing is cleared then.
+void DrawFrame() {
+  const int width = gWin.frameW, height = gWin.frameH;
+  bool coversOutput = false;
+  const PictureFit fit = PlacePicture(&coversOutput);
+  if (!coversOutput) {
+    SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gWin.renderer);
+  }
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
+  if (exact || fit.factor == 1) {
+    SDL_SetTextureScaleMode(gWin.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
+    return;
+  }
+  if (!gWin.upscaled || gWin.upscaleFactor != fit.factor) {
+    if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
+    gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_TARGET, width * fit.factor,
+                                      height * fit.factor);
+    gWin.upscaleFactor = fit.factor;
+    if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureScaleMode(gWin.frame, SDL_ScaleModeNearest);
+  if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
+    SDL_SetRenderTarget(gWin.renderer, nullptr);
+    SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
+  } else {
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
+  }
+}
+
+// The window was uncovered (another window over it closed, say): the last picture is shown
+// again, also while the game is paused or inactive and presents nothing of its own.
+void RepaintMainWindow() {
+  if (gWin.ownPresent) {
+    // The window's image still holds the last picture and its bands.
+    if (gWin.shownSurface) SDL_UpdateWindowSurface(gWin.window);
+    return;
+  }
+  if (!gWin.renderer || !gWin.frame || !gWin.framePresented) return;
+  DrawFrame();
+  SDL_RenderPresent(gWin.renderer);
+}
+
+}  // namespace
+
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {
-  if (!gWin.renderer || !pixels || width <= 0 || height <= 0) return;
+  if (!pixels || width <= 0 || height <= 0) return;
+  if (gWin.ownPresent) {
+    PresentIntoSurface(pixels, pitchBytes, width, height);
+    return;
+  }
+  if (!gWin.renderer) return;
   if (!gWin.frame || width != gWin.frameW || height != gWin.frameH) {
     if (gWin.frame) SDL_DestroyTexture(gWin.frame);
     if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
     gWin.upscaled = nullptr;
     gWin.upscaleFactor = 0;
+    gWin.framePresented = false;
     gWin.frame = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!gWin.frame) return;
@@ -652,39 +793,8 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
   if (sync != gWin.rendererVsync && SDL_RenderSetVSync(gWin.renderer, sync ? 1 : 0) == 0)
     gWin.rendererVsync = sync;
   SDL_UpdateTexture(gWin.frame, nullptr, pixels, pitchBytes);
-  // The whole picture, centred, at the largest size that fits the drawable area: enlarged
-  // nearest-neighbour to a whole multiple, then a linear filter down to the fitting size, so
-  // pixels stay sharp and even. The bands around it are cleared to black; a picture that
-  // covers the whole area (the window) overwrites every pixel, so nothing is cleared then.
-  bool coversOutput = false;
-  const PictureFit fit = PlacePicture(&coversOutput);
-  if (!coversOutput) {
-    SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gWin.renderer);
-  }
-  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
-  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
-  if (exact || fit.factor == 1) {
-    SDL_SetTextureScaleMode(gWin.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-  } else {
-    if (!gWin.upscaled || gWin.upscaleFactor != fit.factor) {
-      if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
-      gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
-                                        SDL_TEXTUREACCESS_TARGET, width * fit.factor,
-                                        height * fit.factor);
-      gWin.upscaleFactor = fit.factor;
-      if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
-    }
-    SDL_SetTextureScaleMode(gWin.frame, SDL_ScaleModeNearest);
-    if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
-      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
-      SDL_SetRenderTarget(gWin.renderer, nullptr);
-      SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
-    } else {
-      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-    }
-  }
+  gWin.framePresented = true;
+  DrawFrame();
   SDL_RenderPresent(gWin.renderer);
 }
 
