@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
@@ -39,14 +41,35 @@ struct WindowState {
   bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
   int cursorCount = 0;           // ShowCursor display count
   int cursorX = 0, cursorY = 0;  // headless cursor position
-  // Without a renderer: the picture scaled by our own code into the window's own image.
+  // Without a renderer: the picture scaled by our own code into the window's own image, on
+  // the present's thread (see SurfacePresenter).
   bool ownPresent = false;
+  bool framePresented = false;  // the renderer's picture texture holds a picture
+};
+
+// The own present's thread. Sending the window's image to the display waits for the X server
+// to take it (a round trip while it copies the whole picture); on the game's thread that wait
+// and the scaling would lengthen every frame that presents and then sleeps a fixed time (the
+// opening demo). The game's thread only hands over a copy of the picture; the thread scales
+// it and sends it. A picture handed over before the last one went out replaces it.
+struct SurfacePresenter {
+  std::thread thread;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::vector<uint16_t> pending;  // the picture handed over, rows packed
+  int width = 0, height = 0;
+  bool hasPicture = false;  // a picture waits
+  bool repaint = false;     // the window was uncovered: the last picture again
+  bool newImage = false;    // the window's image was made anew: bands cleared
+  bool stop = false;
+  // The thread's own.
+  std::vector<uint16_t> picture;
   SDL_Surface* shownSurface = nullptr;  // the image the bands were last cleared on
   SDL_Rect shownRect{0, 0, 0, 0};       // where the picture was last put in it
   PictureScaler scaler;
   std::vector<uint32_t> converted;  // for an image whose pixels are not 8 bits a channel
-  bool framePresented = false;      // the renderer's picture texture holds a picture
 };
+SurfacePresenter* gPresenter = nullptr;
 
 WindowState gWin;
 std::mutex gQueueLock;
@@ -135,12 +158,6 @@ void MapToWindow(int px, int py, int* wx, int* wy) {
 PictureFit PlacePicture(bool* coversOutput = nullptr) {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   if (gWin.renderer) SDL_GetRendererOutputSize(gWin.renderer, &outW, &outH);
-  if (gWin.ownPresent) {
-    if (const SDL_Surface* surface = SDL_GetWindowSurface(gWin.window)) {
-      outW = surface->w;
-      outH = surface->h;
-    }
-  }
   if (gWin.window) SDL_GetWindowSize(gWin.window, &winW, &winH);
   if (outW <= 0 || outH <= 0) {
     outW = winW;
@@ -183,9 +200,77 @@ SDL_Renderer* CreateSoftwarePresent() {
   return renderer;
 }
 
+// The picture scaled into the window's image, centred, the bands around it black; only what
+// changed goes to the display: the picture's rectangle, or the whole image when the bands were
+// cleared (a new image or a new place for the picture). On the present's thread.
+void PresentIntoSurface(SurfacePresenter* p, bool newImage) {
+  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
+  if (!surface) return;
+  const int width = p->width, height = p->height;
+  const PictureFit fit = FitPicture(surface->w, surface->h, width, height);
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
+      d.y + d.h > surface->h)
+    return;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  const bool fresh = newImage || surface != p->shownSurface || !SDL_RectEquals(&d, &p->shownRect);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  p->scaler.Prepare(width, height, d.w, d.h, fit.factor);
+  const SDL_PixelFormat* f = surface->format;
+  auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
+             ptrdiff_t{d.x} * f->BytesPerPixel;
+  const uint16_t* pixels = p->picture.data();
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
+    const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+    p->scaler.Scale(pixels, width * 2, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
+  } else {
+    // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
+    p->converted.resize(static_cast<size_t>(d.w) * d.h);
+    p->scaler.Scale(pixels, width * 2, p->converted.data(), ptrdiff_t{d.w} * 4, PixelLayout32{});
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, p->converted.data(), d.w * 4, f->format, at,
+                      surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(gWin.window, fresh ? &whole : &d, 1);
+  p->shownSurface = surface;
+  p->shownRect = d;
+}
+
+void RunPresenter(SurfacePresenter* p) {
+  std::unique_lock<std::mutex> held(p->lock);
+  for (;;) {
+    p->wake.wait(held, [p] { return p->stop || p->hasPicture || p->repaint; });
+    if (p->stop) return;
+    const bool picture = p->hasPicture, newImage = p->newImage;
+    if (picture) p->picture.swap(p->pending);
+    p->hasPicture = p->repaint = p->newImage = false;
+    held.unlock();
+    if (picture) {
+      PresentIntoSurface(p, newImage);
+    } else if (p->shownSurface) {
+      SDL_UpdateWindowSurface(gWin.window);  // the image still holds the last picture
+    }
+    held.lock();
+  }
+}
+
+void StopPresenter() {
+  SurfacePresenter* p = gPresenter;
+  if (!p) return;
+  {
+    std::lock_guard<std::mutex> held(p->lock);
+    p->stop = true;
+  }
+  p->wake.notify_one();
+  p->thread.join();
+  gPresenter = nullptr;
+  delete p;
+}
+
 // Our own present: the window's image in the processor's memory (shared with the X server
-// where it can be), which the picture is scaled into and the changed part sent from. False
-// when the window has none.
+// where it can be), which the picture is scaled into and the changed part sent from, on a
+// thread of its own. False when the window has none.
 bool StartOwnPresent() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
@@ -195,46 +280,22 @@ bool StartOwnPresent() {
   }
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   SDL_UpdateWindowSurface(gWin.window);
-  gWin.shownSurface = nullptr;
+  static const bool stopAtExit = std::atexit(StopPresenter) == 0;
+  (void)stopAtExit;
+  gPresenter = new SurfacePresenter;
+  gPresenter->thread = std::thread(RunPresenter, gPresenter);
   return true;
 }
 
-// The picture scaled into the window's image, centred, the bands around it black; only what
-// changed goes to the display: the picture's rectangle, or the whole image when the bands were
-// cleared (a new image or a new place for the picture).
-void PresentIntoSurface(const uint16_t* pixels, int pitchBytes, int width, int height) {
-  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
-  if (!surface) return;
-  gWin.frameW = width;
-  gWin.frameH = height;
-  const PictureFit fit = PlacePicture();
-  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
-  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
-      d.y + d.h > surface->h)
-    return;
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
-  const bool fresh = surface != gWin.shownSurface || !SDL_RectEquals(&d, &gWin.shownRect);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  gWin.scaler.Prepare(width, height, d.w, d.h, fit.factor);
-  const SDL_PixelFormat* f = surface->format;
-  auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
-             ptrdiff_t{d.x} * f->BytesPerPixel;
-  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
-    const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
-    gWin.scaler.Scale(pixels, pitchBytes, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
-  } else {
-    // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
-    gWin.converted.resize(static_cast<size_t>(d.w) * d.h);
-    gWin.scaler.Scale(pixels, pitchBytes, gWin.converted.data(), ptrdiff_t{d.w} * 4,
-                      PixelLayout32{});
-    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, gWin.converted.data(), d.w * 4, f->format,
-                      at, surface->pitch);
+// Hands a request to the present's thread.
+template <typename Change>
+void AskPresenter(Change change) {
+  if (!gPresenter) return;
+  {
+    std::lock_guard<std::mutex> held(gPresenter->lock);
+    change(gPresenter);
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurfaceRects(gWin.window, fresh ? &whole : &d, 1);
-  gWin.shownSurface = surface;
-  gWin.shownRect = d;
+  gPresenter->wake.notify_one();
 }
 
 // Whether the display is known to refresh at another rate than 60 Hz, or at none at all (a
@@ -260,7 +321,8 @@ void TranslateSdlEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: Enqueue({gWin.handle, msg::ActivateApp, 1, 0}); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Enqueue({gWin.handle, msg::ActivateApp, 0, 0}); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          gWin.shownSurface = nullptr;  // a new image: its bands are cleared on the next present
+          // A new image: its bands are cleared on the next present.
+          AskPresenter([](SurfacePresenter* p) { p->newImage = true; });
           break;
         case SDL_WINDOWEVENT_EXPOSED: RepaintMainWindow(); break;
         default: break;
@@ -511,6 +573,7 @@ void DestroyMainWindow() {
   if (!gWin.handle) return;
   WindowHandle h = gWin.handle;
   if (gWin.proc) gWin.proc(h, msg::Destroy, 0, 0);
+  StopPresenter();
   if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
   if (gWin.frame) SDL_DestroyTexture(gWin.frame);
   if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
@@ -518,7 +581,6 @@ void DestroyMainWindow() {
   gWin.upscaled = gWin.frame = nullptr;
   gWin.renderer = nullptr;
   gWin.ownPresent = gWin.framePresented = false;
-  gWin.shownSurface = nullptr;
   gWin.window = nullptr;
   gWin.handle = 0;
 }
@@ -756,7 +818,7 @@ void DrawFrame() {
 void RepaintMainWindow() {
   if (gWin.ownPresent) {
     // The window's image still holds the last picture and its bands.
-    if (gWin.shownSurface) SDL_UpdateWindowSurface(gWin.window);
+    AskPresenter([](SurfacePresenter* p) { p->repaint = true; });
     return;
   }
   if (!gWin.renderer || !gWin.frame || !gWin.framePresented) return;
@@ -769,7 +831,19 @@ void RepaintMainWindow() {
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {
   if (!pixels || width <= 0 || height <= 0) return;
   if (gWin.ownPresent) {
-    PresentIntoSurface(pixels, pitchBytes, width, height);
+    gWin.frameW = width;
+    gWin.frameH = height;
+    PlacePicture();  // where the pointer's positions map from
+    AskPresenter([=](SurfacePresenter* p) {
+      p->pending.resize(static_cast<size_t>(width) * height);
+      for (int y = 0; y < height; ++y)
+        std::memcpy(&p->pending[static_cast<size_t>(y) * width],
+                    reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
+                    static_cast<size_t>(width) * 2);
+      p->width = width;
+      p->height = height;
+      p->hasPicture = true;
+    });
     return;
   }
   if (!gWin.renderer) return;
