@@ -62,9 +62,19 @@ def window_figures(ticks, begin, end):
     return (b[1] - a[1]) / seconds, 100.0 * (b[2] - a[2]) / 1e9 / seconds
 
 
-def start_xvfb():
+def process_cpu_ns(pid):
+    """Processor time (user and system, all threads) a process has spent so far."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except (FileNotFoundError, IndexError):
+        return 0
+    return (int(fields[11]) + int(fields[12])) * 10**9 // os.sysconf("SC_CLK_TCK")
+
+
+def start_xvfb(size="1024x768"):
     read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24",
                              "-nolisten", "tcp"], pass_fds=(write_fd,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)
@@ -88,8 +98,12 @@ def press(env, key):
     xdotool(env, "keyup", key)
 
 
-def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
-    xvfb, display = start_xvfb()
+def one_run(build, play_seconds, demo_seconds, scratch, minimal_software, screen=None):
+    """One run; with a screen size (WxH), full screen: shooter_std and the minimal program in
+    full-screen mode, each on a display of its own of that size, so that each X server's
+    processor time is its program's share."""
+    xvfb, display = start_xvfb(screen or "1024x768")
+    minimal_xvfb, minimal_display = start_xvfb(screen) if screen else (xvfb, display)
     env = dict(os.environ)
     for name in ("SDL_VIDEODRIVER", "SHOOTER_HEADLESS"):
         env.pop(name, None)
@@ -99,16 +113,35 @@ def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
     game_log = os.path.join(scratch, "game.log")
     minimal_log = os.path.join(scratch, "minimal.log")
     launched = time.monotonic_ns()
-    game = subprocess.Popen([os.path.join(build, "shooter_wide")],
+    game = subprocess.Popen([os.path.join(build, "shooter_std" if screen else "shooter_wide")],
                             env=dict(env, PRESENT_PROBE_LOG=game_log),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    minimal_env = dict(env, PRESENT_PROBE_LOG=minimal_log)
+    minimal_env = dict(env, PRESENT_PROBE_LOG=minimal_log, DISPLAY=minimal_display)
     if minimal_software:
         minimal_env.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
     minimal = subprocess.Popen([os.path.join(build, "bench", "bench_minimal_sdl"),
-                                str(demo_seconds + play_seconds + 60)],
+                                str(demo_seconds + play_seconds + 60)] +
+                               (["--full-screen"] if screen else []),
                                env=minimal_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    servers = (xvfb, minimal_xvfb)
+    # Full screen: the windowed game's opening demo beside them, on a display of its own of
+    # the same size, for its frame rate.
+    wide = wide_xvfb = None
+    wide_log = os.path.join(scratch, "wide.log")
+    if screen:
+        wide_xvfb, wide_display = start_xvfb(screen)
+        wide = subprocess.Popen([os.path.join(build, "shooter_wide")],
+                                env=dict(env, PRESENT_PROBE_LOG=wide_log, DISPLAY=wide_display,
+                                         SHOOTER_LOCK_DIR=tempfile.mkdtemp(dir=scratch)),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def server_cpu():
+        return [process_cpu_ns(x.pid) for x in servers]
+
+    def server_share(before, after, begin, end):
+        return [100.0 * (b - a) / (end - begin) for a, b in zip(before, after)]
+
     result = {}
     try:
         deadline = time.monotonic() + 60
@@ -126,9 +159,13 @@ def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
 
         # The opening demo.
         time.sleep(2)
-        demo_from = time.monotonic_ns()
+        demo_from, demo_servers = time.monotonic_ns(), server_cpu()
         time.sleep(demo_seconds)
         demo_to = time.monotonic_ns()
+        result["servers_demo"] = server_share(demo_servers, server_cpu(), demo_from, demo_to)
+        if wide:
+            result["wide_demo"] = window_figures(read_log(wide_log)[2], demo_from, demo_to)
+            wide.terminate()
 
         # Stage 1 with the weapons held.
         window = xdotool(env, "search", "--name", TITLE).split()
@@ -141,9 +178,11 @@ def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
         press(env, "F1")
         time.sleep(0.5)
         xdotool(env, "keydown", "Control_L", "c")
-        play_from = time.monotonic_ns() + 3 * 10**9
+        time.sleep(3)
+        play_from, play_servers = time.monotonic_ns(), server_cpu()
         time.sleep(play_seconds)
         play_to = time.monotonic_ns()
+        result["servers_play"] = server_share(play_servers, server_cpu(), play_from, play_to)
         xdotool(env, "keyup", "Control_L", "c")
 
         game_ticks = read_log(game_log)[2]
@@ -153,15 +192,17 @@ def one_run(build, play_seconds, demo_seconds, scratch, minimal_software):
         result["game_play"] = window_figures(game_ticks, play_from, play_to)
         result["minimal_play"] = window_figures(minimal_ticks, play_from, play_to)
     finally:
-        for p in (game, minimal):
+        others = [wide] if wide else []
+        for p in [game, minimal] + others:
             p.terminate()
-        for p in (game, minimal):
+        for p in [game, minimal] + others:
             try:
                 p.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 p.kill()
-        xvfb.terminate()
-        xvfb.wait()
+        for x in set(servers) | ({wide_xvfb} if wide_xvfb else set()):
+            x.terminate()
+            x.wait()
     return result
 
 
@@ -197,6 +238,9 @@ def main():
                         help="the minimal program presents through SDL's software renderer into "
                         "the window's own image, as the game's window does where the display has "
                         "no 60 Hz refresh (compares the two on the same present)")
+    parser.add_argument("--full-screen", metavar="WxH,...",
+                        help="shooter_std against the minimal program in full-screen mode, each "
+                        "on a display of its own of each of these sizes")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -207,6 +251,13 @@ def main():
           else "synthesiser alone: unknown (no bench_synth)")
     if args.minimal_software:
         print("minimal program: SDL's software renderer")
+    if args.full_screen:
+        spinners = start_load(args.load)
+        try:
+            full_screen(build, args)
+        finally:
+            stop_load(spinners)
+        return
     print(f"load before: {os.getloadavg()[0]:.1f}; spinning processes beside: {args.load} "
           f"on {os.cpu_count()} processors")
     header = ("run  load | fps game  minimal  ratio | CPU% game minimal ratio allowed | "
@@ -227,6 +278,41 @@ def main():
               f"(game / allowed {m['cpu_allowed']:.2f}; demo game / allowed "
               f"{m['demo_allowed']:.2f}), start-up ratio {m['startup']:.2f}, "
               f"start-up CPU ratio {m['startup_cpu']:.2f}")
+
+
+def full_screen(build, args):
+    """shooter_std against the minimal full-screen program at each screen size: frames a
+    second and CPU (program, its X server, both) in the opening demo and in stage 1, start-up
+    to the first frame; per run, then the medians of each size."""
+    print("size       run | demo fps std wide minimal | demo CPU% std+X minimal+X | "
+          "stage fps std minimal | stage CPU% std (+X) minimal (+X) ratio | start-up s std minimal")
+    for screen in args.full_screen.split(","):
+        rows = []
+        for run in range(1, args.runs + 1):
+            with tempfile.TemporaryDirectory() as scratch:
+                r = one_run(build, args.play, args.demo, scratch, args.minimal_software, screen)
+            (gdf, gdc), (mdf, mdc) = r["game_demo"], r["minimal_demo"]
+            (gpf, gpc), (mpf, mpc) = r["game_play"], r["minimal_play"]
+            gdx, mdx = r["servers_demo"]
+            gpx, mpx = r["servers_play"]
+            row = dict(demo_fps=gdf, wide_demo_fps=r["wide_demo"][0], minimal_demo_fps=mdf, demo_cpu=gdc + gdx,
+                       minimal_demo_cpu=mdc + mdx, fps=gpf, minimal_fps=mpf, cpu=gpc,
+                       x=gpx, minimal_cpu=mpc, minimal_x=mpx,
+                       ratio=(gpc + gpx) / (mpc + mpx), startup=r["game_startup"],
+                       minimal_startup=r["minimal_startup"])
+            rows.append(row)
+            print_full_screen_row(f"{screen:10s} {run:3d}", row)
+        if args.runs > 1:
+            median = {k: statistics.median(row[k] for row in rows) for k in rows[0]}
+            print_full_screen_row(f"{screen:10s} med", median)
+
+
+def print_full_screen_row(label, r):
+    print(f"{label} | {r['demo_fps']:12.2f} {r['wide_demo_fps']:5.2f} {r['minimal_demo_fps']:7.2f} | "
+          f"{r['demo_cpu']:15.1f} {r['minimal_demo_cpu']:9.1f} | "
+          f"{r['fps']:13.2f} {r['minimal_fps']:7.2f} | "
+          f"{r['cpu']:14.1f} ({r['x']:4.1f}) {r['minimal_cpu']:7.1f} ({r['minimal_x']:4.1f}) "
+          f"{r['ratio']:5.2f} | {r['startup']:14.2f} {r['minimal_startup']:7.2f}", flush=True)
 
 
 def report_run(run, build, args, synth, ratios):

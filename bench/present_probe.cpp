@@ -1,6 +1,8 @@
 // Loaded into a program with LD_PRELOAD: counts the frames it shows and when. A frame is a
 // present that follows an update of a texture (the game's window clear before its first
-// picture is not one). Writes to the file named by PRESENT_PROBE_LOG:
+// picture is not one), or an update of part of the window's own image (a picture put there by
+// the program's own code; the whole image sent again, as after a clear, is not one). Writes to the
+// file named by PRESENT_PROBE_LOG:
 //   start <monotonic ns at load>
 //   first <monotonic ns of the first frame> <process CPU ns by then>
 //   tick <monotonic ns> <frames so far> <process CPU ns>     (about every 250 ms)
@@ -78,5 +80,14 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static auto next = Next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   next(renderer);
   gProbe.Presented();
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static auto next =
+      Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  const int result = next(window, rects, count);
+  gProbe.updated = true;
+  gProbe.Presented();
+  return result;
 }
 }

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/scale.h"
 #include "platform/system.h"
 #include "platform/window_names.h"
 
@@ -39,7 +42,35 @@ struct WindowState {
   bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
   int cursorCount = 0;           // ShowCursor display count
   int cursorX = 0, cursorY = 0;  // headless cursor position
+  // Without a renderer: the picture scaled by our own code into the window's own image, on
+  // the present's thread (see SurfacePresenter).
+  bool ownPresent = false;
+  bool framePresented = false;  // the renderer's picture texture holds a picture
 };
+
+// The own present's thread. Sending the window's image to the display waits for the X server
+// to take it (a round trip while it copies the whole picture); on the game's thread that wait
+// and the scaling would lengthen every frame that presents and then sleeps a fixed time (the
+// opening demo). The game's thread only hands over a copy of the picture; the thread scales
+// it and sends it. A picture handed over before the last one went out replaces it.
+struct SurfacePresenter {
+  std::thread thread;
+  std::mutex lock;
+  std::condition_variable wake;
+  std::vector<uint16_t> pending;  // the picture handed over, rows packed
+  int width = 0, height = 0;
+  bool hasPicture = false;  // a picture waits
+  bool repaint = false;     // the window was uncovered: the last picture again
+  bool newImage = false;    // the window's image was made anew: bands cleared
+  bool stop = false;
+  // The thread's own.
+  std::vector<uint16_t> picture;
+  SDL_Surface* shownSurface = nullptr;  // the image the bands were last cleared on
+  SDL_Rect shownRect{0, 0, 0, 0};       // where the picture was last put in it
+  PictureScaler scaler;
+  std::vector<uint32_t> converted;  // for an image whose pixels are not 8 bits a channel
+};
+SurfacePresenter* gPresenter = nullptr;
 
 WindowState gWin;
 std::mutex gQueueLock;
@@ -226,6 +257,104 @@ SDL_Renderer* CreateSoftwarePresent() {
   return renderer;
 }
 
+// The picture scaled into the window's image, centred, the bands around it black; only what
+// changed goes to the display: the picture's rectangle, or the whole image when the bands were
+// cleared (a new image or a new place for the picture). On the present's thread.
+void PresentIntoSurface(SurfacePresenter* p, bool newImage) {
+  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
+  if (!surface) return;
+  const int width = p->width, height = p->height;
+  const PictureFit fit = FitPicture(surface->w, surface->h, width, height);
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
+      d.y + d.h > surface->h)
+    return;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  const bool fresh = newImage || surface != p->shownSurface || !SDL_RectEquals(&d, &p->shownRect);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  p->scaler.Prepare(width, height, d.w, d.h, fit.factor);
+  const SDL_PixelFormat* f = surface->format;
+  auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
+             ptrdiff_t{d.x} * f->BytesPerPixel;
+  const uint16_t* pixels = p->picture.data();
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
+    const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+    p->scaler.Scale(pixels, width * 2, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
+  } else {
+    // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
+    p->converted.resize(static_cast<size_t>(d.w) * d.h);
+    p->scaler.Scale(pixels, width * 2, p->converted.data(), ptrdiff_t{d.w} * 4, PixelLayout32{});
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, p->converted.data(), d.w * 4, f->format, at,
+                      surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(gWin.window, fresh ? &whole : &d, 1);
+  p->shownSurface = surface;
+  p->shownRect = d;
+}
+
+void RunPresenter(SurfacePresenter* p) {
+  std::unique_lock<std::mutex> held(p->lock);
+  for (;;) {
+    p->wake.wait(held, [p] { return p->stop || p->hasPicture || p->repaint; });
+    if (p->stop) return;
+    const bool picture = p->hasPicture, newImage = p->newImage;
+    if (picture) p->picture.swap(p->pending);
+    p->hasPicture = p->repaint = p->newImage = false;
+    held.unlock();
+    if (picture) {
+      PresentIntoSurface(p, newImage);
+    } else if (p->shownSurface) {
+      SDL_UpdateWindowSurface(gWin.window);  // the image still holds the last picture
+    }
+    held.lock();
+  }
+}
+
+void StopPresenter() {
+  SurfacePresenter* p = gPresenter;
+  if (!p) return;
+  {
+    std::lock_guard<std::mutex> held(p->lock);
+    p->stop = true;
+  }
+  p->wake.notify_one();
+  p->thread.join();
+  gPresenter = nullptr;
+  delete p;
+}
+
+// Our own present: the window's image in the processor's memory (shared with the X server
+// where it can be), which the picture is scaled into and the changed part sent from, on a
+// thread of its own. False when the window has none.
+bool StartOwnPresent() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(gWin.window);
+  if (!surface) {
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // back to what worked
+    return false;
+  }
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(gWin.window);
+  static const bool stopAtExit = std::atexit(StopPresenter) == 0;
+  (void)stopAtExit;
+  gPresenter = new SurfacePresenter;
+  gPresenter->thread = std::thread(RunPresenter, gPresenter);
+  return true;
+}
+
+// Hands a request to the present's thread.
+template <typename Change>
+void AskPresenter(Change change) {
+  if (!gPresenter) return;
+  {
+    std::lock_guard<std::mutex> held(gPresenter->lock);
+    change(gPresenter);
+  }
+  gPresenter->wake.notify_one();
+}
+
 // Whether the display is known to refresh at another rate than 60 Hz, or at none at all (a
 // virtual frame buffer, a remote desktop); false when the rate cannot be read.
 bool DisplayNotAt60Hz() {
@@ -234,6 +363,8 @@ bool DisplayNotAt60Hz() {
   return SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
          mode.refresh_rate != 60;
 }
+
+void RepaintMainWindow();
 
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
@@ -254,6 +385,11 @@ void TranslateSdlEvent(const SDL_Event& e) {
           ConfinePointer();
           Enqueue({gWin.handle, msg::ActivateApp, 0, 0});
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // A new image: its bands are cleared on the next present.
+          AskPresenter([](SurfacePresenter* p) { p->newImage = true; });
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: RepaintMainWindow(); break;
         default: break;
       }
       break;
@@ -488,19 +624,23 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     }
     SetWindowNames(gWin.window, config.title);
     // OpenGL (or whatever SDL finds best) serves two needs: waiting for a real 60 Hz refresh,
-    // and scaling the picture in full screen. A window shows the picture 1:1; where the display
-    // has no 60 Hz refresh to wait for, SDL's software renderer copies it into the window's own
-    // shared-memory image, which costs about what handing it to a graphics card costs, and a
-    // fraction of OpenGL drawn by the processor (Mesa's llvmpipe, on a machine without a
-    // graphics card or a virtual display): there every present is a texture upload, a draw
-    // that wakes a pool of rasteriser threads and a read-back, and starting OpenGL alone takes
-    // about 0.2 s. A renderer or framebuffer the user chose through SDL's hints is left as it is.
+    // and scaling the picture in full screen. Where the display has no 60 Hz refresh to wait
+    // for, our own code puts the picture (scaled by the same rule in full screen) into the
+    // window's own shared-memory image, which costs about what handing it to a graphics card
+    // costs, and a fraction of OpenGL drawn by the processor (Mesa's llvmpipe, on a machine
+    // without a graphics card or a virtual display): there every present is a texture upload,
+    // a draw or two that wake a pool of rasteriser threads and a read-back, and starting OpenGL
+    // alone takes about 0.2 s. A renderer or framebuffer the user chose through SDL's hints is
+    // left as it is.
     const bool noRefreshToWaitFor = DisplayNotAt60Hz();
-    if (noRefreshToWaitFor && !config.fullScreen && !UserChoseRenderer())
-      gWin.renderer = CreateSoftwarePresent();
-    if (!gWin.renderer)
+    gWin.vsync = gWin.rendererVsync = false;
+    if (noRefreshToWaitFor && !UserChoseRenderer()) {
+      gWin.ownPresent = StartOwnPresent();
+      if (!gWin.ownPresent && !config.fullScreen) gWin.renderer = CreateSoftwarePresent();
+    }
+    if (!gWin.renderer && !gWin.ownPresent)
       gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+    if (!gWin.renderer && !gWin.ownPresent) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
     if (gWin.renderer) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(gWin.renderer, &info) == 0)
@@ -535,12 +675,14 @@ void DestroyMainWindow() {
   if (!gWin.handle) return;
   WindowHandle h = gWin.handle;
   if (gWin.proc) gWin.proc(h, msg::Destroy, 0, 0);
+  StopPresenter();
   if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
   if (gWin.frame) SDL_DestroyTexture(gWin.frame);
   if (gWin.renderer) SDL_DestroyRenderer(gWin.renderer);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
   gWin.upscaled = gWin.frame = nullptr;
   gWin.renderer = nullptr;
+  gWin.ownPresent = gWin.framePresented = false;
   gWin.window = nullptr;
   gWin.handle = 0;
 }
@@ -726,13 +868,86 @@ void SetCursorPos(int x, int y) {
   }
 }
 
+namespace {
+
+// The renderer's picture texture drawn into the output: the whole picture, centred, at the
+// largest size that fits the drawable area, enlarged nearest-neighbour to a whole multiple,
+// then a linear filter down to the fitting size, so pixels stay sharp and even. The bands
+// around it are cleared to black; a picture that covers the whole area (the window)
+// overwrites every pixel, so nothing is cleared then.
+void DrawFrame() {
+  const int width = gWin.frameW, height = gWin.frameH;
+  bool coversOutput = false;
+  const PictureFit fit = PlacePicture(&coversOutput);
+  if (!coversOutput) {
+    SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gWin.renderer);
+  }
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
+  if (exact || fit.factor == 1) {
+    SDL_SetTextureScaleMode(gWin.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
+    return;
+  }
+  if (!gWin.upscaled || gWin.upscaleFactor != fit.factor) {
+    if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
+    gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_TARGET, width * fit.factor,
+                                      height * fit.factor);
+    gWin.upscaleFactor = fit.factor;
+    if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureScaleMode(gWin.frame, SDL_ScaleModeNearest);
+  if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
+    SDL_SetRenderTarget(gWin.renderer, nullptr);
+    SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
+  } else {
+    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
+  }
+}
+
+// The window was uncovered (another window over it closed, say): the last picture is shown
+// again, also while the game is paused or inactive and presents nothing of its own.
+void RepaintMainWindow() {
+  if (gWin.ownPresent) {
+    // The window's image still holds the last picture and its bands.
+    AskPresenter([](SurfacePresenter* p) { p->repaint = true; });
+    return;
+  }
+  if (!gWin.renderer || !gWin.frame || !gWin.framePresented) return;
+  DrawFrame();
+  SDL_RenderPresent(gWin.renderer);
+}
+
+}  // namespace
+
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {
-  if (!gWin.renderer || !pixels || width <= 0 || height <= 0) return;
+  if (!pixels || width <= 0 || height <= 0) return;
+  if (gWin.ownPresent) {
+    gWin.frameW = width;
+    gWin.frameH = height;
+    PlacePicture();  // where the pointer's positions map from
+    AskPresenter([=](SurfacePresenter* p) {
+      p->pending.resize(static_cast<size_t>(width) * height);
+      for (int y = 0; y < height; ++y)
+        std::memcpy(&p->pending[static_cast<size_t>(y) * width],
+                    reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
+                    static_cast<size_t>(width) * 2);
+      p->width = width;
+      p->height = height;
+      p->hasPicture = true;
+    });
+    return;
+  }
+  if (!gWin.renderer) return;
   if (!gWin.frame || width != gWin.frameW || height != gWin.frameH) {
     if (gWin.frame) SDL_DestroyTexture(gWin.frame);
     if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
     gWin.upscaled = nullptr;
     gWin.upscaleFactor = 0;
+    gWin.framePresented = false;
     gWin.frame = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
                                    SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!gWin.frame) return;
@@ -747,39 +962,8 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
   if (sync != gWin.rendererVsync && SDL_RenderSetVSync(gWin.renderer, sync ? 1 : 0) == 0)
     gWin.rendererVsync = sync;
   SDL_UpdateTexture(gWin.frame, nullptr, pixels, pitchBytes);
-  // The whole picture, centred, at the largest size that fits the drawable area: enlarged
-  // nearest-neighbour to a whole multiple, then a linear filter down to the fitting size, so
-  // pixels stay sharp and even. The bands around it are cleared to black; a picture that
-  // covers the whole area (the window) overwrites every pixel, so nothing is cleared then.
-  bool coversOutput = false;
-  const PictureFit fit = PlacePicture(&coversOutput);
-  if (!coversOutput) {
-    SDL_SetRenderDrawColor(gWin.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gWin.renderer);
-  }
-  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
-  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
-  if (exact || fit.factor == 1) {
-    SDL_SetTextureScaleMode(gWin.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-  } else {
-    if (!gWin.upscaled || gWin.upscaleFactor != fit.factor) {
-      if (gWin.upscaled) SDL_DestroyTexture(gWin.upscaled);
-      gWin.upscaled = SDL_CreateTexture(gWin.renderer, SDL_PIXELFORMAT_RGB565,
-                                        SDL_TEXTUREACCESS_TARGET, width * fit.factor,
-                                        height * fit.factor);
-      gWin.upscaleFactor = fit.factor;
-      if (gWin.upscaled) SDL_SetTextureScaleMode(gWin.upscaled, SDL_ScaleModeLinear);
-    }
-    SDL_SetTextureScaleMode(gWin.frame, SDL_ScaleModeNearest);
-    if (gWin.upscaled && SDL_SetRenderTarget(gWin.renderer, gWin.upscaled) == 0) {
-      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, nullptr);
-      SDL_SetRenderTarget(gWin.renderer, nullptr);
-      SDL_RenderCopy(gWin.renderer, gWin.upscaled, nullptr, &d);
-    } else {
-      SDL_RenderCopy(gWin.renderer, gWin.frame, nullptr, &d);
-    }
-  }
+  gWin.framePresented = true;
+  DrawFrame();
   SDL_RenderPresent(gWin.renderer);
 }
 

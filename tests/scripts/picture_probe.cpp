@@ -4,8 +4,9 @@
 //
 //   picture_probe
 //     for each of two windows made in turn, prints "renderer NAME" (SDL's renderer the present
-//     uses) and "refresh HZ" (the display's refresh rate, 0 for none); then "picture exact" or
-//     how many pixels differ.
+//     uses, "none" when the present puts the picture into the window's own image itself) and
+//     "refresh HZ" (the display's refresh rate, 0 for none); then "picture exact" or how many
+//     pixels differ.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -58,13 +59,17 @@ int CheckOneWindow() {
     Pause(16);
   }
   SDL_Window* window = TheWindow();
-  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-  SDL_RendererInfo info{};
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) {
-    std::printf("no renderer\n");
+  if (!window) {
+    std::printf("no window\n");
     return 2;
   }
-  std::printf("renderer %s\n", info.name);
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  SDL_RendererInfo info{};
+  if (renderer && SDL_GetRendererInfo(renderer, &info) != 0) {
+    std::printf("unknown renderer\n");
+    return 2;
+  }
+  std::printf("renderer %s\n", renderer ? info.name : "none");
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
     std::printf("refresh %d\n", mode.refresh_rate);

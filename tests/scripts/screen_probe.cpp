@@ -4,6 +4,13 @@
 //     exit 0 when anything on the screen is not black (the program has drawn a frame).
 //   screen_probe save FILE
 //     writes the screen as a PPM picture (to look at a failure).
+//   screen_probe same FILE
+//     exit 0 when the screen shows exactly the PPM picture FILE (written by save).
+//   screen_probe cover X Y W H MS
+//     maps a white window of its own at (X, Y), W x H, over whatever is there, keeps it up
+//     for MS milliseconds once it is shown, then removes it (as a passing window would).
+//   screen_probe unfocus
+//     takes the keyboard focus from every window (a program then counts as inactive).
 //   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
 //     the program's PICW x PICH picture is expected at the screen rectangle (RX, RY, RW, RH),
 //     black around it. Each FILE:L,T,R,B@X,Y is a picture file whose source rectangle
@@ -17,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -168,19 +176,100 @@ int Find(const ScreenImage& screen, int argc, char** argv) {
   return ok ? 0 : 1;
 }
 
+// The picture `save` wrote, or an empty one.
+ScreenImage ReadSaved(const char* path) {
+  ScreenImage saved;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return saved;
+  int w = 0, h = 0, top = 0;
+  if (std::fscanf(f, "P6 %d %d %d", &w, &h, &top) == 3 && std::fgetc(f) != EOF && w > 0 && h > 0 &&
+      top == 255) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    if (std::fread(rgb.data(), 1, rgb.size(), f) == rgb.size()) {
+      saved.width = w;
+      saved.height = h;
+      for (size_t i = 0; i < rgb.size(); i += 3)
+        saved.pixels.push_back(uint32_t{rgb[i]} << 16 | uint32_t{rgb[i + 1]} << 8 | rgb[i + 2]);
+    }
+  }
+  std::fclose(f);
+  return saved;
+}
+
+int Same(const ScreenImage& screen, const char* path) {
+  const ScreenImage saved = ReadSaved(path);
+  if (saved.width != screen.width || saved.height != screen.height) {
+    std::printf("%s: not a saved picture of this screen\n", path);
+    return 2;
+  }
+  int differ = 0, left = screen.width, top = screen.height, right = -1, bottom = -1;
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      if (screen.At(x, y) == saved.At(x, y)) continue;
+      ++differ;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (differ == 0) return 0;
+  std::printf("%d pixels differ from %s, within (%d,%d)-(%d,%d)\n", differ, path, left, top, right,
+              bottom);
+  return 1;
+}
+
+int Cover(int x, int y, int w, int h, int ms) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display || w <= 0 || h <= 0) return 2;
+  const int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;  // where it is asked to be, with or without a manager
+  attributes.background_pixel = WhitePixel(display, screen);
+  attributes.event_mask = ExposureMask;
+  const Window window = XCreateWindow(display, RootWindow(display, screen), x, y,
+                                      static_cast<unsigned>(w), static_cast<unsigned>(h), 0,
+                                      CopyFromParent, InputOutput, CopyFromParent,
+                                      CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+  XMapRaised(display, window);
+  XEvent event;
+  do {
+    XWindowEvent(display, window, ExposureMask, &event);
+  } while (event.type != Expose);
+  XSync(display, False);
+  const timespec hold{ms / 1000, (ms % 1000) * 1000000L};
+  nanosleep(&hold, nullptr);
+  XDestroyWindow(display, window);
+  XCloseDisplay(display);
+  return 0;
+}
+
+int Unfocus() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetInputFocus(display, None, RevertToNone, CurrentTime);
+  XCloseDisplay(display);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  const std::string command = argv[1];
+  if (command == "cover" && argc == 7)
+    return Cover(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                 std::atoi(argv[6]));
+  if (command == "unfocus") return Unfocus();
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
-  const std::string command = argv[1];
   if (command == "drawn") {
     for (uint32_t p : screen.pixels)
       if (p != 0) return 0;
     return 1;
   }
   if (command == "find") return Find(screen, argc, argv);
+  if (command == "same" && argc == 3) return Same(screen, argv[2]);
   if (command == "save" && argc == 3) {
     FILE* f = std::fopen(argv[2], "wb");
     if (!f) return 2;
