@@ -60,22 +60,41 @@ class Box {
   Box(const std::string& text, const std::string& caption, bool yesNo)
       : font_(CreateFont(BoxFont())), yesNo_(yesNo) {
     caption_ = CodePoints(caption);
+    // The whole box stays on the screen: the text wraps within its width, and what does not
+    // fit in its height is cut, the last line shown ending in an ellipsis (stderr has it
+    // whole).
+    SDL_Rect screen{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0)
+      screen = SDL_Rect{0, 0, 640, 480};
+    const int cell = font_->CellHeight();
+    captionHeight_ = cell + 10;
+    buttonHeight_ = cell + 12;
+    const int maxWidth = std::clamp(screen.w - 2 * kMargin, 8 * cell, kMaxTextWidth);
+    const size_t maxLines = static_cast<size_t>(
+        std::max(1, (screen.h - captionHeight_ - buttonHeight_ - 3 * kMargin) / cell));
     // Lines end at CR LF or LF; long ones wrap; the text's own trailing break adds none.
     std::vector<uint32_t> line;
+    int lineWidth = 0;
     for (uint32_t c : CodePoints(text)) {
+      if (lines_.size() > maxLines) break;
       if (c == '\r') continue;
-      if (c == '\n') {
+      if (c == '\n' || (!line.empty() && lineWidth + Advance(c) > maxWidth)) {
         lines_.push_back(line);
         line.clear();
-        continue;
-      }
-      if (!line.empty() && Width(line) + Advance(c) > kMaxTextWidth) {
-        lines_.push_back(line);
-        line.clear();
+        lineWidth = 0;
+        if (c == '\n') continue;
       }
       line.push_back(c);
+      lineWidth += Advance(c);
     }
     if (!line.empty() || lines_.empty()) lines_.push_back(line);
+    if (lines_.size() > maxLines) {
+      lines_.resize(maxLines);
+      std::vector<uint32_t>& last = lines_.back();
+      const uint32_t ellipsis = 0x2026;
+      while (!last.empty() && Width(last) + Advance(ellipsis) > maxWidth) last.pop_back();
+      last.push_back(ellipsis);
+    }
     if (yesNo) {
       buttons_.push_back({CodePoints("はい(Y)"), mb::AnswerYes});
       buttons_.push_back({CodePoints("いいえ(N)"), mb::AnswerNo});
@@ -180,8 +199,6 @@ class Box {
 
   void Layout() {
     const int cell = font_->CellHeight();
-    captionHeight_ = cell + 10;
-    buttonHeight_ = cell + 12;
     int textWidth = Width(caption_);
     for (const auto& line : lines_) textWidth = std::max(textWidth, Width(line));
     int buttonsWidth = -kGap;
