@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/codes.h"
 #include "platform/system.h"
+#include "platform/x11.h"
 
 namespace pf {
 namespace {
@@ -216,6 +217,10 @@ void TranslateSdlEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      // A click on the window gives it the keyboard: without a window manager nobody else
+      // does, and once the window that had it is gone the keyboard stays with the root.
+      if (e.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != gWin.window)
+        FocusWindow(gWin.window);
       int x, y;
       MapToPicture(e.button.x, e.button.y, &x, &y);
       bool left = e.button.button == SDL_BUTTON_LEFT;
@@ -259,7 +264,7 @@ bool PumpedRecently(int64_t now) {
 }
 
 void PumpSdl() {
-  if (TakeRaiseRequest()) RaiseMainWindow();
+  if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseMainWindow());
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;
@@ -298,7 +303,9 @@ void NoteTaken(const Message& m) {
 
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  KeepXErrorsQuiet();
+  return true;
 }
 
 }  // namespace
@@ -449,11 +456,10 @@ void MinimizeMainWindow() {
   if (gWin.window) SDL_MinimizeWindow(gWin.window);
 }
 
-void RaiseMainWindow() {
-  if (gWin.window) {
-    SDL_RestoreWindow(gWin.window);
-    SDL_RaiseWindow(gWin.window);
-  }
+bool RaiseMainWindow() {
+  if (!gWin.window) return false;
+  SDL_RestoreWindow(gWin.window);
+  return FocusWindow(gWin.window);
 }
 
 void GetDesktopSize(int* width, int* height) {

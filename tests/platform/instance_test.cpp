@@ -90,7 +90,7 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   }
   // Wait until the first copy holds the lock: it writes its pid into the lock file then.
   // (Probing by taking the lock would, for a moment, hold it against the first copy.)
-  const std::string lockFile = dir + "/Stellar_Vanguard_GvMutex.lock";
+  const std::string lockFile = dir + "/Stellar_Vanguard_GvMutex.headless.lock";
   const std::string pidLine = std::to_string(first) + "\n";
   bool held = false;
   for (int i = 0; i < 3000 && !held; ++i) {
@@ -113,11 +113,13 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  // It says why it ended, for a user whose first copy is out of sight.
+  // It says why it ended, for a user whose first copy is out of sight: the first copy, headless,
+  // had no window to bring to the front, and said so.
   std::ifstream errorFile(errors);
   std::string said((std::istreambuf_iterator<char>(errorFile)), std::istreambuf_iterator<char>());
-  EXPECT_NE(said.find("Stellar Vanguard is already running: its window was brought to the front"),
-            std::string::npos)
+  EXPECT_NE(
+      said.find("Stellar Vanguard is already running: it has no window to bring to the front"),
+      std::string::npos)
       << said;
   // A termination signal closes the program like its close button.
   kill(first, SIGTERM);
