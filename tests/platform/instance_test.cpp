@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,53 @@ TEST(InstanceLock, SecondProcessIsTurnedAwayAndRaisesTheFirst) {
   // Released by the first: the next copy runs.
   pf::ReleaseInstanceLock();
   EXPECT_EQ(InChild([] { return gvSystem::CheckInstance(kGameTitle) == 1 ? 0 : 1; }), 0);
+}
+
+// One lock for each display: the screen number does not count, a headless copy has a lock of
+// its own. The holder's answer to a request to come to the front reaches the copy that asked.
+TEST(InstanceLock, OnePerDisplayAndTheHolderAnswers) {
+  Harness h;
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  setenv("DISPLAY", ":71", 1);
+  pf::SetHeadless(false);
+  ASSERT_EQ(pf::AcquireInstanceLock("Title:GvMutex"), pf::InstanceLock::First);
+  std::atomic<bool> answering{true};
+  std::thread holder([&] {
+    while (answering) {
+      if (pf::TakeRaiseRequest()) pf::AnswerRaiseRequest(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  struct Case {
+    const char* display;
+    bool headless;
+    pf::InstanceLock expected;
+  };
+  for (const Case& c :
+       {Case{":71.0", false, pf::InstanceLock::Other},
+        Case{"unix:71", false, pf::InstanceLock::Other},
+        Case{":78", false, pf::InstanceLock::First}, Case{":71", true, pf::InstanceLock::First}}) {
+    const int code = InChild([&] {
+      setenv("DISPLAY", c.display, 1);
+      pf::SetHeadless(c.headless);
+      pf::RaiseAnswer answer = pf::RaiseAnswer::Raised;
+      if (pf::AcquireInstanceLock("Title:GvMutex", &answer) != c.expected) return 1;
+      const auto expectedAnswer = c.expected == pf::InstanceLock::Other ? pf::RaiseAnswer::NoWindow
+                                                                        : pf::RaiseAnswer::None;
+      return answer == expectedAnswer ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << c.display << (c.headless ? " headless" : "");
+  }
+  answering = false;
+  holder.join();
+  pf::ReleaseInstanceLock();
+  pf::SetHeadless(true);
+  if (display) {
+    setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
 }
 
 TEST(InstanceLock, ReleasedWhenTheHolderDies) {
