@@ -9,7 +9,8 @@
 #include "platform/codes.h"
 #include "platform/font.h"
 #include "platform/system.h"
-#include "platform/window_names.h"
+#include "platform/window.h"
+#include "platform/x11.h"
 
 namespace pf {
 namespace {
@@ -50,6 +51,15 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
   return out;
 }
 
+// Moves every event SDL has for us now, new input included, out of its queue.
+void TakeQueuedEvents(std::vector<SDL_Event>* out) {
+  SDL_PumpEvents();
+  SDL_Event events[64];
+  int count = 0;
+  while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+    out->insert(out->end(), events, events + count);
+}
+
 struct Button {
   std::vector<uint32_t> label;
   int answer = 0;
@@ -61,22 +71,41 @@ class Box {
   Box(const std::string& text, const std::string& caption, bool yesNo)
       : font_(CreateFont(BoxFont())), yesNo_(yesNo) {
     caption_ = CodePoints(caption);
+    // The whole box stays on the screen: the text wraps within its width, and what does not
+    // fit in its height is cut, the last line shown ending in an ellipsis (stderr has it
+    // whole).
+    SDL_Rect screen{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || screen.w <= 0 || screen.h <= 0)
+      screen = SDL_Rect{0, 0, 640, 480};
+    const int cell = font_->CellHeight();
+    captionHeight_ = cell + 10;
+    buttonHeight_ = cell + 12;
+    const int maxWidth = std::clamp(screen.w - 2 * kMargin, 8 * cell, kMaxTextWidth);
+    const size_t maxLines = static_cast<size_t>(
+        std::max(1, (screen.h - captionHeight_ - buttonHeight_ - 3 * kMargin) / cell));
     // Lines end at CR LF or LF; long ones wrap; the text's own trailing break adds none.
     std::vector<uint32_t> line;
+    int lineWidth = 0;
     for (uint32_t c : CodePoints(text)) {
+      if (lines_.size() > maxLines) break;
       if (c == '\r') continue;
-      if (c == '\n') {
+      if (c == '\n' || (!line.empty() && lineWidth + Advance(c) > maxWidth)) {
         lines_.push_back(line);
         line.clear();
-        continue;
-      }
-      if (!line.empty() && Width(line) + Advance(c) > kMaxTextWidth) {
-        lines_.push_back(line);
-        line.clear();
+        lineWidth = 0;
+        if (c == '\n') continue;
       }
       line.push_back(c);
+      lineWidth += Advance(c);
     }
     if (!line.empty() || lines_.empty()) lines_.push_back(line);
+    if (lines_.size() > maxLines) {
+      lines_.resize(maxLines);
+      std::vector<uint32_t>& last = lines_.back();
+      const uint32_t ellipsis = 0x2026;
+      while (!last.empty() && Width(last) + Advance(ellipsis) > maxWidth) last.pop_back();
+      last.push_back(ellipsis);
+    }
     if (yesNo) {
       buttons_.push_back({CodePoints("はい(Y)"), mb::AnswerYes});
       buttons_.push_back({CodePoints("いいえ(N)"), mb::AnswerNo});
@@ -93,7 +122,10 @@ class Box {
   Box(const Box&) = delete;
   Box& operator=(const Box&) = delete;
 
-  bool Open(const std::string& caption) {
+  // Opens the box. What waits in the queue then came before it: it is set aside for the game
+  // (in *kept), and answers nothing.
+  bool Open(const std::string& caption, std::vector<SDL_Event>* kept) {
+    TakeQueuedEvents(kept);
     // The box draws into plain memory: no accelerated renderer, which would make SDL create
     // the window a second time.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -103,15 +135,15 @@ class Box {
     SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) return false;
-    SDL_RaiseWindow(window_);
+    FocusWindow(window_);
     Draw();
     return true;
   }
 
   // Runs until the box is answered (or the program is asked to close: the default answer).
-  int Run() {
+  // The game's own events that arrive meanwhile are added to *kept.
+  int Run(std::vector<SDL_Event>* kept) {
     const uint32_t id = SDL_GetWindowID(window_);
-    std::vector<SDL_Event> kept;  // the game's own events, handed back when the box closes
     int answer = -1;
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
@@ -119,8 +151,16 @@ class Box {
         answer = CancelAnswer();
         break;
       }
+      // Another copy of the program asked this one to come to the front: the box comes.
+      if (TakeRaiseRequest()) AnswerRaiseRequest(FocusWindow(window_));
+      // Polled, not waited for: a thread waiting in SDL is woken by an X event that SDL sends,
+      // over a connection of its own, to the newest window, which would be the box; sent just
+      // before the box closes, it can reach the server after the box is gone.
       SDL_Event e;
-      if (!SDL_WaitEventTimeout(&e, 100)) continue;
+      if (!SDL_PollEvent(&e)) {
+        SDL_Delay(10);
+        continue;
+      }
       switch (e.type) {
         case SDL_KEYDOWN:
           // While the box is up every key press is for it, whichever of our windows has the
@@ -138,29 +178,28 @@ class Box {
               answer = buttons_[static_cast<size_t>(armed)].answer;
             armed = -1;
           } else {
-            kept.push_back(e);  // a release keeps the game from thinking a button stays down
+            kept->push_back(e);  // a release keeps the game from thinking a button stays down
           }
           break;
-        case SDL_KEYUP: kept.push_back(e); break;
+        case SDL_KEYUP: kept->push_back(e); break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING: break;
         case SDL_WINDOWEVENT:
           if (e.window.windowID != id) {
-            kept.push_back(e);
+            kept->push_back(e);
           } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             answer = CancelAnswer();
           } else if (e.window.event == SDL_WINDOWEVENT_SHOWN ||
                      e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            SDL_SetWindowInputFocus(window_);
+            FocusWindow(window_);
             Draw();
           }
           break;
-        default: kept.push_back(e); break;
+        default: kept->push_back(e); break;
       }
     }
-    for (SDL_Event& e : kept) SDL_PushEvent(&e);
     return answer;
   }
 
@@ -182,8 +221,6 @@ class Box {
 
   void Layout() {
     const int cell = font_->CellHeight();
-    captionHeight_ = cell + 10;
-    buttonHeight_ = cell + 12;
     int textWidth = Width(caption_);
     for (const auto& line : lines_) textWidth = std::max(textWidth, Width(line));
     int buttonsWidth = -kGap;
@@ -304,10 +341,30 @@ class Box {
 
 bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yesNo, int* answer) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  Box box(text, caption, yesNo);
-  if (!box.Open(caption)) return false;
-  *answer = box.Run();
-  return true;
+  std::vector<SDL_Event> kept;  // the game's own events, handed back when the box closes
+  bool shown = false;
+  {
+    Box box(text, caption, yesNo);
+    shown = box.Open(caption, &kept);
+    if (shown) *answer = box.Run(&kept);
+  }
+  std::vector<SDL_Event> later;
+  if (shown) {
+    // The keyboard goes back to the game's window (without a window manager nobody else
+    // would give it back).
+    RaiseMainWindow();
+    // Presses made while the box was up were for it; the releases go back to the game, so
+    // that no key stays down, after what waited before the box opened.
+    TakeQueuedEvents(&later);
+    later.erase(std::remove_if(later.begin(), later.end(),
+                               [](const SDL_Event& e) {
+                                 return e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN;
+                               }),
+                later.end());
+  }
+  for (SDL_Event& e : kept) SDL_PushEvent(&e);
+  for (SDL_Event& e : later) SDL_PushEvent(&e);
+  return shown;
 }
 
 }  // namespace pf

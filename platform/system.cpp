@@ -55,6 +55,58 @@ bool PrivateFolder(const std::string& path) {
   return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
+// The display a copy of the program shows on, as the lock tells copies apart: the X display
+// (its screen aside: ":71.0" is ":71"), the Wayland one, or none (headless).
+std::string DisplayKey() {
+  if (IsHeadless()) return "headless";
+  if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) {
+    std::string display = x11;
+    const size_t colon = display.rfind(':');
+    if (colon != std::string::npos) {
+      const size_t dot = display.find('.', colon);
+      if (dot != std::string::npos) display.resize(dot);
+      if (display.compare(0, colon, "unix") == 0) display.erase(0, colon);
+    }
+    return "x" + display;
+  }
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+    return std::string("wayland-") + wayland;
+  return "nodisplay";
+}
+
+// The lock file holds the holder's pid, then its answer to the last request to come to the
+// front ("raised N" or "no-window N", N counting the answers, so that each one differs from
+// the one before).
+constexpr const char* kRaised = "raised";
+constexpr const char* kNoWindow = "no-window";
+constexpr int kRaiseAnswerMillis = 2000;
+int gRaiseAnswers = 0;
+
+std::string ReadLockFile(int fd) {
+  char buf[128] = {};
+  const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+void WriteLockFile(const std::string& answer) {
+  // The pid only helps a second copy find us, and the answer only tells it what we did: the
+  // lock holds without them.
+  const std::string content = std::to_string(getpid()) + "\n" + answer;
+  const bool written = pwrite(gLockFd, content.data(), content.size(), 0) ==
+                           static_cast<ssize_t>(content.size()) &&
+                       ftruncate(gLockFd, static_cast<off_t>(content.size())) == 0;
+  static_cast<void>(written);
+}
+
+RaiseAnswer AnswerIn(const std::string& content) {
+  const size_t line = content.find('\n');
+  if (line == std::string::npos || content.back() != '\n') return RaiseAnswer::None;
+  const std::string answer = content.substr(line + 1);
+  if (answer.rfind(std::string(kRaised) + " ", 0) == 0) return RaiseAnswer::Raised;
+  if (answer.rfind(std::string(kNoWindow) + " ", 0) == 0) return RaiseAnswer::NoWindow;
+  return RaiseAnswer::None;
+}
+
 bool EnvironmentSaysCi() {
   const char* ci = std::getenv("CI");
   return ci && *ci;
@@ -92,11 +144,6 @@ int MessageBox(const std::string& text, const std::string& caption, uint32_t fla
     if (yesNo) std::fprintf(stderr, "[%s] no one to ask: answered No\n", caption.c_str());
     return yesNo ? mb::AnswerNo : mb::AnswerOk;
   }
-  // Presses made while the box was open belong to the box, not to the game; releases are
-  // kept so that no key stays down.
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_KEYDOWN);
-  SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
   return answer;
 }
 
@@ -110,28 +157,37 @@ std::string InstanceLockFolder() {
   return PrivateFolder(d) ? d : std::string();
 }
 
-InstanceLock AcquireInstanceLock(const std::string& name) {
+InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
   ReleaseInstanceLock();
+  if (answer) *answer = RaiseAnswer::None;
   std::string folder = InstanceLockFolder();
   if (folder.empty()) {
     std::fprintf(stderr, "instance lock: no private folder; running without the lock\n");
     return InstanceLock::First;
   }
-  std::string path = folder + "/" + SafeFileName(name) + ".lock";
+  // One lock for each display: copies on two displays (or one headless) run side by side.
+  std::string path = folder + "/" + SafeFileName(name) + "." +
+                     SafeFileName(DisplayKey()).substr(0, 40) + ".lock";
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     std::fprintf(stderr, "instance lock: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
     return InstanceLock::First;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    // Another copy holds it: ask that copy to come to the front.
-    char buf[32] = {};
-    ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
-    close(fd);
-    if (n > 0) {
-      long pid = std::strtol(buf, nullptr, 10);
-      if (pid > 1 && pid != getpid()) kill(static_cast<pid_t>(pid), SIGUSR1);
+    // Another copy holds it: ask that copy to come to the front, and wait a moment for it to
+    // say whether it did (it writes its answer below its pid).
+    const std::string before = ReadLockFile(fd);
+    const long pid = std::strtol(before.c_str(), nullptr, 10);
+    RaiseAnswer said = RaiseAnswer::None;
+    if (pid > 1 && pid != getpid() && kill(static_cast<pid_t>(pid), SIGUSR1) == 0) {
+      for (int waited = 0; waited < kRaiseAnswerMillis && said == RaiseAnswer::None; waited += 10) {
+        usleep(10000);
+        const std::string now = ReadLockFile(fd);
+        if (now != before) said = AnswerIn(now);
+      }
     }
+    close(fd);
+    if (answer) *answer = said;
     return InstanceLock::Other;
   }
   struct sigaction sa {};
@@ -139,13 +195,18 @@ InstanceLock AcquireInstanceLock(const std::string& name) {
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   sigaction(SIGUSR1, &sa, nullptr);
-  std::string pid = std::to_string(getpid()) + "\n";
-  if (ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-    // The pid only helps a second copy find us; the lock holds without it.
-  }
   gLockFd = fd;
   gLockOwner = getpid();
+  gRaiseAnswers = 0;
+  WriteLockFile(std::string());
   return InstanceLock::First;
+}
+
+void AnswerRaiseRequest(bool raised) {
+  if (gLockFd < 0 || gLockOwner != getpid()) return;
+  ++gRaiseAnswers;
+  WriteLockFile(std::string(raised ? kRaised : kNoWindow) + " " + std::to_string(gRaiseAnswers) +
+                "\n");
 }
 
 void ReleaseInstanceLock() {

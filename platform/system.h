@@ -19,11 +19,16 @@ using MessageBoxHook =
     std::function<int(const std::string& text, const std::string& caption, uint32_t flags)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// Single-instance lock keyed by a name. First: this process holds it until released or
-// until it exits. Other: another process holds it and has been asked to come to the front.
+// Single-instance lock keyed by a name, one per user and display (a headless copy has its
+// own). First: this process holds it until released or until it exits. Other: another
+// process holds it and has been asked to come to the front; *answer then tells what it did,
+// as that process said within two seconds (None: it said nothing).
 enum class InstanceLock { First, Other };
-InstanceLock AcquireInstanceLock(const std::string& name);
+enum class RaiseAnswer { None, Raised, NoWindow };
+InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer = nullptr);
 void ReleaseInstanceLock();
+// The holder of the lock tells the copy that asked whether its window came to the front.
+void AnswerRaiseRequest(bool raised);
 // Folder in which the lock files live (SHOOTER_LOCK_DIR, XDG_RUNTIME_DIR, or a private
 // folder under /tmp); empty when none could be made.
 std::string InstanceLockFolder();

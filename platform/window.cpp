@@ -17,7 +17,7 @@
 #include "platform/codes.h"
 #include "platform/scale.h"
 #include "platform/system.h"
-#include "platform/window_names.h"
+#include "platform/x11.h"
 
 namespace pf {
 namespace {
@@ -418,6 +418,10 @@ void TranslateSdlEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      // A click on the window gives it the keyboard: without a window manager nobody else
+      // does, and once the window that had it is gone the keyboard stays with the root.
+      if (e.type == SDL_MOUSEBUTTONDOWN && SDL_GetKeyboardFocus() != gWin.window)
+        FocusWindow(gWin.window);
       int x, y;
       MapToPicture(e.button.x, e.button.y, &x, &y);
       bool left = e.button.button == SDL_BUTTON_LEFT;
@@ -464,7 +468,7 @@ bool PumpedRecently(int64_t now) {
 }
 
 void PumpSdl() {
-  if (TakeRaiseRequest()) RaiseMainWindow();
+  if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseMainWindow());
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;
@@ -530,6 +534,7 @@ bool InitVideo() {
   }
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (ok) KeepXErrorsQuiet();
   return ok;
 }
 
@@ -693,11 +698,10 @@ void MinimizeMainWindow() {
   if (gWin.window) SDL_MinimizeWindow(gWin.window);
 }
 
-void RaiseMainWindow() {
-  if (gWin.window) {
-    SDL_RestoreWindow(gWin.window);
-    SDL_RaiseWindow(gWin.window);
-  }
+bool RaiseMainWindow() {
+  if (!gWin.window) return false;
+  SDL_RestoreWindow(gWin.window);
+  return FocusWindow(gWin.window);
 }
 
 void GetDesktopSize(int* width, int* height) {

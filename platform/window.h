@@ -46,8 +46,9 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc);
 void DestroyMainWindow();
 WindowHandle MainWindow();
 void MinimizeMainWindow();
-// Brings the window to the front (used when a second copy of the program starts).
-void RaiseMainWindow();
+// Brings the window to the front and gives it the keyboard focus (when a second copy of the
+// program starts, and when a box closes). False when there is no window on the screen.
+bool RaiseMainWindow();
 // Desktop size in pixels (800 x 600 when headless).
 void GetDesktopSize(int* width, int* height);
 

@@ -109,12 +109,14 @@ void gvSystem::Init() {
 
 int gvSystem::CheckInstance(const char* title) {
   std::string name = std::string(title) + ":GvMutex";
-  if (pf::AcquireInstanceLock(name) == pf::InstanceLock::Other) {
+  pf::RaiseAnswer answer = pf::RaiseAnswer::None;
+  if (pf::AcquireInstanceLock(name, &answer) == pf::InstanceLock::Other) {
     // The first copy may be hidden or on another desk: tell the user why nothing opens.
-    std::fprintf(stderr,
-                 "%s is already running: its window was brought to the front, and this copy "
-                 "ends\n",
-                 title);
+    const char* what = answer == pf::RaiseAnswer::Raised ? "its window was brought to the front"
+                       : answer == pf::RaiseAnswer::NoWindow
+                           ? "it has no window to bring to the front"
+                           : "it did not answer the request to come to the front";
+    std::fprintf(stderr, "%s is already running: %s, and this copy ends\n", title, what);
     return 0;
   }
   gInstanceMutex = 1;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,53 @@ TEST(InstanceLock, SecondProcessIsTurnedAwayAndRaisesTheFirst) {
   EXPECT_EQ(InChild([] { return gvSystem::CheckInstance(kGameTitle) == 1 ? 0 : 1; }), 0);
 }
 
+// One lock for each display: the screen number does not count, a headless copy has a lock of
+// its own. The holder's answer to a request to come to the front reaches the copy that asked.
+TEST(InstanceLock, OnePerDisplayAndTheHolderAnswers) {
+  Harness h;
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  setenv("DISPLAY", ":71", 1);
+  pf::SetHeadless(false);
+  ASSERT_EQ(pf::AcquireInstanceLock("Title:GvMutex"), pf::InstanceLock::First);
+  std::atomic<bool> answering{true};
+  std::thread holder([&] {
+    while (answering) {
+      if (pf::TakeRaiseRequest()) pf::AnswerRaiseRequest(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  struct Case {
+    const char* display;
+    bool headless;
+    pf::InstanceLock expected;
+  };
+  for (const Case& c :
+       {Case{":71.0", false, pf::InstanceLock::Other},
+        Case{"unix:71", false, pf::InstanceLock::Other},
+        Case{":78", false, pf::InstanceLock::First}, Case{":71", true, pf::InstanceLock::First}}) {
+    const int code = InChild([&] {
+      setenv("DISPLAY", c.display, 1);
+      pf::SetHeadless(c.headless);
+      pf::RaiseAnswer answer = pf::RaiseAnswer::Raised;
+      if (pf::AcquireInstanceLock("Title:GvMutex", &answer) != c.expected) return 1;
+      const auto expectedAnswer = c.expected == pf::InstanceLock::Other ? pf::RaiseAnswer::NoWindow
+                                                                        : pf::RaiseAnswer::None;
+      return answer == expectedAnswer ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << c.display << (c.headless ? " headless" : "");
+  }
+  answering = false;
+  holder.join();
+  pf::ReleaseInstanceLock();
+  pf::SetHeadless(true);
+  if (display) {
+    setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
+}
+
 TEST(InstanceLock, ReleasedWhenTheHolderDies) {
   Harness h;
   // The child takes the lock and dies without releasing it.
@@ -90,7 +138,7 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   }
   // Wait until the first copy holds the lock: it writes its pid into the lock file then.
   // (Probing by taking the lock would, for a moment, hold it against the first copy.)
-  const std::string lockFile = dir + "/Stellar_Vanguard_GvMutex.lock";
+  const std::string lockFile = dir + "/Stellar_Vanguard_GvMutex.headless.lock";
   const std::string pidLine = std::to_string(first) + "\n";
   bool held = false;
   for (int i = 0; i < 3000 && !held; ++i) {
@@ -113,11 +161,13 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-  // It says why it ended, for a user whose first copy is out of sight.
+  // It says why it ended, for a user whose first copy is out of sight: the first copy, headless,
+  // had no window to bring to the front, and said so.
   std::ifstream errorFile(errors);
   std::string said((std::istreambuf_iterator<char>(errorFile)), std::istreambuf_iterator<char>());
-  EXPECT_NE(said.find("Stellar Vanguard is already running: its window was brought to the front"),
-            std::string::npos)
+  EXPECT_NE(
+      said.find("Stellar Vanguard is already running: it has no window to bring to the front"),
+      std::string::npos)
       << said;
   // A termination signal closes the program like its close button.
   kill(first, SIGTERM);

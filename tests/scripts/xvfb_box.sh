@@ -2,7 +2,9 @@
 # The engine's boxes on a virtual X display without a window manager. First the question box
 # of box_probe: it must appear under its caption and be answered from the keyboard (Y, N,
 # Enter for the focused Yes, Esc, Tab then Enter) and with the mouse (a click on No, on Yes),
-# with gvSystem::Ask returning that answer; the message box closes on Enter. Then
+# with gvSystem::Ask returning that answer; an Enter waiting in the queue when it opens does
+# not answer it; the message box closes on Enter, and stays whole on the screen with a very
+# long text (which stderr keeps whole). Then
 # shooter_wide with one picture missing: the error box appears under its caption, stderr
 # names the file, Enter closes the box and the game goes on until Esc ends it with 0. The
 # programs run in the C locale, and every window's names read right in UTF-8 all the same.
@@ -20,13 +22,6 @@ trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 start_xvfb 1024x768
 
 fail() { echo "$1"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
-
-# The point of a box window at the given fractions of its width and height from its corner.
-point_in() {
-  xwininfo -id "$1" | awk -v fx="$2" -v fy="$3" '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
-    END {printf "%d %d\n", x + w * fx, y + h * fy}'
-}
 
 # One question: how it is answered, and the answer Ask must return.
 ask() {
@@ -65,6 +60,33 @@ ask Escape 0
 ask Tab-Return 0
 ask click-no 0
 ask click-yes 1
+
+# An Enter pressed just before the box opened, still in the queue: the box stays up until a
+# key pressed while it is up answers it.
+"$box_probe" queued-ask >"$work/out" 2>"$work/err" & pid=$!
+box=$(find_window "メッセージ" 60) || fail "queued Enter: no question box stayed up"
+sleep 1
+[ -n "$(window_named "メッセージ")" ] || fail "queued Enter: the box closed by itself"
+press "$box" n
+wait_exit $pid 60 || fail "queued Enter: box_probe did not end after N"
+grep -qx "answer 0" "$work/out" || fail "queued Enter: Ask returned $(cat "$work/out"), not 0"
+echo "queued Enter: left for the game; the box answered by N"
+
+# Very long texts: the whole box and its button on the 1024 x 768 screen.
+for length in 5000 400000; do
+  "$box_probe" long $length >"$work/out" 2>"$work/err" & pid=$!
+  box=$(find_window "メッセージ" 60) || fail "$length characters: no box appeared"
+  read -r x y w h < <(xwininfo -id "$box" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ] ||
+    fail "$length characters: the box is ${w}x${h}+${x}+${y}, not within 1024x768"
+  press "$box" Return
+  wait_exit $pid 60 || fail "$length characters: the box did not close on Enter"
+  grep -qx shown "$work/out" || fail "$length characters: the box did not return"
+  longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' "$work/err")
+  [ "$longest" -ge $length ] || fail "$length characters: stderr has a line of $longest only"
+  echo "$length characters: box ${w}x${h}+${x}+${y}, text whole on stderr"
+done
 
 "$box_probe" message >"$work/out" 2>"$work/err" & pid=$!
 box=$(find_window "メッセージ" 60) || fail "no message box appeared"

@@ -20,7 +20,8 @@ prepare_real_display() {
 }
 
 # Starts a virtual X server with one screen of the given size (WxH) and a black root, on a
-# display number it picks itself, and points DISPLAY at it. Stopped when the script exits.
+# display number it picks itself, and points DISPLAY at it. Stopped when the script exits
+# (stop_xvfb stops every server started).
 XVFB_PID=""
 start_xvfb() {
   local fifo_dir
@@ -28,7 +29,7 @@ start_xvfb() {
   mkfifo "$fifo_dir/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp -noreset 3>"$fifo_dir/display" \
     >/dev/null 2>&1 &
-  XVFB_PID=$!
+  XVFB_PID="$XVFB_PID $!"
   local number=""
   read -r -t 30 number <"$fifo_dir/display" || true
   rm -rf "$fifo_dir"
@@ -37,7 +38,8 @@ start_xvfb() {
 }
 
 stop_xvfb() {
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  local p
+  for p in $XVFB_PID; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
   XVFB_PID=""
 }
 
@@ -80,6 +82,13 @@ find_window() {
     sleep 0.1
   done
   return 1
+}
+
+# The point of a window at the given fractions of its width and height from its corner.
+point_in() {
+  xwininfo -id "$1" | awk -v fx="$2" -v fy="$3" '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {printf "%d %d\n", x + w * fx, y + h * fy}'
 }
 
 # Presses one key in a window (focused first, for a server without a window manager) and
