@@ -36,9 +36,5 @@ for i in 0 1 2 3 4 5 6 7 8; do digits+=("$image/SUJI09.BMP:0,0,20,25@$((70 + 20 
 wait_for 60 "$probe" find "${rect[@]}" 800 600 "${digits[@]}" "$image/MYMY.BMP:170,70,194,80@490,66" ||
   fail "the HUD of stage 1 is not where the picture has it"
 
-press "$win" Escape
-wait_exit $pid 30
-code=$?
-[ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
-[ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+end_with_escape "$win" $pid
 echo "$screen: the whole picture at ${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}; Esc ended it with 0"

@@ -111,3 +111,13 @@ wait_exit() {
   wait "$pid" 2>/dev/null
   return 124
 }
+
+# Presses Esc in the game's window and requires the program to end with 0 within 30 s.
+end_with_escape() {
+  local win=$1 pid=$2 code
+  press "$win" Escape
+  wait_exit "$pid" 30
+  code=$?
+  [ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
+  [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+}

@@ -81,9 +81,5 @@ kill "$xm_pid" 2>/dev/null
 wait "$xm_pid" 2>/dev/null
 xm_pid=""
 
-press "$win" Escape
-wait_exit $pid 30
-code=$?
-[ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
-[ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+end_with_escape "$win" $pid
 echo "$screen: the pointer is held on ${rw}x${rh}+${rx}+${ry} while the game has the focus"

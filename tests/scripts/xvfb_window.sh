@@ -16,9 +16,5 @@ wait_for 60 "$probe" drawn || { echo "no frame was drawn"; kill $pid; exit 1; }
 win=$(find_window "Stellar Vanguard") || { echo "no window appeared"; kill $pid; exit 1; }
 size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "800x480" ] || { echo "client area is $size, not 800x480"; kill $pid; exit 1; }
-press "$win" Escape
-wait_exit $pid 30
-code=$?
-[ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
-[ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
+end_with_escape "$win" $pid
 echo "window 800x480, first frame drawn, Esc ended it with 0"
