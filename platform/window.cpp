@@ -370,6 +370,10 @@ void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
     case SDL_WINDOWEVENT:
+      // Only the game's window speaks for the game: a box's window coming, taking the keyboard
+      // and going (its last events may still wait when the box has closed) is not the game's
+      // window being activated, uncovered or closed.
+      if (e.window.windowID != SDL_GetWindowID(gWin.window)) break;
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
         case SDL_WINDOWEVENT_MOVED:

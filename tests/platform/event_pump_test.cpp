@@ -210,4 +210,50 @@ TEST_F(EventPump, AKeyDownBeforeADueFrameIsDownAtThatFrame) {
   pf::SetHeadless(true);
 }
 
+// Window events reach the game only from its own window: a box's window gaining or losing the
+// keyboard, or closing, is not the game's window being activated or closed.
+TEST_F(EventPump, OnlyTheGamesWindowActivatesOrClosesTheGame) {
+  pf::SetHeadless(false);
+  pf::WindowConfig config;
+  config.hidden = true;
+  ASSERT_NE(pf::CreateMainWindow(config, NoWindowProc), 0u) << SDL_GetError();
+  TakeMessages();
+  SDL_Window* box = SDL_CreateWindow("box", 0, 0, 40, 30, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(box, nullptr) << SDL_GetError();
+  const uint32_t boxId = SDL_GetWindowID(box);
+  const uint32_t gameId = boxId == 1 ? 2 : boxId - 1;
+  ASSERT_NE(SDL_GetWindowFromID(gameId), nullptr) << "the game's window is the one made before";
+
+  const struct {
+    uint8_t event;
+    uint32_t message;
+    uintptr_t wParam;
+  } cases[] = {
+      {SDL_WINDOWEVENT_FOCUS_GAINED, pf::msg::ActivateApp, 1},
+      {SDL_WINDOWEVENT_FOCUS_LOST, pf::msg::ActivateApp, 0},
+      {SDL_WINDOWEVENT_CLOSE, pf::msg::Close, 0},
+  };
+  for (const auto& c : cases) {
+    for (const uint32_t id : {boxId, gameId}) {
+      SCOPED_TRACE(testing::Message() << "window event " << int{c.event} << " of "
+                                      << (id == gameId ? "the game's window" : "a box"));
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = c.event;
+      e.window.windowID = id;
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+      pf::AdvanceClockMicros(kReuseMicros);  // the next look pumps
+      int seen = 0;
+      pf::Message m;
+      while (pf::PeekMessage(&m, true))
+        if (m.message == c.message && m.wParam == c.wParam) ++seen;
+      EXPECT_EQ(seen, id == gameId ? 1 : 0);
+    }
+  }
+  SDL_DestroyWindow(box);
+  pf::DestroyMainWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  pf::SetHeadless(true);
+}
+
 }  // namespace
