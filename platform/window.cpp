@@ -240,21 +240,12 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
 }
 
 // A renderer or framebuffer the user chose through SDL's hints. Read once, before the first
-// switch to the software present sets the framebuffer hint itself: a window made again later
+// start of our own present sets the framebuffer hint itself: a window made again later
 // takes the same path.
 bool UserChoseRenderer() {
   static const bool chose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
                             SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   return chose;
-}
-
-// SDL's software renderer over the window's own shared-memory image; null when it cannot be
-// made.
-SDL_Renderer* CreateSoftwarePresent() {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Renderer* renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);  // back to what worked
-  return renderer;
 }
 
 // The picture scaled into the window's image, centred, the bands around it black; only what
@@ -643,13 +634,13 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     // left as it is.
     const bool noRefreshToWaitFor = DisplayNotAt60Hz();
     gWin.vsync = gWin.rendererVsync = false;
-    if (noRefreshToWaitFor && !UserChoseRenderer()) {
-      gWin.ownPresent = StartOwnPresent();
-      if (!gWin.ownPresent && !config.fullScreen) gWin.renderer = CreateSoftwarePresent();
-    }
-    if (!gWin.renderer && !gWin.ownPresent)
+    // (SDL's software renderer would draw into the same image: where that cannot be made, it
+    // cannot either.)
+    if (noRefreshToWaitFor && !UserChoseRenderer()) gWin.ownPresent = StartOwnPresent();
+    if (!gWin.ownPresent) {
       gWin.renderer = SDL_CreateRenderer(gWin.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!gWin.renderer && !gWin.ownPresent) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+      if (!gWin.renderer) gWin.renderer = SDL_CreateRenderer(gWin.window, -1, 0);
+    }
     if (gWin.renderer) {
       SDL_RendererInfo info{};
       if (SDL_GetRendererInfo(gWin.renderer, &info) == 0)
