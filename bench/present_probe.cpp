@@ -1,7 +1,8 @@
 // Loaded into a program with LD_PRELOAD: counts the frames it shows and when. A frame is a
 // present that follows an update of a texture (the game's window clear before its first
-// picture is not one), or an update of part of the window's own image (a picture put there by
-// the program's own code; the whole image sent again, as after a clear, is not one). Writes to the
+// picture is not one), an update of the window's own image through SDL, or an image put into a
+// window by the program's own X connection (the game's present thread; the puts SDL makes for
+// its window image are counted once, as that update). Writes to the
 // file named by PRESENT_PROBE_LOG:
 //   start <monotonic ns at load>
 //   first <monotonic ns of the first frame> <process CPU ns by then>
@@ -60,6 +61,8 @@ struct Probe {
   }
 } gProbe;
 
+thread_local bool gInSdl = false;  // within SDL's own update of a window image
+
 template <typename F>
 F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -85,9 +88,38 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
   static auto next =
       Next<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  gInSdl = true;
   const int result = next(window, rects, count);
+  gInSdl = false;
   gProbe.updated = true;
   gProbe.Presented();
+  return result;
+}
+
+// Xlib's and MIT-SHM's puts, with their types left opaque.
+int XShmPutImage(void* display, unsigned long drawable, void* gc, void* image, int srcX, int srcY,
+                 int dstX, int dstY, unsigned width, unsigned height, int sendEvent) {
+  static auto next = Next<int (*)(void*, unsigned long, void*, void*, int, int, int, int, unsigned,
+                                  unsigned, int)>("XShmPutImage");
+  const int result =
+      next(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height, sendEvent);
+  if (!gInSdl) {
+    gProbe.updated = true;
+    gProbe.Presented();
+  }
+  return result;
+}
+
+int XPutImage(void* display, unsigned long drawable, void* gc, void* image, int srcX, int srcY,
+              int dstX, int dstY, unsigned width, unsigned height) {
+  static auto next =
+      Next<int (*)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned)>(
+          "XPutImage");
+  const int result = next(display, drawable, gc, image, srcX, srcY, dstX, dstY, width, height);
+  if (!gInSdl) {
+    gProbe.updated = true;
+    gProbe.Presented();
+  }
   return result;
 }
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/scale.h"
-#include "platform/window.h"
 
 namespace {
 

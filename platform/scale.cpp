@@ -176,4 +176,20 @@ void PictureScaler::Scale(const uint16_t* source, ptrdiff_t sourcePitchBytes, ui
   }
 }
 
+PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
+  if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
+    return PictureFit{0, 0, width, height, 1};
+  // The largest size of the picture's shape within the area, in whole pixels.
+  int fitW = areaWidth, fitH = areaHeight;
+  if (int64_t{areaWidth} * height > int64_t{areaHeight} * width) {
+    fitW = static_cast<int>(int64_t{areaHeight} * width / height);
+  } else {
+    fitH = static_cast<int>(int64_t{areaWidth} * height / width);
+  }
+  // The whole multiple at or above the fitting size.
+  int factor = std::max(1, static_cast<int>((fitW + width - 1) / width));
+  factor = std::max(factor, static_cast<int>((fitH + height - 1) / height));
+  return PictureFit{(areaWidth - fitW) / 2, (areaHeight - fitH) / 2, fitW, fitH, factor};
+}
+
 }  // namespace pf

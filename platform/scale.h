@@ -1,5 +1,5 @@
-// The full-screen picture's scaling done on the processor: the RGB565 picture to a rectangle
-// of 32-bit pixels, as a graphics card would draw it.
+// The full-screen picture's placement and its scaling done on the processor: the RGB565
+// picture to a rectangle of 32-bit pixels, as a graphics card would draw it.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,15 @@
 #include <vector>
 
 namespace pf {
+
+// Where a picture of width x height lands in a drawable area: the largest rectangle of the
+// picture's shape that fits, centred, and the whole multiple the picture is enlarged to
+// (nearest neighbour) before a linear filter takes it down to that rectangle.
+struct PictureFit {
+  int x = 0, y = 0, width = 0, height = 0;
+  int factor = 1;
+};
+PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
 
 // Where the three 8-bit channels sit in a 32-bit pixel; `fill` is set in every pixel (an
 // alpha channel made opaque, say).

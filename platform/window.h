@@ -79,18 +79,9 @@ void SetCursorPos(int x, int y);    // screen pixels; headless, GetCursorPos rea
 // desktop is given, for platforms that only know desktop positions).
 bool CursorOverClient(int clientX, int clientY, int width, int height);
 
-// Where a picture of width x height lands in a drawable area: the largest rectangle of the
-// picture's shape that fits, centred, and the whole multiple the picture is enlarged to
-// (nearest neighbour) before a linear filter takes it down to that rectangle.
-struct PictureFit {
-  int x = 0, y = 0, width = 0, height = 0;
-  int factor = 1;
-};
-PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
-
 // Present: copies a 16-bit RGB565 picture to the window (1:1 in a window; in full screen the
-// whole picture, placed by FitPicture in the window's real drawable area). Mouse positions,
-// the cursor warp and the cursor confinement go through the same rectangle.
+// whole picture, placed by FitPicture (scale.h) in the window's real drawable area). Mouse
+// positions, the cursor warp and the cursor confinement go through the same rectangle.
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height);
 // Waits for the next vertical blank: the next present waits for a real 60 Hz refresh; without
 // one, nothing waits. Under the manual clock the display refreshes at 60 Hz of that clock.

@@ -6,19 +6,40 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace pf {
 namespace {
 
 std::atomic<bool> gXErrorReported{false};
 
+// Requests whose errors are caught (see CatchXErrors): a connection and its serials.
+struct Trap {
+  Display* display;
+  unsigned long first;
+  int code;
+};
+std::mutex gTrapLock;
+std::vector<Trap*> gTraps;
+
 // A window can vanish between a request that names it and the server reading that request
 // (another client's, or our own box closed a moment ago): such an error says nothing about
 // the program's state, so it goes on. Called on whichever thread's connection got the error.
 int OnXError(Display* display, XErrorEvent* error) {
+  {
+    std::lock_guard<std::mutex> held(gTrapLock);
+    for (Trap* trap : gTraps) {
+      if (trap->display == display && error->serial >= trap->first) {
+        if (!trap->code) trap->code = error->error_code;
+        return 0;
+      }
+    }
+  }
   if (!gXErrorReported.exchange(true)) {
     char text[128] = {};
     XGetErrorText(display, error->error_code, text, sizeof text);
@@ -43,6 +64,19 @@ void KeepXErrorsQuiet() {
   // What was in place before is SDL's last-resort handler, which puts the display mode back
   // and then calls Xlib's default, ending the process: it is not called.
   XSetErrorHandler(OnXError);
+}
+
+int CatchXErrors(Display* display, const std::function<void()>& requests) {
+  Trap trap{display, NextRequest(display), 0};
+  {
+    std::lock_guard<std::mutex> held(gTrapLock);
+    gTraps.push_back(&trap);
+  }
+  requests();
+  XSync(display, False);
+  std::lock_guard<std::mutex> held(gTrapLock);
+  gTraps.erase(std::find(gTraps.begin(), gTraps.end(), &trap));
+  return trap.code;
 }
 
 bool FocusWindow(SDL_Window* window) {
@@ -78,6 +112,25 @@ void SetWindowNames(SDL_Window* window, const std::string& title) {
                   reinterpret_cast<const unsigned char*>(title.data()),
                   static_cast<int>(title.size()));
   XFlush(display);
+}
+
+bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  const char* name = XDisplayString(info.info.x11.display);
+  if (!name) return false;
+  *displayName = name;
+  *id = info.info.x11.window;
+  return true;
+}
+
+bool XServerRendersIndirectly(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  int opcode = 0, event = 0, error = 0;
+  for (const char* extension : {"DRI3", "DRI2"})
+    if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return false;
+  return true;
 }
 
 }  // namespace pf

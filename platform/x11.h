@@ -3,9 +3,11 @@
 // program, the keyboard focus given to a window of ours whether or not a window manager runs,
 // and window names that read right in every locale. Elsewhere (Wayland, say) the calls fall
 // back to SDL's own requests, or do nothing.
+#include <functional>
 #include <string>
 
 struct SDL_Window;
+typedef struct _XDisplay Display;
 
 namespace pf {
 
@@ -15,6 +17,9 @@ namespace pf {
 // handlers, set over this one for a request that may fail, still pass on what they do not
 // expect to it.
 void KeepXErrorsQuiet();
+// Makes the requests on the given connection and waits for the server to answer them: an X
+// error they cause is caught rather than logged. Returns the first one's code, 0 when none.
+int CatchXErrors(Display* display, const std::function<void()>& requests);
 // Raises a shown window of ours and gives it the keyboard focus (a window manager is asked
 // too). The focus returns to the window's parent, the root, when the window goes: never to
 // nowhere. False when the window is not on the screen.
@@ -24,5 +29,11 @@ bool FocusWindow(SDL_Window* window);
 // is written again as STRING (Latin-1 titles) or COMPOUND_TEXT, which Xlib makes from UTF-8
 // whatever the locale, and _NET_WM_NAME as UTF-8.
 void SetWindowNames(SDL_Window* window, const std::string& title);
+// The X display's name and the X window's id of a window on X11; false elsewhere.
+bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id);
+// Whether the window's X server offers no direct rendering (neither DRI3 nor DRI2: a virtual
+// frame buffer, a remote display), where OpenGL can only draw on the processor. False where
+// the window is not on X11.
+bool XServerRendersIndirectly(SDL_Window* window);
 
 }  // namespace pf

@@ -9,8 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "platform/window.h"
-
 namespace {
 
 constexpr uint32_t kUntouched = 0x5A5A5A5A;

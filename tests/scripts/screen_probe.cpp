@@ -6,6 +6,11 @@
 //     writes the screen as a PPM picture (to look at a failure).
 //   screen_probe same FILE
 //     exit 0 when the screen shows exactly the PPM picture FILE (written by save).
+//   screen_probe resized FILE PX PY PW PH WX WY WW WH
+//     FILE (written by save) shows the program's picture 1:1 at (PX, PY), PW x PH; its window
+//     is now at (WX, WY), WW x WH. Exit 0 when the window shows that picture whole, placed and
+//     scaled to the window's new size as the present does it (within two 8-bit levels a
+//     channel), the bands around it black.
 //   screen_probe cover X Y W H MS
 //     maps a white window of its own at (X, Y), W x H, over whatever is there, keeps it up
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/scale.h"
 
 namespace {
 
@@ -219,6 +225,58 @@ int Same(const ScreenImage& screen, const char* path) {
   return 1;
 }
 
+int Resized(const ScreenImage& screen, char** argv) {
+  const ScreenImage saved = ReadSaved(argv[2]);
+  int v[8];
+  for (int i = 0; i < 8; ++i) v[i] = std::atoi(argv[3 + i]);
+  const int px = v[0], py = v[1], pw = v[2], ph = v[3], wx = v[4], wy = v[5], ww = v[6], wh = v[7];
+  if (saved.width == 0 || pw <= 0 || ph <= 0 || px < 0 || py < 0 || px + pw > saved.width ||
+      py + ph > saved.height || ww <= 0 || wh <= 0 || wx < 0 || wy < 0 || wx + ww > screen.width ||
+      wy + wh > screen.height) {
+    std::printf("resized: the rectangles do not fit the pictures\n");
+    return 2;
+  }
+  // The saved picture, back in the program's 16 bits (1:1, so exactly), scaled as the present
+  // scales it into the window's new size.
+  std::vector<uint16_t> picture(static_cast<size_t>(pw) * ph);
+  for (int y = 0; y < ph; ++y)
+    for (int x = 0; x < pw; ++x)
+      picture[static_cast<size_t>(y) * pw + x] =
+          static_cast<uint16_t>(To565(saved.At(px + x, py + y)));
+  const pf::PictureFit fit = pf::FitPicture(ww, wh, pw, ph);
+  std::vector<uint32_t> scaled(static_cast<size_t>(fit.width) * fit.height);
+  pf::PictureScaler scaler;
+  scaler.Prepare(pw, ph, fit.width, fit.height, fit.factor);
+  scaler.Scale(picture.data(), ptrdiff_t{pw} * 2, scaled.data(), ptrdiff_t{fit.width} * 4, {});
+  int differ = 0, lit = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < wh; ++y) {
+    for (int x = 0; x < ww; ++x) {
+      const uint32_t seen = screen.At(wx + x, wy + y);
+      const int ix = x - fit.x, iy = y - fit.y;
+      if (ix < 0 || iy < 0 || ix >= fit.width || iy >= fit.height) {
+        if (seen != 0) ++lit;
+        continue;
+      }
+      const uint32_t want = scaled[static_cast<size_t>(iy) * fit.width + ix];
+      bool close = true;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const int a = static_cast<int>((seen >> shift) & 0xFF);
+        const int b = static_cast<int>((want >> shift) & 0xFF);
+        close = close && std::abs(a - b) <= 2;
+      }
+      if (!close && differ++ == 0) {
+        firstX = x;
+        firstY = y;
+      }
+    }
+  }
+  std::printf("the picture at %dx%d+%d+%d of the %dx%d window: %d pixels differ", fit.width,
+              fit.height, fit.x, fit.y, ww, wh, differ);
+  if (differ) std::printf(" (the first at %d,%d)", firstX, firstY);
+  std::printf(", %d band pixels are not black\n", lit);
+  return differ == 0 && lit == 0 ? 0 : 1;
+}
+
 int Cover(int x, int y, int w, int h, int ms) {
   Display* display = XOpenDisplay(nullptr);
   if (!display || w <= 0 || h <= 0) return 2;
@@ -270,6 +328,7 @@ int main(int argc, char** argv) {
   }
   if (command == "find") return Find(screen, argc, argv);
   if (command == "same" && argc == 3) return Same(screen, argv[2]);
+  if (command == "resized" && argc == 11) return Resized(screen, argv);
   if (command == "save" && argc == 3) {
     FILE* f = std::fopen(argv[2], "wb");
     if (!f) return 2;

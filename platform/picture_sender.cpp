@@ -1,0 +1,320 @@
+#include "platform/picture_sender.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <pthread.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/scale.h"
+#include "platform/x11.h"
+
+namespace pf {
+
+struct PictureSender::Impl {
+  std::thread thread;
+  std::mutex lock;
+  std::condition_variable wake;
+  // Handed over by the game's thread (under the lock).
+  std::vector<uint16_t> pending;  // the picture, rows packed
+  int pendingWidth = 0, pendingHeight = 0;
+  bool hasPicture = false;  // a picture waits
+  int areaWidth = 0, areaHeight = 0;
+  bool resized = false;  // the drawable area has a new size
+  bool repaint = false;  // the window was uncovered
+  bool stop = false;
+
+  // Set before the thread starts; then the thread's own.
+  Display* display = nullptr;
+  Window window = 0;
+  GC gc = nullptr;
+  Visual* visual = nullptr;
+  int depth = 0;
+  PixelLayout32 layout;
+  unsigned long black = 0;
+  bool shmAvailable = false;
+  // The thread's own.
+  std::vector<uint16_t> picture;  // the last picture, rows packed
+  int pictureWidth = 0, pictureHeight = 0;
+  int width = 0, height = 0;  // the drawable area
+  XImage* image = nullptr;    // the picture scaled to its place's size
+  XShmSegmentInfo shm{};
+  bool shmAttached = false;
+  PictureFit scaledTo{0, 0, 0, 0, 0};  // what the image holds (width 0: nothing)
+  bool bandsShown = false;             // the bands around that place are black on the screen
+  PictureScaler scaler;
+
+  void Run();
+  void Show(bool newPicture, bool newArea, bool again);
+  bool MakeImage(int w, int h);
+  void DropImage();
+  void Put(const PictureFit& at);
+  void ClearBands(const PictureFit& at);
+};
+
+namespace {
+
+// The shift of an 8-bit channel mask (0xFF << shift), or -1 when the mask is not one.
+int ByteShift(unsigned long mask) {
+  for (int shift = 0; shift <= 24; shift += 8)
+    if (mask == 0xFFul << shift) return shift;
+  return -1;
+}
+
+bool HostIsLittleEndian() {
+  const uint16_t one = 1;
+  uint8_t first = 0;
+  std::memcpy(&first, &one, 1);
+  return first == 1;
+}
+
+}  // namespace
+
+std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, unsigned long window,
+                                                    int width, int height) {
+  if (!displayName || !window || width <= 0 || height <= 0) return nullptr;
+  Display* display = XOpenDisplay(displayName);
+  if (!display) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->display = display;
+  impl->window = window;
+  impl->width = width;
+  impl->height = height;
+  XWindowAttributes attributes{};
+  Status known = 0;
+  const int error =
+      CatchXErrors(display, [&] { known = XGetWindowAttributes(display, window, &attributes); });
+  // The pixels must be 32 bits with 8 bits a channel in the host's byte order: the scaler
+  // writes them as they are. (SDL gives its windows a DirectColor visual where there is one,
+  // with a colour map that holds every level as it is, so those pixels read as true colour.)
+  bool usable =
+      error == 0 && known && attributes.visual &&
+      (attributes.visual->c_class == TrueColor || attributes.visual->c_class == DirectColor);
+  if (usable) {
+    Visual* visual = attributes.visual;
+    XImage* probe = XCreateImage(display, visual, static_cast<unsigned>(attributes.depth), ZPixmap,
+                                 0, nullptr, 1, 1, 32, 0);
+    const int red = ByteShift(visual->red_mask), green = ByteShift(visual->green_mask),
+              blue = ByteShift(visual->blue_mask);
+    usable = probe && probe->bits_per_pixel == 32 &&
+             probe->byte_order == (HostIsLittleEndian() ? LSBFirst : MSBFirst) && red >= 0 &&
+             green >= 0 && blue >= 0;
+    if (probe) XDestroyImage(probe);
+    if (usable) {
+      impl->visual = visual;
+      impl->depth = attributes.depth;
+      const unsigned long channels = visual->red_mask | visual->green_mask | visual->blue_mask;
+      // A window with an alpha channel (depth 32) shows its pixels opaque.
+      const uint32_t fill = attributes.depth == 32 ? ~static_cast<uint32_t>(channels) : 0;
+      impl->layout = PixelLayout32{red, green, blue, fill};
+      impl->black = fill;
+    }
+  }
+  if (!usable) {
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  int major = 0, minor = 0;
+  Bool pixmaps = False;
+  impl->shmAvailable = XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
+  impl->gc = XCreateGC(display, window, 0, nullptr);
+  XSetForeground(display, impl->gc, impl->black);
+  Impl* raw = impl.release();
+  raw->thread = std::thread([raw] { raw->Run(); });
+  return std::unique_ptr<PictureSender>(new PictureSender(raw));
+}
+
+PictureSender::PictureSender(Impl* impl) : impl_(impl) {}
+
+PictureSender::~PictureSender() {
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    impl_->stop = true;
+  }
+  impl_->wake.notify_one();
+  impl_->thread.join();
+  impl_->DropImage();
+  if (impl_->gc) XFreeGC(impl_->display, impl_->gc);
+  XCloseDisplay(impl_->display);
+  delete impl_;
+}
+
+void PictureSender::Send(const uint16_t* pixels, int pitchBytes, int width, int height) {
+  if (!pixels || width <= 0 || height <= 0) return;
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    impl_->pending.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(&impl_->pending[static_cast<size_t>(y) * width],
+                  reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
+                  static_cast<size_t>(width) * 2);
+    impl_->pendingWidth = width;
+    impl_->pendingHeight = height;
+    impl_->hasPicture = true;
+  }
+  impl_->wake.notify_one();
+}
+
+void PictureSender::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    impl_->areaWidth = width;
+    impl_->areaHeight = height;
+    impl_->resized = true;
+  }
+  impl_->wake.notify_one();
+}
+
+void PictureSender::Repaint() {
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    impl_->repaint = true;
+  }
+  impl_->wake.notify_one();
+}
+
+void PictureSender::Impl::Run() {
+  pthread_setname_np(pthread_self(), "present");  // as ps and debuggers show it
+  std::unique_lock<std::mutex> held(lock);
+  for (;;) {
+    wake.wait(held, [this] { return stop || hasPicture || resized || repaint; });
+    if (stop) return;
+    const bool newPicture = hasPicture, newArea = resized, again = repaint;
+    if (newPicture) {
+      picture.swap(pending);
+      pictureWidth = pendingWidth;
+      pictureHeight = pendingHeight;
+    }
+    if (newArea) {
+      width = areaWidth;
+      height = areaHeight;
+    }
+    hasPicture = resized = repaint = false;
+    held.unlock();
+    Show(newPicture, newArea, again);
+    held.lock();
+  }
+}
+
+void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {
+  if (pictureWidth <= 0 || pictureHeight <= 0) {
+    if (newArea || again) {
+      XFillRectangle(display, window, gc, 0, 0, static_cast<unsigned>(width),
+                     static_cast<unsigned>(height));
+      XSync(display, False);
+    }
+    return;
+  }
+  const PictureFit fit = FitPicture(width, height, pictureWidth, pictureHeight);
+  if (fit.width <= 0 || fit.height <= 0 || fit.x < 0 || fit.y < 0 || fit.x + fit.width > width ||
+      fit.y + fit.height > height)
+    return;
+  const bool placeChanged = fit.x != scaledTo.x || fit.y != scaledTo.y ||
+                            fit.width != scaledTo.width || fit.height != scaledTo.height ||
+                            fit.factor != scaledTo.factor;
+  if (newPicture || placeChanged) {
+    // A new place (a resize while paused, say) takes the last picture scaled anew.
+    if (!image || image->width != fit.width || image->height != fit.height) {
+      scaledTo = PictureFit{0, 0, 0, 0, 0};
+      if (!MakeImage(fit.width, fit.height)) return;
+    }
+    scaler.Prepare(pictureWidth, pictureHeight, fit.width, fit.height, fit.factor);
+    scaler.Scale(picture.data(), ptrdiff_t{pictureWidth} * 2,
+                 reinterpret_cast<uint32_t*>(image->data), image->bytes_per_line, layout);
+    scaledTo = fit;
+  }
+  if (placeChanged || newArea || again || !bandsShown) ClearBands(fit);
+  bandsShown = true;
+  Put(fit);
+}
+
+bool PictureSender::Impl::MakeImage(int w, int h) {
+  DropImage();
+  if (shmAvailable) {
+    image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &shm,
+                            static_cast<unsigned>(w), static_cast<unsigned>(h));
+    if (image) {
+      shm.shmid =
+          shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * h, IPC_CREAT | 0600);
+      void* at = shm.shmid >= 0 ? shmat(shm.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+      if (at != reinterpret_cast<void*>(-1)) {
+        shm.shmaddr = image->data = static_cast<char*>(at);
+        shm.readOnly = False;
+        // A server on another machine (or one that may not read our memory) refuses the
+        // segment: pictures then go over the connection.
+        shmAttached = CatchXErrors(display, [&] { XShmAttach(display, &shm); }) == 0;
+        if (!shmAttached) shmdt(at);
+      }
+      // Marked for removal now, so that it goes with the process whatever happens; the
+      // server's attachment keeps it while it is in use.
+      if (shm.shmid >= 0) shmctl(shm.shmid, IPC_RMID, nullptr);
+      if (shmAttached) return true;
+      image->data = nullptr;
+      XDestroyImage(image);
+      image = nullptr;
+    }
+    shmAvailable = false;
+  }
+  image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
+                       static_cast<unsigned>(w), static_cast<unsigned>(h), 32, 0);
+  if (!image) return false;
+  image->data = static_cast<char*>(std::malloc(static_cast<size_t>(image->bytes_per_line) * h));
+  if (!image->data) {
+    XDestroyImage(image);
+    image = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void PictureSender::Impl::DropImage() {
+  if (!image) return;
+  if (shmAttached) {
+    XShmDetach(display, &shm);
+    XSync(display, False);
+    shmdt(shm.shmaddr);
+    shmAttached = false;
+    image->data = nullptr;
+  }
+  XDestroyImage(image);  // frees a plain image's pixels
+  image = nullptr;
+}
+
+void PictureSender::Impl::ClearBands(const PictureFit& at) {
+  XRectangle bands[4];
+  int count = 0;
+  auto band = [&](int x, int y, int w, int h) {
+    if (w > 0 && h > 0)
+      bands[count++] = XRectangle{static_cast<short>(x), static_cast<short>(y),
+                                  static_cast<unsigned short>(w), static_cast<unsigned short>(h)};
+  };
+  band(0, 0, width, at.y);
+  band(0, at.y + at.height, width, height - at.y - at.height);
+  band(0, at.y, at.x, at.height);
+  band(at.x + at.width, at.y, width - at.x - at.width, at.height);
+  if (count > 0) XFillRectangles(display, window, gc, bands, count);
+}
+
+// The image goes to its place, and the thread waits until the server has it: only then may
+// the next picture be scaled into shared memory the server reads from.
+void PictureSender::Impl::Put(const PictureFit& at) {
+  if (shmAttached) {
+    XShmPutImage(display, window, gc, image, 0, 0, at.x, at.y, static_cast<unsigned>(at.width),
+                 static_cast<unsigned>(at.height), False);
+  } else {
+    XPutImage(display, window, gc, image, 0, 0, at.x, at.y, static_cast<unsigned>(at.width),
+              static_cast<unsigned>(at.height));
+  }
+  XSync(display, False);
+}
+
+}  // namespace pf

@@ -1,0 +1,404 @@
+#include "platform/present.h"
+
+#include <glob.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/picture_sender.h"
+#include "platform/scale.h"
+#include "platform/window.h"
+#include "platform/x11.h"
+
+namespace pf {
+namespace {
+
+struct PresentState {
+  PicturePlacement place;
+  // Through a renderer.
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;     // the picture, RGB565
+  SDL_Texture* upscaled = nullptr;  // whole-multiple nearest-neighbour copy (full screen)
+  int upscaleFactor = 0;
+  bool framePresented = false;   // the picture texture holds a picture
+  bool vsync = false;            // presents may wait for a 60 Hz refresh
+  bool rendererVsync = false;    // the renderer's present waits for the refresh now
+  bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
+  // Our own present: from the sender's thread on X11, else into SDL's window image here.
+  bool ownPresent = false;
+  std::unique_ptr<PictureSender> sender;
+  std::vector<uint16_t> last;  // the last picture, rows packed (window image only)
+  int lastWidth = 0, lastHeight = 0;
+  SDL_Surface* shownSurface = nullptr;  // the image the bands were last cleared on
+  SDL_Rect shownRect{0, 0, 0, 0};       // where the picture was last put in it
+  PictureScaler scaler;
+  std::vector<uint32_t> converted;  // for an image whose pixels are not 8 bits a channel
+};
+PresentState gPresent;
+
+// Where the picture lands in the window now, in window points; returns the placement in output
+// pixels (the renderer's output may be in device pixels). *coversOutput tells whether it
+// covers the whole output, with no band around it.
+PictureFit PlacePicture(bool* coversOutput = nullptr) {
+  PicturePlacement& place = gPresent.place;
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  if (gPresent.renderer) SDL_GetRendererOutputSize(gPresent.renderer, &outW, &outH);
+  if (place.window) SDL_GetWindowSize(place.window, &winW, &winH);
+  if (outW <= 0 || outH <= 0) {
+    outW = winW;
+    outH = winH;
+  }
+  PictureFit fit;
+  if (!place.fullScreen && outW == place.pictureWidth && outH == place.pictureHeight) {
+    fit = PictureFit{0, 0, place.pictureWidth, place.pictureHeight, 1};
+  } else {
+    fit = FitPicture(outW, outH, place.pictureWidth, place.pictureHeight);
+  }
+  SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (winW > 0 && winH > 0 && outW > 0 && outH > 0 && (winW != outW || winH != outH)) {
+    d.x = d.x * winW / outW;
+    d.w = d.w * winW / outW;
+    d.y = d.y * winH / outH;
+    d.h = d.h * winH / outH;
+  }
+  place.dest = d;
+  if (coversOutput)
+    *coversOutput = fit.x == 0 && fit.y == 0 && fit.width == outW && fit.height == outH;
+  return fit;
+}
+
+// A renderer or framebuffer the user chose through SDL's hints. Read once, before the first
+// start of our own present sets the framebuffer hint itself: a window made again later
+// takes the same path.
+bool UserChoseRenderer() {
+  static const bool chose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
+                            SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  return chose;
+}
+
+// The display's refresh rate: 0 for none (a virtual frame buffer, a remote desktop), -1 when
+// it cannot be read.
+int RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return -1;
+  return mode.refresh_rate;
+}
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value && std::strcmp(value, "0") != 0;
+}
+
+// Whether the machine has a graphics device the program may draw with (a render node).
+bool RenderNodeAvailable() {
+  glob_t found{};
+  bool any = false;
+  if (glob("/dev/dri/renderD*", 0, nullptr, &found) == 0) {
+    for (size_t i = 0; i < found.gl_pathc && !any; ++i)
+      any = access(found.gl_pathv[i], R_OK | W_OK) == 0;
+  }
+  globfree(&found);
+  return any;
+}
+
+// What a renderer would draw with, where that is known without making one (which takes
+// OpenGL's start-up, about 0.2 s with a software rasteriser): the processor where Mesa is told
+// to draw in software, where there is no graphics device, or where the X server offers no
+// direct rendering (a virtual frame buffer, a remote display). Else only a renderer tells.
+bool KnownToDrawOnTheProcessor(SDL_Window* window) {
+  if (EnvironmentSet("LIBGL_ALWAYS_SOFTWARE")) return true;
+  if (!RenderNodeAvailable()) return true;
+  return XServerRendersIndirectly(window);
+}
+
+Drawer DrawerOfRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return Drawer::Hardware;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return Drawer::Processor;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return Drawer::Hardware;
+  // The renderer's context is current here, on the thread that made it.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return DrawerOfOpenGl(reinterpret_cast<const char*>(name));
+}
+
+// The picture scaled into SDL's window image, centred, the bands around it black; only what
+// changed goes to the display: the picture's rectangle, or the whole image when the bands were
+// cleared (a new image or a new place for the picture). On the game's thread.
+void PresentIntoWindowImage(bool fresh) {
+  PresentState& s = gPresent;
+  if (s.last.empty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
+  if (!surface) return;
+  const int width = s.lastWidth, height = s.lastHeight;
+  const PictureFit fit = FitPicture(surface->w, surface->h, width, height);
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
+      d.y + d.h > surface->h)
+    return;
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  fresh = fresh || surface != s.shownSurface || !SDL_RectEquals(&d, &s.shownRect);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  s.scaler.Prepare(width, height, d.w, d.h, fit.factor);
+  const SDL_PixelFormat* f = surface->format;
+  auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
+             ptrdiff_t{d.x} * f->BytesPerPixel;
+  const uint16_t* pixels = s.last.data();
+  if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
+    const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
+    s.scaler.Scale(pixels, width * 2, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
+  } else {
+    // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
+    s.converted.resize(static_cast<size_t>(d.w) * d.h);
+    s.scaler.Scale(pixels, width * 2, s.converted.data(), ptrdiff_t{d.w} * 4, PixelLayout32{});
+    SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, s.converted.data(), d.w * 4, f->format, at,
+                      surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(s.place.window, fresh ? &whole : &d, 1);
+  s.shownSurface = surface;
+  s.shownRect = d;
+}
+
+// Our own present for the window: from a thread with an X connection of its own where the
+// window is on X11 with pixels the scaler writes as they are, else into SDL's window image
+// (the processor's memory, shared with the display server where it can be) on this thread.
+// False when the window has neither.
+bool StartOwnPresent() {
+  PresentState& s = gPresent;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(s.place.window, &width, &height);
+  std::string displayName;
+  unsigned long xwindow = 0;
+  if (X11WindowOf(s.place.window, &displayName, &xwindow))
+    s.sender = PictureSender::Start(displayName.c_str(), xwindow, width, height);
+  if (s.sender) return true;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
+  if (!surface) return false;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(s.place.window);
+  return true;
+}
+
+// The renderer's picture texture drawn into the output: the whole picture, centred, at the
+// largest size that fits the drawable area, enlarged nearest-neighbour to a whole multiple,
+// then a linear filter down to the fitting size, so pixels stay sharp and even. The bands
+// around it are cleared to black; a picture that covers the whole area (the window)
+// overwrites every pixel, so nothing is cleared then.
+void DrawFrame() {
+  PresentState& s = gPresent;
+  const int width = s.place.pictureWidth, height = s.place.pictureHeight;
+  bool coversOutput = false;
+  const PictureFit fit = PlacePicture(&coversOutput);
+  if (!coversOutput) {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+  }
+  const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
+  const bool exact = fit.width == width * fit.factor && fit.height == height * fit.factor;
+  if (exact || fit.factor == 1) {
+    SDL_SetTextureScaleMode(s.frame, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(s.renderer, s.frame, nullptr, &d);
+    return;
+  }
+  if (!s.upscaled || s.upscaleFactor != fit.factor) {
+    if (s.upscaled) SDL_DestroyTexture(s.upscaled);
+    s.upscaled = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_TARGET,
+                                   width * fit.factor, height * fit.factor);
+    s.upscaleFactor = fit.factor;
+    if (s.upscaled) SDL_SetTextureScaleMode(s.upscaled, SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureScaleMode(s.frame, SDL_ScaleModeNearest);
+  if (s.upscaled && SDL_SetRenderTarget(s.renderer, s.upscaled) == 0) {
+    SDL_RenderCopy(s.renderer, s.frame, nullptr, nullptr);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderCopy(s.renderer, s.upscaled, nullptr, &d);
+  } else {
+    SDL_RenderCopy(s.renderer, s.frame, nullptr, &d);
+  }
+}
+
+// The last picture again, through whichever present is in use; `placed` when the window's
+// size changed.
+void ShowLastPicture(bool placed) {
+  PresentState& s = gPresent;
+  if (s.sender) {
+    if (placed) {
+      int width = 0, height = 0;
+      SDL_GetWindowSize(s.place.window, &width, &height);
+      s.sender->Resize(width, height);
+    } else {
+      s.sender->Repaint();
+    }
+    return;
+  }
+  if (s.ownPresent) {
+    if (placed || !s.shownSurface) {
+      PresentIntoWindowImage(true);
+    } else {
+      SDL_UpdateWindowSurface(s.place.window);  // the image still holds the last picture
+    }
+    return;
+  }
+  if (!s.renderer || !s.frame || !s.framePresented) return;
+  DrawFrame();
+  SDL_RenderPresent(s.renderer);
+}
+
+}  // namespace
+
+PresentChoice ChoosePresent(int refreshHz, Drawer drawer, bool userChoseRenderer) {
+  const bool refreshToWaitFor = refreshHz == 60 || refreshHz < 0;
+  if (drawer == Drawer::None) return PresentChoice{true, false};
+  if (drawer == Drawer::Processor && !userChoseRenderer) return PresentChoice{true, false};
+  return PresentChoice{false, refreshToWaitFor};
+}
+
+Drawer DrawerOfOpenGl(const char* rendererName) {
+  if (!rendererName) return Drawer::Hardware;
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+    const size_t length = std::strlen(software);
+    for (const char* at = rendererName; *at; ++at)
+      if (strncasecmp(at, software, length) == 0) return Drawer::Processor;
+  }
+  return Drawer::Hardware;
+}
+
+const PicturePlacement& CurrentPlacement() { return gPresent.place; }
+
+void StartPresent(SDL_Window* window, bool fullScreen, int width, int height) {
+  StopPresent();
+  PresentState& s = gPresent;
+  s.place = PicturePlacement{window, fullScreen, width, height, SDL_Rect{0, 0, width, height}};
+  if (!window) return;
+  const bool userChose = UserChoseRenderer();
+  Drawer drawer = Drawer::Processor;
+  if (userChose || !KnownToDrawOnTheProcessor(window)) {
+    s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
+    drawer = s.renderer ? DrawerOfRenderer(s.renderer) : Drawer::None;
+  }
+  const PresentChoice choice = ChoosePresent(RefreshRate(window), drawer, userChose);
+  if (choice.ownPresent) {
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    s.renderer = nullptr;
+    s.ownPresent = StartOwnPresent();
+  }
+  s.vsync = s.rendererVsync = false;
+  if (s.renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(s.renderer, &info) == 0)
+      s.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    s.vsync = choice.vsync && s.rendererVsync;
+    // Presents sync only when the game waits for the vertical blank (see PresentPixels).
+    if (s.rendererVsync && !s.vsync && SDL_RenderSetVSync(s.renderer, 0) == 0)
+      s.rendererVsync = false;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderPresent(s.renderer);
+  }
+  PlacePicture();
+}
+
+void StopPresent() {
+  PresentState& s = gPresent;
+  s.sender.reset();  // its thread ends before the window goes
+  if (s.upscaled) SDL_DestroyTexture(s.upscaled);
+  if (s.frame) SDL_DestroyTexture(s.frame);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  s = PresentState{};
+}
+
+void PresentWindowResized() {
+  if (!gPresent.place.window) return;
+  PlacePicture();
+  ShowLastPicture(true);
+}
+
+void PresentWindowExposed() {
+  if (gPresent.place.window) ShowLastPicture(false);
+}
+
+void PresentDeviceReset() {
+  gPresent.upscaled = nullptr;  // made again on the next present
+  gPresent.upscaleFactor = 0;
+}
+
+void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {
+  PresentState& s = gPresent;
+  if (!pixels || width <= 0 || height <= 0 || !s.place.window) return;
+  if (width != s.place.pictureWidth || height != s.place.pictureHeight) {
+    s.place.pictureWidth = width;
+    s.place.pictureHeight = height;
+    PlacePicture();  // where the pointer's positions map from
+  }
+  if (s.sender) {
+    s.sender->Send(pixels, pitchBytes, width, height);
+    return;
+  }
+  if (s.ownPresent) {
+    s.last.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(&s.last[static_cast<size_t>(y) * width],
+                  reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
+                  static_cast<size_t>(width) * 2);
+    s.lastWidth = width;
+    s.lastHeight = height;
+    PresentIntoWindowImage(false);
+    return;
+  }
+  if (!s.renderer) return;
+  int textureW = 0, textureH = 0;
+  if (s.frame) SDL_QueryTexture(s.frame, nullptr, nullptr, &textureW, &textureH);
+  if (!s.frame || width != textureW || height != textureH) {
+    if (s.frame) SDL_DestroyTexture(s.frame);
+    if (s.upscaled) SDL_DestroyTexture(s.upscaled);
+    s.upscaled = nullptr;
+    s.upscaleFactor = 0;
+    s.framePresented = false;
+    s.frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                width, height);
+    if (!s.frame) return;
+    SDL_SetTextureScaleMode(s.frame, SDL_ScaleModeNearest);
+  }
+  // The refresh is waited for only when the game asked for the vertical blank before this
+  // present; otherwise the picture goes out at once.
+  const bool sync = s.vsync && s.syncNextPresent;
+  s.syncNextPresent = false;
+  if (sync != s.rendererVsync && SDL_RenderSetVSync(s.renderer, sync ? 1 : 0) == 0)
+    s.rendererVsync = sync;
+  SDL_UpdateTexture(s.frame, nullptr, pixels, pitchBytes);
+  s.framePresented = true;
+  DrawFrame();
+  SDL_RenderPresent(s.renderer);
+}
+
+void WaitVerticalBlank() {
+  if (IsManualClock()) {
+    // The tests' display refreshes at 60 Hz: the wait moves the clock to its next refresh.
+    int64_t freq = 0, now = 0;
+    if (!QueryPerformanceFrequency(&freq) || !QueryPerformanceCounter(&now) || freq <= 0) return;
+    const int64_t period = freq / 60;
+    const int64_t next = (now / period + 1) * period;
+    AdvanceClockMicros((next - now) * 1000000 / freq);
+    return;
+  }
+  // A display refreshing at 60 Hz, drawn by a renderer: the present itself waits for the
+  // refresh. Without a real refresh (a virtual display reports none) there is nothing to wait
+  // for: the frame gate alone paces the frames, rather than a second clock of our own
+  // drifting against it.
+  if (gPresent.vsync) gPresent.syncNextPresent = true;
+}
+
+}  // namespace pf
