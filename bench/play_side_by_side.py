@@ -236,8 +236,8 @@ def main():
                         help="processes that spin beside the programs during the runs")
     parser.add_argument("--minimal-software", action="store_true",
                         help="the minimal program presents through SDL's software renderer into "
-                        "the window's own image, as the game's window does where the display has "
-                        "no 60 Hz refresh (compares the two on the same present)")
+                        "the window's own image, as the game's own present does where no graphics "
+                        "card draws (compares the two on the same present)")
     parser.add_argument("--full-screen", metavar="WxH,...",
                         help="shooter_std against the minimal program in full-screen mode, each "
                         "on a display of its own of each of these sizes")

@@ -4,7 +4,7 @@
 //
 //   picture_probe
 //     for each of two windows made in turn, prints "renderer NAME" (SDL's renderer the present
-//     uses, "none" when the present puts the picture into the window's own image itself) and
+//     uses, "none" when the platform's own present puts the picture into the window itself) and
 //     "refresh HZ" (the display's refresh rate, 0 for none); then "picture exact" or how many
 //     pixels differ.
 #include <SDL.h>

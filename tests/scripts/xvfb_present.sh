@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The windowed present shows the picture exactly, through the present the platform picks and
-# through OpenGL when the user asks for it; where the display has no 60 Hz refresh (as this
-# virtual one), the platform puts the picture into the window's own image itself, with no
-# renderer, for the first window and for one made again.
+# through OpenGL when the user asks for it; where no graphics card would draw (as on this
+# virtual display, whose server offers no direct rendering), the platform puts the picture into
+# the window itself, with no renderer, for the first window and for one made again.
 set -u
 probe="$1"
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -27,5 +27,5 @@ echo "$chosen" | sed 's/^/own choice: /'
 [ "$(echo "$chosen" | grep -x "refresh [0-9]*" | grep -cvx "refresh 60")" -eq 2 ] ||
   { echo "the display should report no 60 Hz refresh here"; exit 1; }
 [ "$(echo "$chosen" | grep -cx "renderer none")" -eq 2 ] ||
-  { echo "no 60 Hz refresh to wait for, yet a window presents through a renderer"; exit 1; }
+  { echo "no graphics card draws here, yet a window presents through a renderer"; exit 1; }
 echo "the picture is shown exactly"
