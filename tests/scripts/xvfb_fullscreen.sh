@@ -4,12 +4,15 @@
 # (the expected rectangle is given): the course menu card after Enter, then the HUD of stage
 # 1 after F1 (score digits, bomb label), each found where the program's picture has it, and black around the picture.
 # Esc then ends the program with 0.
-# Arguments: program, screen_probe, screen size (WxH), expected rectangle (X Y W H).
+# Arguments: program, screen_probe, screen size (WxH), expected rectangle (X Y W H), and the
+# screen's depth in bits (24 unless given; on a 16-bit screen the picture's pixels are not the
+# 32-bit ones the present's thread writes, and the present writes into SDL's window image).
 set -u
 bin="$1"
 probe="$2"
 screen="$3"
 rect=("$4" "$5" "$6" "$7")
+depth="${8:-24}"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
 trap 'stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR"' EXIT
@@ -17,7 +20,7 @@ image="$(dirname "$bin")/IMAGE"
 
 fail() { echo "$1"; kill $pid 2>/dev/null; exit 1; }
 
-start_xvfb "$screen"
+start_xvfb "$screen" "$depth"
 "$bin" & pid=$!
 # The window is looked up once a frame is drawn: SDL may make it anew for its renderer.
 wait_for 60 "$probe" drawn || fail "no frame was drawn"

@@ -19,15 +19,15 @@ prepare_real_display() {
   SHOOTER_LOCK_DIR=$(mktemp -d)
 }
 
-# Starts a virtual X server with one screen of the given size (WxH) and a black root, on a
-# display number it picks itself, and points DISPLAY at it. Stopped when the script exits
+# Starts a virtual X server with one screen of the given size (WxH) and depth (24 bits unless
+# given) and a black root, on a display number it picks itself, and points DISPLAY at it. Stopped when the script exits
 # (stop_xvfb stops every server started).
 XVFB_PID=""
 start_xvfb() {
   local fifo_dir
   fifo_dir=$(mktemp -d)
   mkfifo "$fifo_dir/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp -noreset 3>"$fifo_dir/display" \
+  Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -br -nolisten tcp -noreset 3>"$fifo_dir/display" \
     >/dev/null 2>&1 &
   XVFB_PID="$XVFB_PID $!"
   local number=""
