@@ -145,7 +145,8 @@ std::string PrivateFolderProblem(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return "not a directory";
-  if (st.st_uid != getuid()) return "not ours (its owner is user " + std::to_string(st.st_uid) + ")";
+  if (st.st_uid != getuid())
+    return "not ours (its owner is user " + std::to_string(st.st_uid) + ")";
   if ((st.st_mode & 077) != 0) {
     char mode[48];
     std::snprintf(mode, sizeof mode, "open to others (mode %04o)",
@@ -384,11 +385,8 @@ InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
       gRaiseAnswers = 0;
       WriteLockFile(std::string());
       return InstanceLock::First;
-    case Taking::Failed:
-      close(fd);
-      return InstanceLock::First;
-    case Taking::Held:
-      break;
+    case Taking::Failed: close(fd); return InstanceLock::First;
+    case Taking::Held: break;
   }
   const RaiseAnswer said = AskHolder(fd);
   close(fd);

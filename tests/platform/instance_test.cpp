@@ -218,14 +218,44 @@ std::string FileText(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// True when /proc/locks names pid as holding a lock on the file at path (of a kind, "FLOCK" or
+// "POSIX", when given).
+bool KernelNamesHolder(const std::string& path, pid_t pid, const std::string& kind = "") {
+  struct stat file;
+  if (stat(path.c_str(), &file) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  const std::string inode = ":" + std::to_string(file.st_ino) + " ";
+  for (std::string line; std::getline(locks, line);) {
+    if (line.find(inode) != std::string::npos &&
+        line.find(" " + std::to_string(pid) + " ") != std::string::npos &&
+        line.find(kind) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 // The holder writes its pid into the lock file (older copies find it there), and takes it out
-// before it lets the lock go, so that no pid is left for a later copy to signal.
+// before it lets the lock go, so that no pid is left for a later copy to signal. Opening the
+// file again in the holder does not hide it from a second copy.
 TEST(InstanceLock, ReleaseLeavesNoPidInTheFile) {
   Harness h;
   ASSERT_EQ(pf::AcquireInstanceLock("Title:GvMutex"), pf::InstanceLock::First);
   const std::string path = pf::InstanceLockPath("Title:GvMutex");
   EXPECT_EQ(FileText(path), std::to_string(getpid()) + "\n");
-  pf::AnswerRaiseRequest(true);
+  // Reading the file closed a descriptor of it here, which let the record lock go: the flock
+  // still keeps a second copy out, and the kernel still names this process as its holder.
+  EXPECT_FALSE(KernelNamesHolder(path, getpid(), "POSIX"));
+  EXPECT_TRUE(KernelNamesHolder(path, getpid(), "FLOCK"));
+  std::thread holder([] {
+    if (WaitForRaise()) pf::AnswerRaiseRequest(true);
+  });
+  const int code = InChild([] {
+    pf::RaiseAnswer answer = pf::RaiseAnswer::None;
+    if (pf::AcquireInstanceLock("Title:GvMutex", &answer) != pf::InstanceLock::Other) return 1;
+    return answer == pf::RaiseAnswer::Raised ? 0 : 2;
+  });
+  holder.join();
+  EXPECT_EQ(code, 0) << "1: not turned away; 2: the holder was not asked or not heard";
   EXPECT_EQ(FileText(path), std::to_string(getpid()) + "\nraised 1\n");
   pf::ReleaseInstanceLock();
   ASSERT_TRUE(std::filesystem::exists(path));
@@ -286,20 +316,6 @@ int HoldLock(const std::string& path, Hold hold, bool catches, int ready, int do
     if (poll(&wait, 1, 10) > 0) break;
   }
   return gHolderAsked ? 10 : 0;
-}
-
-// True when /proc/locks names pid as holding a lock on the file at path.
-bool KernelNamesHolder(const std::string& path, pid_t pid) {
-  struct stat file;
-  if (stat(path.c_str(), &file) != 0) return false;
-  std::ifstream locks("/proc/locks");
-  const std::string inode = ":" + std::to_string(file.st_ino) + " ";
-  for (std::string line; std::getline(locks, line);) {
-    if (line.find(inode) != std::string::npos &&
-        line.find(" " + std::to_string(pid) + " ") != std::string::npos)
-      return true;
-  }
-  return false;
 }
 
 struct HolderCase {
