@@ -8,6 +8,7 @@
 
 #include "platform/codes.h"
 #include "platform/font.h"
+#include "platform/instance_lock.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "platform/x11.h"

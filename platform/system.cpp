@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 #include <dirent.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <strings.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,86 +24,10 @@ namespace {
 
 std::mutex gHookLock;
 MessageBoxHook gMessageBoxHook;
-int gLockFd = -1;
-pid_t gLockOwner = 0;  // the process that took the lock (a forked child only closes it)
-std::atomic<bool> gRaiseRequested{false};
 std::string gProgramFolderOverride;
-
-void OnRaiseSignal(int) { gRaiseRequested.store(true); }
 
 std::atomic<bool> gCloseRequested{false};
 void OnCloseSignal(int) { gCloseRequested.store(true); }
-
-std::string SafeFileName(const std::string& name) {
-  std::string out;
-  for (unsigned char c : name) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-              c == '.' || c == '-' || c == '_';
-    out += ok ? static_cast<char>(c) : '_';
-  }
-  if (out.empty() || out[0] == '.') out = "_" + out;
-  return out.substr(0, 200);
-}
-
-// A private folder for our lock files: ours, a real directory, closed to others.
-bool PrivateFolder(const std::string& path) {
-  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
-}
-
-// The display a copy of the program shows on, as the lock tells copies apart: the X display
-// (its screen aside: ":71.0" is ":71"), the Wayland one, or none (headless).
-std::string DisplayKey() {
-  if (IsHeadless()) return "headless";
-  if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) {
-    std::string display = x11;
-    const size_t colon = display.rfind(':');
-    if (colon != std::string::npos) {
-      const size_t dot = display.find('.', colon);
-      if (dot != std::string::npos) display.resize(dot);
-      if (display.compare(0, colon, "unix") == 0) display.erase(0, colon);
-    }
-    return "x" + display;
-  }
-  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
-    return std::string("wayland-") + wayland;
-  return "nodisplay";
-}
-
-// The lock file holds the holder's pid, then its answer to the last request to come to the
-// front ("raised N" or "no-window N", N counting the answers, so that each one differs from
-// the one before).
-constexpr const char* kRaised = "raised";
-constexpr const char* kNoWindow = "no-window";
-constexpr int kRaiseAnswerMillis = 2000;
-int gRaiseAnswers = 0;
-
-std::string ReadLockFile(int fd) {
-  char buf[128] = {};
-  const ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
-  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
-
-void WriteLockFile(const std::string& answer) {
-  // The pid only helps a second copy find us, and the answer only tells it what we did: the
-  // lock holds without them.
-  const std::string content = std::to_string(getpid()) + "\n" + answer;
-  const bool written = pwrite(gLockFd, content.data(), content.size(), 0) ==
-                           static_cast<ssize_t>(content.size()) &&
-                       ftruncate(gLockFd, static_cast<off_t>(content.size())) == 0;
-  static_cast<void>(written);
-}
-
-RaiseAnswer AnswerIn(const std::string& content) {
-  const size_t line = content.find('\n');
-  if (line == std::string::npos || content.back() != '\n') return RaiseAnswer::None;
-  const std::string answer = content.substr(line + 1);
-  if (answer.rfind(std::string(kRaised) + " ", 0) == 0) return RaiseAnswer::Raised;
-  if (answer.rfind(std::string(kNoWindow) + " ", 0) == 0) return RaiseAnswer::NoWindow;
-  return RaiseAnswer::None;
-}
 
 bool EnvironmentSaysCi() {
   const char* ci = std::getenv("CI");
@@ -146,79 +68,6 @@ int MessageBox(const std::string& text, const std::string& caption, uint32_t fla
   }
   return answer;
 }
-
-std::string InstanceLockFolder() {
-  if (const char* dir = std::getenv("SHOOTER_LOCK_DIR"); dir && *dir) {
-    std::string d = dir;
-    return PrivateFolder(d) || access(d.c_str(), W_OK) == 0 ? d : std::string();
-  }
-  if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return dir;
-  std::string d = "/tmp/shooter-" + std::to_string(getuid());
-  return PrivateFolder(d) ? d : std::string();
-}
-
-InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
-  ReleaseInstanceLock();
-  if (answer) *answer = RaiseAnswer::None;
-  std::string folder = InstanceLockFolder();
-  if (folder.empty()) {
-    std::fprintf(stderr, "instance lock: no private folder; running without the lock\n");
-    return InstanceLock::First;
-  }
-  // One lock for each display: copies on two displays (or one headless) run side by side.
-  std::string path = folder + "/" + SafeFileName(name) + "." +
-                     SafeFileName(DisplayKey()).substr(0, 40) + ".lock";
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    std::fprintf(stderr, "instance lock: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
-    return InstanceLock::First;
-  }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    // Another copy holds it: ask that copy to come to the front, and wait a moment for it to
-    // say whether it did (it writes its answer below its pid).
-    const std::string before = ReadLockFile(fd);
-    const long pid = std::strtol(before.c_str(), nullptr, 10);
-    RaiseAnswer said = RaiseAnswer::None;
-    if (pid > 1 && pid != getpid() && kill(static_cast<pid_t>(pid), SIGUSR1) == 0) {
-      for (int waited = 0; waited < kRaiseAnswerMillis && said == RaiseAnswer::None; waited += 10) {
-        usleep(10000);
-        const std::string now = ReadLockFile(fd);
-        if (now != before) said = AnswerIn(now);
-      }
-    }
-    close(fd);
-    if (answer) *answer = said;
-    return InstanceLock::Other;
-  }
-  struct sigaction sa {};
-  sa.sa_handler = OnRaiseSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGUSR1, &sa, nullptr);
-  gLockFd = fd;
-  gLockOwner = getpid();
-  gRaiseAnswers = 0;
-  WriteLockFile(std::string());
-  return InstanceLock::First;
-}
-
-void AnswerRaiseRequest(bool raised) {
-  if (gLockFd < 0 || gLockOwner != getpid()) return;
-  ++gRaiseAnswers;
-  WriteLockFile(std::string(raised ? kRaised : kNoWindow) + " " + std::to_string(gRaiseAnswers) +
-                "\n");
-}
-
-void ReleaseInstanceLock() {
-  if (gLockFd >= 0) {
-    // A forked child shares the parent's open lock: it closes its copy without unlocking.
-    if (gLockOwner == getpid()) flock(gLockFd, LOCK_UN);
-    close(gLockFd);
-    gLockFd = -1;
-  }
-}
-
-bool TakeRaiseRequest() { return gRaiseRequested.exchange(false); }
 
 void InstallCloseSignals() {
   // Our own handler, in place from the start, rather than SDL's, which only exists once one of

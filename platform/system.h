@@ -1,10 +1,13 @@
 #pragma once
-// Process services of the platform: message boxes, the single-instance lock, the program's
-// folder and case-insensitive file lookup.
+// Process services of the platform: message boxes, the close signals, the program's folder and
+// case-insensitive file lookup.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+// The window's event pump answers the instance lock's requests through this header.
+#include "platform/instance_lock.h"
 
 namespace pf {
 
@@ -19,21 +22,6 @@ using MessageBoxHook =
     std::function<int(const std::string& text, const std::string& caption, uint32_t flags)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// Single-instance lock keyed by a name, one per user and display (a headless copy has its
-// own). First: this process holds it until released or until it exits. Other: another
-// process holds it and has been asked to come to the front; *answer then tells what it did,
-// as that process said within two seconds (None: it said nothing).
-enum class InstanceLock { First, Other };
-enum class RaiseAnswer { None, Raised, NoWindow };
-InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer = nullptr);
-void ReleaseInstanceLock();
-// The holder of the lock tells the copy that asked whether its window came to the front.
-void AnswerRaiseRequest(bool raised);
-// Folder in which the lock files live (SHOOTER_LOCK_DIR, XDG_RUNTIME_DIR, or a private
-// folder under /tmp); empty when none could be made.
-std::string InstanceLockFolder();
-// True once after another copy of the program asked this one to come to the front.
-bool TakeRaiseRequest();
 // From now on SIGTERM and SIGINT ask the program to close, like its close button.
 void InstallCloseSignals();
 // True once after such a signal arrived.

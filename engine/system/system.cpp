@@ -9,6 +9,7 @@
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/instance_lock.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -115,6 +116,8 @@ int gvSystem::CheckInstance(const char* title) {
     const char* what = answer == pf::RaiseAnswer::Raised ? "its window was brought to the front"
                        : answer == pf::RaiseAnswer::NoWindow
                            ? "it has no window to bring to the front"
+                       : answer == pf::RaiseAnswer::NotAsked
+                           ? "it could not be asked to come to the front"
                            : "it did not answer the request to come to the front";
     std::fprintf(stderr, "%s is already running: %s, and this copy ends\n", title, what);
     return 0;

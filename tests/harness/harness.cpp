@@ -12,6 +12,7 @@
 #include "engine/timer/timer.h"
 #include "platform/audio.h"
 #include "platform/codes.h"
+#include "platform/instance_lock.h"
 #include "platform/midi.h"
 #include "platform/surface.h"
 #include "platform/system.h"

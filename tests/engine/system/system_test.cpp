@@ -8,6 +8,7 @@
 #include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "platform/codes.h"
+#include "platform/instance_lock.h"
 #include "platform/system.h"
 #include "play/profile.h"
 #include "tests/harness/harness.h"
