@@ -6,9 +6,6 @@
 #include <optional>
 #include <string>
 
-// The window's event pump answers the instance lock's requests through this header.
-#include "platform/instance_lock.h"
-
 namespace pf {
 
 // Shows a message box. The text always goes to stderr, followed there by what the message is

@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/instance_lock.h"
 #include "platform/pointer.h"
 #include "platform/present.h"
 #include "platform/system.h"

@@ -121,3 +121,20 @@ end_with_escape() {
   [ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
   [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
 }
+
+# Pauses the stage with S and waits until the screen stands still (two screens a second apart
+# the same; the last one saved in FILE). On a busy machine the stage may not have begun when S
+# is pressed, and S does nothing before it: S is pressed again only while the screen still
+# moves, so a pause once made is never undone.
+pause_stage() {
+  local win=$1 probe=$2 file=$3 try
+  for try in 1 2 3 4 5 6; do
+    press "$win" s
+    sleep 1
+    "$probe" save "$file" || return 1
+    sleep 1
+    "$probe" same "$file" >/dev/null && return 0
+  done
+  return 1
+}
+

@@ -37,7 +37,7 @@ sleep 2
 press "$win" F1
 sleep 3
 if [ "$kind" = wide ]; then
-  press "$win" s
+  pause_stage "$win" "$probe" "$scratch/paused.ppm" || fail "the game does not stand still after S"
 else
   "$probe" unfocus || fail "the focus could not be taken away"
 fi
