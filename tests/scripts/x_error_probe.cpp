@@ -1,0 +1,169 @@
+// Provokes X protocol errors on a real display with the platform's error handler in place, for
+// xvfb_x_errors.sh, which reads what was logged. Everything the probe says goes to stderr too
+// ("probe: ..."), in order with the handler's lines:
+//
+//   probe: gone window 0xID       a window id that no longer exists, named by the errors below
+//   A: 10 DestroyWindow and 5 MapWindow requests on the gone window (BadWindow twice over)
+//   B: an UnmapWindow of the gone window sent but not flushed, then CatchXErrors around a
+//      SetInputFocus to a window never mapped (BadMatch): the first error is logged, the
+//      second caught. Then a catch on one connection around requests on both, a SetInputFocus
+//      as before and a FreePixmap of the gone window's id on the second connection, the two
+//      with the same serial: only the first connection's error is caught
+//   C: 20 such catches on one connection while another thread makes 20 FreePixmap requests of
+//      the gone window's id on a second connection (BadPixmap), at the same time
+//   D: FocusWindow on SDL's window once it is unmapped behind SDL's back (false, BadMatch
+//      caught), and once it is mapped again (true, the focus is there)
+//   E: an UnmapSubwindows of the gone window, logged after all of it
+//
+// Exit 0 when what the probe checks itself holds (the errors caught and the focus); 1
+// otherwise; 2 when it cannot run (no X11 display).
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/x11.h"
+
+namespace {
+
+int gFailures = 0;
+
+void Check(bool ok, const char* what) {
+  std::fprintf(stderr, "probe: %s %s\n", ok ? "ok:" : "FAILED:", what);
+  if (!ok) ++gFailures;
+}
+
+void Pause(long ms) {
+  const timespec t{ms / 1000, (ms % 1000) * 1000000};
+  nanosleep(&t, nullptr);
+}
+
+// Waits up to 10 s for the window to be (or not be) on the screen.
+bool WaitViewable(Display* display, Window window, bool viewable) {
+  for (int i = 0; i < 500; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) &&
+        (attributes.map_state == IsViewable) == viewable)
+      return true;
+    Pause(20);
+  }
+  return false;
+}
+
+int FocusOnUnmapped(Display* display, Window unmapped) {
+  return pf::CatchXErrors(display,
+                          [&] { XSetInputFocus(display, unmapped, RevertToParent, CurrentTime); });
+}
+
+}  // namespace
+
+int main() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
+    std::fprintf(stderr, "probe: no X11 display\n");
+    return 2;
+  }
+  pf::KeepXErrorsQuiet();
+  Display* display = XOpenDisplay(nullptr);
+  Display* other = XOpenDisplay(nullptr);
+  if (!display || !other) {
+    std::fprintf(stderr, "probe: cannot open the display twice\n");
+    return 2;
+  }
+  const Window root = DefaultRootWindow(display);
+  // Xlib hands out a connection's ids in turn, so this one names nothing from now on.
+  const Window gone = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(display, gone);
+  XSync(display, False);
+  std::fprintf(stderr, "probe: gone window 0x%lx\n", gone);
+
+  std::fprintf(stderr, "probe: A\n");
+  for (int i = 0; i < 10; ++i) XDestroyWindow(display, gone);
+  for (int i = 0; i < 5; ++i) XMapWindow(display, gone);
+  XSync(display, False);
+
+  std::fprintf(stderr, "probe: B\n");
+  const Window unmapped = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+  XUnmapWindow(display, gone);  // sent before the catch, its error read inside it
+  Check(FocusOnUnmapped(display, unmapped) == BadMatch,
+        "the focus on an unmapped window: BadMatch");
+  Check(pf::CatchXErrors(display, [&] { XMapWindow(display, unmapped); }) == 0,
+        "a request that succeeds: no error");
+  XUnmapWindow(display, unmapped);
+  XSync(display, False);
+  XSync(other, False);
+  while (NextRequest(other) < NextRequest(display)) XNoOp(other);
+  while (NextRequest(display) < NextRequest(other)) XNoOp(display);
+  const unsigned long serial = NextRequest(display);
+  Check(pf::CatchXErrors(display,
+                         [&] {
+                           XSetInputFocus(display, unmapped, RevertToParent, CurrentTime);
+                           XFreePixmap(other, gone);
+                           XSync(other, False);
+                         }) == BadMatch &&
+            LastKnownRequestProcessed(other) > serial,
+        "a catch around a failing request on each of two connections: BadMatch");
+  std::fprintf(stderr, "probe: both at serial %lu\n", serial);
+  XUnmapWindow(display, unmapped);
+  XSync(display, False);
+
+  std::fprintf(stderr, "probe: C\n");
+  std::atomic<int> ready{0};
+  std::thread failing([&] {
+    ++ready;
+    while (ready.load() < 2) {
+    }
+    for (int i = 0; i < 20; ++i) {
+      XFreePixmap(other, gone);
+      XSync(other, False);
+    }
+  });
+  ++ready;
+  while (ready.load() < 2) {
+  }
+  int caught = 0;
+  for (int i = 0; i < 20; ++i) caught += FocusOnUnmapped(display, unmapped) == BadMatch;
+  failing.join();
+  Check(caught == 20, "20 catches beside another thread's errors: BadMatch each time");
+
+  std::fprintf(stderr, "probe: D\n");
+  SDL_Window* window = SDL_CreateWindow("x error probe", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    std::fprintf(stderr, "probe: no SDL window on X11\n");
+    return 2;
+  }
+  const Window shown = info.info.x11.window;
+  Check(WaitViewable(display, shown, true), "SDL's window is on the screen");
+  // Unmapped by another connection: SDL, whose events are not read, still counts it shown.
+  XUnmapWindow(display, shown);
+  XSync(display, False);
+  Check(WaitViewable(display, shown, false), "SDL's window is off the screen");
+  Check((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0, "SDL still counts it shown");
+  Check(!pf::FocusWindow(window), "no focus for the window unmapped behind SDL's back");
+  XMapWindow(display, shown);
+  XSync(display, False);
+  Check(WaitViewable(display, shown, true), "SDL's window is on the screen again");
+  Check(pf::FocusWindow(window), "the focus for the window on the screen");
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  Check(focus == shown, "the focus is there");
+
+  std::fprintf(stderr, "probe: E\n");
+  XUnmapSubwindows(display, gone);
+  XSync(display, False);
+
+  SDL_DestroyWindow(window);
+  XDestroyWindow(display, unmapped);
+  XCloseDisplay(other);
+  XCloseDisplay(display);
+  std::fprintf(stderr, "probe: done, %d failed\n", gFailures);
+  return gFailures == 0 ? 0 : 1;
+}
