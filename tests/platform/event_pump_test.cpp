@@ -114,15 +114,17 @@ struct Taken {
 
 // The message loop's shape up to the next frame: every waiting message is taken, then the gate
 // decides, and while it does not fire, its idle wait (the wait for a message, then the sleep
-// to the due count) runs.
-void RunToNextFrame(Taken* taken) {
+// to the due count) runs. Returns the clock when the last look at the queue before the frame
+// began.
+int64_t RunToNextFrame(Taken* taken) {
   for (;;) {
+    const int64_t lookAt = pf::ClockMicros();
     pf::Message m;
     while (pf::PeekMessage(&m, true)) {
       if (m.message == pf::msg::KeyDown && m.wParam == kKey) ++taken->downs;
       if (m.message == pf::msg::KeyUp && m.wParam == kKey) ++taken->ups;
     }
-    if (gvTimer::CheckFrame()) return;
+    if (gvTimer::CheckFrame()) return lookAt;
     gvTimer::IdleWait();
   }
 }
@@ -151,8 +153,9 @@ intptr_t NoWindowProc(pf::WindowHandle, uint32_t, uintptr_t, intptr_t) { return 
 // frame however close to it the key-down came, the last millisecond too, where the loop sleeps
 // to the due count after its wait for messages has timed out; a press between two frames is
 // taken before the frame and is not down at it. Real time is shared with the rest of the
-// machine: a try where a key event reached SDL later than planned says nothing and is made
-// again.
+// machine: a try where a key event reached SDL later than planned, or where the loop was held
+// off the processor between its last look at the queue and the frame, says nothing about the
+// pump and is made again; only a key late although the timing was met fails.
 TEST_F(EventPump, AKeyDownBeforeADueFrameIsDownAtThatFrame) {
   pf::UseRealClock();
   pf::SetHeadless(false);
@@ -171,11 +174,16 @@ TEST_F(EventPump, AKeyDownBeforeADueFrameIsDownAtThatFrame) {
       {6000, 300, true}, {2500, 300, true}, {1500, 300, true}, {1000, 300, true},
       {700, 300, true},  {500, 1000, true}, {300, 4000, true}, {6000, -3000, false},
   };
+  // A try takes three frames; on a machine where every process gets a quarter of a core, most
+  // tries miss the timing (the key events' thread wakes too late), and a case ends at its
+  // first try that meets it.
+  constexpr int kTries = 300;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "key-down " << c.downBeforeMicros << " us before the frame, "
                                     << "key-up " << c.upAfterMicros << " us after it");
-    bool tried = false;
-    for (int attempt = 0; attempt < 20 && !tried; ++attempt) {
+    int tries = 0;
+    bool met = false;
+    for (; tries < kTries && !met; ++tries) {
       Taken ignored;
       RunToNextFrame(&ignored);  // on the gate's grid, SDL's queue empty
       const int64_t due = gTimerLastCount + gTimerInterval;
@@ -187,23 +195,35 @@ TEST_F(EventPump, AKeyDownBeforeADueFrameIsDownAtThatFrame) {
         PushKeyAt(dueMicros + c.upAfterMicros, false, &upStart, &upDone);
       });
       Taken atFrame, atNext;
-      RunToNextFrame(&atFrame);
+      const int64_t lookAt = RunToNextFrame(&atFrame);
       const int64_t frameAt = pf::ClockMicros();
       const bool downAtFrame = pf::GetKeyState(kKey) < 0;
-      RunToNextFrame(&atNext);
+      const int64_t nextLookAt = RunToNextFrame(&atNext);
       const bool downAtNext = pf::GetKeyState(kKey) < 0;
       display.join();
+      // The timing the machine must meet: both key events reach SDL when planned (the key-up
+      // after the frame was taken, for a press across it), and the loop looks at the queue
+      // right before each of the two frames only once that frame has fallen due, as a loop
+      // that has waited for the gate does. A loop held off the processor between its look and
+      // the gate has looked too early, through no fault of the pump.
       const bool upInTime = c.upAfterMicros < 0 ? upDone < dueMicros
                                                 : upStart > frameAt && upDone < nextDueMicros;
-      if (downDone >= dueMicros || !upInTime) continue;
-      tried = true;
+      met = downDone < dueMicros && upInTime && lookAt >= dueMicros && nextLookAt >= nextDueMicros;
+      if (!met) continue;
+      SCOPED_TRACE(testing::Message()
+                   << "try " << tries + 1 << ", from the due time (us): key-down handed over "
+                   << downStart - dueMicros << " to " << downDone - dueMicros << ", key-up "
+                   << upStart - dueMicros << " to " << upDone - dueMicros << ", last look "
+                   << lookAt - dueMicros << ", frame " << frameAt - dueMicros
+                   << ", last look before the next frame " << nextLookAt - nextDueMicros
+                   << " after it fell due");
       EXPECT_EQ(downAtFrame, c.downAtFrame);
       EXPECT_EQ(atFrame.downs, 1) << "the key-down was taken before the frame";
       EXPECT_EQ(atFrame.ups, c.upAfterMicros < 0 ? 1 : 0);
       EXPECT_EQ(atFrame.ups + atNext.ups, 1);
       EXPECT_FALSE(downAtNext);
     }
-    EXPECT_TRUE(tried) << "no try reached SDL on time: the machine is too busy";
+    EXPECT_TRUE(met) << "none of " << kTries << " tries met the timing: the machine is too busy";
   }
   pf::DestroyMainWindow();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
