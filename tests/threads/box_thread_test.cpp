@@ -49,11 +49,11 @@ int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Waits for the box of that caption, half a second more, then presses the key in it (held
+// Waits for the box of that caption, a second more, then presses the key in it (held
 // for a moment, as a user's press is), from another process: a thread of the test runs it.
 std::future<int> AnswerFromOutside(const std::string& caption, const std::string& key) {
   const std::string script = "w=$(timeout 60 xdotool search --sync --name '^" + caption +
-                             "$' | head -1) && [ -n \"$w\" ] && sleep 0.5 && "
+                             "$' | head -1) && [ -n \"$w\" ] && sleep 1 && "
                              "xdotool windowfocus --sync \"$w\" && xdotool keydown " +
                              key + " && sleep 0.3 && xdotool keyup " + key;
   return std::async(std::launch::async, [script] { return Shell(script); });
