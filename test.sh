@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, builds the tests with AddressSanitizer
-# and UndefinedBehaviorSanitizer, and runs every test headless.
+# and UndefinedBehaviorSanitizer, and runs every test headless; then builds the platform and
+# the tests of its threaded parts with ThreadSanitizer and runs them (on virtual X displays of
+# their own). Arguments go to the first ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -10,5 +12,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=ON -DSHOOTE
 cmake --build build/test -j "$(nproc)"
 # Each test carries its environment (no display or sound device, the sanitizers' options and
 # leak suppressions) in its registration, so a plain ctest in build/test runs the same.
-cd build/test
-ctest --output-on-failure -j "$(nproc)" "$@"
+status=0
+(cd build/test && ctest --output-on-failure -j "$(nproc)" "$@") || status=$?
+# ThreadSanitizer: only the platform and the one test program of its threaded parts are built
+# (see tests/threads), not the game a second time.
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=thread -DSHOOTER_TESTS=ON \
+  >/dev/null
+cmake --build build/tsan -j "$(nproc)" --target test_threads
+(cd build/tsan && ctest --output-on-failure -j "$(nproc)" -L threads) || status=$?
+exit $status

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/multiversion.h"
+
 namespace pf {
 namespace {
 
@@ -39,10 +41,10 @@ void MakeTaps(int sourceSize, int factor, int size, std::vector<int32_t>* first,
 // The horizontal pass of one source row: each output column blends its pair of source pixels
 // (read as one 32-bit word). Built for the baseline instruction set, AVX2 and AVX-512, chosen
 // at run time, as are the passes below.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void ResampleAcross(
-    const uint16_t* __restrict source, const int32_t* __restrict first,
-    const float* __restrict weight, float* __restrict red, float* __restrict green,
-    float* __restrict blue, int count) {
+PF_TARGET_CLONES void ResampleAcross(const uint16_t* __restrict source,
+                                     const int32_t* __restrict first,
+                                     const float* __restrict weight, float* __restrict red,
+                                     float* __restrict green, float* __restrict blue, int count) {
   for (int x = 0; x < count; ++x) {
     uint32_t pair;
     std::memcpy(&pair, source + first[x], 4);
@@ -57,9 +59,8 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Resampl
 }
 
 // A source row at its own width: the channels as they are.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void SplitChannels(
-    const uint16_t* __restrict source, float* __restrict red, float* __restrict green,
-    float* __restrict blue, int count) {
+PF_TARGET_CLONES void SplitChannels(const uint16_t* __restrict source, float* __restrict red,
+                                    float* __restrict green, float* __restrict blue, int count) {
   for (int x = 0; x < count; ++x) {
     const uint32_t p = source[x];
     red[x] = static_cast<float>(p >> 11);
@@ -75,10 +76,11 @@ inline uint32_t PackPixel(float r, float g, float b, const PixelLayout32& layout
 }
 
 // The vertical pass: two rows blended, rounded to 8-bit levels and packed.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendDown(
-    const float* __restrict r0, const float* __restrict g0, const float* __restrict b0,
-    const float* __restrict r1, const float* __restrict g1, const float* __restrict b1,
-    float weight, uint32_t* __restrict out, int count, PixelLayout32 layout) {
+PF_TARGET_CLONES void BlendDown(const float* __restrict r0, const float* __restrict g0,
+                                const float* __restrict b0, const float* __restrict r1,
+                                const float* __restrict g1, const float* __restrict b1,
+                                float weight, uint32_t* __restrict out, int count,
+                                PixelLayout32 layout) {
   for (int x = 0; x < count; ++x) {
     out[x] = PackPixel(r0[x] + (r1[x] - r0[x]) * weight, g0[x] + (g1[x] - g0[x]) * weight,
                        b0[x] + (b1[x] - b0[x]) * weight, layout);
@@ -86,15 +88,15 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void BlendDo
 }
 
 // A row where the second tap weighs nothing: one row packed.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Pack(
-    const float* __restrict r0, const float* __restrict g0, const float* __restrict b0,
-    uint32_t* __restrict out, int count, PixelLayout32 layout) {
+PF_TARGET_CLONES void Pack(const float* __restrict r0, const float* __restrict g0,
+                           const float* __restrict b0, uint32_t* __restrict out, int count,
+                           PixelLayout32 layout) {
   for (int x = 0; x < count; ++x) out[x] = PackPixel(r0[x], g0[x], b0[x], layout);
 }
 
 // The picture at its own size: each pixel widened.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Widen(
-    const uint16_t* __restrict source, uint32_t* __restrict out, int count, PixelLayout32 layout) {
+PF_TARGET_CLONES void Widen(const uint16_t* __restrict source, uint32_t* __restrict out, int count,
+                            PixelLayout32 layout) {
   for (int x = 0; x < count; ++x) {
     const uint32_t p = source[x];
     out[x] = PackPixel(static_cast<float>(p >> 11), static_cast<float>(p >> 5 & 63),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memory.h"
+#include "platform/multiversion.h"
 
 namespace pf {
 
@@ -200,8 +201,7 @@ inline __attribute__((always_inline)) void CopyPixels(uint16_t* d, const uint16_
 // Each row copies its runs that reach into [left, left + width); a row whose runs there are
 // too short to pay goes through the keyed pass instead. Built for the baseline instruction
 // set, AVX2 and AVX-512, chosen at run time.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CopyByRuns(
-    const RunCopy& c) {
+PF_TARGET_CLONES void CopyByRuns(const RunCopy& c) {
   // Everything in locals: the stores below may alias any memory, c included.
   const KeyRun* const all = c.runs->runs.data();
   const uint32_t* const rowFirst = c.runs->rowFirst.data();
@@ -375,8 +375,8 @@ int FillSurface(Surface* surface, const Rect* rect, uint32_t color) {
 
 // Built for the baseline instruction set, AVX2 and AVX-512 (16 or 32 pixels a step), chosen
 // at run time.
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void CopyRowKeyed(
-    uint16_t* __restrict destination, const uint16_t* __restrict source, int count, uint16_t key) {
+PF_TARGET_CLONES void CopyRowKeyed(uint16_t* __restrict destination,
+                                   const uint16_t* __restrict source, int count, uint16_t key) {
   // Whole blocks of 16 pixels with a branch-free select, so the compiler turns each block
   // into a few vector compares and blends; the rest pixel by pixel.
   int i = 0;
