@@ -19,5 +19,19 @@ status=0
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DSHOOTER_SANITIZE=thread -DSHOOTER_TESTS=ON \
   >/dev/null
 cmake --build build/tsan -j "$(nproc)" --target test_threads
-(cd build/tsan && ctest --output-on-failure -j "$(nproc)" -L threads) || status=$?
+# ThreadSanitizer's runtime cannot start where the kernel spreads memory mappings wider than it
+# expects (vm.mmap_rnd_bits above 28 to 30): there the tests run with address randomisation off
+# for them, and where even that is refused, this part is skipped with a note.
+tsan_run=()
+if ! build/tsan/tests/threads/test_threads --gtest_list_tests >/dev/null 2>&1; then
+  if setarch "$(uname -m)" -R build/tsan/tests/threads/test_threads --gtest_list_tests \
+    >/dev/null 2>&1; then
+    tsan_run=(setarch "$(uname -m)" -R)
+  else
+    echo "test.sh: ThreadSanitizer's runtime does not start on this machine; its tests are skipped"
+    exit $status
+  fi
+fi
+(cd build/tsan && "${tsan_run[@]}" ctest --output-on-failure -j "$(nproc)" -L threads) ||
+  status=$?
 exit $status
