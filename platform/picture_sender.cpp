@@ -7,6 +7,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -44,8 +45,9 @@ struct PictureSender::Impl {
   // The thread's own.
   std::vector<uint16_t> picture;  // the last picture, rows packed
   int pictureWidth = 0, pictureHeight = 0;
-  int width = 0, height = 0;  // the drawable area
-  XImage* image = nullptr;    // the picture scaled to its place's size
+  int expectedWidth = 0, expectedHeight = 0;  // the pictures' size to come, when known
+  int width = 0, height = 0;                  // the drawable area
+  XImage* image = nullptr;                    // the picture scaled to its place's size
   XShmSegmentInfo shm{};
   bool shmAttached = false;
   PictureFit scaledTo{0, 0, 0, 0, 0};  // what the image holds (width 0: nothing)
@@ -53,6 +55,7 @@ struct PictureSender::Impl {
   PictureScaler scaler;
 
   void Run();
+  void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
   void DropImage();
@@ -79,7 +82,8 @@ bool HostIsLittleEndian() {
 }  // namespace
 
 std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, unsigned long window,
-                                                    int width, int height) {
+                                                    int width, int height, int pictureWidth,
+                                                    int pictureHeight) {
   if (!displayName || !window || width <= 0 || height <= 0) return nullptr;
   Display* display = XOpenDisplay(displayName);
   if (!display) return nullptr;
@@ -88,6 +92,8 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   impl->window = window;
   impl->width = width;
   impl->height = height;
+  impl->expectedWidth = std::max(pictureWidth, 0);
+  impl->expectedHeight = std::max(pictureHeight, 0);
   XWindowAttributes attributes{};
   Status known = 0;
   const int error =
@@ -184,6 +190,7 @@ void PictureSender::Repaint() {
 
 void PictureSender::Impl::Run() {
   pthread_setname_np(pthread_self(), "present");  // as ps and debuggers show it
+  Begin();
   std::unique_lock<std::mutex> held(lock);
   for (;;) {
     wake.wait(held, [this] { return stop || hasPicture || resized || repaint; });
@@ -203,6 +210,22 @@ void PictureSender::Impl::Run() {
     Show(newPicture, newArea, again);
     held.lock();
   }
+}
+
+// Before the first picture: the window black, and the image for the pictures to come made
+// (shared memory attached, its pages touched), so that the first picture goes out as quickly
+// as any other.
+void PictureSender::Impl::Begin() {
+  XFillRectangle(display, window, gc, 0, 0, static_cast<unsigned>(width),
+                 static_cast<unsigned>(height));
+  if (expectedWidth > 0 && expectedHeight > 0) {
+    const PictureFit fit = FitPicture(width, height, expectedWidth, expectedHeight);
+    if (fit.width > 0 && fit.height > 0 && MakeImage(fit.width, fit.height)) {
+      std::memset(image->data, 0, static_cast<size_t>(image->bytes_per_line) * image->height);
+      scaler.Prepare(expectedWidth, expectedHeight, fit.width, fit.height, fit.factor);
+    }
+  }
+  XSync(display, False);
 }
 
 void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {

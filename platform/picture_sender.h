@@ -18,10 +18,13 @@ namespace pf {
 class PictureSender {
  public:
   // A sender for the X window `window` (an id) on the display named `displayName`, whose
-  // drawable area is width x height. Null when the display cannot be opened or the window's
-  // pixels are not 32 bits with 8 bits a channel (the caller presents another way).
+  // drawable area is width x height, for pictures of pictureWidth x pictureHeight (their image
+  // is made and the window cleared at once, before the first picture comes). Null when the
+  // display cannot be opened or the window's pixels are not 32 bits with 8 bits a channel (the
+  // caller presents another way).
   static std::unique_ptr<PictureSender> Start(const char* displayName, unsigned long window,
-                                              int width, int height);
+                                              int width, int height, int pictureWidth,
+                                              int pictureHeight);
   ~PictureSender();  // stops the thread and closes the connection
   PictureSender(const PictureSender&) = delete;
   PictureSender& operator=(const PictureSender&) = delete;

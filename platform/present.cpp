@@ -181,7 +181,8 @@ bool StartOwnPresent() {
   std::string displayName;
   unsigned long xwindow = 0;
   if (X11WindowOf(s.place.window, &displayName, &xwindow))
-    s.sender = PictureSender::Start(displayName.c_str(), xwindow, width, height);
+    s.sender = PictureSender::Start(displayName.c_str(), xwindow, width, height,
+                                    s.place.pictureWidth, s.place.pictureHeight);
   if (s.sender) return true;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
