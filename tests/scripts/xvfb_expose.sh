@@ -19,22 +19,7 @@ fail() { echo "$1"; "$probe" save "$scratch/failed.ppm" >/dev/null 2>&1; kill $p
 
 start_xvfb 1024x768
 "$bin" & pid=$!
-wait_for 60 "$probe" drawn || fail "no frame was drawn"
-win=$(find_window "Stellar Vanguard") || fail "no window appeared"
-press "$win" Return
-sleep 2
-press "$win" F1
-sleep 3
-if [ "$kind" = wide ]; then
-  pause_stage "$win" "$probe" "$scratch/paused.ppm" || fail "the game does not stand still after S"
-else
-  "$probe" unfocus || fail "the focus could not be taken away"
-fi
-# Still: two screens a second apart are the same.
-sleep 1
-"$probe" save "$scratch/paused.ppm" || fail "the screen could not be read"
-sleep 1
-"$probe" same "$scratch/paused.ppm" || fail "the game does not stand still"
+still_in_stage1 "$kind" "$probe" "$scratch/paused.ppm"
 
 # A window over the middle of the game, then gone.
 "$probe" cover 312 234 400 300 300 || fail "no window could be put over the game"

@@ -140,3 +140,26 @@ pause_stage() {
   return 1
 }
 
+# Brings the program just started (its pid in $pid) to stage 1 (Enter, F1) and makes it stand
+# still: shooter_wide ("wide") paused with S, shooter_std ("std") made inactive by taking the
+# focus away, which pauses it. The still screen (two screens a second apart the same) is saved
+# in FILE; the game's window id is left in $win. Fails through the caller's fail().
+still_in_stage1() {
+  local kind=$1 probe=$2 file=$3
+  wait_for 60 "$probe" drawn || fail "no frame was drawn"
+  win=$(find_window "Stellar Vanguard") || fail "no window appeared"
+  press "$win" Return
+  sleep 2
+  press "$win" F1
+  sleep 3
+  if [ "$kind" = wide ]; then
+    pause_stage "$win" "$probe" "$file" || fail "the game does not stand still after S"
+  else
+    "$probe" unfocus || fail "the focus could not be taken away"
+  fi
+  sleep 1
+  "$probe" save "$file" || fail "the screen could not be read"
+  sleep 1
+  "$probe" same "$file" || fail "the game does not stand still"
+}
+

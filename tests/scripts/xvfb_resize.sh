@@ -30,21 +30,7 @@ else
   sizes=("700 400" "500 560")
 fi
 "$bin" & pid=$!
-wait_for 60 "$probe" drawn || fail "no frame was drawn"
-win=$(find_window "Stellar Vanguard") || fail "no window appeared"
-press "$win" Return
-sleep 2
-press "$win" F1
-sleep 3
-if [ "$kind" = wide ]; then
-  pause_stage "$win" "$probe" "$scratch/paused.ppm" || fail "the game does not stand still after S"
-else
-  "$probe" unfocus || fail "the focus could not be taken away"
-fi
-sleep 1
-"$probe" save "$scratch/paused.ppm" || fail "the screen could not be read"
-sleep 1
-"$probe" same "$scratch/paused.ppm" || fail "the game does not stand still"
+still_in_stage1 "$kind" "$probe" "$scratch/paused.ppm"
 read -r x y < <(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4}
   /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 

@@ -16,6 +16,7 @@
 #include "platform/midi.h"
 #include "platform/window.h"
 #include "tests/harness/sound_files.h"
+#include "tests/threads/display_check.h"
 
 namespace {
 
@@ -37,13 +38,9 @@ void WriteTone(pf::SoundBuffer buffer, uint32_t bytes, double step) {
   pf::UnlockSoundBuffer(buffer, a, na, b, nb);
 }
 
-intptr_t Proc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return pf::DefWindowProc(window, message, wParam, lParam);
-}
-
 TEST(AudioThread, MixesWhileTheMainThreadDrivesBuffersAndMusic) {
   pf::SetHeadless(true);  // the MIDI device's notices go to the (headless) window's queue
-  ASSERT_NE(pf::CreateMainWindow(pf::WindowConfig{}, Proc), 0u);
+  ASSERT_NE(pf::CreateMainWindow(pf::WindowConfig{}, threadtest::Proc), 0u);
   ASSERT_EQ(pf::GetAudioMode(), pf::AudioMode::Device);
   ASSERT_TRUE(pf::SoundDeviceCreate()) << "no output: run with SDL_AUDIODRIVER=dummy";
 

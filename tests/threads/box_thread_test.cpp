@@ -26,19 +26,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-intptr_t Proc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return pf::DefWindowProc(window, message, wParam, lParam);
-}
-
-void Pump(int ms) {
-  const auto end = Clock::now() + std::chrono::milliseconds(ms);
-  do {
-    pf::Message m;
-    while (pf::PeekMessage(&m, true)) pf::DispatchMessage(m);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (Clock::now() < end);
-}
-
 // Runs a shell command; its exit status (-1 when it could not start).
 int Shell(const std::string& command) {
   const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
@@ -71,7 +58,7 @@ class BoxThread : public testing::Test {
     const auto end = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < end) {
       if (screen_.CountColour(colour) >= 800 * 480 * 8 / 10) return true;
-      Pump(100);
+      threadtest::Pump(100);
     }
     return false;
   }
@@ -82,7 +69,7 @@ TEST_F(BoxThread, AnsweredFromOutsideWhileTheOutputAndThePresentRun) {
   ASSERT_TRUE(screen_.Open()) << "no X display";
   pf::WindowConfig config;
   config.title = "threads game";
-  ASSERT_NE(pf::CreateMainWindow(config, Proc), 0u);
+  ASSERT_NE(pf::CreateMainWindow(config, threadtest::Proc), 0u);
   PresentColour(0xF800);
   ASSERT_TRUE(Shown(0xF800)) << "the game's window shows no picture before the boxes";
 
@@ -118,7 +105,7 @@ TEST_F(BoxThread, AnsweredFromOutsideWhileTheOutputAndThePresentRun) {
     EXPECT_EQ(answer, c.answer);
     EXPECT_FALSE(pf::GetSoundBufferStatus(shot) & pf::kSoundPlaying)
         << "the output's thread did not play the shot to its end while the box was up";
-    Pump(200);
+    threadtest::Pump(200);
   }
 
   // The game's window takes pictures again after the boxes.

@@ -1,7 +1,8 @@
 #pragma once
-// What the threaded parts' display tests see of the X server, through a connection of their
-// own: how much of the screen shows a colour, and the game's window moved and resized as a
-// window manager or the user would.
+// What the threaded parts' tests share: the window's procedure and message pump, and what the
+// display tests see of the X server, through a connection of their own: how much of the
+// screen shows a colour, and the game's window moved and resized as a window manager or the
+// user would.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -11,7 +12,24 @@
 #include <string>
 #include <thread>
 
+#include "platform/window.h"
+
 namespace threadtest {
+
+// The game's window procedure in these tests: the platform's default handling.
+inline intptr_t Proc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  return pf::DefWindowProc(window, message, wParam, lParam);
+}
+
+// Takes and dispatches the window's messages for the given time.
+inline void Pump(int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  do {
+    pf::Message m;
+    while (pf::PeekMessage(&m, true)) pf::DispatchMessage(m);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < end);
+}
 
 // The 8-bit channels the RGB565 colour is shown as.
 inline void Expand565(uint16_t c, int* r, int* g, int* b) {

@@ -17,20 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-intptr_t Proc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return pf::DefWindowProc(window, message, wParam, lParam);
-}
-
-// Takes and dispatches the window's messages for the given time.
-void Pump(int ms) {
-  const auto end = Clock::now() + std::chrono::milliseconds(ms);
-  do {
-    pf::Message m;
-    while (pf::PeekMessage(&m, true)) pf::DispatchMessage(m);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (Clock::now() < end);
-}
-
 class PresentThread : public testing::TestWithParam<bool> {
  protected:
   bool fullScreen() const { return GetParam(); }
@@ -44,7 +30,7 @@ class PresentThread : public testing::TestWithParam<bool> {
       for (int y = 0; y < height_; ++y)
         std::fill_n(&picture_[static_cast<size_t>(y) * width_ + bar], 8, uint16_t{0xFFFF});
       pf::PresentPixels(picture_.data(), width_ * 2, width_, height_);
-      Pump(16);
+      threadtest::Pump(16);
     }
   }
 
@@ -63,7 +49,7 @@ class PresentThread : public testing::TestWithParam<bool> {
     while (Clock::now() < end) {
       last_ = screen_.CountColour(colour);
       if (last_ >= area * 8 / 10) return true;
-      Pump(100);
+      threadtest::Pump(100);
     }
     return false;
   }
@@ -83,28 +69,29 @@ TEST_P(PresentThread, EveryPictureReachesTheScreen) {
   config.clientWidth = width_;
   config.clientHeight = height_;
   config.fullScreen = fullScreen();
-  ASSERT_NE(pf::CreateMainWindow(config, Proc), 0u);
+  ASSERT_NE(pf::CreateMainWindow(config, threadtest::Proc), 0u);
   Window window = 0;
-  for (int k = 0; k < 100 && !window; ++k, Pump(50)) window = screen_.Find(config.title);
+  for (int k = 0; k < 100 && !window; ++k, threadtest::Pump(50))
+    window = screen_.Find(config.title);
   ASSERT_NE(window, 0u) << "the window never appeared";
   // The screen is 1024 x 768; the window first covers it or sits in it whole.
   const int screenWidth = 1024, screenHeight = 768;
   const long first = fullScreen() ? Area(screenWidth, screenHeight) : Area(width_, height_);
 
   PresentFrames(0xF800, 40);
-  Pump(300);  // a pause: nothing presented
+  threadtest::Pump(300);  // a pause: nothing presented
   EXPECT_TRUE(Shown(0xF800, first)) << "first picture: " << last_ << " of " << first;
 
   // Resized while nothing is presented, then presented again at the new size.
   const int w1 = fullScreen() ? 800 : 1000, h1 = 600;
   screen_.MoveResize(window, 0, 0, w1, h1);
-  Pump(300);
+  threadtest::Pump(300);
   PresentFrames(0x07E0, 40);
   EXPECT_TRUE(Shown(0x07E0, Area(w1, h1))) << "after the resize: " << last_;
 
   // A few frames, a long pause, and the last of them is what shows.
   PresentFrames(0x001F, 5);
-  Pump(1000);
+  threadtest::Pump(1000);
   EXPECT_TRUE(Shown(0x001F, Area(w1, h1))) << "after the pause: " << last_;
 
   // Back to the first size, presenting all the while.
