@@ -23,8 +23,9 @@ struct PresentState {
   PicturePlacement place;
   // Through a renderer.
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;     // the picture, RGB565
-  SDL_Texture* upscaled = nullptr;  // whole-multiple nearest-neighbour copy (full screen)
+  SDL_Texture* frame = nullptr;         // the picture, RGB565
+  int frameWidth = 0, frameHeight = 0;  // its size
+  SDL_Texture* upscaled = nullptr;      // whole-multiple nearest-neighbour copy (full screen)
   int upscaleFactor = 0;
   bool framePresented = false;   // the picture texture holds a picture
   bool vsync = false;            // presents may wait for a 60 Hz refresh
@@ -360,9 +361,7 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     return;
   }
   if (!s.renderer) return;
-  int textureW = 0, textureH = 0;
-  if (s.frame) SDL_QueryTexture(s.frame, nullptr, nullptr, &textureW, &textureH);
-  if (!s.frame || width != textureW || height != textureH) {
+  if (!s.frame || width != s.frameWidth || height != s.frameHeight) {
     if (s.frame) SDL_DestroyTexture(s.frame);
     if (s.upscaled) SDL_DestroyTexture(s.upscaled);
     s.upscaled = nullptr;
@@ -371,6 +370,8 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     s.frame = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                 width, height);
     if (!s.frame) return;
+    s.frameWidth = width;
+    s.frameHeight = height;
     SDL_SetTextureScaleMode(s.frame, SDL_ScaleModeNearest);
   }
   // The refresh is waited for only when the game asked for the vertical blank before this
