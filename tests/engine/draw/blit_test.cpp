@@ -309,4 +309,64 @@ TEST_F(Blits, RasterEffectsDrawLineByLine) {
   EXPECT_EQ(BackBufferPixel(0, 11), 0);
 }
 
+// The raster effects' phases and offsets move by gFrameSeconds x speed once per call and
+// wrap at their period; each call draws at the value the previous calls left. Every effect
+// here ends where it started, at 0, for the tests that follow.
+TEST_F(Blits, RasterEffectsMoveByTheirSpeedsAndWrap) {
+  gFrameSeconds = 0.5f;
+  // Wave, divisor 3: line i at trunc(100 cos(trunc(phase) + i / 3)). The phase runs 0, 45,
+  // then 45 + 325 = 370, which wraps to 10, then back to 0.
+  struct WaveCall {
+    float speed;
+    int phase;  // the phase this call draws at
+  };
+  for (const WaveCall c : {WaveCall{90, 0}, WaveCall{650, 45}, WaveCall{-20, 10}}) {
+    SCOPED_TRACE(c.phase);
+    gvDraw::Clear();
+    gvDraw::BlitWave(200, 100, 100, 3, c.speed, sprite, 0, 0, 60, 60, 0);
+    for (int i = 0; i < 60; ++i) {
+      const int dx = static_cast<int>(100 * std::cos((c.phase + i / 3) * gTwoPi / 360.0));
+      ASSERT_EQ(BackBufferPixel(200 + dx, 100 + i), SpritePixel(0, i)) << i;
+    }
+  }
+
+  // Tiles: the grid's origin moves by the speeds and is kept between -w and 0: (0, 0), then
+  // (-50, -20), then x -50 + 70 = 20 comes back to -40 and y -20 - 50 = -70 to -10.
+  struct TileCall {
+    float xSpeed, ySpeed;
+    int ox, oy;  // the origin this call draws at
+  };
+  for (const TileCall c : {TileCall{-100, -40, 0, 0}, TileCall{140, -100, -50, -20},
+                           TileCall{80, 20, -40, -10}, TileCall{0, 0, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.ox) + "," + std::to_string(c.oy));
+    gvDraw::Clear();
+    gvDraw::BlitTiles(c.xSpeed, c.ySpeed, sprite, 0, 0, 60, 60);
+    for (int x : {0, 799})
+      for (int y : {0, 479})
+        ASSERT_EQ(BackBufferPixel(x, y), SpritePixel((x - c.ox) % 60, (y - c.oy) % 60))
+            << x << "," << y;
+  }
+
+  // The drum, 10 lines: the phase goes forward 2 lines, back 4 (wrapping from -2 to 8), then
+  // forward 2 to 10, which wraps to 0. The picture line on each row 0 to 11 at each phase:
+  struct RollCall {
+    int direction;
+    float speed;
+    int lines[12];  // -1: the row is not drawn
+  };
+  const RollCall rolls[] = {
+      {1, 4, {0, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, -1}},  // phase 0
+      {0, 8, {0, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, -1}},  // phase 2
+      {1, 4, {0, 7, 7, 8, 8, 8, 9, 9, 9, 1, 1, -1}},  // phase 8
+      {1, 0, {0, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, -1}},  // phase 0 again
+  };
+  for (const RollCall& c : rolls) {
+    SCOPED_TRACE(&c - rolls);
+    gvDraw::Clear();
+    gvDraw::BlitRoll(0, 0, c.direction, c.speed, sprite, 0, 0, 60, 10);
+    for (int y = 0; y < 12; ++y)
+      EXPECT_EQ(BackBufferPixel(0, y), c.lines[y] < 0 ? 0 : SpritePixel(0, c.lines[y])) << y;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // scroll view and the clip wipes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -320,16 +321,40 @@ TEST_F(Present, ScrollView) {
   gFrameSeconds = 1.0f;
   gScrollViewKey = 40;  // down: 100 rows per second
   Frame();
-  EXPECT_EQ(gScrollViewY, 100.0f);
-  EXPECT_EQ(gScrollViewTileX, -10.0f);
   EXPECT_EQ(BackBufferPixel(0, 0), drawtest::To565(uint32_t((0 + 8) << 16) | 0xFF));
   Frame();
   EXPECT_EQ(BackBufferPixel(0, 0), drawtest::To565(uint32_t((100 + 8) << 16) | 0xFF));
-  for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(gScrollViewY, 520.0f);  // the picture's length less the clip rectangle's height
-  gScrollViewKey = 37;              // left: 300 rows per second up
-  for (int i = 0; i < 3; ++i) Frame();
-  EXPECT_EQ(gScrollViewY, 0.0f);
+  EXPECT_EQ(gScrollViewY, 200.0f);
+  // Each key's speed read where no bound hides it, then both bounds; the tile grid drifts
+  // 10 pixels a second up and left and comes back by a tile once it reaches one tile's size.
+  struct Step {
+    int key;
+    float tileX, tileY;  // set before the frame when not 0
+    float y, wantTileX, wantTileY;
+  };
+  const Step steps[] = {
+      {38, 0, 0, 100, -30, -30},   // up: 100 rows per second
+      {39, 0, 0, 400, -40, -40},   // right: 300 rows per second
+      {37, 0, 0, 100, -50, -2},    // left: 300 rows per second up; -50 passes -48
+      {39, 0, 0, 400, -60, -12},   //
+      {39, 0, 0, 520, -6, -22},    // the picture's length less the clip rectangle's height
+      {37, 0, 0, 220, -16, -32},   //
+      {37, 0, 0, 0, -26, -42},     // not above the top
+      {0, -53, -37, 0, -63, -47},  // just short of a tile: no wrap
+      {0, -54, -38, 0, 0, 0},      // a whole tile: back to 0
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(&s - steps);
+    gScrollViewKey = s.key;
+    if (s.tileX != 0) {
+      gScrollViewTileX = s.tileX;
+      gScrollViewTileY = s.tileY;
+    }
+    Frame();
+    EXPECT_EQ(gScrollViewY, s.y);
+    EXPECT_EQ(gScrollViewTileX, s.wantTileX);
+    EXPECT_EQ(gScrollViewTileY, s.wantTileY);
+  }
   // A picture shorter than the clip rectangle ends at a negative offset.
   gvDraw::LoadScrollView("TALL.BMP", "TILE.BMP", 300);
   EXPECT_EQ(gScrollViewImage, 4);  // reloaded into the same objects
@@ -396,13 +421,25 @@ TEST_F(Present, ClipWipesOpenAndCloseToCompletion) {
   gvDraw::SetClip(0, 0, 800, 480);
   gvDraw::StartClipWipe(0, 1, 0, 0);
   EXPECT_EQ(RunClipWipe(), 480);
-  // Kind 0 picks one of the nine at random.
-  SeedRand(77);
-  const int expected = 1 + Rand() % 9;
-  SeedRand(77);
-  gvDraw::StartClipWipe(0, 0, 1000, 10);
-  EXPECT_EQ(gClipWipeKind, expected);
+  // A step is trunc(1/8 s x 1000) + 1 = 126 pixels.
+  gvDraw::StartClipWipe(0, 1, 1000, 0);
+  gvDraw::StepClipWipe();
+  EXPECT_EQ(gClipTop, 480 - 126);
   RunClipWipe();
+  // Kind 0 picks one of the nine at random: 1 + r mod 9, every kind in a few dozen starts.
+  std::vector<int> kinds;
+  for (uint32_t seed = 70; seed < 130; ++seed) {
+    SeedRand(seed);
+    const int expected = 1 + Rand() % 9;
+    SeedRand(seed);
+    gvDraw::StartClipWipe(0, 0, 1000, 10);
+    ASSERT_EQ(gClipWipeKind, expected) << seed;
+    kinds.push_back(gClipWipeKind);
+    RunClipWipe();
+  }
+  std::sort(kinds.begin(), kinds.end());
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   // Closed at once: nothing is drawn until a wipe starts again.
   gvDraw::CloseClip();
   EXPECT_EQ(gClipWipeState, -1);

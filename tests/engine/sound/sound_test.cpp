@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "engine/draw/draw.h"
 #include "engine/midi/midi.h"
@@ -242,41 +243,60 @@ TEST_F(SoundObjects, SettersClampAndNameTheirDuplicates) {
 }
 
 TEST_F(SoundObjects, EchoRepeatsQuieterInTurn) {
-  // A short sample, so that each echo sounds alone.
-  SoundObjectId id = Load("BOM.WAV", Flat(100), 3);
-  gFrameSeconds = 0.015625f;        // 1/64 s: 13 frames make 203.125 ms
-  gvSound::SetVolume(id, -20, -1);  // the echo's start resets every duplicate
-  gvSound::Play(id, -2);
-  EXPECT_EQ(gSoundObjects[id].echoState, 1);
-  std::vector<int16_t> first = harness::RenderAudio(200);
-  EXPECT_NEAR(first[20], kLevel, 2);
-
-  struct Heard {
-    int frame, copy, volume;
-    double level;
+  // Each row's frame step makes the echo timer land on its interval exactly, or just short
+  // of it, so that a timer counted in other units, an interval met one millisecond early or a
+  // timer that keeps its excess moves the echoes to other frames.
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    int interval, volumeStep;
+    std::vector<int> frames, volumes;
   };
-  std::vector<Heard> heard;
-  for (int frame = 1; frame <= 60; ++frame) {
-    size_t before = h_.SoundPlays().size();
-    gvSound::Echo(id, 200, 3, 10);
-    if (h_.SoundPlays().size() != before) {
-      int copy = h_.SoundPlays().back().copy;
-      std::vector<int16_t> out = harness::RenderAudio(200);
-      heard.push_back(
-          {frame, copy, gSoundObjects[id].copies[copy].volume, out[20] / double(kLevel)});
+  const Case cases[] = {
+      {"1/64 s frames: 13 make 203.125 ms", 0.015625f, 200, 10, {13, 26, 39},
+       {-1000, -2000, -3000}},
+      {"the timer reaches the interval exactly", 1.0f, 1000, 40, {1, 2, 3},
+       {-4000, -8000, -10000}},
+      {"the timer falls one millisecond short", 1.0f, 1001, 10, {2, 4, 6},
+       {-1000, -2000, -3000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A short sample, so that each echo sounds alone.
+    SoundObjectId id = Load("BOM.WAV", Flat(100), 3);
+    gFrameSeconds = c.frameSeconds;
+    gvSound::SetVolume(id, -20, -1);  // the echo's start resets every duplicate
+    gvSound::Play(id, -2);
+    EXPECT_EQ(gSoundObjects[id].echoState, 1);
+    std::vector<int16_t> first = harness::RenderAudio(200);
+    EXPECT_NEAR(first[20], kLevel, 2);
+
+    struct Heard {
+      int frame, copy, volume;
+      double level;
+    };
+    std::vector<Heard> heard;
+    for (int frame = 1; frame <= 60; ++frame) {
+      size_t before = h_.SoundPlays().size();
+      gvSound::Echo(id, c.interval, 3, c.volumeStep);
+      if (h_.SoundPlays().size() != before) {
+        int copy = h_.SoundPlays().back().copy;
+        std::vector<int16_t> out = harness::RenderAudio(200);
+        heard.push_back(
+            {frame, copy, gSoundObjects[id].copies[copy].volume, out[20] / double(kLevel)});
+      }
     }
+    ASSERT_EQ(heard.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(heard[i].frame, c.frames[i]);
+      EXPECT_EQ(heard[i].copy, (i + 1) % 3);
+      EXPECT_EQ(heard[i].volume, c.volumes[i]);
+      EXPECT_NEAR(heard[i].level, std::pow(10.0, c.volumes[i] / 2000.0), 0.002);
+    }
+    EXPECT_EQ(gSoundObjects[id].echoState, 0);
+    gvSound::ReleaseObject(id);
   }
-  ASSERT_EQ(heard.size(), 3u);
-  const int frames[] = {13, 26, 39};
-  const int volumes[] = {-1000, -2000, -3000};
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(heard[i].frame, frames[i]);
-    EXPECT_EQ(heard[i].copy, (i + 1) % 3);
-    EXPECT_EQ(heard[i].volume, volumes[i]);
-    EXPECT_NEAR(heard[i].level, std::pow(10.0, volumes[i] / 2000.0), 0.002);
-  }
-  EXPECT_EQ(gSoundObjects[id].echoState, 0);
 }
 
 TEST_F(SoundObjects, EchoPanWandersAndTurnsAtTheEdge) {
@@ -286,14 +306,17 @@ TEST_F(SoundObjects, EchoPanWandersAndTurnsAtTheEdge) {
   int direction = gSoundObjects[id].echoPanDirection;
   ASSERT_TRUE(direction == 1 || direction == -1);
   std::vector<int> pans;
-  for (int frame = 0; frame < 60; ++frame) {
+  for (int frame = 0; frame < 90; ++frame) {
     size_t before = h_.SoundPlays().size();
-    gvSound::EchoPan(id, 200, 3, 10, 10);
+    gvSound::EchoPan(id, 200, 6, 10, 16);
     if (h_.SoundPlays().size() != before)
       pans.push_back(gSoundObjects[id].copies[h_.SoundPlays().back().copy].pan);
   }
-  // Each echo moves the pan by 1/64 s x 100 x 10 = 15.625; past 30 it stops there and turns.
-  EXPECT_EQ(pans, (std::vector<int>{1500 * direction, 3000 * direction, 1400 * direction}));
+  // Each echo moves the pan by 1/64 s x 100 x 16 = 25: past 30 it stops there and turns, and
+  // so again past -30 on the way back.
+  std::vector<int> expected = {2500, 3000, 500, -2000, -3000, -500};
+  for (int& pan : expected) pan *= direction;
+  EXPECT_EQ(pans, expected);
 }
 
 TEST_F(SoundObjects, StopRewindsAndEndsTheEchoOnlyForAll) {

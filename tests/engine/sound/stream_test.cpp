@@ -121,7 +121,8 @@ TEST_F(Streams, EndingSilenceOfEightBitSamplesIsTheirMiddleValue) {
   ASSERT_EQ(id, 0);
   ASSERT_NE(gSoundObjects[id].stream.dataSize, 0u);
   gvSound::Play(id, -1);
-  int64_t lowest = 0, frames = 0;
+  // After the record only silence plays: 0x80 exactly, neither a step below nor above it.
+  int64_t lowest = 0, highest = 0, frames = 0;
   for (int f = 0; f < 7 * 60; ++f) {
     gvSound::Streaming();
     std::vector<int16_t> out = harness::RenderAudio(kFrameOutput);
@@ -130,10 +131,13 @@ TEST_F(Streams, EndingSilenceOfEightBitSamplesIsTheirMiddleValue) {
         ASSERT_EQ(out[k], 16384) << frames;
       } else {
         lowest = std::min<int64_t>(lowest, out[k]);
+        highest = std::max<int64_t>(highest, out[k]);
       }
     }
   }
+  EXPECT_GT(frames, 6 * kRate);
   EXPECT_EQ(lowest, 0);
+  EXPECT_EQ(highest, 0);
   EXPECT_EQ(Status(id) & pf::kSoundPlaying, 0u);
 }
 

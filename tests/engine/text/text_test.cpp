@@ -170,12 +170,17 @@ TEST_F(Print, FrameRateShowsTwoSecondSamples) {
   gvDraw::Print(0, 0, "0.0 fps ( max 0.0 / min 999.9 )");
   EXPECT_EQ(Pixels(gBackBuffer), first);
   for (int i = 0; i < 59; ++i) gvDraw::ShowFps();
-  h_->AdvanceMs(2000);
+  // One millisecond short of two seconds the first sample still shows.
+  h_->AdvanceMs(1999);
+  gvDraw::Clear();
+  gvDraw::ShowFps();
+  EXPECT_EQ(Pixels(gBackBuffer), first);
+  h_->AdvanceMs(1);
   gvDraw::Clear();
   gvDraw::ShowFps();
   const std::vector<uint16_t> second = Pixels(gBackBuffer);
   gvDraw::Clear();
-  gvDraw::Print(0, 0, "30.0 fps ( max 30.0 / min 30.0 )");
+  gvDraw::Print(0, 0, "30.5 fps ( max 30.5 / min 30.5 )");  // 61 frames in two seconds
   EXPECT_EQ(Pixels(gBackBuffer), second);
 }
 

@@ -95,13 +95,23 @@ TEST(FrameGate, BackwardsCounterRebasesWithoutAFrame) {
 }
 
 TEST(FrameGate, MillisecondClockWithoutCounter) {
-  harness::Options o;
-  o.clock.counterAvailable = false;
-  Harness h(o);
-  EXPECT_EQ(gTimerUsesCounter, 0);
-  EXPECT_EQ(gTimerInterval, 16);
-  EXPECT_EQ(MsToNextFrame(h), 16);
-  EXPECT_FLOAT_EQ(gFrameSeconds, 0.016f);
+  // Whole milliseconds per frame: 1000 / rate, truncated. A rate of 1 shows the 1000 itself,
+  // 7 the truncation (142.86 ms).
+  struct Case {
+    int rate;
+    int interval;
+  };
+  for (const Case c : {Case{60, 16}, Case{1, 1000}, Case{7, 142}}) {
+    SCOPED_TRACE(c.rate);
+    harness::Options o;
+    o.clock.counterAvailable = false;
+    Harness h(o);
+    gvTimer::SetFrameRate(c.rate);
+    EXPECT_EQ(gTimerUsesCounter, 0);
+    EXPECT_EQ(gTimerInterval, c.interval);
+    EXPECT_EQ(MsToNextFrame(h, 2000), c.interval);
+    EXPECT_FLOAT_EQ(gFrameSeconds, c.interval / 1000.0f);
+  }
 }
 
 TEST(FrameGate, TickCountWhenNoFinePeriod) {
