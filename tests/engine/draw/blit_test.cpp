@@ -331,13 +331,13 @@ TEST_F(Blits, RasterEffectsMoveByTheirSpeedsAndWrap) {
   }
 
   // Tiles: the grid's origin moves by the speeds and is kept between -w and 0: (0, 0), then
-  // (-50, -20), then x -50 + 70 = 20 comes back to -40 and y -20 - 50 = -70 to -10.
+  // (-50, -20), then x -50 + 50.5 = 0.5 comes back to -59.5 and y -20 - 50 = -70 to -10.
   struct TileCall {
     float xSpeed, ySpeed;
     int ox, oy;  // the origin this call draws at
   };
-  for (const TileCall c : {TileCall{-100, -40, 0, 0}, TileCall{140, -100, -50, -20},
-                           TileCall{80, 20, -40, -10}, TileCall{0, 0, 0, 0}}) {
+  for (const TileCall c : {TileCall{-100, -40, 0, 0}, TileCall{101, -100, -50, -20},
+                           TileCall{119, 20, -59, -10}, TileCall{0, 0, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.ox) + "," + std::to_string(c.oy));
     gvDraw::Clear();
     gvDraw::BlitTiles(c.xSpeed, c.ySpeed, sprite, 0, 0, 60, 60);

@@ -253,12 +253,14 @@ TEST_F(SoundObjects, EchoRepeatsQuieterInTurn) {
     std::vector<int> frames, volumes;
   };
   const Case cases[] = {
-      {"1/64 s frames: 13 make 203.125 ms", 0.015625f, 200, 10, {13, 26, 39},
+      {"1/64 s frames: 13 make 203.125 ms",
+       0.015625f,
+       200,
+       10,
+       {13, 26, 39},
        {-1000, -2000, -3000}},
-      {"the timer reaches the interval exactly", 1.0f, 1000, 40, {1, 2, 3},
-       {-4000, -8000, -10000}},
-      {"the timer falls one millisecond short", 1.0f, 1001, 10, {2, 4, 6},
-       {-1000, -2000, -3000}},
+      {"the timer reaches the interval exactly", 1.0f, 1000, 40, {1, 2, 3}, {-4000, -8000, -10000}},
+      {"the timer falls one millisecond short", 1.0f, 1001, 10, {2, 4, 6}, {-1000, -2000, -3000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -300,23 +302,42 @@ TEST_F(SoundObjects, EchoRepeatsQuieterInTurn) {
 }
 
 TEST_F(SoundObjects, EchoPanWandersAndTurnsAtTheEdge) {
-  SoundObjectId id = Load("BOM.WAV", Flat(100), 3);
-  gFrameSeconds = 0.015625f;
-  gvSound::Play(id, -2);
-  int direction = gSoundObjects[id].echoPanDirection;
-  ASSERT_TRUE(direction == 1 || direction == -1);
-  std::vector<int> pans;
-  for (int frame = 0; frame < 90; ++frame) {
-    size_t before = h_.SoundPlays().size();
-    gvSound::EchoPan(id, 200, 6, 10, 16);
-    if (h_.SoundPlays().size() != before)
-      pans.push_back(gSoundObjects[id].copies[h_.SoundPlays().back().copy].pan);
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    int panSpeed, count;
+    std::vector<int> pans;  // for a first direction of +1
+  };
+  const Case cases[] = {
+      // 1/64 s x 100 x 16 = 25 per echo: past 30 it stops there and turns, and so again past
+      // -30 on the way back.
+      {"both edges", 0.015625f, 16, 6, {2500, 3000, 500, -2000, -3000, -500}},
+      // 1/128 s x 100 x 13 = 10.15625 per echo: 30.47 and -30.47 are already past the edges.
+      {"just past the edges",
+       0.0078125f,
+       13,
+       11,
+       {1000, 2000, 3000, 1900, 900, 0, -1000, -2000, -3000, -1900, -900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SoundObjectId id = Load("BOM.WAV", Flat(100), 3);
+    gFrameSeconds = c.frameSeconds;
+    gvSound::Play(id, -2);
+    int direction = gSoundObjects[id].echoPanDirection;
+    ASSERT_TRUE(direction == 1 || direction == -1);
+    std::vector<int> pans;
+    for (int frame = 0; frame < 300; ++frame) {
+      size_t before = h_.SoundPlays().size();
+      gvSound::EchoPan(id, 200, c.count, 10, c.panSpeed);
+      if (h_.SoundPlays().size() != before)
+        pans.push_back(gSoundObjects[id].copies[h_.SoundPlays().back().copy].pan);
+    }
+    std::vector<int> expected = c.pans;
+    for (int& pan : expected) pan *= direction;
+    EXPECT_EQ(pans, expected);
+    gvSound::ReleaseObject(id);
   }
-  // Each echo moves the pan by 1/64 s x 100 x 16 = 25: past 30 it stops there and turns, and
-  // so again past -30 on the way back.
-  std::vector<int> expected = {2500, 3000, 500, -2000, -3000, -500};
-  for (int& pan : expected) pan *= direction;
-  EXPECT_EQ(pans, expected);
 }
 
 TEST_F(SoundObjects, StopRewindsAndEndsTheEchoOnlyForAll) {

@@ -88,7 +88,8 @@ TEST_F(Streams, LoopingStreamPlaysThroughAndComesBackAtItsLoopPoint) {
 }
 
 TEST_F(Streams, StreamThatDoesNotLoopPlaysToItsEndThenStops) {
-  const int64_t n = 6 * kRate;
+  // The record ends inside a game frame, so the silence written after it is heard.
+  const int64_t n = 6 * kRate + 100;
   // A loop point so late that what follows it is shorter than a refill must not keep the
   // stream from ending.
   for (uint32_t loopOffset : {0u, 11 * kSecond / 2}) {
@@ -116,7 +117,10 @@ TEST_F(Streams, StreamThatDoesNotLoopPlaysToItsEndThenStops) {
 
 TEST_F(Streams, EndingSilenceOfEightBitSamplesIsTheirMiddleValue) {
   const Bytes format = PcmFormat(1, kRate, 8);
-  WritePack(0, format, Bytes(5 * kRate, 0xC0));  // five seconds at half scale
+  // Five seconds at half scale, and a little more, so that the record ends inside a game frame
+  // and the silence after it is heard before the stream stops.
+  const int64_t n = 5 * kRate + 100;
+  WritePack(0, format, Bytes(n, 0xC0));
   SoundObjectId id = gvSound::LoadStream("MUSIC.WAV", 0);
   ASSERT_EQ(id, 0);
   ASSERT_NE(gSoundObjects[id].stream.dataSize, 0u);
@@ -127,7 +131,7 @@ TEST_F(Streams, EndingSilenceOfEightBitSamplesIsTheirMiddleValue) {
     gvSound::Streaming();
     std::vector<int16_t> out = harness::RenderAudio(kFrameOutput);
     for (size_t k = 0; k < out.size(); k += 2, ++frames) {
-      if (frames < 5 * kRate) {
+      if (frames < n) {
         ASSERT_EQ(out[k], 16384) << frames;
       } else {
         lowest = std::min<int64_t>(lowest, out[k]);
