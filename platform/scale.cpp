@@ -15,7 +15,7 @@ constexpr float kLevel5 = 255.0f / 31, kLevel6 = 255.0f / 63;
 // The taps along one axis: output pixel i's centre in the enlarged picture (size * factor
 // pixels drawn onto `size` output pixels), less half a pixel, is n / d with exact integers.
 // The last source pixel is reached as the second tap at full weight, so that the pair of taps
-// never reaches past the picture.
+// never reaches past the picture (a picture one pixel across has no pair: see RowAcross).
 void MakeTaps(int sourceSize, int factor, int size, std::vector<int32_t>* first,
               std::vector<float>* weight) {
   first->assign(size, 0);
@@ -143,6 +143,12 @@ const PictureScaler::Across& PictureScaler::RowAcross(const uint16_t* source,
   const uint16_t* pixels = SourceRow(source, sourcePitchBytes, row);
   if (sameWidth_) {
     SplitChannels(pixels, a.red.data(), a.green.data(), a.blue.data(), width_);
+  } else if (sourceWidth_ == 1) {
+    // A row of one pixel has no second one to read as the pair: every column shows that pixel.
+    SplitChannels(pixels, a.red.data(), a.green.data(), a.blue.data(), 1);
+    std::fill(a.red.begin() + 1, a.red.end(), a.red[0]);
+    std::fill(a.green.begin() + 1, a.green.end(), a.green[0]);
+    std::fill(a.blue.begin() + 1, a.blue.end(), a.blue[0]);
   } else {
     ResampleAcross(pixels, columns_.first.data(), columns_.weight.data(), a.red.data(),
                    a.green.data(), a.blue.data(), width_);
