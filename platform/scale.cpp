@@ -184,6 +184,13 @@ void PictureScaler::Scale(const uint16_t* source, ptrdiff_t sourcePitchBytes, ui
   }
 }
 
+void PictureScaler::ScaleTo(const PictureFit& fit, const uint16_t* source, int sourceWidth,
+                            int sourceHeight, ptrdiff_t sourcePitchBytes, uint32_t* destination,
+                            ptrdiff_t destinationPitchBytes, const PixelLayout32& layout) {
+  Prepare(sourceWidth, sourceHeight, fit.width, fit.height, fit.factor);
+  Scale(source, sourcePitchBytes, destination, destinationPitchBytes, layout);
+}
+
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
     return PictureFit{0, 0, width, height, 1};
@@ -198,6 +205,22 @@ PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   int factor = std::max(1, static_cast<int>((fitW + width - 1) / width));
   factor = std::max(factor, static_cast<int>((fitH + height - 1) / height));
   return PictureFit{(areaWidth - fitW) / 2, (areaHeight - fitH) / 2, fitW, fitH, factor};
+}
+
+bool FitInsideArea(int areaWidth, int areaHeight, int width, int height, PictureFit* fit) {
+  if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0) return false;
+  *fit = FitPicture(areaWidth, areaHeight, width, height);
+  return fit->width > 0 && fit->height > 0 && fit->x >= 0 && fit->y >= 0 &&
+         fit->x + fit->width <= areaWidth && fit->y + fit->height <= areaHeight;
+}
+
+void PackRows(const uint16_t* pixels, ptrdiff_t pitchBytes, int width, int height,
+              std::vector<uint16_t>* packed) {
+  packed->resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&(*packed)[static_cast<size_t>(y) * width],
+                reinterpret_cast<const uint8_t*>(pixels) + y * pitchBytes,
+                static_cast<size_t>(width) * 2);
 }
 
 }  // namespace pf

@@ -79,9 +79,8 @@ Scaled ScaleIntoArea(const Picture& p, int areaW, int areaH, const pf::PixelLayo
   Scaled s{fit.x, fit.y, fit.width, fit.height, areaW + 5, {}};
   s.pixels.assign(static_cast<size_t>(s.pitch) * areaH, kUntouched);
   pf::PictureScaler scaler;
-  scaler.Prepare(p.width, p.height, fit.width, fit.height, fit.factor);
-  scaler.Scale(p.pixels.data(), p.pitch * 2,
-               &s.pixels[static_cast<size_t>(fit.y) * s.pitch + fit.x], s.pitch * 4, layout);
+  scaler.ScaleTo(fit, p.pixels.data(), p.width, p.height, p.pitch * 2,
+                 &s.pixels[static_cast<size_t>(fit.y) * s.pitch + fit.x], s.pitch * 4, layout);
   return s;
 }
 
@@ -200,8 +199,8 @@ TEST(PictureScaler, ReadsNothingPastANarrowPicture) {
     const pf::PictureFit fit = pf::FitPicture(c.areaW, c.areaH, c.width, c.height);
     std::vector<uint32_t> out(static_cast<size_t>(fit.width) * fit.height, kUntouched);
     pf::PictureScaler scaler;
-    scaler.Prepare(c.width, c.height, fit.width, fit.height, fit.factor);
-    scaler.Scale(guarded.pixels(), c.width * 2, out.data(), fit.width * 4, pf::PixelLayout32{});
+    scaler.ScaleTo(fit, guarded.pixels(), c.width, c.height, c.width * 2, out.data(), fit.width * 4,
+                   pf::PixelLayout32{});
     int wrong = 0;
     for (int y = 0; y < fit.height; ++y) {
       for (int x = 0; x < fit.width; ++x) {

@@ -246,8 +246,8 @@ int Resized(const ScreenImage& screen, char** argv) {
   const pf::PictureFit fit = pf::FitPicture(ww, wh, pw, ph);
   std::vector<uint32_t> scaled(static_cast<size_t>(fit.width) * fit.height);
   pf::PictureScaler scaler;
-  scaler.Prepare(pw, ph, fit.width, fit.height, fit.factor);
-  scaler.Scale(picture.data(), ptrdiff_t{pw} * 2, scaled.data(), ptrdiff_t{fit.width} * 4, {});
+  scaler.ScaleTo(fit, picture.data(), pw, ph, ptrdiff_t{pw} * 2, scaled.data(),
+                 ptrdiff_t{fit.width} * 4, {});
   int differ = 0, lit = 0, firstX = -1, firstY = -1;
   for (int y = 0; y < wh; ++y) {
     for (int x = 0; x < ww; ++x) {
