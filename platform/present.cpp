@@ -21,7 +21,8 @@ namespace {
 
 struct PresentState {
   PicturePlacement place;
-  // Through a renderer.
+  // Through a renderer. SDL's renderers here (OpenGL, OpenGL ES, its own software one) never
+  // lose their textures: only Direct3D's report a device reset.
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;         // the picture, RGB565
   int frameWidth = 0, frameHeight = 0;  // its size
@@ -329,11 +330,6 @@ void PresentWindowResized() {
 
 void PresentWindowExposed() {
   if (gPresent.place.window) ShowLastPicture(false);
-}
-
-void PresentDeviceReset() {
-  gPresent.upscaled = nullptr;  // made again on the next present
-  gPresent.upscaleFactor = 0;
 }
 
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {

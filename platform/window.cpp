@@ -162,8 +162,6 @@ void TranslateSdlEvent(const SDL_Event& e) {
       Enqueue({gWin.handle, m, 0, MakeLParam(x, y)});
       break;
     }
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: PresentDeviceReset(); break;
     default: break;
   }
 }
