@@ -350,16 +350,19 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     }
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    // Read by SDL whenever it makes the X window: here, and again where the present makes it
+    // anew for OpenGL.
     if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
     gWin.window = SDL_CreateWindow(config.title.c_str(), left, top, width, height, flags);
-    if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
     if (!gWin.window) {
+      if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
     }
     // The present may make the window again (OpenGL needs a window of its own kind): the
     // names are written once it has chosen.
     StartPresent(gWin.window, config.fullScreen, config.clientWidth, config.clientHeight);
+    if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
     SetWindowNames(gWin.window, config.title);
     SDL_GetWindowPosition(gWin.window, &x, &y);
     gWin.cursorCount = 0;
