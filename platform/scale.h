@@ -1,5 +1,7 @@
 // The full-screen picture's placement and its scaling done on the processor: the RGB565
-// picture to a rectangle of 32-bit pixels, as a graphics card would draw it.
+// picture to a rectangle of 32-bit pixels, as a graphics card would draw it. Our own present
+// keeps the picture with its rows packed (PackRows), and places and scales it (FitInsideArea,
+// ScaleTo) the same way in SDL's window image and on the present's thread.
 #pragma once
 
 #include <cstddef>
