@@ -157,11 +157,7 @@ void PictureSender::Send(const uint16_t* pixels, int pitchBytes, int width, int 
   if (!pixels || width <= 0 || height <= 0) return;
   {
     std::lock_guard<std::mutex> held(impl_->lock);
-    impl_->pending.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(&impl_->pending[static_cast<size_t>(y) * width],
-                  reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
-                  static_cast<size_t>(width) * 2);
+    PackRows(pixels, pitchBytes, width, height, &impl_->pending);
     impl_->pendingWidth = width;
     impl_->pendingHeight = height;
     impl_->hasPicture = true;
@@ -218,12 +214,11 @@ void PictureSender::Impl::Run() {
 void PictureSender::Impl::Begin() {
   XFillRectangle(display, window, gc, 0, 0, static_cast<unsigned>(width),
                  static_cast<unsigned>(height));
-  if (expectedWidth > 0 && expectedHeight > 0) {
-    const PictureFit fit = FitPicture(width, height, expectedWidth, expectedHeight);
-    if (fit.width > 0 && fit.height > 0 && MakeImage(fit.width, fit.height)) {
-      std::memset(image->data, 0, static_cast<size_t>(image->bytes_per_line) * image->height);
-      scaler.Prepare(expectedWidth, expectedHeight, fit.width, fit.height, fit.factor);
-    }
+  PictureFit fit;
+  if (FitInsideArea(width, height, expectedWidth, expectedHeight, &fit) &&
+      MakeImage(fit.width, fit.height)) {
+    std::memset(image->data, 0, static_cast<size_t>(image->bytes_per_line) * image->height);
+    scaler.Prepare(expectedWidth, expectedHeight, fit.width, fit.height, fit.factor);
   }
   XSync(display, False);
 }
@@ -237,10 +232,8 @@ void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {
     }
     return;
   }
-  const PictureFit fit = FitPicture(width, height, pictureWidth, pictureHeight);
-  if (fit.width <= 0 || fit.height <= 0 || fit.x < 0 || fit.y < 0 || fit.x + fit.width > width ||
-      fit.y + fit.height > height)
-    return;
+  PictureFit fit;
+  if (!FitInsideArea(width, height, pictureWidth, pictureHeight, &fit)) return;
   const bool placeChanged = fit.x != scaledTo.x || fit.y != scaledTo.y ||
                             fit.width != scaledTo.width || fit.height != scaledTo.height ||
                             fit.factor != scaledTo.factor;
@@ -250,9 +243,8 @@ void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {
       scaledTo = PictureFit{0, 0, 0, 0, 0};
       if (!MakeImage(fit.width, fit.height)) return;
     }
-    scaler.Prepare(pictureWidth, pictureHeight, fit.width, fit.height, fit.factor);
-    scaler.Scale(picture.data(), ptrdiff_t{pictureWidth} * 2,
-                 reinterpret_cast<uint32_t*>(image->data), image->bytes_per_line, layout);
+    scaler.ScaleTo(fit, picture.data(), pictureWidth, pictureHeight, ptrdiff_t{pictureWidth} * 2,
+                   reinterpret_cast<uint32_t*>(image->data), image->bytes_per_line, layout);
     scaledTo = fit;
   }
   if (placeChanged || newArea || again || !bandsShown) ClearBands(fit);

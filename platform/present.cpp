@@ -21,7 +21,8 @@ namespace {
 
 struct PresentState {
   PicturePlacement place;
-  // Through a renderer.
+  // Through a renderer. SDL's renderers here (OpenGL, OpenGL ES, its own software one) never
+  // lose their textures: only Direct3D's report a device reset.
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;         // the picture, RGB565
   int frameWidth = 0, frameHeight = 0;  // its size
@@ -141,27 +142,26 @@ void PresentIntoWindowImage(bool fresh) {
   SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
   if (!surface) return;
   const int width = s.lastWidth, height = s.lastHeight;
-  const PictureFit fit = FitPicture(surface->w, surface->h, width, height);
+  PictureFit fit;
+  if (!FitInsideArea(surface->w, surface->h, width, height, &fit)) return;
   const SDL_Rect d{fit.x, fit.y, fit.width, fit.height};
-  if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0 || d.x + d.w > surface->w ||
-      d.y + d.h > surface->h)
-    return;
   const SDL_Rect whole{0, 0, surface->w, surface->h};
   fresh = fresh || surface != s.shownSurface || !SDL_RectEquals(&d, &s.shownRect);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   if (fresh) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  s.scaler.Prepare(width, height, d.w, d.h, fit.factor);
   const SDL_PixelFormat* f = surface->format;
   auto* at = static_cast<uint8_t*>(surface->pixels) + ptrdiff_t{d.y} * surface->pitch +
              ptrdiff_t{d.x} * f->BytesPerPixel;
   const uint16_t* pixels = s.last.data();
   if (f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0) {
     const PixelLayout32 layout{f->Rshift, f->Gshift, f->Bshift, f->Amask};
-    s.scaler.Scale(pixels, width * 2, reinterpret_cast<uint32_t*>(at), surface->pitch, layout);
+    s.scaler.ScaleTo(fit, pixels, width, height, width * 2, reinterpret_cast<uint32_t*>(at),
+                     surface->pitch, layout);
   } else {
     // Scaled to 8 bits a channel first, then converted by SDL into the image's own layout.
     s.converted.resize(static_cast<size_t>(d.w) * d.h);
-    s.scaler.Scale(pixels, width * 2, s.converted.data(), ptrdiff_t{d.w} * 4, PixelLayout32{});
+    s.scaler.ScaleTo(fit, pixels, width, height, width * 2, s.converted.data(), ptrdiff_t{d.w} * 4,
+                     PixelLayout32{});
     SDL_ConvertPixels(d.w, d.h, SDL_PIXELFORMAT_RGB888, s.converted.data(), d.w * 4, f->format, at,
                       surface->pitch);
   }
@@ -332,11 +332,6 @@ void PresentWindowExposed() {
   if (gPresent.place.window) ShowLastPicture(false);
 }
 
-void PresentDeviceReset() {
-  gPresent.upscaled = nullptr;  // made again on the next present
-  gPresent.upscaleFactor = 0;
-}
-
 void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height) {
   PresentState& s = gPresent;
   if (!pixels || width <= 0 || height <= 0 || !s.place.window) return;
@@ -350,11 +345,7 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     return;
   }
   if (s.ownPresent) {
-    s.last.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(&s.last[static_cast<size_t>(y) * width],
-                  reinterpret_cast<const uint8_t*>(pixels) + ptrdiff_t{y} * pitchBytes,
-                  static_cast<size_t>(width) * 2);
+    PackRows(pixels, pitchBytes, width, height, &s.last);
     s.lastWidth = width;
     s.lastHeight = height;
     PresentIntoWindowImage(false);

@@ -53,7 +53,5 @@ void StopPresent();
 void PresentWindowResized();
 // The window was uncovered: the last picture is shown again.
 void PresentWindowExposed();
-// The renderer lost its textures (a device reset): made again on the next present.
-void PresentDeviceReset();
 
 }  // namespace pf

@@ -15,7 +15,7 @@ constexpr float kLevel5 = 255.0f / 31, kLevel6 = 255.0f / 63;
 // The taps along one axis: output pixel i's centre in the enlarged picture (size * factor
 // pixels drawn onto `size` output pixels), less half a pixel, is n / d with exact integers.
 // The last source pixel is reached as the second tap at full weight, so that the pair of taps
-// never reaches past the picture.
+// never reaches past the picture (a picture one pixel across has no pair: see RowAcross).
 void MakeTaps(int sourceSize, int factor, int size, std::vector<int32_t>* first,
               std::vector<float>* weight) {
   first->assign(size, 0);
@@ -143,6 +143,12 @@ const PictureScaler::Across& PictureScaler::RowAcross(const uint16_t* source,
   const uint16_t* pixels = SourceRow(source, sourcePitchBytes, row);
   if (sameWidth_) {
     SplitChannels(pixels, a.red.data(), a.green.data(), a.blue.data(), width_);
+  } else if (sourceWidth_ == 1) {
+    // A row of one pixel has no second one to read as the pair: every column shows that pixel.
+    SplitChannels(pixels, a.red.data(), a.green.data(), a.blue.data(), 1);
+    std::fill(a.red.begin() + 1, a.red.end(), a.red[0]);
+    std::fill(a.green.begin() + 1, a.green.end(), a.green[0]);
+    std::fill(a.blue.begin() + 1, a.blue.end(), a.blue[0]);
   } else {
     ResampleAcross(pixels, columns_.first.data(), columns_.weight.data(), a.red.data(),
                    a.green.data(), a.blue.data(), width_);
@@ -178,6 +184,13 @@ void PictureScaler::Scale(const uint16_t* source, ptrdiff_t sourcePitchBytes, ui
   }
 }
 
+void PictureScaler::ScaleTo(const PictureFit& fit, const uint16_t* source, int sourceWidth,
+                            int sourceHeight, ptrdiff_t sourcePitchBytes, uint32_t* destination,
+                            ptrdiff_t destinationPitchBytes, const PixelLayout32& layout) {
+  Prepare(sourceWidth, sourceHeight, fit.width, fit.height, fit.factor);
+  Scale(source, sourcePitchBytes, destination, destinationPitchBytes, layout);
+}
+
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0)
     return PictureFit{0, 0, width, height, 1};
@@ -192,6 +205,22 @@ PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height) {
   int factor = std::max(1, static_cast<int>((fitW + width - 1) / width));
   factor = std::max(factor, static_cast<int>((fitH + height - 1) / height));
   return PictureFit{(areaWidth - fitW) / 2, (areaHeight - fitH) / 2, fitW, fitH, factor};
+}
+
+bool FitInsideArea(int areaWidth, int areaHeight, int width, int height, PictureFit* fit) {
+  if (areaWidth <= 0 || areaHeight <= 0 || width <= 0 || height <= 0) return false;
+  *fit = FitPicture(areaWidth, areaHeight, width, height);
+  return fit->width > 0 && fit->height > 0 && fit->x >= 0 && fit->y >= 0 &&
+         fit->x + fit->width <= areaWidth && fit->y + fit->height <= areaHeight;
+}
+
+void PackRows(const uint16_t* pixels, ptrdiff_t pitchBytes, int width, int height,
+              std::vector<uint16_t>* packed) {
+  packed->resize(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&(*packed)[static_cast<size_t>(y) * width],
+                reinterpret_cast<const uint8_t*>(pixels) + y * pitchBytes,
+                static_cast<size_t>(width) * 2);
 }
 
 }  // namespace pf

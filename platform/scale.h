@@ -1,5 +1,7 @@
 // The full-screen picture's placement and its scaling done on the processor: the RGB565
-// picture to a rectangle of 32-bit pixels, as a graphics card would draw it.
+// picture to a rectangle of 32-bit pixels, as a graphics card would draw it. Our own present
+// keeps the picture with its rows packed (PackRows), and places and scales it (FitInsideArea,
+// ScaleTo) the same way in SDL's window image and on the present's thread.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,13 @@ struct PictureFit {
   int factor = 1;
 };
 PictureFit FitPicture(int areaWidth, int areaHeight, int width, int height);
+// The same place for a present that draws into the area itself: false when the picture or the
+// area is empty, or the place would not lie inside the area (nothing is drawn then).
+bool FitInsideArea(int areaWidth, int areaHeight, int width, int height, PictureFit* fit);
+
+// Copies a picture whose rows lie pitchBytes apart into *packed, its rows one after another.
+void PackRows(const uint16_t* pixels, ptrdiff_t pitchBytes, int width, int height,
+              std::vector<uint16_t>* packed);
 
 // Where the three 8-bit channels sit in a 32-bit pixel; `fill` is set in every pixel (an
 // alpha channel made opaque, say).
@@ -36,6 +45,11 @@ class PictureScaler {
   // Scales the whole picture into the prepared output rectangle.
   void Scale(const uint16_t* source, ptrdiff_t sourcePitchBytes, uint32_t* destination,
              ptrdiff_t destinationPitchBytes, const PixelLayout32& layout);
+  // Both at once: a picture of sourceWidth x sourceHeight scaled to `fit` (FitPicture's place
+  // for it) into destination, the place's top-left pixel.
+  void ScaleTo(const PictureFit& fit, const uint16_t* source, int sourceWidth, int sourceHeight,
+               ptrdiff_t sourcePitchBytes, uint32_t* destination, ptrdiff_t destinationPitchBytes,
+               const PixelLayout32& layout);
 
  private:
   // Per output column (or row): the first source tap and the weight of the one after it.

@@ -162,8 +162,6 @@ void TranslateSdlEvent(const SDL_Event& e) {
       Enqueue({gWin.handle, m, 0, MakeLParam(x, y)});
       break;
     }
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: PresentDeviceReset(); break;
     default: break;
   }
 }
@@ -257,6 +255,20 @@ bool InitVideo() {
   return ok;
 }
 
+// Whether the screen holds the picture's colours: a palette of 256 (8 bits a pixel) or fewer
+// shows nothing the present draws. When not, says so in *reason.
+bool ScreenShowsTheColours(std::string* reason) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || SDL_BITSPERPIXEL(mode.format) >= 15) return true;
+  // SDL describes no palette's pixels (their format is unknown to it): X tells their depth.
+  int depth = XScreenDepth();
+  if (depth == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN) depth = SDL_BITSPERPIXEL(mode.format);
+  if (depth <= 0 || depth >= 15) return true;
+  *reason = "the screen shows " + std::to_string(1 << depth) + " colours (" +
+            std::to_string(depth) + " bits a pixel); the game needs thousands (15 bits or more)";
+  return false;
+}
+
 }  // namespace
 
 bool DisplayReachable(std::string* reason) {
@@ -267,8 +279,11 @@ bool DisplayReachable(std::string* reason) {
   }
   // SDL falls back to drivers that show nothing when no display answers.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0)
-    return true;
+  if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
+    if (ScreenShowsTheColours(reason)) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -306,30 +321,48 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     int left = SDL_WINDOWPOS_CENTERED, top = SDL_WINDOWPOS_CENTERED;
     int width = config.clientWidth, height = config.clientHeight;
     SDL_Rect screen;
+    bool keptFromWindowManager = false;
     if (config.fullScreen) {
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
       // A window manager makes the window cover the screen when asked; with none (a kiosk,
       // a bare X session) the X server keeps the size the window was made with, while SDL
       // reports the screen's. So the window is made borderless over the whole screen from
       // the start: it covers the screen either way, and its reported size is its real one.
-      if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+      const bool bounds = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+      if (bounds) {
         flags |= SDL_WINDOW_BORDERLESS;
         left = screen.x;
         top = screen.y;
         width = screen.w;
         height = screen.h;
       }
+      switch (bounds ? XWindowManagerNow() : XWindowManager::NotX11) {
+        case XWindowManager::Absent:
+          // Nobody to ask: SDL would ask all the same and wait a tenth of a second for an
+          // answer, when the window is shown and again when it goes.
+          break;
+        case XWindowManager::WithoutFullScreen:
+          // One that cannot be asked would frame the window and move it off the screen's
+          // corner: the window is kept from it, and stays as it was made.
+          keptFromWindowManager = true;
+          break;
+        default: flags |= SDL_WINDOW_FULLSCREEN_DESKTOP; break;
+      }
     }
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    // Read by SDL whenever it makes the X window: here, and again where the present makes it
+    // anew for OpenGL.
+    if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
     gWin.window = SDL_CreateWindow(config.title.c_str(), left, top, width, height, flags);
     if (!gWin.window) {
+      if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return 0;
     }
     // The present may make the window again (OpenGL needs a window of its own kind): the
     // names are written once it has chosen.
     StartPresent(gWin.window, config.fullScreen, config.clientWidth, config.clientHeight);
+    if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
     SetWindowNames(gWin.window, config.title);
     SDL_GetWindowPosition(gWin.window, &x, &y);
     gWin.cursorCount = 0;

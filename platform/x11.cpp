@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace pf {
 namespace {
@@ -126,6 +127,40 @@ void WriteCountedXErrors() {
   }
 }
 
+// A connection of our own to the X display SDL's video driver uses, for what is asked before
+// any window (and so SDL's connection) can be reached; closed at the end of the scope.
+struct OwnConnection {
+  Display* display = nullptr;
+  OwnConnection() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) display = XOpenDisplay(nullptr);
+  }
+  ~OwnConnection() {
+    if (display) XCloseDisplay(display);
+  }
+  OwnConnection(const OwnConnection&) = delete;
+  OwnConnection& operator=(const OwnConnection&) = delete;
+};
+
+// A property of 32-bit items (windows, atoms) of the given type; empty where the window has
+// none of that type.
+std::vector<unsigned long> ListProperty(Display* display, Window window, const char* name,
+                                        Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                         &actual, &format, &count, &after, &data) == Success &&
+      data && actual == type && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib gives longs
+    items.assign(values, values + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
+
 bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   SDL_VERSION(&info->version);
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
@@ -225,6 +260,40 @@ bool XServerRendersIndirectly(SDL_Window* window) {
   for (const char* extension : {"DRI3", "DRI2"})
     if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return false;
   return true;
+}
+
+XWindowManager XWindowManagerNow() {
+  OwnConnection x;
+  if (!x.display) return XWindowManager::NotX11;
+  Display* display = x.display;
+  const Window root = DefaultRootWindow(display);
+  // A window manager is the one client that redirects the root's children's requests to itself.
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, root, &attributes) ||
+      (attributes.all_event_masks & SubstructureRedirectMask) == 0)
+    return XWindowManager::Absent;
+  // One that follows the desktop conventions names a window of its own on the root, which names
+  // itself again (one left by a manager that has ended is gone, or names nothing), and lists
+  // what it carries out.
+  const std::vector<unsigned long> check =
+      ListProperty(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  std::vector<unsigned long> again;
+  if (check.size() == 1) {
+    CatchXErrors(display, [&] {
+      again = ListProperty(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    });
+  }
+  if (again.size() == 1 && again[0] == check[0]) {
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    for (unsigned long supported : ListProperty(display, root, "_NET_SUPPORTED", XA_ATOM))
+      if (supported == fullScreen) return XWindowManager::FullScreen;
+  }
+  return XWindowManager::WithoutFullScreen;
+}
+
+int XScreenDepth() {
+  OwnConnection x;
+  return x.display ? DefaultDepth(x.display, DefaultScreen(x.display)) : 0;
 }
 
 }  // namespace pf

@@ -48,6 +48,19 @@ bool FocusWindow(SDL_Window* window);
 void SetWindowNames(SDL_Window* window, const std::string& title);
 // The X display's name and the X window's id of a window on X11; false elsewhere.
 bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id);
+// The window manager of the X display SDL's video driver uses, as it is now (asked over a
+// connection of its own, before any window is made).
+enum class XWindowManager {
+  NotX11,      // the video driver is not X11's
+  Absent,      // none runs: a window stays where, and as large as, it was made
+  FullScreen,  // one that makes a window cover the screen when asked (_NET_WM_STATE_FULLSCREEN)
+  // One that cannot be asked that (twm): it frames a window and places it by its own rules.
+  WithoutFullScreen,
+};
+XWindowManager XWindowManagerNow();
+// The bits a pixel of that display's screen; 0 where the video driver is not X11's.
+int XScreenDepth();
+
 // Whether the window's X server offers no direct rendering (neither DRI3 nor DRI2: a virtual
 // frame buffer, a remote display), where OpenGL can only draw on the processor. False where
 // the window is not on X11.

@@ -3,9 +3,12 @@
 #include "platform/scale.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -76,9 +79,8 @@ Scaled ScaleIntoArea(const Picture& p, int areaW, int areaH, const pf::PixelLayo
   Scaled s{fit.x, fit.y, fit.width, fit.height, areaW + 5, {}};
   s.pixels.assign(static_cast<size_t>(s.pitch) * areaH, kUntouched);
   pf::PictureScaler scaler;
-  scaler.Prepare(p.width, p.height, fit.width, fit.height, fit.factor);
-  scaler.Scale(p.pixels.data(), p.pitch * 2,
-               &s.pixels[static_cast<size_t>(fit.y) * s.pitch + fit.x], s.pitch * 4, layout);
+  scaler.ScaleTo(fit, p.pixels.data(), p.width, p.height, p.pitch * 2,
+                 &s.pixels[static_cast<size_t>(fit.y) * s.pitch + fit.x], s.pitch * 4, layout);
   return s;
 }
 
@@ -142,6 +144,77 @@ TEST(PictureScaler, PutsTheChannelsWhereTheLayoutSays) {
       ASSERT_EQ(back, c) << x << "," << y;
       ASSERT_EQ(shown >> 24, 0xFFu);
     }
+  }
+}
+
+// A copy of a picture's rows, packed, that ends where readable memory ends: the page after it
+// is barred, so that a read past the picture's last pixel faults in every build, not only where
+// a sanitizer watches.
+class GuardedPixels {
+ public:
+  explicit GuardedPixels(const Picture& p) {
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t bytes = static_cast<size_t>(p.width) * p.height * 2;
+    size_ = (bytes + page - 1) / page * page + page;
+    void* at = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) return;
+    base_ = static_cast<uint8_t*>(at);
+    if (mprotect(base_ + size_ - page, page, PROT_NONE) != 0) return;
+    pixels_ = reinterpret_cast<uint16_t*>(base_ + size_ - page - bytes);
+    for (int y = 0; y < p.height; ++y)
+      std::memcpy(pixels_ + static_cast<size_t>(y) * p.width,
+                  &p.pixels[static_cast<size_t>(y) * p.pitch], static_cast<size_t>(p.width) * 2);
+  }
+  ~GuardedPixels() {
+    if (base_) munmap(base_, size_);
+  }
+  GuardedPixels(const GuardedPixels&) = delete;
+  GuardedPixels& operator=(const GuardedPixels&) = delete;
+  const uint16_t* pixels() const { return pixels_; }
+
+ private:
+  uint8_t* base_ = nullptr;
+  size_t size_ = 0;
+  uint16_t* pixels_ = nullptr;
+};
+
+TEST(PictureScaler, ReadsNothingPastANarrowPicture) {
+  // Pictures one or two pixels wide or tall, each scaled from memory that ends with its last
+  // pixel, to areas wider, taller and of other shapes than the picture.
+  const struct {
+    int width, height, areaW, areaH;
+  } cases[] = {{1, 1, 3, 3},   {1, 1, 5, 2},   {1, 6, 2, 24},  {1, 6, 7, 13},
+               {1, 40, 3, 90}, {2, 1, 9, 4},   {2, 5, 11, 21}, {6, 1, 20, 3},
+               {1, 2, 1, 2},   {3, 2, 10, 10}, {2, 2, 3, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " into " << c.areaW << "x" << c.areaH);
+    // Every pixel its own colour, rows packed.
+    Picture picture{c.width, c.height, c.width, {}};
+    std::mt19937 random(11);
+    for (int i = 0; i < c.width * c.height; ++i)
+      picture.pixels.push_back(static_cast<uint16_t>(random()));
+    const GuardedPixels guarded(picture);
+    ASSERT_NE(guarded.pixels(), nullptr);
+    const pf::PictureFit fit = pf::FitPicture(c.areaW, c.areaH, c.width, c.height);
+    std::vector<uint32_t> out(static_cast<size_t>(fit.width) * fit.height, kUntouched);
+    pf::PictureScaler scaler;
+    scaler.ScaleTo(fit, guarded.pixels(), c.width, c.height, c.width * 2, out.data(), fit.width * 4,
+                   pf::PixelLayout32{});
+    int wrong = 0;
+    for (int y = 0; y < fit.height; ++y) {
+      for (int x = 0; x < fit.width; ++x) {
+        const uint32_t shown = out[static_cast<size_t>(y) * fit.width + x];
+        for (int channel = 0; channel < 3; ++channel) {
+          const double exact = Reference(picture, fit.factor, fit.width, fit.height, x, y, channel);
+          const int level = static_cast<int>(shown >> (16 - 8 * channel) & 0xFF);
+          if (std::abs(level - std::lround(exact)) > 1 && ++wrong <= 5)
+            ADD_FAILURE() << "(" << x << ", " << y << ") channel " << channel << " is " << level
+                          << ", the rule gives " << exact;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

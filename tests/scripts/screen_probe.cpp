@@ -16,6 +16,13 @@
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
 //   screen_probe unfocus
 //     takes the keyboard focus from every window (a program then counts as inactive).
+//   screen_probe managed
+//     exit 0 when a window manager runs (a client redirects the requests of the root's
+//     children).
+//   screen_probe full-screen-requests
+//     writes "watching" once it listens, then a line for every request for full screen sent
+//     to the root window (a _NET_WM_STATE message naming _NET_WM_STATE_FULLSCREEN), which a
+//     window manager carries out, if there is one. Runs until it is killed (ten minutes at most).
 //   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
 //     the program's PICW x PICH picture is expected at the screen rectangle (RX, RY, RW, RH),
 //     black around it. Each FILE:L,T,R,B@X,Y is a picture file whose source rectangle
@@ -246,8 +253,8 @@ int Resized(const ScreenImage& screen, char** argv) {
   const pf::PictureFit fit = pf::FitPicture(ww, wh, pw, ph);
   std::vector<uint32_t> scaled(static_cast<size_t>(fit.width) * fit.height);
   pf::PictureScaler scaler;
-  scaler.Prepare(pw, ph, fit.width, fit.height, fit.factor);
-  scaler.Scale(picture.data(), ptrdiff_t{pw} * 2, scaled.data(), ptrdiff_t{fit.width} * 4, {});
+  scaler.ScaleTo(fit, picture.data(), pw, ph, ptrdiff_t{pw} * 2, scaled.data(),
+                 ptrdiff_t{fit.width} * 4, {});
   int differ = 0, lit = 0, firstX = -1, firstY = -1;
   for (int y = 0; y < wh; ++y) {
     for (int x = 0; x < ww; ++x) {
@@ -310,6 +317,47 @@ int Unfocus() {
   return 0;
 }
 
+int Managed() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XWindowAttributes attributes{};
+  const bool managed = XGetWindowAttributes(display, DefaultRootWindow(display), &attributes) &&
+                       (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+  XCloseDisplay(display);
+  return managed ? 0 : 1;
+}
+
+int WatchFullScreenRequests() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  // The requests are sent to whoever watches the root's children, a window manager or not.
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  std::printf("watching\n");
+  std::fflush(stdout);
+  const time_t end = std::time(nullptr) + 600;
+  while (std::time(nullptr) < end) {
+    if (XPending(display) == 0) {
+      timespec pause{0, 20000000};
+      nanosleep(&pause, nullptr);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != ClientMessage || event.xclient.message_type != state) continue;
+    const long* data = event.xclient.data.l;
+    if (static_cast<Atom>(data[1]) != fullScreen && static_cast<Atom>(data[2]) != fullScreen)
+      continue;
+    const char* action = data[0] == 0 ? "leave" : data[0] == 1 ? "enter" : "toggle";
+    std::printf("window 0x%lx asks to %s full screen\n", event.xclient.window, action);
+    std::fflush(stdout);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,6 +367,8 @@ int main(int argc, char** argv) {
     return Cover(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                  std::atoi(argv[6]));
   if (command == "unfocus") return Unfocus();
+  if (command == "managed") return Managed();
+  if (command == "full-screen-requests") return WatchFullScreenRequests();
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {
