@@ -8,6 +8,7 @@
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ struct PictureSender::Impl {
   bool resized = false;  // the drawable area has a new size
   bool repaint = false;  // the window was uncovered
   bool stop = false;
+  // The connection broke (the X server went away): the thread has stopped, or stops after the
+  // call it is in; Xlib's calls on the connection return at once from then on.
+  std::atomic<bool> lost{false};
 
   // Set before the thread starts; then the thread's own.
   Display* display = nullptr;
@@ -88,6 +92,12 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   Display* display = XOpenDisplay(displayName);
   if (!display) return nullptr;
   auto impl = std::make_unique<Impl>();
+  // Its loss ends no process: the thread stops, and the game's thread, which loses SDL's
+  // connection to the same server, ends the program.
+  if (!WatchOwnXConnection(display, &impl->lost)) {
+    XCloseDisplay(display);
+    return nullptr;
+  }
   impl->display = display;
   impl->window = window;
   impl->width = width;
@@ -126,6 +136,7 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   }
   if (!usable) {
     XCloseDisplay(display);
+    ForgetOwnXConnection(display);
     return nullptr;
   }
   int major = 0, minor = 0;
@@ -150,6 +161,7 @@ PictureSender::~PictureSender() {
   impl_->DropImage();
   if (impl_->gc) XFreeGC(impl_->display, impl_->gc);
   XCloseDisplay(impl_->display);
+  ForgetOwnXConnection(impl_->display);
   delete impl_;
 }
 
@@ -193,8 +205,8 @@ void PictureSender::Impl::Run() {
   Begin();
   std::unique_lock<std::mutex> held(lock);
   for (;;) {
-    wake.wait(held, [this] { return stop || hasPicture || resized || repaint; });
-    if (stop) return;
+    wake.wait(held, [this] { return stop || hasPicture || resized || repaint || lost; });
+    if (stop || lost) return;
     const bool newPicture = hasPicture, newArea = resized, again = repaint;
     if (newPicture) {
       picture.swap(pending);
