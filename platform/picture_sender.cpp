@@ -62,6 +62,7 @@ struct PictureSender::Impl {
   void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
+  bool SegmentWorks();
   void DropImage();
   void Put(const PictureFit& at);
   void ClearBands(const PictureFit& at);
@@ -139,9 +140,12 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
     ForgetOwnXConnection(display);
     return nullptr;
   }
+  // Asked first without a request of the extension's own: those print a line of Xlib's on a
+  // server without it.
   int major = 0, minor = 0;
   Bool pixmaps = False;
-  impl->shmAvailable = XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
+  impl->shmAvailable = XShmQueryExtension(display) &&
+                       XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
   impl->gc = XCreateGC(display, window, 0, nullptr);
   XSetForeground(display, impl->gc, impl->black);
   Impl* raw = impl.release();
@@ -287,6 +291,12 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
         // A server on another machine (or one that may not read our memory) refuses the
         // segment: pictures then go over the connection.
         shmAttached = CatchXErrors(display, [&] { XShmAttach(display, &shm); }) == 0;
+        if (shmAttached && !SegmentWorks()) {
+          // Refused after all (its error went to another handler), or unreadable: let go of
+          // it, whatever the server holds.
+          CatchXErrors(display, [&] { XShmDetach(display, &shm); });
+          shmAttached = false;
+        }
         if (!shmAttached) shmdt(at);
       }
       // Marked for removal now, so that it goes with the process whatever happens; the
@@ -309,6 +319,19 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
     return false;
   }
   return true;
+}
+
+// Whether the server reads the attached segment: one put from it, into a pixmap of one pixel,
+// caught. The attach's own error alone does not tell: SDL sets a handler of its own over the
+// process's for a moment (around its own shared-memory requests), and a refusal of ours read
+// on this thread meanwhile goes to it, lost to our catch; every put would then fail, and the
+// window stay black.
+bool PictureSender::Impl::SegmentWorks() {
+  const Pixmap pixmap = XCreatePixmap(display, window, 1, 1, static_cast<unsigned>(depth));
+  const int error = CatchXErrors(
+      display, [&] { XShmPutImage(display, pixmap, gc, image, 0, 0, 0, 0, 1, 1, False); });
+  XFreePixmap(display, pixmap);
+  return error == 0;
 }
 
 void PictureSender::Impl::DropImage() {
