@@ -4,7 +4,7 @@
 # the display; never by a signal, an abort or a sanitizer's report. The present's thread and
 # the game's thread each notice the server's end on their own connection, whichever first.
 # Each repetition starts a virtual X server of its own, brings the program to the given state,
-# checks that it is there, and kills the server (SIGTERM and SIGKILL by turns):
+# checks that it is there, and kills the server (SIGKILL and SIGTERM by turns):
 #   demo:   the opening demo, its picture moving (killed at a different moment each time);
 #   play:   stage 1, paused and then playing again (its picture moving);
 #   paused: stage 1 standing still: shooter_wide paused with S, shooter_std inactive;
@@ -68,7 +68,10 @@ for run in $(seq 1 "$repetitions"); do
   fi
   kill -0 "$pid" 2>/dev/null || fail "the program ended before its server"
   before=$(wc -l <"$work/err")
-  signal=$([ $((run % 2)) -eq 1 ] && echo KILL || echo TERM)
+  # By turns, shooter_wide beginning with SIGKILL and shooter_std with SIGTERM, so that a state
+  # run once meets both between the two programs.
+  signal=$([ $(((run + $([ "$kind" = std ] && echo 1 || echo 0)) % 2)) -eq 1 ] && echo KILL ||
+    echo TERM)
   start=$(date +%s%N)
   kill -$signal $server
   # Bounded: a program still running after ten seconds is killed and fails.
