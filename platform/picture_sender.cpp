@@ -8,6 +8,7 @@
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ struct PictureSender::Impl {
   bool resized = false;  // the drawable area has a new size
   bool repaint = false;  // the window was uncovered
   bool stop = false;
+  // The connection broke (the X server went away): the thread has stopped, or stops after the
+  // call it is in; Xlib's calls on the connection return at once from then on.
+  std::atomic<bool> lost{false};
 
   // Set before the thread starts; then the thread's own.
   Display* display = nullptr;
@@ -58,6 +62,7 @@ struct PictureSender::Impl {
   void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
+  bool SegmentWorks();
   void DropImage();
   void Put(const PictureFit& at);
   void ClearBands(const PictureFit& at);
@@ -88,6 +93,12 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   Display* display = XOpenDisplay(displayName);
   if (!display) return nullptr;
   auto impl = std::make_unique<Impl>();
+  // Its loss ends no process: the thread stops, and the game's thread, which loses SDL's
+  // connection to the same server, ends the program.
+  if (!WatchOwnXConnection(display, &impl->lost)) {
+    XCloseDisplay(display);
+    return nullptr;
+  }
   impl->display = display;
   impl->window = window;
   impl->width = width;
@@ -126,11 +137,15 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   }
   if (!usable) {
     XCloseDisplay(display);
+    ForgetOwnXConnection(display);
     return nullptr;
   }
+  // Asked first without a request of the extension's own: those print a line of Xlib's on a
+  // server without it.
   int major = 0, minor = 0;
   Bool pixmaps = False;
-  impl->shmAvailable = XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
+  impl->shmAvailable = XShmQueryExtension(display) &&
+                       XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
   impl->gc = XCreateGC(display, window, 0, nullptr);
   XSetForeground(display, impl->gc, impl->black);
   Impl* raw = impl.release();
@@ -150,6 +165,7 @@ PictureSender::~PictureSender() {
   impl_->DropImage();
   if (impl_->gc) XFreeGC(impl_->display, impl_->gc);
   XCloseDisplay(impl_->display);
+  ForgetOwnXConnection(impl_->display);
   delete impl_;
 }
 
@@ -189,8 +205,8 @@ void PictureSender::Impl::Run() {
   Begin();
   std::unique_lock<std::mutex> held(lock);
   for (;;) {
-    wake.wait(held, [this] { return stop || hasPicture || resized || repaint; });
-    if (stop) return;
+    wake.wait(held, [this] { return stop || hasPicture || resized || repaint || lost; });
+    if (stop || lost) return;
     const bool newPicture = hasPicture, newArea = resized, again = repaint;
     if (newPicture) {
       picture.swap(pending);
@@ -267,6 +283,12 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
         // A server on another machine (or one that may not read our memory) refuses the
         // segment: pictures then go over the connection.
         shmAttached = CatchXErrors(display, [&] { XShmAttach(display, &shm); }) == 0;
+        if (shmAttached && !SegmentWorks()) {
+          // Refused after all (its error went to another handler), or unreadable: let go of
+          // it, whatever the server holds.
+          CatchXErrors(display, [&] { XShmDetach(display, &shm); });
+          shmAttached = false;
+        }
         if (!shmAttached) shmdt(at);
       }
       // Marked for removal now, so that it goes with the process whatever happens; the
@@ -289,6 +311,19 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
     return false;
   }
   return true;
+}
+
+// Whether the server reads the attached segment: one put from it, into a pixmap of one pixel,
+// caught. The attach's own error alone does not tell: SDL sets a handler of its own over the
+// process's for a moment (around its own shared-memory requests), and a refusal of ours read
+// on this thread meanwhile goes to it, lost to our catch; every put would then fail, and the
+// window stay black.
+bool PictureSender::Impl::SegmentWorks() {
+  const Pixmap pixmap = XCreatePixmap(display, window, 1, 1, static_cast<unsigned>(depth));
+  const int error = CatchXErrors(
+      display, [&] { XShmPutImage(display, pixmap, gc, image, 0, 0, 0, 0, 1, 1, False); });
+  XFreePixmap(display, pixmap);
+  return error == 0;
 }
 
 void PictureSender::Impl::DropImage() {

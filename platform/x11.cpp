@@ -6,6 +6,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <errno.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,17 +133,17 @@ void WriteCountedXErrors() {
 
 // A connection of our own to the X display SDL's video driver uses, for what is asked before
 // any window (and so SDL's connection) can be reached; closed at the end of the scope.
-struct OwnConnection {
+struct ShortConnection {
   Display* display = nullptr;
-  OwnConnection() {
+  ShortConnection() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) display = XOpenDisplay(nullptr);
   }
-  ~OwnConnection() {
+  ~ShortConnection() {
     if (display) XCloseDisplay(display);
   }
-  OwnConnection(const OwnConnection&) = delete;
-  OwnConnection& operator=(const OwnConnection&) = delete;
+  ShortConnection(const ShortConnection&) = delete;
+  ShortConnection& operator=(const ShortConnection&) = delete;
 };
 
 // A property of 32-bit items (windows, atoms) of the given type; empty where the window has
@@ -161,6 +165,50 @@ std::vector<unsigned long> ListProperty(Display* display, Window window, const c
   return items;
 }
 
+// The connections of threads of our own (the present's), each with the flag it sets when lost.
+// Their number is small: a plain list under its own lock.
+struct OwnConnection {
+  Display* display;
+  std::atomic<bool>* lost;
+};
+std::mutex gOwnMutex;
+OwnConnection gOwn[8];
+int gOwnUsed = 0;
+
+bool IsOwnConnection(Display* display) {
+  std::lock_guard<std::mutex> lock(gOwnMutex);
+  for (int i = 0; i < gOwnUsed; ++i)
+    if (gOwn[i].display == display) return true;
+  return false;
+}
+
+// Xlib's handler for a connection that broke (the server ended or crashed, a forwarded
+// connection dropped), for every connection of the process, on the thread that noticed. One of
+// our own threads' connections is left to its exit handler (OnOwnConnectionLost), which lets
+// that thread stop by itself. Any other is SDL's, which only the game's thread uses: without it
+// the game can neither show nor read anything, so the program ends here, on the game's thread,
+// with one line. It ends without running destructors or exit handlers: they would tear down
+// what the other threads (the present, the sound) are still using, and the connection cannot
+// be closed in order anyway.
+int OnXConnectionLost(Display* display) {
+  if (IsOwnConnection(display)) return 0;
+  // Once: a second connection lost meanwhile (another thread's) waits for the end.
+  static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+  if (ending.test_and_set()) {
+    for (;;) pause();
+  }
+  std::fflush(stdout);
+  const char* name = DisplayString(display);
+  std::fprintf(stderr,
+               "%s: the X display \"%s\" went away (its server ended or the connection broke)\n",
+               program_invocation_short_name, name ? name : "");
+  _exit(1);
+}
+
+void OnOwnConnectionLost(Display*, void* lost) {
+  static_cast<std::atomic<bool>*>(lost)->store(true);
+}
+
 bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   SDL_VERSION(&info->version);
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
@@ -176,6 +224,26 @@ void KeepXErrorsQuiet() {
   // What was in place before is SDL's last-resort handler, which puts the display mode back
   // and then calls Xlib's default, ending the process: it is not called.
   XSetErrorHandler(OnXError);
+  XSetIOErrorHandler(OnXConnectionLost);
+}
+
+bool WatchOwnXConnection(Display* display, std::atomic<bool>* lost) {
+  {
+    std::lock_guard<std::mutex> lock(gOwnMutex);
+    if (gOwnUsed == static_cast<int>(sizeof gOwn / sizeof gOwn[0])) return false;
+    gOwn[gOwnUsed++] = OwnConnection{display, lost};
+  }
+  XSetIOErrorExitHandler(display, OnOwnConnectionLost, lost);
+  return true;
+}
+
+void ForgetOwnXConnection(Display* display) {
+  std::lock_guard<std::mutex> lock(gOwnMutex);
+  for (int i = 0; i < gOwnUsed; ++i) {
+    if (gOwn[i].display != display) continue;
+    gOwn[i] = gOwn[--gOwnUsed];
+    return;
+  }
 }
 
 int CatchXErrors(Display* display, const std::function<void()>& requests) {
@@ -263,7 +331,7 @@ bool XServerRendersIndirectly(SDL_Window* window) {
 }
 
 XWindowManager XWindowManagerNow() {
-  OwnConnection x;
+  ShortConnection x;
   if (!x.display) return XWindowManager::NotX11;
   Display* display = x.display;
   const Window root = DefaultRootWindow(display);
@@ -292,7 +360,7 @@ XWindowManager XWindowManagerNow() {
 }
 
 int XScreenDepth() {
-  OwnConnection x;
+  ShortConnection x;
   return x.display ? DefaultDepth(x.display, DefaultScreen(x.display)) : 0;
 }
 

@@ -4,6 +4,7 @@
 // keyboard focus given to a window of ours whether or not a window manager runs, and window
 // names that read right in every locale. Elsewhere (Wayland, say) the calls fall back to SDL's
 // own requests, or do nothing.
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,21 @@ namespace pf {
 // (SDL puts Xlib's default back when it stops); does nothing on other video drivers. SDL's own
 // temporary handlers, set over this one for a request that may fail, still pass on what they
 // do not expect to it.
+// The handler for a broken X connection (the server ended or crashed, a forwarded connection
+// dropped) is replaced too: Xlib's default writes a line and calls exit on whichever thread
+// noticed, and the exit's destructors join the present's thread, from itself if need be. Here a
+// connection of our own threads (see WatchOwnXConnection) is left to its thread; any other is
+// SDL's, and the program ends at once on the game's thread with one line naming the display
+// and exit code 1, running no destructors (the other threads still run).
 void KeepXErrorsQuiet();
+// A connection of a thread of our own whose loss must not end the process: from now until
+// ForgetOwnXConnection, when it breaks *lost is set, Xlib's calls on it return at once, and
+// the thread, reading *lost after its calls, stops by itself (the game's thread ends the
+// program through SDL's connection). Call it right after opening the connection, before the
+// thread starts; false when no more connections can be watched (then close it again).
+bool WatchOwnXConnection(Display* display, std::atomic<bool>* lost);
+// Before or after the connection is closed, never while a call on it may still run.
+void ForgetOwnXConnection(Display* display);
 // Runs `requests`, which sends requests on `display` from this thread, then
 // waits for the server to have handled them (XSync), and returns the error code of the first of
 // those requests that failed (BadMatch, BadWindow, ...; 0 when none did). Their errors are

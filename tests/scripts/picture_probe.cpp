@@ -7,14 +7,22 @@
 //     uses, "none" when the platform's own present puts the picture into the window itself) and
 //     "refresh HZ" (the display's refresh rate, 0 for none); then "picture exact" or how many
 //     pixels differ.
+//   picture_probe access-errors-elsewhere
+//     the same with a handler of its own over the platform's X error handler all the while, as
+//     SDL sets one for a moment around its own shared-memory requests: it keeps BadAccess
+//     errors (a refused segment) to itself and passes on the rest. Prints "access errors
+//     elsewhere N" at the end.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/window.h"
@@ -26,6 +34,17 @@ constexpr int kWidth = 800, kHeight = 480;
 uint16_t PatternAt(int x, int y) {
   const int i = y * kWidth + x;
   return static_cast<uint16_t>(i * 7 + (i >> 16));
+}
+
+std::atomic<int> gAccessErrors{0};
+XErrorHandler gPlatformHandler = nullptr;
+
+int KeepAccessErrors(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadAccess) {
+    ++gAccessErrors;
+    return 0;
+  }
+  return gPlatformHandler(display, error);
 }
 
 intptr_t IgnoreMessages(pf::WindowHandle, uint32_t, uintptr_t, intptr_t) { return 0; }
@@ -111,10 +130,17 @@ int CheckOneWindow() {
 }  // namespace
 
 // The window is made twice: one made again later presents the same way.
-int main() {
+int main(int argc, char** argv) {
+  const bool elsewhere = argc > 1 && std::strcmp(argv[1], "access-errors-elsewhere") == 0;
+  if (elsewhere) {
+    std::string reason;
+    if (!pf::DisplayReachable(&reason)) return 2;  // the platform's handler is set
+    gPlatformHandler = XSetErrorHandler(KeepAccessErrors);
+  }
   for (int round = 0; round < 2; ++round) {
     const int result = CheckOneWindow();
     if (result != 0) return result;
   }
+  if (elsewhere) std::printf("access errors elsewhere %d\n", gAccessErrors.load());
   return 0;
 }

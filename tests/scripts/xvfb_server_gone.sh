@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The X server going away under a running game (the session ends, the server crashes): the
+# program must end within two seconds with exit code 1 and exactly one line on stderr, naming
+# the display; never by a signal, an abort or a sanitizer's report. The present's thread and
+# the game's thread each notice the server's end on their own connection, whichever first.
+# Each repetition starts a virtual X server of its own, brings the program to the given state,
+# checks that it is there, and kills the server (SIGKILL and SIGTERM by turns):
+#   demo:   the opening demo, its picture moving (killed at a different moment each time);
+#   play:   stage 1, paused and then playing again (its picture moving);
+#   paused: stage 1 standing still: shooter_wide paused with S, shooter_std inactive;
+#   box:    one picture missing, the error box open (its text on stderr).
+# Arguments: program, screen_probe, wide or std, state, repetitions.
+set -u
+bin="$1"
+probe="$2"
+kind="$3"
+state="$4"
+repetitions="$5"
+. "$(dirname "$0")/xvfb_lib.sh"
+prepare_real_display
+need_tools cmp
+unset CI  # the box must show
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+name=$(basename "$bin")
+
+fail() {
+  echo "$name, $state, run $run: $1"
+  exit 1
+}
+
+screen_moves() {
+  "$probe" save "$work/a.ppm" && sleep 1 && "$probe" save "$work/b.ppm" &&
+    ! cmp -s "$work/a.ppm" "$work/b.ppm"
+}
+
+# The program from a folder of its own with one picture missing: its error box opens.
+mkdir "$work/game"
+cp -r "$(dirname "$bin")/IMAGE" "$(dirname "$bin")/SOUND" "$(dirname "$bin")/MIDI" "$bin" \
+  "$work/game/"
+cp "$(dirname "$bin")"/*.MID "$work/game/" 2>/dev/null
+rm "$work/game/IMAGE/HAHEN.BMP"
+
+for run in $(seq 1 "$repetitions"); do
+  start_xvfb 1024x768
+  server=$XVFB_PID
+  if [ "$state" = box ]; then
+    "$work/game/$name" 2>"$work/err" & pid=$!
+    find_window "エラー発生" 90 >/dev/null || fail "no error box appeared"
+    wait_for 10 grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture"
+    sleep 0.5
+  else
+    "$bin" 2>"$work/err" & pid=$!
+    case "$state" in
+      demo)
+        wait_for 60 "$probe" drawn || fail "no frame was drawn"
+        wait_for 20 screen_moves || fail "the demo does not move"
+        sleep "0.$((run * 37 % 10))" ;;
+      play | paused)
+        still_in_stage1 "$kind" "$probe" "$work/still.ppm"
+        if [ "$state" = play ]; then
+          if [ "$kind" = wide ]; then press "$win" s; else xdotool windowfocus "$win"; fi
+          wait_for 20 screen_moves || fail "stage 1 does not play on"
+        fi ;;
+      *) fail "no such state" ;;
+    esac
+  fi
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its server"
+  before=$(wc -l <"$work/err")
+  # By turns, shooter_wide beginning with SIGKILL and shooter_std with SIGTERM, so that a state
+  # run once meets both between the two programs.
+  signal=$([ $(((run + $([ "$kind" = std ] && echo 1 || echo 0)) % 2)) -eq 1 ] && echo KILL ||
+    echo TERM)
+  start=$(date +%s%N)
+  kill -$signal $server
+  # Bounded: a program still running after ten seconds is killed and fails.
+  code=124
+  for _ in $(seq 200); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      break
+    fi
+    sleep 0.05
+  done
+  ms=$((($(date +%s%N) - start) / 1000000))
+  [ $code -ne 124 ] || fail "still running 10 s after its X server was killed"
+  pid=""
+  wait $server 2>/dev/null
+  XVFB_PID=""
+  lines=$(tail -n +$((before + 1)) "$work/err")
+  [ $code -eq 1 ] || fail "exit code $code (not 1) after SIG$signal to the server: $lines"
+  [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
+    fail "not one line on stderr after SIG$signal to the server: $lines"
+  expected="$name: the X display \"$DISPLAY\" went away (its server ended or the connection broke)"
+  [ "$lines" = "$expected" ] ||
+    fail "the line does not name the display $DISPLAY: $lines"
+  [ $ms -le 2000 ] || fail "ended $ms ms after its X server was killed"
+  echo "$name, $state, run $run: SIG$signal to the server, ended in $ms ms with 1: $lines"
+done
