@@ -1,5 +1,8 @@
 #include "platform/x11.h"
 
+// Before Xlib, whose macro None would stand for the enums' own None.
+#include "platform/instance_lock.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -131,6 +134,59 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
+// How long a window brought to the front may take to come back on the screen, and then to
+// become the active window.
+constexpr int kBackOnScreenMillis = 1500;
+constexpr int kActiveMillis = 1000;
+
+// Polls `done` every 10 ms until it holds or the time is out; whether it held.
+bool WaitUntil(int millis, const std::function<bool()>& done) {
+  for (int waited = 0; !done(); waited += 10) {
+    if (waited >= millis) return false;
+    SDL_Delay(10);
+  }
+  return true;
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Whether the window is the active one: the one a window manager names in _NET_ACTIVE_WINDOW
+// on the root where it keeps that, else the one with the input focus.
+bool IsActive(Display* display, Window window) {
+  const Atom activeAtom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+  if (activeAtom != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool kept = XGetWindowProperty(display, DefaultRootWindow(display), activeAtom, 0, 1,
+                                         False, XA_WINDOW, &type, &format, &items, &after,
+                                         &data) == Success &&
+                      type == XA_WINDOW && format == 32 && items == 1 && data;
+    const Window active = kept ? *reinterpret_cast<Window*>(data) : None;
+    if (data) XFree(data);
+    if (kept) return active == window;
+  }
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus == window;
+}
+
+// Gives the keyboard focus to SDL's window on X11; false when it is not on the screen.
+bool TakeFocus(const SDL_SysWMinfo& info) {
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  // Only a window on the screen can take the focus: one that has just left it (SDL may not
+  // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
+  return CatchXErrors(display, [&] {
+           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+         }) == Success;
+}
+
 }  // namespace
 
 void KeepXErrorsQuiet() {
@@ -179,14 +235,28 @@ bool FocusWindow(SDL_Window* window) {
   if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return false;
   SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
   SDL_SysWMinfo info;
-  if (!OnX11(window, &info)) return true;
+  return !OnX11(window, &info) || TakeFocus(info);
+}
+
+RaiseAnswer BringToFront(SDL_Window* window) {
+  if (!window) return RaiseAnswer::NoWindow;
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0) return RaiseAnswer::NoWindow;
+  SDL_RestoreWindow(window);
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info))
+    return FocusWindow(window) ? RaiseAnswer::Raised : RaiseAnswer::NoWindow;
   Display* display = info.info.x11.display;
   const Window xwindow = info.info.x11.window;
-  // Only a window on the screen can take the focus: one that has just left it (SDL may not
-  // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
-  return CatchXErrors(display, [&] {
-           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
-         }) == Success;
+  // A minimised window is mapped again by the window manager, some time after the request
+  // (SDL's flags learn of it later still, from the events).
+  if (!WaitUntil(kBackOnScreenMillis, [&] { return Viewable(display, xwindow); }))
+    return RaiseAnswer::NoWindow;
+  SDL_RaiseWindow(window);
+  if (!TakeFocus(info)) return RaiseAnswer::NoWindow;
+  return WaitUntil(kActiveMillis, [&] { return IsActive(display, xwindow); })
+             ? RaiseAnswer::Raised
+             : RaiseAnswer::KeptBehind;
 }
 
 void SetWindowNames(SDL_Window* window, const std::string& title) {
