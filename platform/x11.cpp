@@ -137,7 +137,7 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
 // How long a window brought to the front may take to come back on the screen, and then to
 // become the active window.
 constexpr int kBackOnScreenMillis = 1500;
-constexpr int kActiveMillis = 1000;
+constexpr int kActiveMillis = 2000;
 
 // Polls `done` every 10 ms until it holds or the time is out; whether it held.
 bool WaitUntil(int millis, const std::function<bool()>& done) {
@@ -153,22 +153,42 @@ bool Viewable(Display* display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-// Whether the window is the active one: the one a window manager names in _NET_ACTIVE_WINDOW
-// on the root where it keeps that, else the one with the input focus.
-bool IsActive(Display* display, Window window) {
-  const Atom activeAtom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
-  if (activeAtom != None) {
+// The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
+// owner may be gone (a window manager's check window after it ended): that error is caught.
+Window WindowIn(Display* display, Window owner, const char* name) {
+  const Atom atom = XInternAtom(display, name, True);
+  if (atom == None) return None;
+  Window named = None;
+  CatchXErrors(display, [&] {
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool kept = XGetWindowProperty(display, DefaultRootWindow(display), activeAtom, 0, 1,
-                                         False, XA_WINDOW, &type, &format, &items, &after,
-                                         &data) == Success &&
-                      type == XA_WINDOW && format == 32 && items == 1 && data;
-    const Window active = kept ? *reinterpret_cast<Window*>(data) : None;
+    if (XGetWindowProperty(display, owner, atom, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                           &after, &data) == Success &&
+        type == XA_WINDOW && format == 32 && items == 1 && data)
+      named = *reinterpret_cast<Window*>(data);
     if (data) XFree(data);
-    if (kept) return active == window;
+  });
+  return named;
+}
+
+// Whether the window is the active one: the one the window manager names in
+// _NET_ACTIVE_WINDOW where one runs that keeps it (its check window names itself, as a window
+// manager's that ended does not), else the one with the input focus. A compositor may give the
+// input focus back to another window a moment after ours took it: its word is the one that
+// counts.
+bool IsActive(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  const Window check = WindowIn(display, root, "_NET_SUPPORTING_WM_CHECK");
+  if (check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check) {
+    const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    int count = 0;
+    Atom* properties = XListProperties(display, root, &count);
+    bool kept = false;
+    for (int i = 0; i < count && !kept; ++i) kept = properties[i] == atom;
+    if (properties) XFree(properties);
+    if (kept) return WindowIn(display, root, "_NET_ACTIVE_WINDOW") == window;
   }
   Window focus = None;
   int revert = 0;

@@ -47,7 +47,7 @@ bool FocusWindow(SDL_Window* window);
 // Raised, once it is the active window (the one the window manager names in
 // _NET_ACTIVE_WINDOW, else the one with the input focus); NoWindow, when it is neither shown
 // nor minimised, or not back on the screen within a second and a half; KeptBehind, when it was
-// asked for the front and the desktop did not make it active within a second (XWayland under a
+// asked for the front and the desktop did not make it active within two seconds (XWayland under a
 // compositor that keeps focus requests of X clients from changing its active window). A
 // minimised window comes back through the window manager some time after the request: it is
 // waited for before it is given the focus. Elsewhere than X11: Raised or NoWindow as
