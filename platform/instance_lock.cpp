@@ -47,8 +47,8 @@ constexpr const char* kRaised = "raised";
 constexpr const char* kNoWindow = "no-window";
 constexpr const char* kKeptBehind = "kept-behind";
 // The holder answers once it has waited for its window to come back on the screen and then to
-// become the active one (up to three and a half seconds), and its loop may be busy a moment.
-constexpr int kRaiseAnswerMillis = 5000;
+// become the active one (up to four and a half seconds), and its loop may be busy a moment.
+constexpr int kRaiseAnswerMillis = 6000;
 // How long a copy looks for a holder it may ask: an older copy catches the signal only just
 // after it has taken the lock.
 constexpr int kFindHolderMillis = 1000;

@@ -9,7 +9,7 @@ namespace pf {
 // headless copy has its own). First: this process holds it until released or until it exits;
 // also when the lock comes free while this copy looks for its holder. Other: another process
 // holds it. *answer then tells what became of the request to come to the front: what the
-// holder said within five seconds (None: it said nothing), NotAsked when no holder could be
+// holder said within six seconds (None: it said nothing), NotAsked when no holder could be
 // found, or HeldByOther when the kernel names a holder of this very file that is not a copy of
 // the program (which is then named in *holder: "flock, pid 1234"), so no one was asked.
 enum class InstanceLock { First, Other };

@@ -136,7 +136,7 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
 
 // How long a window brought to the front may take to come back on the screen, and then to
 // become the active window.
-constexpr int kBackOnScreenMillis = 1500;
+constexpr int kBackOnScreenMillis = 2500;
 constexpr int kActiveMillis = 2000;
 
 // Polls `done` every 10 ms until it holds or the time is out; whether it held.
@@ -260,17 +260,31 @@ bool FocusWindow(SDL_Window* window) {
 
 RaiseAnswer BringToFront(SDL_Window* window) {
   if (!window) return RaiseAnswer::NoWindow;
-  const Uint32 flags = SDL_GetWindowFlags(window);
-  if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0) return RaiseAnswer::NoWindow;
-  SDL_RestoreWindow(window);
+  // SDL restores only a window its flags call minimised, which they do once it has read the
+  // window manager's events: those that came in so far are read now, and while the window is
+  // waited for.
+  SDL_PumpEvents();
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0)
+    return RaiseAnswer::NoWindow;
+  bool restored = false;
+  const auto restore = [&] {
+    if (restored || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0) return;
+    SDL_RestoreWindow(window);
+    restored = true;
+  };
+  restore();
   SDL_SysWMinfo info;
   if (!OnX11(window, &info))
     return FocusWindow(window) ? RaiseAnswer::Raised : RaiseAnswer::NoWindow;
   Display* display = info.info.x11.display;
   const Window xwindow = info.info.x11.window;
-  // A minimised window is mapped again by the window manager, some time after the request
-  // (SDL's flags learn of it later still, from the events).
-  if (!WaitUntil(kBackOnScreenMillis, [&] { return Viewable(display, xwindow); }))
+  // A minimised window is mapped again by the window manager, some time after the request.
+  if (!WaitUntil(kBackOnScreenMillis, [&] {
+        if (Viewable(display, xwindow)) return true;
+        SDL_PumpEvents();
+        restore();
+        return false;
+      }))
     return RaiseAnswer::NoWindow;
   SDL_RaiseWindow(window);
   if (!TakeFocus(info)) return RaiseAnswer::NoWindow;

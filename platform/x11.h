@@ -46,7 +46,7 @@ bool FocusWindow(SDL_Window* window);
 // Brings a window of ours to the front at another copy's request and says what became of it:
 // Raised, once it is the active window (the one the window manager names in
 // _NET_ACTIVE_WINDOW, else the one with the input focus); NoWindow, when it is neither shown
-// nor minimised, or not back on the screen within a second and a half; KeptBehind, when it was
+// nor minimised, or not back on the screen within two and a half seconds; KeptBehind, when it was
 // asked for the front and the desktop did not make it active within two seconds (XWayland under a
 // compositor that keeps focus requests of X clients from changing its active window). A
 // minimised window comes back through the window manager some time after the request: it is

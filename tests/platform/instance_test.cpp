@@ -485,7 +485,9 @@ TEST(InstanceLock, LockLinesMatchedByInodeAndDevice) {
     EXPECT_EQ(static_cast<int>(pf::MatchLockLine(c.line, device, 56789, &pid)),
               static_cast<int>(c.expected))
         << c.line;
-    if (c.expected != pf::LockLineMatch::None) EXPECT_EQ(pid, c.pid) << c.line;
+    if (c.expected != pf::LockLineMatch::None) {
+      EXPECT_EQ(pid, c.pid) << c.line;
+    }
   }
   // A device of more than two hex digits each way.
   long pid = 0;
