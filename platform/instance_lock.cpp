@@ -22,13 +22,14 @@
 
 #include "platform/window.h"
 
-// The lock is a file per display in a folder of the user's own. Its holder has it locked twice,
-// with flock (which older copies of the program take, so that they and this one exclude each
-// other) and with a POSIX record lock (which the kernel reports with its holder's pid); it
-// catches SIGUSR1 from before it takes the lock, and writes its pid and its answers into the
-// file. A copy that cannot take the lock asks the kernel who holds it, makes sure that process
-// is a copy of the program holding this very file, and only then sends it SIGUSR1: a pid read
-// from the file may be a stale one, now any process of the user's.
+// The lock is a file per display in a folder of the user's own. Its holder has it locked with
+// flock (which older copies of the program take too, so that they and this one exclude each
+// other) and, where it can, with a POSIX record lock beside it (which the kernel reports with
+// its holder's pid); it catches SIGUSR1 from before it takes the lock, and writes its pid and
+// its answers into the file. A copy that cannot take the lock asks the kernel who holds it,
+// makes sure that process is a copy of the program holding this very file, and only then sends
+// it SIGUSR1: a pid read from the file may be a stale one, now any process of the user's. While
+// it looks and waits it tries the lock again, and runs once the lock is free.
 
 namespace pf {
 namespace {
@@ -40,11 +41,14 @@ std::atomic<bool> gRaiseRequested{false};
 void OnRaiseSignal(int) { gRaiseRequested.store(true); }
 
 // The lock file holds the holder's pid, then its answer to the last request to come to the
-// front ("raised N" or "no-window N", N counting the answers, so that each one differs from
-// the one before).
+// front ("raised N", "no-window N" or "kept-behind N", N counting the answers, so that each one
+// differs from the one before).
 constexpr const char* kRaised = "raised";
 constexpr const char* kNoWindow = "no-window";
-constexpr int kRaiseAnswerMillis = 2000;
+constexpr const char* kKeptBehind = "kept-behind";
+// The holder answers once it has waited for its window to come back on the screen and then to
+// become the active one (up to four and a half seconds), and its loop may be busy a moment.
+constexpr int kRaiseAnswerMillis = 6000;
 // How long a copy looks for a holder it may ask: an older copy catches the signal only just
 // after it has taken the lock.
 constexpr int kFindHolderMillis = 1000;
@@ -212,6 +216,7 @@ RaiseAnswer AnswerIn(const std::string& content) {
   const std::string answer = content.substr(line + 1);
   if (answer.rfind(std::string(kRaised) + " ", 0) == 0) return RaiseAnswer::Raised;
   if (answer.rfind(std::string(kNoWindow) + " ", 0) == 0) return RaiseAnswer::NoWindow;
+  if (answer.rfind(std::string(kKeptBehind) + " ", 0) == 0) return RaiseAnswer::KeptBehind;
   return RaiseAnswer::None;
 }
 
@@ -235,51 +240,71 @@ Taking TakeLocks(int fd, const std::string& path) {
   }
   // A POSIX record lock beside it, whose holder the kernel reports. It is the process's: it
   // goes when the process closes any descriptor of the file, and then the flock still holds.
+  // The flock alone keeps other copies out: where the record lock cannot be had (on NFS flock
+  // is carried out as a whole-file record lock of another owner, which ours then meets), the
+  // holder is found by its flock.
   struct flock lock = WholeFile(F_WRLCK);
-  if (fcntl(fd, F_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) {
-    flock(fd, LOCK_UN);
-    return Taking::Held;
-  }
+  const bool recorded = fcntl(fd, F_SETLK, &lock) == 0;
+  static_cast<void>(recorded);
   return Taking::Taken;
 }
 
+// A process the kernel says holds a lock on the file, and whether it names the file itself
+// (false: only an inode of its number, on a device that may be another file system's).
+struct Holder {
+  pid_t pid;
+  bool sameFile;
+};
+
 // The processes that the kernel says hold a lock on the file: a POSIX record lock's holder
-// (F_GETLK), and the holders of any lock on its device and inode in /proc/locks (flock too).
-std::vector<pid_t> LockHolders(int fd, const struct stat& file) {
-  std::vector<pid_t> pids;
+// (F_GETLK), and the holders of any lock on its inode in /proc/locks (flock too).
+std::vector<Holder> LockHolders(int fd, const struct stat& file) {
+  std::vector<Holder> holders;
+  const auto add = [&holders](pid_t pid, bool sameFile) {
+    for (Holder& h : holders) {
+      if (h.pid == pid) {
+        h.sameFile = h.sameFile || sameFile;
+        return;
+      }
+    }
+    holders.push_back({pid, sameFile});
+  };
   struct flock query = WholeFile(F_WRLCK);
   if (fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK && query.l_pid > 0)
-    pids.push_back(query.l_pid);
+    add(query.l_pid, true);
   if (FILE* locks = std::fopen("/proc/locks", "re")) {
     char line[256];
     while (std::fgets(line, sizeof line, locks)) {
-      // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:56789 0 EOF"; a waiter's line has "->".
-      if (std::strstr(line, "->")) continue;
-      char kind[16], mode[16], access[16];
       long pid = 0;
-      unsigned devMajor = 0, devMinor = 0;
-      unsigned long long inode = 0;
-      if (std::sscanf(line, "%*d: %15s %15s %15s %ld %x:%x:%llu", kind, mode, access, &pid,
-                      &devMajor, &devMinor, &inode) != 7)
-        continue;
-      if (pid <= 0 || inode != file.st_ino || devMajor != major(file.st_dev) ||
-          devMinor != minor(file.st_dev))
-        continue;
-      if (std::find(pids.begin(), pids.end(), static_cast<pid_t>(pid)) == pids.end())
-        pids.push_back(static_cast<pid_t>(pid));
+      const LockLineMatch match = MatchLockLine(line, file.st_dev, file.st_ino, &pid);
+      if (match != LockLineMatch::None) add(static_cast<pid_t>(pid), match == LockLineMatch::File);
     }
     std::fclose(locks);
   }
-  return pids;
+  return holders;
 }
 
-// True when pid is surely a copy of the program holding the lock: it has this very lock file
-// open (only the program opens its lock files, in a folder of the user's) and it catches the
-// signal, which then cannot end it.
-bool IsHolderCopy(pid_t pid, const struct stat& file) {
-  const std::string proc = "/proc/" + std::to_string(pid);
+// True when pid has this very file open.
+bool HasFileOpen(pid_t pid, const struct stat& file) {
+  const std::string fdFolder = "/proc/" + std::to_string(pid) + "/fd";
+  DIR* fds = opendir(fdFolder.c_str());
+  if (!fds) return false;
+  bool open = false;
+  while (dirent* e = readdir(fds)) {
+    if (e->d_name[0] == '.') continue;
+    struct stat st;
+    open = stat((fdFolder + "/" + e->d_name).c_str(), &st) == 0 && st.st_dev == file.st_dev &&
+           st.st_ino == file.st_ino;
+    if (open) break;
+  }
+  closedir(fds);
+  return open;
+}
+
+// True when pid catches the request's signal, which then cannot end it.
+bool CatchesRequest(pid_t pid) {
   bool catches = false;
-  if (FILE* status = std::fopen((proc + "/status").c_str(), "re")) {
+  if (FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "re")) {
     char line[256];
     while (std::fgets(line, sizeof line, status)) {
       unsigned long long mask = 0;
@@ -290,19 +315,26 @@ bool IsHolderCopy(pid_t pid, const struct stat& file) {
     }
     std::fclose(status);
   }
-  if (!catches) return false;
-  DIR* fds = opendir((proc + "/fd").c_str());
-  if (!fds) return false;
-  bool open = false;
-  while (dirent* e = readdir(fds)) {
-    if (e->d_name[0] == '.') continue;
-    struct stat st;
-    open = stat((proc + "/fd/" + e->d_name).c_str(), &st) == 0 && st.st_dev == file.st_dev &&
-           st.st_ino == file.st_ino;
-    if (open) break;
+  return catches;
+}
+
+// True when pid is surely a copy of the program holding the lock: it has this very lock file
+// open (only the program opens its lock files, in a folder of the user's) and it catches the
+// signal.
+bool IsHolderCopy(pid_t pid, const struct stat& file) {
+  return CatchesRequest(pid) && HasFileOpen(pid, file);
+}
+
+// "NAME, pid N" for a process (its command's name as the kernel keeps it), or "pid N".
+std::string DescribeProcess(pid_t pid) {
+  std::string name;
+  if (FILE* comm = std::fopen(("/proc/" + std::to_string(pid) + "/comm").c_str(), "re")) {
+    char text[64] = {};
+    if (std::fgets(text, sizeof text, comm)) name = text;
+    std::fclose(comm);
   }
-  closedir(fds);
-  return open;
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  return (name.empty() ? std::string() : name + ", ") + "pid " + std::to_string(pid);
 }
 
 // Sends the request to come to the front to pid once it is confirmed as a copy holding the
@@ -322,27 +354,45 @@ bool AskToComeToFront(pid_t pid, const struct stat& file) {
   return IsHolderCopy(pid, file) && kill(pid, SIGUSR1) == 0;
 }
 
-// Asks the holder of the lock on fd to come to the front, and waits a moment for it to say
-// whether it did (it writes its answer below its pid).
-RaiseAnswer AskHolder(int fd) {
+// Looks for the holder of the lock on fd, asks it to come to the front and waits a moment for
+// its answer (written below its pid), trying the lock again at every step: Taken the moment it
+// is had (a holder that was just ending, or that never answers because it ended), Failed when
+// it cannot be tried, else Held with what became of the request in *said.
+Taking AskHolder(int fd, const std::string& path, RaiseAnswer* said, std::string* holder) {
   struct stat file;
-  if (fstat(fd, &file) != 0) return RaiseAnswer::NotAsked;
+  if (fstat(fd, &file) != 0) {
+    *said = RaiseAnswer::NotAsked;
+    return Taking::Held;
+  }
+  pid_t stranger = 0;  // a holder of this file that is not a copy of the program
   for (int looked = 0; looked <= kFindHolderMillis; looked += 10) {
-    for (pid_t pid : LockHolders(fd, file)) {
-      if (pid == getpid()) continue;
+    for (const Holder& h : LockHolders(fd, file)) {
+      if (h.pid == getpid() || (!h.sameFile && !HasFileOpen(h.pid, file))) continue;
       const std::string before = ReadLockFile(fd);
-      if (!AskToComeToFront(pid, file)) continue;
-      RaiseAnswer said = RaiseAnswer::None;
-      for (int waited = 0; waited < kRaiseAnswerMillis && said == RaiseAnswer::None; waited += 10) {
+      if (!AskToComeToFront(h.pid, file)) {
+        stranger = h.pid;
+        continue;
+      }
+      *said = RaiseAnswer::None;
+      for (int waited = 0; waited < kRaiseAnswerMillis && *said == RaiseAnswer::None;
+           waited += 10) {
         usleep(10000);
         const std::string now = ReadLockFile(fd);
-        if (now != before) said = AnswerIn(now);
+        if (now != before) *said = AnswerIn(now);
+        if (*said == RaiseAnswer::None) {
+          const Taking again = TakeLocks(fd, path);
+          if (again != Taking::Held) return again;
+        }
       }
-      return said;
+      return Taking::Held;
     }
     usleep(10000);
+    const Taking again = TakeLocks(fd, path);
+    if (again != Taking::Held) return again;
   }
-  return RaiseAnswer::NotAsked;
+  *said = stranger ? RaiseAnswer::HeldByOther : RaiseAnswer::NotAsked;
+  if (stranger && holder) *holder = DescribeProcess(stranger);
+  return Taking::Held;
 }
 
 }  // namespace
@@ -354,7 +404,25 @@ std::string InstanceLockPath(const std::string& name) {
   return folder.empty() ? std::string() : LockPath(folder, name);
 }
 
-InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
+LockLineMatch MatchLockLine(const char* line, unsigned long long device, unsigned long long inode,
+                            long* pid) {
+  // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:56789 0 EOF"; a waiter's line has "->".
+  *pid = 0;
+  if (std::strstr(line, "->")) return LockLineMatch::None;
+  char kind[16], mode[16], access[16];
+  unsigned devMajor = 0, devMinor = 0;
+  unsigned long long lineInode = 0;
+  if (std::sscanf(line, "%*d: %15s %15s %15s %ld %x:%x:%llu", kind, mode, access, pid, &devMajor,
+                  &devMinor, &lineInode) != 7 ||
+      *pid <= 0 || lineInode != inode)
+    return LockLineMatch::None;
+  const dev_t dev = static_cast<dev_t>(device);
+  return devMajor == major(dev) && devMinor == minor(dev) ? LockLineMatch::File
+                                                          : LockLineMatch::Inode;
+}
+
+InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer,
+                                 std::string* holder) {
   ReleaseInstanceLock();
   if (answer) *answer = RaiseAnswer::None;
   std::string problem;
@@ -378,7 +446,10 @@ InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
                  path.c_str(), std::strerror(errno));
     return InstanceLock::First;
   }
-  switch (TakeLocks(fd, path)) {
+  RaiseAnswer said = RaiseAnswer::None;
+  Taking taking = TakeLocks(fd, path);
+  if (taking == Taking::Held) taking = AskHolder(fd, path, &said, holder);
+  switch (taking) {
     case Taking::Taken:
       gLockFd = fd;
       gLockOwner = getpid();
@@ -388,17 +459,18 @@ InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer) {
     case Taking::Failed: close(fd); return InstanceLock::First;
     case Taking::Held: break;
   }
-  const RaiseAnswer said = AskHolder(fd);
   close(fd);
   if (answer) *answer = said;
   return InstanceLock::Other;
 }
 
-void AnswerRaiseRequest(bool raised) {
+void AnswerRaiseRequest(RaiseAnswer said) {
   if (gLockFd < 0 || gLockOwner != getpid()) return;
   ++gRaiseAnswers;
-  WriteLockFile(std::string(raised ? kRaised : kNoWindow) + " " + std::to_string(gRaiseAnswers) +
-                "\n");
+  const char* word = said == RaiseAnswer::Raised       ? kRaised
+                     : said == RaiseAnswer::KeptBehind ? kKeptBehind
+                                                       : kNoWindow;
+  WriteLockFile(std::string(word) + " " + std::to_string(gRaiseAnswers) + "\n");
 }
 
 void ReleaseInstanceLock() {

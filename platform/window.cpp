@@ -185,7 +185,7 @@ bool PumpedRecently(int64_t now) {
 }
 
 void PumpSdl() {
-  if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseMainWindow());
+  if (TakeRaiseRequest()) AnswerRaiseRequest(BringToFront(gWin.window));
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;

@@ -1,5 +1,8 @@
 #include "platform/x11.h"
 
+// Before Xlib, whose macro None would stand for the enums' own None.
+#include "platform/instance_lock.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -214,6 +217,79 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
+// How long a window brought to the front may take to come back on the screen, and then to
+// become the active window.
+constexpr int kBackOnScreenMillis = 2500;
+constexpr int kActiveMillis = 2000;
+
+// Polls `done` every 10 ms until it holds or the time is out; whether it held.
+bool WaitUntil(int millis, const std::function<bool()>& done) {
+  for (int waited = 0; !done(); waited += 10) {
+    if (waited >= millis) return false;
+    SDL_Delay(10);
+  }
+  return true;
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
+// owner may be gone (a window manager's check window after it ended): that error is caught.
+Window WindowIn(Display* display, Window owner, const char* name) {
+  const Atom atom = XInternAtom(display, name, True);
+  if (atom == None) return None;
+  Window named = None;
+  CatchXErrors(display, [&] {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, owner, atom, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                           &after, &data) == Success &&
+        type == XA_WINDOW && format == 32 && items == 1 && data)
+      named = *reinterpret_cast<Window*>(data);
+    if (data) XFree(data);
+  });
+  return named;
+}
+
+// Whether the window is the active one: the one the window manager names in
+// _NET_ACTIVE_WINDOW where one runs that keeps it (its check window names itself, as a window
+// manager's that ended does not), else the one with the input focus. A compositor may give the
+// input focus back to another window a moment after ours took it: its word is the one that
+// counts.
+bool IsActive(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  const Window check = WindowIn(display, root, "_NET_SUPPORTING_WM_CHECK");
+  if (check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check) {
+    const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    int count = 0;
+    Atom* properties = XListProperties(display, root, &count);
+    bool kept = false;
+    for (int i = 0; i < count && !kept; ++i) kept = properties[i] == atom;
+    if (properties) XFree(properties);
+    if (kept) return WindowIn(display, root, "_NET_ACTIVE_WINDOW") == window;
+  }
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus == window;
+}
+
+// Gives the keyboard focus to SDL's window on X11; false when it is not on the screen.
+bool TakeFocus(const SDL_SysWMinfo& info) {
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  // Only a window on the screen can take the focus: one that has just left it (SDL may not
+  // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
+  return CatchXErrors(display, [&] {
+           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+         }) == Success;
+}
+
 }  // namespace
 
 void KeepXErrorsQuiet() {
@@ -282,14 +358,42 @@ bool FocusWindow(SDL_Window* window) {
   if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return false;
   SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
   SDL_SysWMinfo info;
-  if (!OnX11(window, &info)) return true;
+  return !OnX11(window, &info) || TakeFocus(info);
+}
+
+RaiseAnswer BringToFront(SDL_Window* window) {
+  if (!window) return RaiseAnswer::NoWindow;
+  // SDL restores only a window its flags call minimised, which they do once it has read the
+  // window manager's events: those that came in so far are read now, and while the window is
+  // waited for.
+  SDL_PumpEvents();
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0)
+    return RaiseAnswer::NoWindow;
+  bool restored = false;
+  const auto restore = [&] {
+    if (restored || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0) return;
+    SDL_RestoreWindow(window);
+    restored = true;
+  };
+  restore();
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info))
+    return FocusWindow(window) ? RaiseAnswer::Raised : RaiseAnswer::NoWindow;
   Display* display = info.info.x11.display;
   const Window xwindow = info.info.x11.window;
-  // Only a window on the screen can take the focus: one that has just left it (SDL may not
-  // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
-  return CatchXErrors(display, [&] {
-           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
-         }) == Success;
+  // A minimised window is mapped again by the window manager, some time after the request.
+  if (!WaitUntil(kBackOnScreenMillis, [&] {
+        if (Viewable(display, xwindow)) return true;
+        SDL_PumpEvents();
+        restore();
+        return false;
+      }))
+    return RaiseAnswer::NoWindow;
+  SDL_RaiseWindow(window);
+  if (!TakeFocus(info)) return RaiseAnswer::NoWindow;
+  return WaitUntil(kActiveMillis, [&] { return IsActive(display, xwindow); })
+             ? RaiseAnswer::Raised
+             : RaiseAnswer::KeptBehind;
 }
 
 void SetWindowNames(SDL_Window* window, const std::string& title) {

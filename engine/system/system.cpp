@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "engine/draw/draw.h"
 #include "engine/sound/sound.h"
@@ -111,14 +112,23 @@ void gvSystem::Init() {
 int gvSystem::CheckInstance(const char* title) {
   std::string name = std::string(title) + ":GvMutex";
   pf::RaiseAnswer answer = pf::RaiseAnswer::None;
-  if (pf::AcquireInstanceLock(name, &answer) == pf::InstanceLock::Other) {
+  std::string holder;
+  if (pf::AcquireInstanceLock(name, &answer, &holder) == pf::InstanceLock::Other) {
+    if (answer == pf::RaiseAnswer::HeldByOther) {
+      std::fprintf(stderr, "%s cannot start: its lock file %s is held by another program (%s)\n",
+                   title, pf::InstanceLockPath(name).c_str(), holder.c_str());
+      return 0;
+    }
     // The first copy may be hidden or on another desk: tell the user why nothing opens.
-    const char* what = answer == pf::RaiseAnswer::Raised ? "its window was brought to the front"
-                       : answer == pf::RaiseAnswer::NoWindow
-                           ? "it has no window to bring to the front"
-                       : answer == pf::RaiseAnswer::NotAsked
-                           ? "it could not be asked to come to the front"
-                           : "it did not answer the request to come to the front";
+    const char* what =
+        answer == pf::RaiseAnswer::Raised     ? "its window was brought to the front"
+        : answer == pf::RaiseAnswer::NoWindow ? "it has no window to bring to the front"
+        : answer == pf::RaiseAnswer::KeptBehind
+            ? "its window was asked to come to the front, but the desktop kept another window "
+              "in front"
+        : answer == pf::RaiseAnswer::NotAsked
+            ? "it could not be asked to come to the front"
+            : "it did not answer the request to come to the front";
     std::fprintf(stderr, "%s is already running: %s, and this copy ends\n", title, what);
     return 0;
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Who has the keyboard, on a virtual X display without a window manager, where nobody but the
-# game gives it to the game's window. No step here gives the focus to the game from outside.
+# Who has the keyboard, on a virtual X display without a window manager (but in the scenarios
+# that start one), where nobody but the game gives it to the game's window. No step here gives
+# the focus to the game from outside.
 # One scenario a run, on an X server, a lock folder and copies of the game of its own, so that
 # the scenarios run side by side; a scenario that needs a game already running with the focus
 # starts one itself (shooter_std from a folder with one picture missing, its box answered):
@@ -12,6 +13,13 @@
 #    it the focus back and it plays on;
 #  second-copy: a second copy on the same display ends with 0, saying the first copy's window
 #    came to the front, and the first has the focus (taken back from xmessage);
+#  minimised-under-openbox: under openbox, with the first copy (shooter_wide) minimised, a
+#    second copy ends with 0 saying the first copy's window came to the front, and it did: it
+#    is mapped, the active window and has the focus;
+#  second-copy-xwayland: under weston with XWayland, another X window (xmessage) in front of
+#    the first copy: the second copy ends with 0 and says what became of the first copy's
+#    window, and what it says is true (brought to the front: it is the active window; the
+#    desktop kept another window in front: it is not, and stays so);
 #  other-display-and-headless: while shooter_std runs, a copy on another display and a
 #    headless one start beside it;
 #  over-a-hundred-boxes: shooter_std copied into a folder with only the background picture
@@ -27,6 +35,7 @@ wide="$2"
 std="$3"
 probe="$4"
 . "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
 need_tools xmessage
 unset CI  # the boxes must show
@@ -35,6 +44,7 @@ pids=""
 cleanup() {
   local p
   for p in $pids; do kill "$p" 2>/dev/null; done
+  stop_weston
   stop_xvfb
   rm -rf "$SHOOTER_LOCK_DIR" "$work"
 }
@@ -96,6 +106,22 @@ other_window() {
   local win
   win=$(find_window xmessage 30) || fail "xmessage did not appear"
   xdotool windowfocus --sync "$win"
+}
+
+# The window the window manager names as the active one, as a decimal id (empty when none).
+active_window() {
+  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '/window id #/ {printf "%d\n", $NF}'
+}
+is_active() { [ "$(active_window)" = "$(($1))" ]; }
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+map_state_is() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2"; }
+
+# Starts a second copy of shooter_wide, which must end with 0; its stderr in $work/second.err.
+second_copy() {
+  "$wide" 2>"$work/second.err" & pid=$!
+  wait_exit $pid 60
+  code=$?
+  [ $code -eq 0 ] || fail "the second copy ended with $code: $(cat "$work/second.err")"
 }
 
 # Starts the program from a copy with one picture missing and answers its error box in the
@@ -170,6 +196,51 @@ case "$scenario" in
     kill $xm
     echo "second copy: ended with 0, the first copy's window has the focus"
     end_by_escape $first "the first copy" ;;
+
+  minimised-under-openbox)
+    need_tools openbox
+    openbox >/dev/null 2>&1 & pids="$pids $!"
+    wait_for 30 window_manager_runs || fail "openbox did not start"
+    "$wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+    wait_for 30 is_active "$win" || fail "openbox did not make the first copy active"
+    xdotool windowminimize --sync "$win"
+    wait_for 10 map_state_is "$win" IsUnMapped || fail "the first copy's window was not minimised"
+    second_copy
+    grep -qx "Stellar Vanguard is already running: its window was brought to the front, and this copy ends" \
+      "$work/second.err" || fail "the second copy says: $(cat "$work/second.err")"
+    map_state_is "$win" IsViewable || fail "the first copy's window is not on the screen"
+    is_active "$win" || fail "the first copy's window is not the active one ('$(active_window)')"
+    has_focus "$win" || fail "the first copy's window has not the focus ('$(focus)')"
+    echo "minimised first copy: brought back, active and focused, as the second copy said"
+    end_by_escape $first "the first copy" ;;
+
+  second-copy-xwayland)
+    need_tools xmessage
+    start_weston 1000x700 xwayland
+    export DISPLAY=$XWAYLAND_DISPLAY SDL_VIDEODRIVER=x11
+    "$wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window in XWayland"
+    wait_for 30 is_active "$win" || fail "weston did not make the first copy active"
+    xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & pids="$pids $!"
+    xm=$(find_window xmessage 30) || fail "xmessage did not appear"
+    wait_for 30 is_active "$xm" || fail "weston did not make xmessage active"
+    second_copy
+    said=$(grep "Stellar Vanguard" "$work/second.err")
+    case "$said" in
+      "Stellar Vanguard is already running: its window was brought to the front, and this copy ends")
+        is_active "$win" || fail "said brought to the front, but '$(active_window)' is active" ;;
+      "Stellar Vanguard is already running: its window was asked to come to the front, but the desktop kept another window in front, and this copy ends")
+        is_active "$win" && fail "said kept behind, but the first copy is active"
+        sleep 1
+        is_active "$win" && fail "said kept behind, but the first copy became active" ;;
+      *) fail "the second copy says: $said" ;;
+    esac
+    echo "second copy under XWayland: '$said', and so it is"
+    kill $first
+    wait_exit $first 60 || fail "the first copy did not end with 0 on SIGTERM" ;;
 
   other-display-and-headless)
     start_after_box "$std" click
