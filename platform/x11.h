@@ -48,9 +48,10 @@ bool FocusWindow(SDL_Window* window);
 void SetWindowNames(SDL_Window* window, const std::string& title);
 // The X display's name and the X window's id of a window on X11; false elsewhere.
 bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id);
-// Whether the window's X server offers no direct rendering (neither DRI3 nor DRI2: a virtual
-// frame buffer, a remote display), where OpenGL can only draw on the processor. False where
-// the window is not on X11.
-bool XServerRendersIndirectly(SDL_Window* window);
+// Whether the X server SDL's windows go to ($DISPLAY) offers no direct rendering (neither
+// DRI3 nor DRI2: a virtual frame buffer, a remote display), where OpenGL can only draw on the
+// processor. Asked before the window is made, over a connection of its own for the moment.
+// False where the server cannot be reached.
+bool XServerRendersIndirectly();
 
 }  // namespace pf
