@@ -75,13 +75,31 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
   return fit;
 }
 
-// A renderer or framebuffer the user chose through SDL's hints. Read once, before the first
-// start of our own present sets the framebuffer hint itself: a window made again later
-// takes the same path.
-bool UserChoseRenderer() {
-  static const bool chose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ||
-                            SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-  return chose;
+// How the present draws, decided before the window is made.
+enum class Route {
+  Renderer,  // a renderer, kept whatever draws it (the user chose one, or there is no X)
+  Probe,     // a renderer, kept only where a graphics card draws it
+  Own,       // our own present, no renderer made at all
+};
+Route gRoute = Route::Own;
+
+bool OnX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
+}
+
+// The renderer the user chose through SDL's hint (its environment variable), or null. Read
+// from the environment: the hints the platform sets itself are no choice of the user's.
+const char* UserRenderer() {
+  const char* name = std::getenv(SDL_HINT_RENDER_DRIVER);
+  return name && *name ? name : nullptr;
+}
+
+// The user asked for no acceleration (SDL_FRAMEBUFFER_ACCELERATION=0): no renderer is made.
+bool UserRefusedAcceleration() {
+  const char* value = std::getenv(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  return value && (std::strcmp(value, "0") == 0 || strcasecmp(value, "false") == 0 ||
+                   strcasecmp(value, "software") == 0);
 }
 
 // The display's refresh rate: 0 for none (a virtual frame buffer, a remote desktop), -1 when
@@ -114,10 +132,10 @@ bool RenderNodeAvailable() {
 // OpenGL's start-up, about 0.2 s with a software rasteriser): the processor where Mesa is told
 // to draw in software, where there is no graphics device, or where the X server offers no
 // direct rendering (a virtual frame buffer, a remote display). Else only a renderer tells.
-bool KnownToDrawOnTheProcessor(SDL_Window* window) {
+bool KnownToDrawOnTheProcessor() {
   if (EnvironmentSet("LIBGL_ALWAYS_SOFTWARE")) return true;
   if (!RenderNodeAvailable()) return true;
-  return XServerRendersIndirectly(window);
+  return XServerRendersIndirectly();
 }
 
 Drawer DrawerOfRenderer(SDL_Renderer* renderer) {
@@ -138,9 +156,13 @@ Drawer DrawerOfRenderer(SDL_Renderer* renderer) {
 // cleared (a new image or a new place for the picture). On the game's thread.
 void PresentIntoWindowImage(bool fresh) {
   PresentState& s = gPresent;
-  if (s.last.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
   if (!surface) return;
+  if (s.last.empty()) {  // no picture yet: the window black
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(s.place.window);
+    return;
+  }
   const int width = s.lastWidth, height = s.lastHeight;
   PictureFit fit;
   if (!FitInsideArea(surface->w, surface->h, width, height, &fit)) return;
@@ -171,10 +193,10 @@ void PresentIntoWindowImage(bool fresh) {
   s.shownRect = d;
 }
 
-// Our own present for the window: from a thread with an X connection of its own where the
-// window is on X11 with pixels the scaler writes as they are, else into SDL's window image
-// (the processor's memory, shared with the display server where it can be) on this thread.
-// False when the window has neither.
+// Our own present for the window on X11: from a thread with an X connection of its own where
+// the window's pixels are those the scaler writes as they are, else into SDL's window image
+// (the processor's memory, shared with the X server where it can be) on this thread. False
+// when the window takes neither.
 bool StartOwnPresent() {
   PresentState& s = gPresent;
   int width = 0, height = 0;
@@ -186,11 +208,7 @@ bool StartOwnPresent() {
                                     s.place.pictureWidth, s.place.pictureHeight);
   if (s.sender) return true;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Surface* surface = SDL_GetWindowSurface(s.place.window);
-  if (!surface) return false;
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  SDL_UpdateWindowSurface(s.place.window);
-  return true;
+  return SDL_GetWindowSurface(s.place.window) != nullptr;
 }
 
 // The renderer's picture texture drawn into the output: the whole picture, centred, at the
@@ -253,8 +271,13 @@ void ShowLastPicture(bool placed) {
     }
     return;
   }
-  if (!s.renderer || !s.frame || !s.framePresented) return;
-  DrawFrame();
+  if (!s.renderer) return;
+  if (s.frame && s.framePresented) {
+    DrawFrame();
+  } else {
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+  }
   SDL_RenderPresent(s.renderer);
 }
 
@@ -279,23 +302,48 @@ Drawer DrawerOfOpenGl(const char* rendererName) {
 
 const PicturePlacement& CurrentPlacement() { return gPresent.place; }
 
-void StartPresent(SDL_Window* window, bool fullScreen, int width, int height) {
+bool PlanPresent() {
+  const char* chosen = UserRenderer();
+  if (!OnX11() || chosen) {
+    gRoute = Route::Renderer;
+  } else if (UserRefusedAcceleration() || KnownToDrawOnTheProcessor()) {
+    gRoute = Route::Own;
+  } else {
+    gRoute = Route::Probe;
+  }
+  // SDL tries OpenGL first, unless the user named another renderer. (Elsewhere than on X11,
+  // SDL makes its windows for OpenGL itself where it has OpenGL.)
+  return OnX11() && gRoute != Route::Own && (!chosen || strncasecmp(chosen, "opengl", 6) == 0);
+}
+
+bool StartPresent(SDL_Window* window, bool fullScreen, int width, int height, std::string* reason) {
   StopPresent();
   PresentState& s = gPresent;
   s.place = PicturePlacement{window, fullScreen, width, height, SDL_Rect{0, 0, width, height}};
-  if (!window) return;
-  const bool userChose = UserChoseRenderer();
+  if (!window) return true;
   Drawer drawer = Drawer::Processor;
-  if (userChose || !KnownToDrawOnTheProcessor(window)) {
+  if (gRoute != Route::Own) {
     s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
     drawer = s.renderer ? DrawerOfRenderer(s.renderer) : Drawer::None;
   }
-  const PresentChoice choice = ChoosePresent(RefreshRate(window), drawer, userChose);
+  if (!s.renderer && !OnX11()) {
+    *reason = std::string("no renderer can draw into the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  const PresentChoice choice =
+      ChoosePresent(RefreshRate(window), drawer, gRoute == Route::Renderer);
   if (choice.ownPresent) {
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.renderer = nullptr;
     s.ownPresent = StartOwnPresent();
+    if (!s.ownPresent) {
+      *reason = std::string("the window takes the picture neither from a thread of its own nor "
+                            "through SDL's window image (") +
+                SDL_GetError() + ")";
+      StopPresent();
+      return false;
+    }
   }
   s.vsync = s.rendererVsync = false;
   if (s.renderer) {
@@ -306,11 +354,9 @@ void StartPresent(SDL_Window* window, bool fullScreen, int width, int height) {
     // Presents sync only when the game waits for the vertical blank (see PresentPixels).
     if (s.rendererVsync && !s.vsync && SDL_RenderSetVSync(s.renderer, 0) == 0)
       s.rendererVsync = false;
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderPresent(s.renderer);
   }
   PlacePicture();
+  return true;
 }
 
 void StopPresent() {

@@ -3,13 +3,16 @@
 // the game calls PresentPixels and WaitVerticalBlank in window.h).
 //
 // A graphics card draws and scales wherever there is one: OpenGL, or SDL's best renderer,
-// hardware-accelerated, at any refresh rate. Where OpenGL would be drawn by the processor
-// (Mesa's llvmpipe, softpipe or swrast: a machine without a graphics card, a virtual display)
-// or none can be made, our own present scales by the same rule on the processor and puts the
-// picture into the window itself: from a thread of its own over an X connection of its own
-// (picture_sender.h), or, where there is no X connection, into SDL's window image on the
-// game's thread. All SDL calls stay on the game's thread.
+// hardware-accelerated, at any refresh rate. On X11, where OpenGL would be drawn by the
+// processor (Mesa's llvmpipe, softpipe or swrast: a machine without a graphics card, a virtual
+// display) or none can be made, our own present scales by the same rule on the processor and
+// puts the picture into the window itself: from a thread of its own over an X connection of
+// its own (picture_sender.h), or into SDL's window image on the game's thread. Where there is
+// no X connection (Wayland), a renderer draws whatever draws it. All SDL calls stay on the
+// game's thread.
 #include <SDL.h>
+
+#include <string>
 
 namespace pf {
 
@@ -44,14 +47,21 @@ struct PicturePlacement {
 };
 const PicturePlacement& CurrentPlacement();
 
-// Chooses and starts the present for a new window showing a picture of width x height.
-void StartPresent(SDL_Window* window, bool fullScreen, int width, int height);
+// Decides how the present will draw, before its window is made (SDL's video system started):
+// true when it will try OpenGL, for which the window is made for OpenGL from the start (SDL
+// would otherwise make it again, shown, when the renderer comes). Where there is no X
+// connection (Wayland), a renderer is the only present: it is made whatever draws it.
+bool PlanPresent();
+// Starts the present planned last for a new window (made hidden) showing a picture of
+// width x height. Nothing is drawn until the window is shown (then PresentWindowExposed draws
+// it black). False, saying why in *reason, when nothing can show the picture in the window.
+bool StartPresent(SDL_Window* window, bool fullScreen, int width, int height, std::string* reason);
 // Ends it (before the window goes).
 void StopPresent();
 // The window's drawable area changed size: the picture is placed anew, and shown scaled to the
 // new place at once, also while the game presents nothing (paused or inactive).
 void PresentWindowResized();
-// The window was uncovered: the last picture is shown again.
+// The window was shown or uncovered: the last picture is shown again (black before the first).
 void PresentWindowExposed();
 
 }  // namespace pf

@@ -29,6 +29,7 @@ struct WindowState {
   WindowHandle handle = 0;
   int cursorCount = 0;           // ShowCursor display count
   int cursorX = 0, cursorY = 0;  // headless cursor position
+  bool failed = false;           // the window could not be made or show nothing
 };
 
 WindowState gWin;
@@ -309,6 +310,7 @@ bool IsHeadless() { return gWin.headlessForced ? gWin.headless : HeadlessFromEnv
 
 WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   gWin.proc = proc;
+  gWin.failed = false;
   gWin.cursorCount = 0;
   int x = 0, y = 0;
   if (!IsHeadless()) {
@@ -348,27 +350,50 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         default: flags |= SDL_WINDOW_FULLSCREEN_DESKTOP; break;
       }
     }
-    if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    // Read by SDL whenever it makes the X window: here, and again where the present makes it
-    // anew for OpenGL.
+    // The window is made hidden, its present started, and only then shown: it appears once,
+    // where it stays. Where the present will try OpenGL it is made for OpenGL from the start
+    // (SDL would make it again for its renderer); where it cannot be, the renderer finds
+    // another way or none.
+    flags |= SDL_WINDOW_HIDDEN;
+    const bool openGl = PlanPresent();
+    const char* title = config.title.c_str();
+    // Read by SDL whenever it makes the X window: here, and again should a renderer need the
+    // window made anew; so it stays set until the present has started.
     if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
-    gWin.window = SDL_CreateWindow(config.title.c_str(), left, top, width, height, flags);
+    gWin.window = SDL_CreateWindow(title, left, top, width, height,
+                                   openGl ? flags | SDL_WINDOW_OPENGL : flags);
+    if (!gWin.window && openGl)
+      gWin.window = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!gWin.window) {
       if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
+      gWin.failed = true;
       return 0;
     }
-    // The present may make the window again (OpenGL needs a window of its own kind): the
-    // names are written once it has chosen.
-    StartPresent(gWin.window, config.fullScreen, config.clientWidth, config.clientHeight);
+    std::string reason;
+    const bool presentStarted = StartPresent(gWin.window, config.fullScreen, config.clientWidth,
+                                             config.clientHeight, &reason);
     if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
+    if (!presentStarted) {
+      // Never a window that shows nothing: the game would run unseen.
+      std::fprintf(stderr, "window: nothing can show the game here: %s\n", reason.c_str());
+      SDL_DestroyWindow(gWin.window);
+      gWin.window = nullptr;
+      gWin.failed = true;
+      return 0;
+    }
     SetWindowNames(gWin.window, config.title);
+    if (!config.hidden) {
+      SDL_ShowWindow(gWin.window);
+      PresentWindowExposed();  // black until the first picture
+    }
     SDL_GetWindowPosition(gWin.window, &x, &y);
     gWin.cursorCount = 0;
   }
+  std::string unused;
   if (!gWin.window)
-    StartPresent(nullptr, config.fullScreen, config.clientWidth, config.clientHeight);
+    StartPresent(nullptr, config.fullScreen, config.clientWidth, config.clientHeight, &unused);
   ResetPointer(gWin.window);
   gWin.handle = kMainHandle;
   // The window system tells a new window where it is and that it is active.
@@ -388,6 +413,8 @@ void DestroyMainWindow() {
 }
 
 WindowHandle MainWindow() { return gWin.handle; }
+
+bool MainWindowFailed() { return gWin.failed; }
 
 void MinimizeMainWindow() {
   if (gWin.window) SDL_MinimizeWindow(gWin.window);

@@ -40,8 +40,11 @@ bool IsHeadless();
 bool DisplayReachable(std::string* reason);
 
 // Creates and shows the window; its first messages are a move and an activation, queued for
-// the message loop. Returns 0 on failure.
+// the message loop. Returns 0 on failure (a window that cannot be made, or in which nothing
+// can show the picture), after one line on stderr saying why.
 WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc);
+// Whether the last CreateMainWindow failed (the program then ends with an error).
+bool MainWindowFailed();
 // Sends the destroy message to the window procedure and closes the window.
 void DestroyMainWindow();
 WindowHandle MainWindow();

@@ -425,13 +425,14 @@ bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id
   return true;
 }
 
-bool XServerRendersIndirectly(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  if (!OnX11(window, &info)) return false;
+bool XServerRendersIndirectly() {
+  ShortConnection x;
+  if (!x.display) return false;
+  bool indirect = true;
   int opcode = 0, event = 0, error = 0;
   for (const char* extension : {"DRI3", "DRI2"})
-    if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return false;
-  return true;
+    indirect = indirect && !XQueryExtension(x.display, extension, &opcode, &event, &error);
+  return indirect;
 }
 
 XWindowManager XWindowManagerNow() {

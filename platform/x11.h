@@ -88,9 +88,10 @@ XWindowManager XWindowManagerNow();
 // The bits a pixel of that display's screen; 0 where the video driver is not X11's.
 int XScreenDepth();
 
-// Whether the window's X server offers no direct rendering (neither DRI3 nor DRI2: a virtual
-// frame buffer, a remote display), where OpenGL can only draw on the processor. False where
-// the window is not on X11.
-bool XServerRendersIndirectly(SDL_Window* window);
+// Whether the X server SDL's windows go to ($DISPLAY) offers no direct rendering (neither
+// DRI3 nor DRI2: a virtual frame buffer, a remote display), where OpenGL can only draw on the
+// processor. Asked before the window is made, over a connection of its own for the moment.
+// False where the server cannot be reached.
+bool XServerRendersIndirectly();
 
 }  // namespace pf

@@ -222,7 +222,9 @@ int RunProgram(const DisplayProfile& profile, int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
-  return WinMain(commandLine.c_str());
+  const int code = WinMain(commandLine.c_str());
+  // A window that could not be made or show nothing (said on stderr) is no game played.
+  return pf::MainWindowFailed() ? 1 : code;
 }
 
 intptr_t WindowProc(pf::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
