@@ -202,6 +202,63 @@ TEST_F(Shell, MouseAndWindowMoves) {
   EXPECT_EQ(gMouseButtonState, 0);
 }
 
+// In text input mode a key goes to the text key only, Esc and 'S' included, and mouse buttons
+// are ignored; once it is off, keys reach the game again and the text key is left alone.
+TEST_F(Shell, TextInputModeTakesTheKeysAndIgnoresTheButtons) {
+  Harness h;
+  ASSERT_TRUE(h.StartUp());
+  gPaused = 0;
+  gvSystem::TextInputOn();
+  for (int key : {int{'A'}, int{'S'}, pf::vk::Escape}) {
+    SCOPED_TRACE(key);
+    h.KeyDown(key);
+    EXPECT_TRUE(h.Pump());
+    EXPECT_EQ(gTextInputKey, key);
+    EXPECT_EQ(gLastKey, 0);
+    EXPECT_EQ(gSequenceKey, 0);
+  }
+  EXPECT_EQ(gPaused, 0);
+  EXPECT_EQ(gCloseState, 0);
+  // A system key passed on is a key like any other.
+  gvSystem::SetSystemKeyMode(1);
+  h.SysKeyDown(pf::vk::F10);
+  h.Pump();
+  EXPECT_EQ(gTextInputKey, pf::vk::F10);
+  EXPECT_EQ(gLastKey, 0);
+  // Releasing another key leaves the text key; releasing it clears it.
+  h.KeyUp('A');
+  h.Pump();
+  EXPECT_EQ(gTextInputKey, pf::vk::F10);
+  h.KeyUp(pf::vk::F10);
+  h.Pump();
+  EXPECT_EQ(gTextInputKey, 0);
+  h.LeftDown();
+  h.LeftDoubleClick();
+  h.RightDown();
+  h.Pump();
+  EXPECT_EQ(gLeftButtonDown, 0);
+  EXPECT_EQ(gRightButtonDown, 0);
+  EXPECT_EQ(gLeftDoubleClick, 0);
+  EXPECT_EQ(gMouseButtonState, 0);
+  EXPECT_EQ(gSequenceButton, 0);
+  h.RightUp();
+  h.LeftUp();
+  h.Pump();
+
+  // Leaving the mode forgets the game's last key as well.
+  gLastKey = 'Q';
+  gvSystem::TextInputOff();
+  EXPECT_EQ(gLastKey, 0);
+  h.KeyDown('B');
+  h.LeftDown();
+  h.Pump();
+  EXPECT_EQ(gTextInputKey, 0);
+  EXPECT_EQ(gLastKey, 'B');
+  EXPECT_EQ(gSequenceKey, 'B');
+  EXPECT_EQ(gLeftButtonDown, 1);
+  EXPECT_EQ(gSequenceButton, 1);
+}
+
 // The full-screen program runs no frames while inactive; the windowed one keeps running.
 TEST_F(Shell, InactiveWindowPausesOnlyTheFullScreenProgram) {
   for (const DisplayProfile* p : {&kStdProfile, &kWideProfile}) {

@@ -243,11 +243,14 @@ TEST_F(Blend, BlurBoxes) {
   gvDraw::BlitBlur(10, 10, 2, holed, 0, 0, 3, 3);
   EXPECT_EQ(BackBufferPixel(10, 10), Rgb5((1 + 2 + 4) / 4, 0, 0));
   EXPECT_EQ(BackBufferPixel(11, 11), 0x0841);
-  // The box is cut to the visible area when that is narrower than n.
-  gvDraw::Clear();
-  gvDraw::BlitBlur(10, 10, 5, grid, 0, 0, 3, 3);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(BackBufferPixel(10 + x, 10 + y), Rgb5(45 / 9, 0, 0));
+  // The box is cut to the visible area when that is narrower than n, up to the largest box.
+  for (int n : {5, 45}) {
+    gvDraw::Clear();
+    gvDraw::BlitBlur(10, 10, n, grid, 0, 0, 3, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(BackBufferPixel(10 + x, 10 + y), Rgb5(45 / 9, 0, 0)) << n;
+  }
   gvDraw::SetClip(0, 0, 12, 800);  // two columns visible: boxes of 2 x 3
   gvDraw::Clear();
   gvDraw::BlitBlur(10, 10, 3, grid, 0, 0, 3, 3);

@@ -331,13 +331,16 @@ TEST_F(Blits, RasterEffectsMoveByTheirSpeedsAndWrap) {
   }
 
   // Tiles: the grid's origin moves by the speeds and is kept between -w and 0: (0, 0), then
-  // (-50, -20), then x -50 + 50.5 = 0.5 comes back to -59.5 and y -20 - 50 = -70 to -10.
+  // (-50, -20), then x -50 + 50.5 = 0.5 comes back to -59.5 and y -20 - 50 = -70 to -10,
+  // then (0, 0) again, where x 0 - 110 = -110 comes back to -50 (an origin left at -110
+  // would leave the right edge uncovered).
   struct TileCall {
     float xSpeed, ySpeed;
     int ox, oy;  // the origin this call draws at
   };
-  for (const TileCall c : {TileCall{-100, -40, 0, 0}, TileCall{101, -100, -50, -20},
-                           TileCall{119, 20, -59, -10}, TileCall{0, 0, 0, 0}}) {
+  for (const TileCall c :
+       {TileCall{-100, -40, 0, 0}, TileCall{101, -100, -50, -20}, TileCall{119, 20, -59, -10},
+        TileCall{-220, 0, 0, 0}, TileCall{100, 0, -50, 0}, TileCall{0, 0, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.ox) + "," + std::to_string(c.oy));
     gvDraw::Clear();
     gvDraw::BlitTiles(c.xSpeed, c.ySpeed, sprite, 0, 0, 60, 60);

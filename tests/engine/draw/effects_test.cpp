@@ -120,6 +120,23 @@ TEST_F(Effects, Rotation) {
   EXPECT_EQ(BackBufferPixel(305, 305), pixel(0, 0));
   EXPECT_EQ(BackBufferPixel(315, 315), pixel(10, 10));
   EXPECT_EQ(BackBufferPixel(316, 316), 0x0F0F);
+  // An odd difference rounds down: 10 in 21 starts at column 5. A source larger than the
+  // rectangle rounds toward minus infinity: (20 - 59) >> 1 = -20.
+  const int ten = MakeObject(10, 10, pixel);
+  gvDraw::BlitRotate(330, 300, 351, 321, 0, ten, 0, 0, 10, 10);
+  EXPECT_EQ(BackBufferPixel(334, 304), 0x0F0F);
+  EXPECT_EQ(BackBufferPixel(335, 305), pixel(0, 0));
+  EXPECT_EQ(BackBufferPixel(344, 314), pixel(9, 9));
+  EXPECT_EQ(BackBufferPixel(345, 315), 0x0F0F);
+  gvDraw::BlitRotate(400, 300, 420, 320, 0, blade, 0, 0, 59, 59);
+  EXPECT_EQ(BackBufferPixel(400, 300), pixel(20, 20));
+  EXPECT_EQ(BackBufferPixel(419, 319), pixel(39, 39));
+  // 45 degrees on 59 x 59 (C = S = 254, hw = hh = 29): U = 10440 + 254 (i - j) and
+  // V = 10440 + 254 (i + j - 58). At (36, 29) both are 12218, 33.94 turns: source (33, 33).
+  // At (0, 42) U = -228 truncates to column 0 and V = 6376 gives row 17.
+  gvDraw::BlitRotate(500, 100, 559, 159, 45, blade, 0, 0, 59, 59);
+  EXPECT_EQ(BackBufferPixel(536, 129), pixel(33, 33));
+  EXPECT_EQ(BackBufferPixel(500, 142), pixel(0, 17));
   // Transparent source pixels are skipped.
   const int hole = MakeObject(
       3, 3, [](int x, int y) { return static_cast<uint16_t>(x == 1 && y == 1 ? 0 : 9); });

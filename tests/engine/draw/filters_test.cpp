@@ -51,6 +51,9 @@ TEST_F(Filters, SmokeBlursInRunsAndKeepsTheBorder) {
     EXPECT_EQ(BackBufferPixel(100, 100 + r), colour);
     EXPECT_EQ(BackBufferPixel(107, 100 + r), colour);
   }
+  // The smallest rectangle with an inside: 3 x 3, its one inner pixel blurred.
+  EXPECT_EQ(gvDraw::Smoke(200, 200, 3, 3), 1);
+  EXPECT_EQ(BackBufferPixel(201, 201), Rgb(10, 20, 5));
 
   // Fading: a blurred white pixel loses one step in the chosen channels, a copied one keeps
   // its value.
@@ -96,12 +99,22 @@ TEST_F(Filters, SoftenIsLopsidedBecauseItWorksInPlace) {
   EXPECT_EQ(gvDraw::SoftenFade(1, 0, 1, 390, 290, 20, 20), 1);
   EXPECT_EQ(BackBufferPixel(399, 300), P5(6, 7, 6));
   EXPECT_EQ(BackBufferPixel(400, 300), P5(2, 3, 2));
+  // Above and to the right: an average of 1 fades to 0; one of 0 stays 0.
+  EXPECT_EQ(BackBufferPixel(401, 299), P5(0, 1, 0));
+  EXPECT_EQ(BackBufferPixel(402, 299), 0);
 
   // The rectangle's edges stay.
   SetBackBufferPixel(500, 300, 0xFFFF);
   gvDraw::Soften(500, 299, 10, 10);
   EXPECT_EQ(BackBufferPixel(500, 300), 0xFFFF);
   EXPECT_EQ(BackBufferPixel(501, 300), P5(7, 7, 7));
+  // The last inner row and column are softened too: a 5 x 5 rectangle at (600, 300) with
+  // white in its right column and bottom row.
+  SetBackBufferPixel(604, 303, 0xFFFF);
+  SetBackBufferPixel(602, 304, 0xFFFF);
+  gvDraw::Soften(600, 300, 5, 5);
+  EXPECT_EQ(BackBufferPixel(602, 303), P5(7, 7, 7));
+  EXPECT_EQ(BackBufferPixel(603, 303), P5(9, 9, 9));  // (7 + 31) / 4
 }
 
 TEST_F(Filters, Zoom2DoublesAboutTheTopLeftCorner) {
@@ -174,6 +187,11 @@ TEST_F(Filters, MosaicTurnsTheDiscIntoBlocks) {
   EXPECT_EQ(BackBufferPixel(92, 100), At(before, 92, 100));  // 8 away: outside
   EXPECT_EQ(BackBufferPixel(93, 93), At(before, 93, 93));    // 7, 7: outside
   EXPECT_EQ(BackBufferPixel(108, 100), At(before, 108, 100));
+  // A pixel exactly on the circle stays: radius 5, cells of 2 from -5; (4, -3) lies in the
+  // cell of (3, -3) but 4² + 3² is not below 5².
+  EXPECT_EQ(gvDraw::Mosaic(200, 200, 5, 2), 1);
+  EXPECT_EQ(BackBufferPixel(204, 197), At(before, 204, 197));
+  EXPECT_EQ(BackBufferPixel(203, 198), At(before, 203, 197));
 
   // Near the screen's corners the cells start at the edge.
   EXPECT_EQ(gvDraw::Mosaic(2, 2, 8, 4), 1);
@@ -230,6 +248,15 @@ TEST_F(Filters, NoiseAddsTheRandomValuesShifted) {
   gvDraw::Noise(-1, 31, 10, 1, 1);
   EXPECT_EQ(BackBufferPixel(30, 10), P5(4, 4, 4));
   EXPECT_EQ(BackBufferPixel(31, 10), P5(4, 4, 4));
+  // Shift 15 is the largest that keeps a value: 1 becomes 32768 and fills every channel,
+  // while 2 leaves 16 bits and adds nothing.
+  gRandomBytes[9] = 1;
+  gRandomBytes[10] = 2;
+  SetBackBufferPixel(32, 10, Rgb(4, 9, 4));
+  SetBackBufferPixel(33, 10, Rgb(4, 9, 4));
+  gvDraw::Noise(15, 32, 10, 2, 1);
+  EXPECT_EQ(BackBufferPixel(32, 10), P5(31, 31, 31));
+  EXPECT_EQ(BackBufferPixel(33, 10), P5(4, 4, 4));
 
   // NoiseRGB keeps a position of its own and only adds to the chosen channels.
   SetBackBufferPixel(40, 10, Rgb(5, 13, 7));

@@ -300,6 +300,20 @@ TEST_F(Glow, RaysDecayStepByStepInEveryDirection) {
   EXPECT_EQ(BackBufferPixel(170, 200), 0);
   EXPECT_EQ(BackBufferPixel(199, 199), 0);  // between the rays
 
+  // Each flag alone lights its own direction and not its mirror image: at step 2 (28) the
+  // ray stands 2 columns aside and 3 rows up or down (0 rows for the sideways rays).
+  struct Ray {
+    int flag, dx, dy;
+  };
+  for (const Ray& r : {Ray{0x01, -2, 3}, Ray{0x02, 0, 3}, Ray{0x04, 2, 3}, Ray{0x08, -2, 0},
+                       Ray{0x10, 2, 0}, Ray{0x20, -2, -3}, Ray{0x40, 0, -3}, Ray{0x80, 2, -3}}) {
+    SCOPED_TRACE(r.flag);
+    gvDraw::Clear();
+    gvDraw::BlitGlow(500, 200, 0, 0, 0, r.flag, 0, white, 0, 0, 1, 1);
+    EXPECT_EQ(BackBufferPixel(500 + r.dx, 200 + r.dy), v(28));
+    EXPECT_EQ(BackBufferPixel(500 - r.dx, 200 - r.dy), 0);
+  }
+
   // Shifted channels decay on their own; the light ends when all three are spent.
   const int tinted = MakeObject(1, 1, [](int, int) { return Rgb(31, 32, 8); });
   gvDraw::BlitGlow(300, 100, 1, 0, 0, 0x40, 0, tinted, 0, 0, 1, 1);

@@ -59,6 +59,12 @@ TEST_F(Rotation, ZoomScalesAboutTheCentre) {
     for (int i = 0; i < 20; ++i)
       ASSERT_EQ(BackBufferPixel(100 + i, 100 + j), Opaque(i / 2, j / 2)) << i << "," << j;
   EXPECT_EQ(BackBufferPixel(120, 100), kBack);
+  // In a 21 x 21 rectangle the zoomed 20 x 20 is centred at (21 - 20) >> 1 = 0.
+  FillBack();
+  gvDraw::BlitRotateZoom(300, 100, 321, 121, 0, 2.0f, picture, 0, 0, 10, 10);
+  EXPECT_EQ(BackBufferPixel(302, 102), Opaque(1, 1));
+  EXPECT_EQ(BackBufferPixel(319, 119), Opaque(9, 9));
+  EXPECT_EQ(BackBufferPixel(320, 120), kBack);
   // Zoom 0.5: every other pixel, centred: columns 5 to 14 show 0, 2, ... 18.
   FillBack();
   gvDraw::BlitRotateZoom(200, 100, 220, 120, 0, 0.5f, picture, 0, 0, 20, 20);
@@ -249,6 +255,15 @@ TEST_F(Ripple, ScattersEachPixelForward) {
   EXPECT_EQ(BackBufferPixel(200, 103), Opaque(0, 1));  // 2 (1/e + 1) + 1 = 3.74
   EXPECT_EQ(BackBufferPixel(201, 105), Opaque(1, 1));
   EXPECT_EQ(BackBufferPixel(200, 100), kBack);
+  // A 1 x 4 column, amplitude 100: nx = -1 and ny = r / 2 - 1, so row r falls by
+  // (1 + exp(ny² - 1)) · 50 + r: 100, 74.62, 70.39 and 76.62.
+  const int column = MakePicture(1, 4, Opaque);
+  FillBack();
+  gvDraw::BlitRipple(300, 100, 100, 0, 1, 1.0f, 0.0f, column, 0, 0, 1, 4);
+  EXPECT_EQ(BackBufferPixel(300, 200), Opaque(0, 0));
+  EXPECT_EQ(BackBufferPixel(300, 174), Opaque(0, 1));
+  EXPECT_EQ(BackBufferPixel(300, 170), Opaque(0, 2));
+  EXPECT_EQ(BackBufferPixel(300, 176), Opaque(0, 3));
 }
 
 TEST_F(Ripple, KeepsToTheClipRectangleAndRefusesBadSteps) {
@@ -390,6 +405,20 @@ TEST_F(Warp, MovingCentres) {
     EXPECT_EQ(DrawnV(BackBufferPixel(5 - i, i)), 0) << i;
     EXPECT_NE(DrawnV(BackBufferPixel(4 - i, i)), 0) << i;
   }
+  // On a table 3 wide and 6 high the centre stops at column 0 (motion 3), or at column 3,
+  // just past the last one (motion 4), from row 2 on.
+  gvDraw::MakeWarp(16, 16, 3, 6, -1, -1, -1, 3, 4, 0);
+  FillBack();
+  gvDraw::DrawWarp(0, 0, 0, 0, texture);
+  for (int i = 2; i < 6; ++i) {
+    EXPECT_EQ(DrawnV(BackBufferPixel(0, i)), 0) << i;
+    EXPECT_NE(DrawnV(BackBufferPixel(1, i)), 0) << i;
+  }
+  gvDraw::MakeWarp(16, 16, 3, 6, -1, -1, -1, 4, 4, 0);
+  FillBack();
+  gvDraw::DrawWarp(0, 0, 0, 0, texture);
+  EXPECT_EQ(DrawnV(BackBufferPixel(2, 1)), 0);
+  for (int i = 2; i < 6; ++i) EXPECT_NE(DrawnV(BackBufferPixel(2, i)), 0) << i;
 }
 
 TEST_F(Warp, RefusedTablesAndTexturesAndTheEdgesOfTheBackBuffer) {

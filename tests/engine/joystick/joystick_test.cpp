@@ -3,6 +3,7 @@
 
 #include "engine/draw/draw.h"
 #include "engine/joystick/joystick.h"
+#include "engine/system/system.h"
 #include "engine/timer/timer.h"
 #include "platform/joystick.h"
 #include "tests/harness/harness.h"
@@ -72,17 +73,31 @@ TEST_F(Joystick, ButtonEdgesAndTheTransitionGate) {
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 3, 2, 3, 2, 0}));
 
-  // Held into a transition and released during it: 0 throughout, never 2 afterwards.
-  seen.clear();
-  Set(32767, 32767, 1);
-  seen.push_back(gvJoystick::ButtonTrigger(0, 1));
-  gTransitionLevel = 5;
-  seen.push_back(gvJoystick::ButtonTrigger(0, 1));
-  Set(32767, 32767, 0);
-  seen.push_back(gvJoystick::ButtonTrigger(0, 1));
-  gTransitionLevel = 0;
-  seen.push_back(gvJoystick::ButtonTrigger(0, 1));
-  EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, 0}));
+  // Held into a transition, the scroll view or text input mode and released during it: 0
+  // throughout, never 2 afterwards; a press during it reads 0 too.
+  struct Gate {
+    const char* name;
+    int* flag;
+    int value;
+  };
+  for (const Gate& g :
+       {Gate{"transition", &gTransitionLevel, 5}, Gate{"scroll view", &gScrollViewOn, 1},
+        Gate{"text input", &gTextInputMode, 1}}) {
+    SCOPED_TRACE(g.name);
+    seen.clear();
+    Set(32767, 32767, 1);
+    seen.push_back(gvJoystick::ButtonTrigger(0, 1));
+    *g.flag = g.value;
+    seen.push_back(gvJoystick::ButtonTrigger(0, 1));
+    Set(32767, 32767, 0);
+    seen.push_back(gvJoystick::ButtonTrigger(0, 1));
+    Set(32767, 32767, 1);
+    seen.push_back(gvJoystick::ButtonTrigger(0, 1));
+    *g.flag = 0;
+    Set(32767, 32767, 0);
+    seen.push_back(gvJoystick::ButtonTrigger(0, 1));
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, 0, 0}));
+  }
 }
 
 TEST_F(Joystick, HoldLevelRampsAndDrops) {
