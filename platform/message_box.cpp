@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ class Box {
   }
   ~Box() {
     if (surface_) SDL_FreeSurface(surface_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     DeleteFont(font_);
   }
@@ -127,15 +130,26 @@ class Box {
   // (in *kept), and answers nothing.
   bool Open(const std::string& caption, std::vector<SDL_Event>* kept) {
     TakeQueuedEvents(kept);
-    // The box draws into plain memory: no accelerated renderer, which would make SDL create
-    // the window a second time.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool onX11 = driver && std::strcmp(driver, "x11") == 0;
+    // On X11 the box draws into plain memory, SDL's window image: no accelerated renderer,
+    // which would make SDL create the window a second time.
+    if (onX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!window_) return false;
     SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) return false;
+    if (!onX11) {
+      // Elsewhere (Wayland) a window has no image in plain memory: the box's picture goes
+      // through a renderer, whatever draws it.
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (renderer_)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width_, height_);
+      if (!texture_) return false;
+    }
     FocusWindow(window_);
     Draw();
     return true;
@@ -320,6 +334,12 @@ class Box {
             kText);
       SDL_UnlockSurface(surface_);
     }
+    if (renderer_) {
+      SDL_UpdateTexture(texture_, nullptr, surface_->pixels, surface_->pitch);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderPresent(renderer_);
+      return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return;
     SDL_BlitSurface(surface_, nullptr, target, nullptr);
@@ -335,7 +355,9 @@ class Box {
   int width_ = 0, height_ = 0;
   int captionHeight_ = 0, buttonHeight_ = 0, textTop_ = 0;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
+  SDL_Surface* surface_ = nullptr;    // the box's picture
+  SDL_Renderer* renderer_ = nullptr;  // where the window has no image of its own
+  SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace

@@ -29,9 +29,10 @@ struct PresentChoice {
 };
 
 // The choice of present: the display's refresh rate (0: none, as on a virtual display; -1:
-// it cannot be read), what a renderer would draw with, and whether the user chose a renderer
-// through SDL's hints (then it is kept whatever draws it). The vertical blank is waited for
-// only at a 60 Hz refresh (or one that cannot be read), and only through a renderer.
+// it cannot be read), what a renderer would draw with, and whether the renderer is kept
+// whatever draws it (the user chose it, or there is no X connection). The vertical blank is
+// waited for only at a 60 Hz refresh (or one that cannot be read), and only through a
+// renderer.
 PresentChoice ChoosePresent(int refreshHz, Drawer drawer, bool userChoseRenderer);
 // What draws for OpenGL's renderer string (GL_RENDERER): the processor for Mesa's software
 // rasterisers, else a graphics card.

@@ -367,7 +367,9 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       gWin.window = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!gWin.window) {
       if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
-      std::fprintf(stderr, "window: %s\n", SDL_GetError());
+      // On Wayland SDL makes every window for OpenGL: without it, no window.
+      std::fprintf(stderr, "window: nothing can show the game here: no window can be made (%s)\n",
+                   SDL_GetError());
       gWin.failed = true;
       return 0;
     }

@@ -30,6 +30,12 @@
 //     found on the screen where the rectangle puts them (within what filtering can make of
 //     them and their neighbours). Exit 0 when at least 90 % of the samples of each picture
 //     match and everything outside the rectangle is black.
+//   screen_probe shows FILE:L,T,R,B
+//     the picture file's source rectangle (L, T)-(R, B) is on the screen at its own size,
+//     wherever that is (on a desktop that places the program's window itself), at least 90 %
+//     of its samples (as for find) matching. Exit 0 when it is found; prints where.
+//   screen_probe count RRGGBB MIN
+//     prints how many screen pixels have exactly that colour; exit 0 when at least MIN do.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -115,6 +121,59 @@ bool ParseSpec(const std::string& text, Spec* spec) {
                      &spec->b, &spec->x, &spec->y) == 6;
 }
 
+// A pixel of a picture file where the screen is looked at, and the range each of its 5-6-5
+// channels may take there.
+struct Sample {
+  int x = 0, y = 0;  // in the source rectangle
+  int low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+  bool Matches(uint32_t rgb) const {
+    const uint32_t seen = To565(rgb);
+    const int channel[3] = {static_cast<int>(seen >> 11), static_cast<int>((seen >> 5) & 63),
+                            static_cast<int>(seen & 31)};
+    for (int k = 0; k < 3; ++k)
+      if (channel[k] < low[k] - 1 || channel[k] > high[k] + 1) return false;
+    return true;
+  }
+};
+
+// The samples of a picture file's source rectangle: a screen pixel is a filtered mix of the
+// picture pixels around the one it shows, so each of its channels lies within the range those
+// neighbours span. Samples are the opaque pixels whose neighbours are all opaque too (black is
+// transparent). False when the file or its rectangle cannot be read.
+bool SamplesOf(const Spec& spec, std::vector<Sample>* out) {
+  auto bitmap = pf::LoadBitmapFile(spec.file);
+  if (!bitmap || spec.l < 0 || spec.t < 0 || spec.r > bitmap->width || spec.b > bitmap->height) {
+    std::printf("%s: cannot read the picture or its rectangle\n", spec.file.c_str());
+    return false;
+  }
+  auto source = [&](int x, int y) {
+    return To565(bitmap->pixels[static_cast<size_t>(y) * bitmap->width + x]);
+  };
+  for (int sy = spec.t + 1; sy < spec.b - 1; ++sy) {
+    for (int sx = spec.l + 1; sx < spec.r - 1; ++sx) {
+      Sample sample;
+      sample.x = sx - spec.l;
+      sample.y = sy - spec.t;
+      for (int k = 0; k < 3; ++k) sample.low[k] = 255;
+      bool opaque = true;
+      for (int dy = -1; dy <= 1 && opaque; ++dy) {
+        for (int dx = -1; dx <= 1 && opaque; ++dx) {
+          const uint32_t c = source(sx + dx, sy + dy);
+          opaque = c != 0;
+          const int channel[3] = {static_cast<int>(c >> 11), static_cast<int>((c >> 5) & 63),
+                                  static_cast<int>(c & 31)};
+          for (int k = 0; k < 3; ++k) {
+            sample.low[k] = std::min(sample.low[k], channel[k]);
+            sample.high[k] = std::max(sample.high[k], channel[k]);
+          }
+        }
+      }
+      if (opaque) out->push_back(sample);
+    }
+  }
+  return true;
+}
+
 int Find(const ScreenImage& screen, int argc, char** argv) {
   if (argc < 9) return 2;
   const int rx = std::atoi(argv[2]), ry = std::atoi(argv[3]), rw = std::atoi(argv[4]),
@@ -136,50 +195,17 @@ int Find(const ScreenImage& screen, int argc, char** argv) {
   }
   for (int i = 8; i < argc; ++i) {
     Spec spec;
-    if (!ParseSpec(argv[i], &spec)) return 2;
-    auto bitmap = pf::LoadBitmapFile(spec.file);
-    if (!bitmap || spec.l < 0 || spec.t < 0 || spec.r > bitmap->width || spec.b > bitmap->height) {
-      std::printf("%s: cannot read the picture or its rectangle\n", spec.file.c_str());
-      return 2;
-    }
-    auto source = [&](int x, int y) {
-      return To565(bitmap->pixels[static_cast<size_t>(y) * bitmap->width + x]);
-    };
-    // A screen pixel is a filtered mix of the picture pixels around the one it shows, so
-    // each of its channels lies within the range those neighbours span. Samples are the
-    // opaque pixels whose neighbours are all opaque too (black is transparent).
+    std::vector<Sample> all;
+    if (!ParseSpec(argv[i], &spec) || !SamplesOf(spec, &all)) return 2;
     int samples = 0, matched = 0;
-    for (int sy = spec.t + 1; sy < spec.b - 1; ++sy) {
-      for (int sx = spec.l + 1; sx < spec.r - 1; ++sx) {
-        int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
-        bool opaque = true;
-        for (int dy = -1; dy <= 1 && opaque; ++dy) {
-          for (int dx = -1; dx <= 1 && opaque; ++dx) {
-            const uint32_t c = source(sx + dx, sy + dy);
-            opaque = c != 0;
-            const int channel[3] = {static_cast<int>(c >> 11), static_cast<int>((c >> 5) & 63),
-                                    static_cast<int>(c & 31)};
-            for (int k = 0; k < 3; ++k) {
-              low[k] = std::min(low[k], channel[k]);
-              high[k] = std::max(high[k], channel[k]);
-            }
-          }
-        }
-        if (!opaque) continue;
-        const int px = spec.x + sx - spec.l, py = spec.y + sy - spec.t;
-        if (px < 0 || py < 0 || px >= pw || py >= ph) continue;
-        // The centre of the picture pixel, on the screen.
-        const int scx = rx + static_cast<int>((2 * int64_t{px} + 1) * rw / (2 * int64_t{pw}));
-        const int scy = ry + static_cast<int>((2 * int64_t{py} + 1) * rh / (2 * int64_t{ph}));
-        const uint32_t seen = To565(screen.At(scx, scy));
-        const int channel[3] = {static_cast<int>(seen >> 11), static_cast<int>((seen >> 5) & 63),
-                                static_cast<int>(seen & 31)};
-        bool inside = true;
-        for (int k = 0; k < 3; ++k)
-          inside = inside && channel[k] >= low[k] - 1 && channel[k] <= high[k] + 1;
-        ++samples;
-        if (inside) ++matched;
-      }
+    for (const Sample& sample : all) {
+      const int px = spec.x + sample.x, py = spec.y + sample.y;
+      if (px < 0 || py < 0 || px >= pw || py >= ph) continue;
+      // The centre of the picture pixel, on the screen.
+      const int scx = rx + static_cast<int>((2 * int64_t{px} + 1) * rw / (2 * int64_t{pw}));
+      const int scy = ry + static_cast<int>((2 * int64_t{py} + 1) * rh / (2 * int64_t{ph}));
+      ++samples;
+      if (sample.Matches(screen.At(scx, scy))) ++matched;
     }
     const bool found = samples >= 10 && matched * 10 >= samples * 9;
     std::printf("%s (%d,%d)-(%d,%d) at %d,%d: %d of %d samples match\n", spec.file.c_str(), spec.l,
@@ -187,6 +213,50 @@ int Find(const ScreenImage& screen, int argc, char** argv) {
     ok = ok && found;
   }
   return ok ? 0 : 1;
+}
+
+// Where on the screen a picture file's rectangle is shown at its own size: every place it fits
+// is tried, first on a few samples spread over it (most places fail at once), then on all.
+int Shows(const ScreenImage& screen, const char* text) {
+  Spec spec;
+  std::vector<Sample> samples;
+  if (!ParseSpec(std::string(text) + "@0,0", &spec) || !SamplesOf(spec, &samples)) return 2;
+  if (samples.size() < 10) {
+    std::printf("%s: too few samples\n", spec.file.c_str());
+    return 2;
+  }
+  const int w = spec.r - spec.l, h = spec.b - spec.t;
+  std::vector<Sample> first;
+  for (size_t k = 0; k < 16; ++k) first.push_back(samples[k * samples.size() / 16]);
+  for (int y = 0; y + h <= screen.height; ++y) {
+    for (int x = 0; x + w <= screen.width; ++x) {
+      int misses = 0;
+      for (const Sample& sample : first)
+        if (!sample.Matches(screen.At(x + sample.x, y + sample.y)) && ++misses > 3) break;
+      if (misses > 3) continue;
+      size_t matched = 0;
+      for (const Sample& sample : samples)
+        if (sample.Matches(screen.At(x + sample.x, y + sample.y))) ++matched;
+      if (matched * 10 >= samples.size() * 9) {
+        std::printf("%s (%d,%d)-(%d,%d) at %d,%d of the screen: %zu of %zu samples match\n",
+                    spec.file.c_str(), spec.l, spec.t, spec.r, spec.b, x, y, matched,
+                    samples.size());
+        return 0;
+      }
+    }
+  }
+  std::printf("%s (%d,%d)-(%d,%d) is nowhere on the screen\n", spec.file.c_str(), spec.l, spec.t,
+              spec.r, spec.b);
+  return 1;
+}
+
+int Count(const ScreenImage& screen, const char* colour, long least) {
+  const auto rgb = static_cast<uint32_t>(std::strtoul(colour, nullptr, 16));
+  long count = 0;
+  for (uint32_t p : screen.pixels)
+    if (p == rgb) ++count;
+  std::printf("%ld pixels of %06x\n", count, rgb);
+  return count >= least ? 0 : 1;
 }
 
 // The picture `save` wrote, or an empty one.
@@ -377,6 +447,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (command == "find") return Find(screen, argc, argv);
+  if (command == "shows" && argc == 3) return Shows(screen, argv[2]);
+  if (command == "count" && argc == 4) return Count(screen, argv[2], std::atol(argv[3]));
   if (command == "same" && argc == 3) return Same(screen, argv[2]);
   if (command == "resized" && argc == 11) return Resized(screen, argv);
   if (command == "save" && argc == 3) {

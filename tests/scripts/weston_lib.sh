@@ -1,46 +1,49 @@
-# Starting weston for the tests, sourced after xvfb_lib.sh: its X11 back end draws into a
-# window on the virtual X display of DISPLAY (no graphics hardware needed, its screen can be
-# read there), on a Wayland socket and runtime folder of its own.
+# A Wayland desktop for the real-display tests, sourced after xvfb_lib.sh: weston (its desktop
+# shell) with its X11 back end, drawn by the processor, in a window on the virtual X display
+# in DISPLAY, so that its screen can be read back from the X server and keys sent to it there.
 
-# Starts weston with an output of the given size (WxH) inside the X display of DISPLAY, with
-# XWayland when the second argument is "xwayland". Sets WAYLAND_DISPLAY and XDG_RUNTIME_DIR,
-# WESTON_PID, and with XWayland XWAYLAND_DISPLAY (":N", the X display XWayland serves, which
-# weston starts on the first client that connects to it). Stopped by stop_weston. Skips the test
-# when weston (or Xwayland) is not installed; fails when it does not start within 60 seconds.
+# Starts weston with an output of the given size (WxH) at the top-left corner of the X screen,
+# with a runtime folder of its own (mode 0700, as a login session's), with XWayland when the
+# second argument is "xwayland", and waits until its socket is there and its desktop shell
+# started. Exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it; leaves its X window's id in
+# WESTON_WINDOW, the environment a Wayland program without X needs in WESTON_ENV (for env), and
+# with XWayland the X display XWayland serves in XWAYLAND_DISPLAY (":N"; weston starts the
+# server on the first client that connects). stop_weston stops it and removes the folder. Keys
+# typed into its X window reach the Wayland window weston has made active. Skips the test when
+# weston (or Xwayland) is not installed; fails when it does not start within 60 seconds.
 WESTON_PID=""
-WESTON_DIR=""
+WESTON_RUNTIME=""
 start_weston() {
-  local size=$1 with=${2:-} extra=() end
+  local size=$1 with=${2:-} extra=()
   need_tools weston
   [ "$with" = xwayland ] && { need_tools Xwayland; extra=(--xwayland); }
-  WESTON_DIR=$(mktemp -d)
-  chmod 700 "$WESTON_DIR"
-  export XDG_RUNTIME_DIR=$WESTON_DIR WAYLAND_DISPLAY=wayland-test
-  weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+  WESTON_RUNTIME=$(mktemp -d)
+  chmod 0700 "$WESTON_RUNTIME"
+  export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=wayland-test
+  weston --no-config --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width="${size%x*}" --height="${size#*x}" --idle-time=0 "${extra[@]}" \
-    --log="$WESTON_DIR/weston.log" >/dev/null 2>&1 &
+    >"$WESTON_RUNTIME/log" 2>&1 &
   WESTON_PID=$!
+  WESTON_WINDOW=$(find_window "Weston Compositor - screen0" 60) ||
+    { echo "weston did not start: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
+  wait_for 60 sh -c "[ -S '$WESTON_RUNTIME/$WAYLAND_DISPLAY' ] && grep -q \
+    'launching.*desktop-shell' '$WESTON_RUNTIME/log'" ||
+    { echo "weston's desktop did not start: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
   XWAYLAND_DISPLAY=""
-  end=$((SECONDS + 60))
-  while [ $SECONDS -lt $end ]; do
-    kill -0 "$WESTON_PID" 2>/dev/null || break
-    if [ -S "$WESTON_DIR/$WAYLAND_DISPLAY" ]; then
-      # weston writes "xserver listening on display :N" once it has XWayland's socket.
-      [ "$with" = xwayland ] || return 0
-      XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
-        "$WESTON_DIR/weston.log" | head -1)
-      [ -n "$XWAYLAND_DISPLAY" ] && return 0
-    fi
-    sleep 0.2
-  done
-  echo "weston did not start:"
-  cat "$WESTON_DIR/weston.log"
-  exit 1
+  if [ "$with" = xwayland ]; then
+    # weston writes "xserver listening on display :N" once it has XWayland's socket.
+    wait_for 60 grep -q 'xserver listening on display' "$WESTON_RUNTIME/log" ||
+      { echo "weston started no XWayland: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
+    XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+      "$WESTON_RUNTIME/log" | head -1)
+  fi
+  sleep 1
+  WESTON_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$WESTON_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
 }
 
 stop_weston() {
   [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  [ -n "$WESTON_RUNTIME" ] && rm -rf "$WESTON_RUNTIME"
   WESTON_PID=""
-  [ -n "$WESTON_DIR" ] && rm -rf "$WESTON_DIR"
-  WESTON_DIR=""
+  WESTON_RUNTIME=""
 }
