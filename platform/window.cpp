@@ -250,6 +250,11 @@ bool InitVideo() {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  // On Wayland SDL draws no title bars itself but through libdecor, whose frames go on sending
+  // SDL events for a window after another one (a box) has come and gone, into memory SDL has
+  // freed: the program crashes at a click. So the windows go without it; a compositor that
+  // decorates windows itself still gives them a title bar. A user's own setting is kept.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (ok) KeepXErrorsQuiet();

@@ -10,7 +10,7 @@ PACKAGES=(
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev libxext-dev
-  openbox twm weston xwayland libdecor-0-plugin-1-cairo
+  openbox twm weston xwayland
   clang-format python3
 )
 
