@@ -86,7 +86,7 @@ sleep 1
 key Escape
 wait_exit $pid 30
 code=$?
-[ $code -eq 0 ] || fail "Esc after the box: exit code $code"
+[ $code -eq 0 ] || fail "Esc after the box: exit code $code: $(cat "$work/err")"
 echo "error box drawn and closed with Enter, the game went on, Esc ended it with 0"
 
 # 3. Nothing that can draw.
