@@ -37,11 +37,12 @@ fail() {
 }
 
 # Keys go to weston's X window (typed, as from a keyboard), which hands them to the Wayland
-# window it made active. Held 0.2 s: weston repeats a key held for 0.4 s.
+# window it made active. Held half a second (weston repeats no key here), so that a frame sees
+# it down however slowly the frames come.
 key() {
   xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
   xdotool keydown "$1"
-  sleep 0.2
+  sleep 0.5
   xdotool keyup "$1"
 }
 
@@ -53,10 +54,13 @@ start=$SECONDS
 env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
 wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
 echo "the demo's picture shown $((SECONDS - start)) s after the start"
-# Weston makes a new window active a moment after it is shown: Enter is typed again while the
-# course menu has not come.
+# Weston makes a new window active a moment after it is shown, and on a loaded machine
+# sometimes not at all: Enter is typed again while the course menu has not come, from the
+# second time on after a click on the game's window (the middle of weston's output lies in it
+# wherever weston has put it), as a player would. The game does nothing with a click here.
 menu=""
 for try in 1 2 3 4; do
+  [ $try -eq 1 ] || xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
   key Return
   wait_for 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" && { menu=yes; break; }
 done
@@ -79,7 +83,6 @@ wait_for 90 caption_bar || fail "no error box was drawn: $(cat "$work/err")"
 grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture"
 key Return
 wait_for 30 sh -c "! '$probe' count 1f3f7f 1" || fail "the box stayed after Enter"
-# The middle of weston's output lies in the game's window wherever weston has put it.
 xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
 wait_for 60 demo_shown || fail "the game did not go on after the box"
 sleep 1

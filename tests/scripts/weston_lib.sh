@@ -20,7 +20,10 @@ start_weston() {
   WESTON_RUNTIME=$(mktemp -d)
   chmod 0700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=wayland-test
-  weston --no-config --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+  # No key repeat: a test may hold a key down as long as a loaded machine needs for a frame to
+  # see it, without a second press.
+  printf '[keyboard]\nrepeat-rate=0\n' >"$WESTON_RUNTIME/weston.ini"
+  weston --config="$WESTON_RUNTIME/weston.ini" --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width="${size%x*}" --height="${size#*x}" --idle-time=0 "${extra[@]}" \
     >"$WESTON_RUNTIME/log" 2>&1 &
   WESTON_PID=$!
