@@ -72,11 +72,7 @@ code=$?
 echo "picture shown, Enter reached the game, Esc ended it with 0"
 
 # 2. The error box.
-dir=$(dirname "$bin")
-mkdir "$work/game"
-cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$work/game/"
-cp "$dir"/*.MID "$bin" "$work/game/" 2>/dev/null
-rm "$work/game/IMAGE/HAHEN.BMP"
+game_folder "$bin" "$work/game" one-missing
 env "${WESTON_ENV[@]}" "$work/game/$(basename "$bin")" 2>"$work/err" & pid=$!
 caption_bar() { "$probe" count 1f3f7f 3000; }
 wait_for 90 caption_bar || fail "no error box was drawn: $(cat "$work/err")"

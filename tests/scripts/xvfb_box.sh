@@ -96,11 +96,7 @@ grep -qx shown "$work/out" || fail "the message box did not return"
 echo "message box: closed on Enter"
 
 # The real program with one of its pictures missing.
-dir=$(dirname "$bin")
-mkdir "$work/game"
-cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$work/game/"
-cp "$dir"/*.MID "$bin" "$work/game/" 2>/dev/null
-rm "$work/game/IMAGE/HAHEN.BMP"
+game_folder "$bin" "$work/game" one-missing
 "$work/game/$(basename "$bin")" 2>"$work/game.err" & pid=$!
 box=$(find_window "エラー発生" 90) || fail "no error box appeared for the missing picture"
 wait_for 5 names_are "$box" "エラー発生" || fail "the error box's names are wrong"

@@ -69,24 +69,6 @@ screen_moves() {
     ! cmp -s "$work/a.ppm" "$work/b.ppm"
 }
 
-# A folder holding a copy of the program with all its files but one picture, or with only
-# the given picture.
-game_folder() {
-  local bin="$1" folder="$2" dir
-  dir=$(dirname "$bin")
-  mkdir -p "$folder"
-  case "$3" in
-    one-missing)
-      cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$folder/"
-      cp "$dir"/*.MID "$folder/" 2>/dev/null
-      rm "$folder/IMAGE/HAHEN.BMP" ;;
-    only:*)
-      mkdir -p "$folder/IMAGE"
-      cp "$dir/IMAGE/${3#only:}" "$folder/IMAGE/" ;;
-  esac
-  cp "$bin" "$folder/"
-}
-
 # Answers the error box in one of four ways, with no focus given from outside.
 answer_box() {
   case "$2" in

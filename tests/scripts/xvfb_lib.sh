@@ -164,3 +164,20 @@ still_in_stage1() {
   "$probe" same "$file" || fail "the game does not stand still"
 }
 
+# A folder holding a copy of the program with all its files but one picture (HAHEN.BMP, whose
+# loss opens the error box at the start), or with only the given picture.
+game_folder() {
+  local bin="$1" folder="$2" dir
+  dir=$(dirname "$bin")
+  mkdir -p "$folder"
+  case "$3" in
+    one-missing)
+      cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$folder/"
+      cp "$dir"/*.MID "$folder/" 2>/dev/null
+      rm "$folder/IMAGE/HAHEN.BMP" ;;
+    only:*)
+      mkdir -p "$folder/IMAGE"
+      cp "$dir/IMAGE/${3#only:}" "$folder/IMAGE/" ;;
+  esac
+  cp "$bin" "$folder/"
+}

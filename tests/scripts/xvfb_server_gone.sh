@@ -36,11 +36,7 @@ screen_moves() {
 }
 
 # The program from a folder of its own with one picture missing: its error box opens.
-mkdir "$work/game"
-cp -r "$(dirname "$bin")/IMAGE" "$(dirname "$bin")/SOUND" "$(dirname "$bin")/MIDI" "$bin" \
-  "$work/game/"
-cp "$(dirname "$bin")"/*.MID "$work/game/" 2>/dev/null
-rm "$work/game/IMAGE/HAHEN.BMP"
+game_folder "$bin" "$work/game" one-missing
 
 for run in $(seq 1 "$repetitions"); do
   start_xvfb 1024x768
