@@ -239,21 +239,17 @@ bool Viewable(Display* display, Window window) {
 // The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
 // owner may be gone (a window manager's check window after it ended): that error is caught.
 Window WindowIn(Display* display, Window owner, const char* name) {
-  const Atom atom = XInternAtom(display, name, True);
-  if (atom == None) return None;
-  Window named = None;
-  CatchXErrors(display, [&] {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, owner, atom, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                           &after, &data) == Success &&
-        type == XA_WINDOW && format == 32 && items == 1 && data)
-      named = *reinterpret_cast<Window*>(data);
-    if (data) XFree(data);
-  });
-  return named;
+  std::vector<unsigned long> named;
+  CatchXErrors(display, [&] { named = ListProperty(display, owner, name, XA_WINDOW); });
+  return named.size() == 1 ? named[0] : None;
+}
+
+// Whether a window manager that follows the desktop conventions runs: it names a window of its
+// own on the root, which names itself again (one left by a manager that has ended is gone, or
+// names nothing).
+bool ConventionsKept(Display* display) {
+  const Window check = WindowIn(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+  return check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
 // Whether the window is the active one: the one the window manager names in
@@ -263,8 +259,7 @@ Window WindowIn(Display* display, Window owner, const char* name) {
 // counts.
 bool IsActive(Display* display, Window window) {
   const Window root = DefaultRootWindow(display);
-  const Window check = WindowIn(display, root, "_NET_SUPPORTING_WM_CHECK");
-  if (check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check) {
+  if (ConventionsKept(display)) {
     const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
     int count = 0;
     Atom* properties = XListProperties(display, root, &count);
@@ -445,18 +440,8 @@ XWindowManager XWindowManagerNow() {
   if (!XGetWindowAttributes(display, root, &attributes) ||
       (attributes.all_event_masks & SubstructureRedirectMask) == 0)
     return XWindowManager::Absent;
-  // One that follows the desktop conventions names a window of its own on the root, which names
-  // itself again (one left by a manager that has ended is gone, or names nothing), and lists
-  // what it carries out.
-  const std::vector<unsigned long> check =
-      ListProperty(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-  std::vector<unsigned long> again;
-  if (check.size() == 1) {
-    CatchXErrors(display, [&] {
-      again = ListProperty(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    });
-  }
-  if (again.size() == 1 && again[0] == check[0]) {
+  // One that follows the desktop conventions lists what it carries out.
+  if (ConventionsKept(display)) {
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     for (unsigned long supported : ListProperty(display, root, "_NET_SUPPORTED", XA_ATOM))
       if (supported == fullScreen) return XWindowManager::FullScreen;
