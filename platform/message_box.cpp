@@ -11,6 +11,7 @@
 #include "platform/font.h"
 #include "platform/instance_lock.h"
 #include "platform/system.h"
+#include "platform/wayland.h"
 #include "platform/window.h"
 #include "platform/x11.h"
 
@@ -138,6 +139,7 @@ class Box {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!window_) return false;
+    WatchWaylandDisplay(window_);
     SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) return false;

@@ -14,6 +14,7 @@
 #include "platform/pointer.h"
 #include "platform/present.h"
 #include "platform/system.h"
+#include "platform/wayland.h"
 #include "platform/x11.h"
 
 namespace pf {
@@ -255,6 +256,7 @@ bool InitVideo() {
   // freed: the program crashes at a click. So the windows go without it; a compositor that
   // decorates windows itself still gives them a title bar. A user's own setting is kept.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+  NoteWaylandDisplayName();
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (ok) KeepXErrorsQuiet();
@@ -378,6 +380,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       gWin.failed = true;
       return 0;
     }
+    WatchWaylandDisplay(gWin.window);
     std::string reason;
     const bool presentStarted = StartPresent(gWin.window, config.fullScreen, config.clientWidth,
                                              config.clientHeight, &reason);

@@ -1,0 +1,20 @@
+#pragma once
+// The program's end when the display it shows on goes away (the X server or the Wayland
+// compositor ended or crashed, or the connection to it broke): without it the game can neither
+// show nor read anything. One line on stderr names the display, and the process ends at once
+// with exit code 1, without running destructors or exit handlers: they would tear down what
+// the other threads (the present, the sound) are still using, and the connection cannot be
+// closed in order anyway. The process's lock (a whole-file lock on an open file) goes with it.
+
+namespace pf {
+
+enum class LostDisplay { X, Wayland };
+
+// Writes "PROGRAM: the X display "NAME" went away (its server ended or the connection broke)"
+// (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). Only
+// the game's thread calls it, the thread that shows the game: a loss that another thread sees
+// is left to that one. Once: should a second call come meanwhile (a second connection lost at
+// the same moment), it waits for the end and writes nothing.
+[[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
+
+}  // namespace pf
