@@ -36,16 +36,6 @@ fail() {
   exit 1
 }
 
-# Keys go to weston's X window (typed, as from a keyboard), which hands them to the Wayland
-# window it made active. Held half a second (weston repeats no key here), so that a frame sees
-# it down however slowly the frames come.
-key() {
-  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
-  xdotool keydown "$1"
-  sleep 0.5
-  xdotool keyup "$1"
-}
-
 # Where the demo's largest sprite is on the screen ("X Y" of its corner), once it is shown.
 demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
 
@@ -61,11 +51,11 @@ echo "the demo's picture shown $((SECONDS - start)) s after the start"
 menu=""
 for try in 1 2 3 4; do
   [ $try -eq 1 ] || xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
-  key Return
+  weston_key Return
   wait_for 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" && { menu=yes; break; }
 done
 [ -n "$menu" ] || fail "Enter did not reach the game: no course menu"
-key Escape
+weston_key Escape
 wait_exit $pid 30
 code=$?
 [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
@@ -77,12 +67,12 @@ env "${WESTON_ENV[@]}" "$work/game/$(basename "$bin")" 2>"$work/err" & pid=$!
 caption_bar() { "$probe" count 1f3f7f 3000; }
 wait_for 90 caption_bar || fail "no error box was drawn: $(cat "$work/err")"
 grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture"
-key Return
+weston_key Return
 wait_for 30 sh -c "! '$probe' count 1f3f7f 1" || fail "the box stayed after Enter"
 xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
 wait_for 60 demo_shown || fail "the game did not go on after the box"
 sleep 1
-key Escape
+weston_key Escape
 wait_exit $pid 30
 code=$?
 [ $code -eq 0 ] || fail "Esc after the box: exit code $code: $(cat "$work/err")"

@@ -50,3 +50,13 @@ stop_weston() {
   WESTON_PID=""
   WESTON_RUNTIME=""
 }
+
+# Types a key into weston's X window, which hands it to the Wayland window weston has made
+# active. Held half a second (weston repeats no key here), so that a frame sees it down however
+# slowly the frames come.
+weston_key() {
+  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+  xdotool keydown "$1"
+  sleep 0.5
+  xdotool keyup "$1"
+}

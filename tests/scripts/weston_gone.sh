@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The Wayland compositor going away under a running game on Wayland without X (the session
+# ends, the compositor crashes): the program must end with exit code 1 and exactly one line on
+# stderr, naming the Wayland display, never as if the player had quit (0 and nothing said), and
+# never hang (a box open included); its lock must be free at once, and a new copy on a new
+# compositor must start and run rather than ask the first one. Each repetition starts weston
+# (with its X11 back end, in a virtual X display of its own), brings the program to the given
+# state, checks that it is there, and kills weston (SIGKILL and SIGTERM by turns):
+#   demo:   the opening demo, its picture moving (killed at a different moment each time);
+#   play:   stage 1 reached (the course menu seen, then left with F1), its picture moving;
+#   paused: stage 1 paused with S, standing still;
+#   box:    one picture missing, the error box open (drawn on weston's output, its text on
+#           stderr).
+# The limit on the end (10 s) holds for the sanitizer build on a loaded machine and still
+# catches a program that never ends; the times are printed (the two-second target is measured
+# by hand on the Release build). After the last repetition a new weston is started and a new
+# copy of the program must show its demo there.
+# Arguments: program, screen_probe, weston's output size (W H), state, repetitions.
+set -u
+bin="$1"
+probe="$2"
+width="$3"
+height="$4"
+state="$5"
+repetitions="$6"
+. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/weston_lib.sh"
+prepare_real_display
+need_tools cmp flock
+unset CI  # the box must be drawn, not only written to stderr
+# As in weston_game.sh: Mesa's drivers, which draw here, cannot be told apart by the leak check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_weston; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+name=$(basename "$bin")
+image="$(dirname "$bin")/IMAGE"
+run=0
+
+fail() {
+  echo "$name, $state, run $run: $1"
+  "$probe" save "$work/screen.ppm" >/dev/null 2>&1 && cp "$work/screen.ppm" /tmp/weston_gone_failed.ppm
+  exit 1
+}
+
+screen_moves() {
+  "$probe" save "$work/a.ppm" && sleep 1 && "$probe" save "$work/b.ppm" &&
+    ! cmp -s "$work/a.ppm" "$work/b.ppm"
+}
+
+demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
+menu_shown() { "$probe" shows "$image/LEVEL.BMP:0,0,640,480"; }
+
+# Enter until the course menu shows (weston may make the new window active late: from the
+# second try on the game's window is clicked first, as in weston_game.sh), then F1 until the
+# menu has gone and stage 1 plays.
+to_stage1() {
+  local try reached=""
+  for try in 1 2 3 4; do
+    [ $try -eq 1 ] || xdotool mousemove $((width / 2)) $((height / 2)) click 1
+    weston_key Return
+    wait_for 10 menu_shown && { reached=yes; break; }
+  done
+  [ -n "$reached" ] || fail "Enter did not reach the game: no course menu"
+  reached=""
+  for try in 1 2 3; do
+    weston_key F1
+    wait_for 10 sh -c "! '$probe' shows '$image/LEVEL.BMP:0,0,640,480'" && { reached=yes; break; }
+  done
+  [ -n "$reached" ] || fail "F1 did not leave the course menu"
+  wait_for 20 screen_moves || fail "stage 1 does not play"
+}
+
+# S, pressed again only while the screen still moves (a pause once made is never undone).
+pause_stage1() {
+  local try
+  for try in 1 2 3 4 5 6; do
+    weston_key s
+    sleep 1
+    "$probe" save "$work/still.ppm" || fail "the screen could not be read"
+    sleep 1
+    "$probe" same "$work/still.ppm" >/dev/null && return 0
+  done
+  fail "the game does not stand still after S"
+}
+
+# Every lock file the program made is free (a copy that hangs on would hold its flock).
+locks_free() {
+  local file found=""
+  for file in "$SHOOTER_LOCK_DIR"/* "$SHOOTER_LOCK_DIR"/.[!.]*; do
+    [ -f "$file" ] || continue
+    found=yes
+    flock -n "$file" true || { echo "$file is still locked"; return 1; }
+  done
+  [ -n "$found" ] || { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
+}
+
+# The program from a folder of its own with one picture missing: its error box opens.
+game_folder "$bin" "$work/game" one-missing
+start_xvfb 1024x768
+
+for run in $(seq 1 "$repetitions"); do
+  start_weston "${width}x${height}"
+  if [ "$state" = box ]; then
+    env "${WESTON_ENV[@]}" "$work/game/$name" 2>"$work/err" & pid=$!
+    wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
+    wait_for 10 grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture"
+    sleep 0.5
+  else
+    env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
+    wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    case "$state" in
+      demo)
+        wait_for 20 screen_moves || fail "the demo does not move"
+        sleep "0.$((run * 37 % 10))" ;;
+      play) to_stage1 ;;
+      paused)
+        to_stage1
+        pause_stage1 ;;
+      *) fail "no such state" ;;
+    esac
+  fi
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before weston: $(cat "$work/err")"
+  before=$(wc -l <"$work/err")
+  # By turns, shooter_wide beginning with SIGKILL and shooter_std with SIGTERM, so that a state
+  # run once meets both between the two programs.
+  signal=$([ $(((run + $([ "$name" = shooter_std ] && echo 1 || echo 0)) % 2)) -eq 1 ] &&
+    echo KILL || echo TERM)
+  start=$(date +%s%N)
+  kill -$signal "$WESTON_PID"
+  # At most 10 s (bash's note that weston was killed kept off stderr).
+  { wait_exit "$pid" 10; } 2>/dev/null
+  code=$?
+  ms=$((($(date +%s%N) - start) / 1000000))
+  [ $code -ne 124 ] || fail "still running 10 s after weston was killed (SIG$signal)"
+  pid=""
+  wait "$WESTON_PID" 2>/dev/null
+  WESTON_PID=""
+  lines=$(tail -n +$((before + 1)) "$work/err")
+  [ $code -eq 1 ] || fail "exit code $code (not 1) after SIG$signal to weston: $lines"
+  [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
+    fail "not one line on stderr after SIG$signal to weston: $lines"
+  expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away (its compositor ended or the connection broke)"
+  [ "$lines" = "$expected" ] || fail "the line does not name the display $WAYLAND_DISPLAY: $lines"
+  locks_free || fail "the lock is not free after the end"
+  echo "$name, $state, run $run: SIG$signal to weston, ended in $ms ms with 1: $lines"
+  stop_weston
+done
+
+# A new copy on a new compositor (the same display name, so the same lock file) runs.
+start_weston "${width}x${height}"
+env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
+wait_for 90 demo_shown || fail "a new copy on a new weston shows no demo: $(cat "$work/err")"
+kill -TERM "$pid"
+wait_exit "$pid" 30
+code=$?
+pid=""
+[ $code -eq 0 ] || fail "the new copy ended with $code after SIGTERM: $(cat "$work/err")"
+echo "$name: a new copy on a new weston showed its demo and ended with 0 on SIGTERM"
