@@ -17,10 +17,11 @@ namespace {
 // the six seconds it waits.
 constexpr uint32_t kBackOnScreenMillis = 3000;
 constexpr uint32_t kActiveMillis = 4500;
-// How often the window is looked at (each look asks the X server a few round trips), and how
-// many looks at least come before a wait is given up: a game that got little time from a busy
-// machine has looked too rarely to tell.
-constexpr uint32_t kLookMillis = 10;
+// How often the window is looked at (about once a frame: each look asks the X server a few
+// round trips, which a busy server answers slowly), and how many looks at least come before a
+// wait is given up: a game that got little time from a busy machine has looked too rarely to
+// tell.
+constexpr uint32_t kLookMillis = 40;
 constexpr int kLeastLooks = 10;
 
 enum class Stage { Idle, BackOnScreen, Active };
