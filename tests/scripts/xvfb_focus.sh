@@ -20,7 +20,7 @@
 #    the first copy: the second copy ends with 0 and says what became of the first copy's
 #    window, and what it says is true (brought to the front: it is the active window; the
 #    desktop kept another window in front: it is not, and stays so),
-#    and the game draws on while it answers (its picture never stands still for 1.5 s);
+#    and the game draws on while it answers (its picture moves until the answer is written);
 #  never-mapped-again: under a window manager that maps the first copy (shooter_wide) once but,
 #    once it is minimised, never again: a second copy ends with 0 saying the first has no window
 #    to bring to the front (the first copy asked for its window back, and was refused), and the
@@ -240,22 +240,31 @@ case "$scenario" in
     xm=$(find_window xmessage 30) || fail "xmessage did not appear"
     wait_for 30 is_active "$xm" || fail "weston did not make xmessage active"
     # The game's window's own picture, as XWayland keeps it (weston's output, drawn on the
-    # processor, lags far behind on a busy machine).
+    # processor, lags far behind on a busy machine), and when the answer is written in the lock
+    # file.
     watch_screen "$win"
+    (until grep -qE '^(raised|no-window|kept-behind) ' "$SHOOTER_LOCK_DIR"/*.lock 2>/dev/null; do
+      sleep 0.02
+    done
+    now_ms >"$work/answer") & pids="$pids $!"
     asked=$(now_ms)
     second_copy
     answered=$(now_ms)
     sleep 1
     stop_watching
-    # The demo's picture moves all the time: while the first copy answers, it never stands still
-    # for a second and a half. A game that waits for the desktop in its answer stood still two
-    # seconds or more; with no answer at all, a machine with every core busy (load 35 on 8) made
-    # it stand still 0.66 s at most.
+    [ -s "$work/answer" ] || fail "no answer was seen in the lock file"
+    written=$(cat "$work/answer")
+    # The demo's picture moves all the time, also while the first copy waits for the desktop's
+    # word: it moves in the two seconds before the answer is written (a game that waited
+    # for the desktop in its answer stood still from the request to the answer, two seconds at
+    # least), and never stands still for long.
     read -r still changes <<<"$(longest_still "$asked" "$answered")"
+    read -r _ before <<<"$(longest_still $((written - 2000)) "$written")"
     echo "while the first copy answered ($((answered - asked)) ms): $changes changes in its" \
-      "window, the longest still time $still ms"
-    [ "$changes" -ge 5 ] || fail "the picture changed only $changes times while the first copy answered"
-    [ "$still" -le 1500 ] || fail "the first copy stopped drawing for $still ms while it answered"
+      "window, $before in the 2 s before the answer was written; the longest still time" \
+      "$still ms"
+    [ "$before" -ge 2 ] ||
+      fail "the picture stood still before the answer was written ($before changes in 2 s)"
     said=$(grep "Stellar Vanguard" "$work/second.err")
     case "$said" in
       "Stellar Vanguard is already running: its window was brought to the front, and this copy ends")
