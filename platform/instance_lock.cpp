@@ -46,8 +46,9 @@ void OnRaiseSignal(int) { gRaiseRequested.store(true); }
 constexpr const char* kRaised = "raised";
 constexpr const char* kNoWindow = "no-window";
 constexpr const char* kKeptBehind = "kept-behind";
-// The holder answers once it has waited for its window to come back on the screen and then to
-// become the active one (up to four and a half seconds), and its loop may be busy a moment.
+// The holder answers once it has seen its window come back on the screen and then become the
+// active one, or given up (four and a half seconds after the request at most), and its loop may
+// be busy a moment.
 constexpr int kRaiseAnswerMillis = 6000;
 // How long a copy looks for a holder it may ask: an older copy catches the signal only just
 // after it has taken the lock.
@@ -212,12 +213,12 @@ void WriteLockFile(const std::string& answer) {
 
 RaiseAnswer AnswerIn(const std::string& content) {
   const size_t line = content.find('\n');
-  if (line == std::string::npos || content.back() != '\n') return RaiseAnswer::None;
+  if (line == std::string::npos || content.back() != '\n') return RaiseAnswer::Unanswered;
   const std::string answer = content.substr(line + 1);
   if (answer.rfind(std::string(kRaised) + " ", 0) == 0) return RaiseAnswer::Raised;
   if (answer.rfind(std::string(kNoWindow) + " ", 0) == 0) return RaiseAnswer::NoWindow;
   if (answer.rfind(std::string(kKeptBehind) + " ", 0) == 0) return RaiseAnswer::KeptBehind;
-  return RaiseAnswer::None;
+  return RaiseAnswer::Unanswered;
 }
 
 struct flock WholeFile(short type) {
@@ -373,13 +374,13 @@ Taking AskHolder(int fd, const std::string& path, RaiseAnswer* said, std::string
         stranger = h.pid;
         continue;
       }
-      *said = RaiseAnswer::None;
-      for (int waited = 0; waited < kRaiseAnswerMillis && *said == RaiseAnswer::None;
+      *said = RaiseAnswer::Unanswered;
+      for (int waited = 0; waited < kRaiseAnswerMillis && *said == RaiseAnswer::Unanswered;
            waited += 10) {
         usleep(10000);
         const std::string now = ReadLockFile(fd);
         if (now != before) *said = AnswerIn(now);
-        if (*said == RaiseAnswer::None) {
+        if (*said == RaiseAnswer::Unanswered) {
           const Taking again = TakeLocks(fd, path);
           if (again != Taking::Held) return again;
         }
@@ -424,7 +425,7 @@ LockLineMatch MatchLockLine(const char* line, unsigned long long device, unsigne
 InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer,
                                  std::string* holder) {
   ReleaseInstanceLock();
-  if (answer) *answer = RaiseAnswer::None;
+  if (answer) *answer = RaiseAnswer::Unanswered;
   std::string problem;
   const std::string folder = LockFolder(&problem);
   if (folder.empty()) {
@@ -446,7 +447,7 @@ InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer,
                  path.c_str(), std::strerror(errno));
     return InstanceLock::First;
   }
-  RaiseAnswer said = RaiseAnswer::None;
+  RaiseAnswer said = RaiseAnswer::Unanswered;
   Taking taking = TakeLocks(fd, path);
   if (taking == Taking::Held) taking = AskHolder(fd, path, &said, holder);
   switch (taking) {

@@ -9,14 +9,14 @@ namespace pf {
 // headless copy has its own). First: this process holds it until released or until it exits;
 // also when the lock comes free while this copy looks for its holder. Other: another process
 // holds it. *answer then tells what became of the request to come to the front: what the
-// holder said within six seconds (None: it said nothing), NotAsked when no holder could be
+// holder said within six seconds (Unanswered: it said nothing), NotAsked when no holder could be
 // found, or HeldByOther when the kernel names a holder of this very file that is not a copy of
 // the program (which is then named in *holder: "flock, pid 1234"), so no one was asked.
 enum class InstanceLock { First, Other };
 // What became of a request to come to the front. The holder says Raised (its window is now
 // the active one), NoWindow (it has none on the screen) or KeptBehind (it asked for the front
 // and the desktop kept another window there).
-enum class RaiseAnswer { None, Raised, NoWindow, KeptBehind, NotAsked, HeldByOther };
+enum class RaiseAnswer { Unanswered, Raised, NoWindow, KeptBehind, NotAsked, HeldByOther };
 InstanceLock AcquireInstanceLock(const std::string& name, RaiseAnswer* answer = nullptr,
                                  std::string* holder = nullptr);
 // Clears the holder's pid from the lock file and lets the lock go.

@@ -9,7 +9,7 @@
 
 #include "platform/codes.h"
 #include "platform/font.h"
-#include "platform/instance_lock.h"
+#include "platform/raise.h"
 #include "platform/system.h"
 #include "platform/wayland.h"
 #include "platform/window.h"
@@ -169,7 +169,7 @@ class Box {
         break;
       }
       // Another copy of the program asked this one to come to the front: the box comes.
-      if (TakeRaiseRequest()) AnswerRaiseRequest(BringToFront(window_));
+      AnswerFrontRequests(window_);
       // Polled, not waited for: a thread waiting in SDL is woken by an X event that SDL sends,
       // over a connection of its own, to the newest window, which would be the box; sent just
       // before the box closes, it can reach the server after the box is gone.

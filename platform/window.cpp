@@ -10,9 +10,9 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
-#include "platform/instance_lock.h"
 #include "platform/pointer.h"
 #include "platform/present.h"
+#include "platform/raise.h"
 #include "platform/system.h"
 #include "platform/wayland.h"
 #include "platform/x11.h"
@@ -187,7 +187,7 @@ bool PumpedRecently(int64_t now) {
 }
 
 void PumpSdl() {
-  if (TakeRaiseRequest()) AnswerRaiseRequest(BringToFront(gWin.window));
+  AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
   if (PumpedRecently(now)) return;

@@ -1,8 +1,5 @@
 #include "platform/x11.h"
 
-// Before Xlib, whose macro None would stand for the enums' own None.
-#include "platform/instance_lock.h"
-
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -217,20 +214,6 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
-// How long a window brought to the front may take to come back on the screen, and then to
-// become the active window.
-constexpr int kBackOnScreenMillis = 2500;
-constexpr int kActiveMillis = 2000;
-
-// Polls `done` every 10 ms until it holds or the time is out; whether it held.
-bool WaitUntil(int millis, const std::function<bool()>& done) {
-  for (int waited = 0; !done(); waited += 10) {
-    if (waited >= millis) return false;
-    SDL_Delay(10);
-  }
-  return true;
-}
-
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
@@ -356,39 +339,44 @@ bool FocusWindow(SDL_Window* window) {
   return !OnX11(window, &info) || TakeFocus(info);
 }
 
-RaiseAnswer BringToFront(SDL_Window* window) {
-  if (!window) return RaiseAnswer::NoWindow;
-  // SDL restores only a window its flags call minimised, which they do once it has read the
-  // window manager's events: those that came in so far are read now, and while the window is
-  // waited for.
-  SDL_PumpEvents();
-  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0)
-    return RaiseAnswer::NoWindow;
-  bool restored = false;
-  const auto restore = [&] {
-    if (restored || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0) return;
-    SDL_RestoreWindow(window);
-    restored = true;
-  };
-  restore();
+bool XWindowViewable(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!OnX11(window, &info))
-    return FocusWindow(window) ? RaiseAnswer::Raised : RaiseAnswer::NoWindow;
+  return OnX11(window, &info) && Viewable(info.info.x11.display, info.info.x11.window);
+}
+
+void XAskToShow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return;
   Display* display = info.info.x11.display;
   const Window xwindow = info.info.x11.window;
-  // A minimised window is mapped again by the window manager, some time after the request.
-  if (!WaitUntil(kBackOnScreenMillis, [&] {
-        if (Viewable(display, xwindow)) return true;
-        SDL_PumpEvents();
-        restore();
-        return false;
-      }))
-    return RaiseAnswer::NoWindow;
-  SDL_RaiseWindow(window);
-  if (!TakeFocus(info)) return RaiseAnswer::NoWindow;
-  return WaitUntil(kActiveMillis, [&] { return IsActive(display, xwindow); })
-             ? RaiseAnswer::Raised
-             : RaiseAnswer::KeptBehind;
+  if (ConventionsKept(display)) {
+    // Asks the window manager to make it the active window, which brings a minimised one back.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xwindow;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // asked by the application itself
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
+  // The way out of the iconic state every window manager knows (and, with none, the map
+  // itself). No wait for the map: SDL hears of it through its events.
+  XMapRaised(display, xwindow);
+  XFlush(display);
+}
+
+bool XTakeFront(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
+  return TakeFocus(info);
+}
+
+bool XWindowActive(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) && IsActive(info.info.x11.display, info.info.x11.window);
 }
 
 void SetWindowNames(SDL_Window* window, const std::string& title) {

@@ -13,8 +13,6 @@ typedef struct _XDisplay Display;  // Xlib's connection, without Xlib itself
 
 namespace pf {
 
-enum class RaiseAnswer;  // platform/instance_lock.h
-
 // From now on an X protocol error on any X connection of the process (SDL's, or one of our
 // own threads') is written to stderr and the program goes on, instead of Xlib's default, which
 // ends the process. Xlib has one error handler for the whole process: it runs on the thread
@@ -58,16 +56,22 @@ int CatchXErrors(Display* display, const std::function<void()>& requests);
 // nowhere. False when the window is not on the screen, also when it left the screen a moment
 // before the focus request reached the server (that error is expected, caught and not logged).
 bool FocusWindow(SDL_Window* window);
-// Brings a window of ours to the front at another copy's request and says what became of it:
-// Raised, once it is the active window (the one the window manager names in
-// _NET_ACTIVE_WINDOW, else the one with the input focus); NoWindow, when it is neither shown
-// nor minimised, or not back on the screen within two and a half seconds; KeptBehind, when it was
-// asked for the front and the desktop did not make it active within two seconds (XWayland under a
-// compositor that keeps focus requests of X clients from changing its active window). A
-// minimised window comes back through the window manager some time after the request: it is
-// waited for before it is given the focus. Elsewhere than X11: Raised or NoWindow as
-// FocusWindow says.
-RaiseAnswer BringToFront(SDL_Window* window);
+// The steps of bringing a window of ours to the front on X11, none of which waits for the
+// window manager (raise.cpp carries them out over frames, looking between them). All are false
+// or do nothing elsewhere than X11.
+// Whether the window is on the screen (mapped, and its parents too).
+bool XWindowViewable(SDL_Window* window);
+// Asks for a window off the screen (minimised) to come back: the window manager is asked to
+// make it the active window where it keeps the desktop conventions, and the window is mapped
+// as the window manager expects of a window leaving the iconic state (with none, that maps it).
+// SDL's own restore would wait for the map with no limit.
+void XAskToShow(SDL_Window* window);
+// Raises a window on the screen and gives it the keyboard focus (a window manager is asked
+// too); false when it is not on the screen (the error that says so is expected and caught).
+bool XTakeFront(SDL_Window* window);
+// Whether the window is the active one: the one the window manager names in
+// _NET_ACTIVE_WINDOW where one runs that keeps it, else the one with the input focus.
+bool XWindowActive(SDL_Window* window);
 // Names the window (a UTF-8 title) for every reader: SDL writes WM_NAME through the process's
 // locale, which under the C locale turns any character outside ASCII into garbage, so WM_NAME
 // is written again as STRING (Latin-1 titles) or COMPOUND_TEXT, which Xlib makes from UTF-8

@@ -111,7 +111,7 @@ void gvSystem::Init() {
 
 int gvSystem::CheckInstance(const char* title) {
   std::string name = std::string(title) + ":GvMutex";
-  pf::RaiseAnswer answer = pf::RaiseAnswer::None;
+  pf::RaiseAnswer answer = pf::RaiseAnswer::Unanswered;
   std::string holder;
   if (pf::AcquireInstanceLock(name, &answer, &holder) == pf::InstanceLock::Other) {
     if (answer == pf::RaiseAnswer::HeldByOther) {

@@ -97,8 +97,9 @@ TEST(InstanceLock, OnePerDisplayAndTheHolderAnswers) {
       pf::SetHeadless(c.headless);
       pf::RaiseAnswer answer = pf::RaiseAnswer::Raised;
       if (pf::AcquireInstanceLock("Title:GvMutex", &answer) != c.expected) return 1;
-      const auto expectedAnswer = c.expected == pf::InstanceLock::Other ? pf::RaiseAnswer::NoWindow
-                                                                        : pf::RaiseAnswer::None;
+      const auto expectedAnswer = c.expected == pf::InstanceLock::Other
+                                      ? pf::RaiseAnswer::NoWindow
+                                      : pf::RaiseAnswer::Unanswered;
       return answer == expectedAnswer ? 0 : 2;
     });
     EXPECT_EQ(code, 0) << c.display << (c.headless ? " headless" : "");
@@ -251,7 +252,7 @@ TEST(InstanceLock, ReleaseLeavesNoPidInTheFile) {
     if (WaitForRaise()) pf::AnswerRaiseRequest(pf::RaiseAnswer::Raised);
   });
   const int code = InChild([] {
-    pf::RaiseAnswer answer = pf::RaiseAnswer::None;
+    pf::RaiseAnswer answer = pf::RaiseAnswer::Unanswered;
     if (pf::AcquireInstanceLock("Title:GvMutex", &answer) != pf::InstanceLock::Other) return 1;
     return answer == pf::RaiseAnswer::Raised ? 0 : 2;
   });
@@ -364,13 +365,14 @@ TEST(InstanceLock, HoldersOfEveryKind) {
            HolderCase{Hold::FlockPassedOn, true, Frees::AtTheEnd, InstanceLock::Other,
                       RaiseAnswer::HeldByOther, "flock by a process without the file"},
            HolderCase{Hold::RecordLock, true, Frees::AtTheEnd, InstanceLock::First,
-                      RaiseAnswer::None, "record lock alone, by a copy"},
+                      RaiseAnswer::Unanswered, "record lock alone, by a copy"},
            HolderCase{Hold::RecordLock, false, Frees::AtTheEnd, InstanceLock::First,
-                      RaiseAnswer::None, "record lock alone, by a process that is no copy"},
+                      RaiseAnswer::Unanswered, "record lock alone, by a process that is no copy"},
            HolderCase{Hold::Flock, false, Frees::SoonAfterStart, InstanceLock::First,
-                      RaiseAnswer::None, "flock by a process that is no copy, freed in 0.3 s"},
+                      RaiseAnswer::Unanswered,
+                      "flock by a process that is no copy, freed in 0.3 s"},
            HolderCase{Hold::Flock, true, Frees::SoonAfterAsked, InstanceLock::First,
-                      RaiseAnswer::None, "flock by a copy that ends once asked"},
+                      RaiseAnswer::Unanswered, "flock by a copy that ends once asked"},
        }) {
     SCOPED_TRACE(c.what);
     const pid_t bystander = fork();

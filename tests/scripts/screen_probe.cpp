@@ -36,6 +36,22 @@
 //     of its samples (as for find) matching. Exit 0 when it is found; prints where.
 //   screen_probe count RRGGBB MIN
 //     prints how many screen pixels have exactly that colour; exit 0 when at least MIN do.
+//   screen_probe changes [WINDOW]
+//     reads the screen (or the window of that id, whose own picture an X server without a
+//     root picture keeps: XWayland) again and again and writes a line for every reading that
+//     differs from the one before: the time it was read, in milliseconds of the system clock (as
+//     `date +%s%3N` prints it), so that the longest time a moving picture stood still can be
+//     told. Writes "watching" once it has its first reading. Runs until it is killed (ten
+//     minutes at most).
+//   screen_probe stubborn-wm
+//     a window manager that maps each window once, at its first request, and carries out a
+//     request to minimise one (unmapped, with the iconic WM_STATE and _NET_WM_STATE_HIDDEN);
+//     from then on it never maps that window again: it writes "refused to map 0xID" for every
+//     request to map it, and "refused to activate 0xID" for every _NET_ACTIVE_WINDOW message
+//     naming it. Writes "managing" once it manages the screen ("another manager runs" and exit
+//     1 where one does), "mapped 0xID" and "minimised 0xID" as it does so. Runs until it is
+//     killed (ten minutes at most).
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -428,6 +444,120 @@ int WatchFullScreenRequests() {
   return 0;
 }
 
+long long NowMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+int Changes(Window window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  const Window root = window ? window : DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, root, &attributes)) return 2;
+  std::vector<char> last;
+  const long long end = NowMillis() + 600 * 1000;
+  while (NowMillis() < end) {
+    XImage* image =
+        XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return 2;
+    const long long read = NowMillis();
+    const size_t size = static_cast<size_t>(image->bytes_per_line) * image->height;
+    if (last.empty()) {
+      last.assign(image->data, image->data + size);
+      std::printf("watching\n");
+    } else if (!std::equal(last.begin(), last.end(), image->data)) {
+      std::copy(image->data, image->data + size, last.begin());
+      std::printf("%lld\n", read);
+    }
+    std::fflush(stdout);
+    XDestroyImage(image);
+    const timespec pause{0, 2000000};
+    nanosleep(&pause, nullptr);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
+bool gOtherManager = false;
+int OnManagerError(Display*, XErrorEvent* error) {
+  if (error->request_code == 2) gOtherManager = true;  // X_ChangeWindowAttributes
+  return 0;  // a window that went away meanwhile: nothing to do
+}
+
+int StubbornWindowManager() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetErrorHandler(OnManagerError);
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  if (gOtherManager) {
+    std::printf("another manager runs\n");
+    return 1;
+  }
+  const Atom changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const Atom netState = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+  const Atom activate = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  std::vector<Window> mapped, minimised;
+  const auto in = [](const std::vector<Window>& list, Window w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+  };
+  std::printf("managing\n");
+  std::fflush(stdout);
+  const time_t end = std::time(nullptr) + 600;
+  while (std::time(nullptr) < end) {
+    if (XPending(display) == 0) {
+      const timespec pause{0, 5000000};
+      nanosleep(&pause, nullptr);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& r = event.xconfigurerequest;
+      XWindowChanges changes{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+      XConfigureWindow(display, r.window, static_cast<unsigned>(r.value_mask), &changes);
+    } else if (event.type == MapRequest) {
+      const Window w = event.xmaprequest.window;
+      if (in(minimised, w)) {
+        std::printf("refused to map 0x%lx\n", w);
+      } else {
+        const long normal[2] = {1, 0};  // NormalState
+        XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(normal), 2);
+        XMapWindow(display, w);
+        if (!in(mapped, w)) {
+          mapped.push_back(w);
+          std::printf("mapped 0x%lx\n", w);
+        }
+      }
+    } else if (event.type == ClientMessage && event.xclient.message_type == changeState &&
+               event.xclient.data.l[0] == 3 /* IconicState */) {
+      const Window w = event.xclient.window;
+      if (!in(minimised, w)) minimised.push_back(w);
+      const long iconic[2] = {3, 0};
+      XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(iconic), 2);
+      const long states[1] = {static_cast<long>(hidden)};
+      XChangeProperty(display, w, netState, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(states), 1);
+      XUnmapWindow(display, w);
+      std::printf("minimised 0x%lx\n", w);
+    } else if (event.type == ClientMessage && event.xclient.message_type == activate &&
+               in(minimised, event.xclient.window)) {
+      std::printf("refused to activate 0x%lx\n", event.xclient.window);
+    }
+    XFlush(display);
+    std::fflush(stdout);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -439,6 +569,9 @@ int main(int argc, char** argv) {
   if (command == "unfocus") return Unfocus();
   if (command == "managed") return Managed();
   if (command == "full-screen-requests") return WatchFullScreenRequests();
+  if (command == "changes")
+    return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);
+  if (command == "stubborn-wm") return StubbornWindowManager();
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {

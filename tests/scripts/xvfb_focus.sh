@@ -19,7 +19,16 @@
 #  second-copy-xwayland: under weston with XWayland, another X window (xmessage) in front of
 #    the first copy: the second copy ends with 0 and says what became of the first copy's
 #    window, and what it says is true (brought to the front: it is the active window; the
-#    desktop kept another window in front: it is not, and stays so);
+#    desktop kept another window in front: it is not, and stays so),
+#    and the game draws on while it answers (its picture moves until the answer is written);
+#  never-mapped-again: under a window manager that maps the first copy (shooter_wide) once but,
+#    once it is minimised, never again: a second copy ends with 0 saying the first has no window
+#    to bring to the front (the first copy asked for its window back, and was refused), and the
+#    first copy goes on (SIGTERM ends it with 0);
+#  second-copy-wayland: on weston without X, the first copy (shooter_wide) with the keyboard
+#    (Enter reached it): a second copy says its window was brought to the front; then with
+#    weston-flower in front holding the keyboard: the second copy says the desktop kept another
+#    window in front, and so it did (weston-flower kept the keyboard throughout);
 #  other-display-and-headless: while shooter_std runs, a copy on another display and a
 #    headless one start beside it;
 #  over-a-hundred-boxes: shooter_std copied into a folder with only the background picture
@@ -97,6 +106,27 @@ active_window() {
 is_active() { [ "$(active_window)" = "$(($1))" ]; }
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 map_state_is() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2"; }
+
+# Reads the screen (or the picture of the given window) from now on, a line for every change
+# (screen_probe changes) in $work/changes; stop_watching stops it.
+watch_screen() {
+  "$probe" changes ${1:-} >"$work/changes" & watcher=$!
+  pids="$pids $watcher"
+  wait_for 30 grep -q watching "$work/changes" || fail "the screen cannot be watched"
+}
+stop_watching() { kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null; }
+now_ms() { date +%s%3N; }
+
+# "LONGEST COUNT": the longest time in ms the screen stood still between the first change
+# after FROM and TO (both in ms of the clock; a still time that lasts past TO counts whole, up
+# to the next change or to TO), and how many changes came in that time.
+longest_still() {
+  awk -v from="$1" -v to="$2" '/^[0-9]+$/ && $1 >= from {
+      if (prev) { g = $1 - prev; if (g > max) max = g; n++ }
+      prev = $1; if ($1 >= to) { done = 1; exit } }
+    END { if (!done && prev && to - prev > max) max = to - prev; printf "%d %d\n", max, n }' \
+    "$work/changes"
+}
 
 # Starts a second copy of shooter_wide, which must end with 0; its stderr in $work/second.err.
 second_copy() {
@@ -209,7 +239,32 @@ case "$scenario" in
     xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & pids="$pids $!"
     xm=$(find_window xmessage 30) || fail "xmessage did not appear"
     wait_for 30 is_active "$xm" || fail "weston did not make xmessage active"
+    # The game's window's own picture, as XWayland keeps it (weston's output, drawn on the
+    # processor, lags far behind on a busy machine), and when the answer is written in the lock
+    # file.
+    watch_screen "$win"
+    (until grep -qE '^(raised|no-window|kept-behind) ' "$SHOOTER_LOCK_DIR"/*.lock 2>/dev/null; do
+      sleep 0.02
+    done
+    now_ms >"$work/answer") & pids="$pids $!"
+    asked=$(now_ms)
     second_copy
+    answered=$(now_ms)
+    sleep 1
+    stop_watching
+    [ -s "$work/answer" ] || fail "no answer was seen in the lock file"
+    written=$(cat "$work/answer")
+    # The demo's picture moves all the time, also while the first copy waits for the desktop's
+    # word: it moves in the two seconds before the answer is written (a game that waited
+    # for the desktop in its answer stood still from the request to the answer, two seconds at
+    # least), and never stands still for long.
+    read -r still changes <<<"$(longest_still "$asked" "$answered")"
+    read -r _ before <<<"$(longest_still $((written - 2000)) "$written")"
+    echo "while the first copy answered ($((answered - asked)) ms): $changes changes in its" \
+      "window, $before in the 2 s before the answer was written; the longest still time" \
+      "$still ms"
+    [ "$before" -ge 2 ] ||
+      fail "the picture stood still before the answer was written ($before changes in 2 s)"
     said=$(grep "Stellar Vanguard" "$work/second.err")
     case "$said" in
       "Stellar Vanguard is already running: its window was brought to the front, and this copy ends")
@@ -223,6 +278,67 @@ case "$scenario" in
     echo "second copy under XWayland: '$said', and so it is"
     kill $first
     wait_exit $first 60 || fail "the first copy did not end with 0 on SIGTERM" ;;
+
+  never-mapped-again)
+    "$probe" stubborn-wm >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+    "$wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+    wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
+    xdotool windowminimize "$win"
+    wait_for 10 map_state_is "$win" IsUnMapped || fail "the first copy's window was not minimised"
+    second_copy
+    grep -qx "Stellar Vanguard is already running: it has no window to bring to the front, and this copy ends" \
+      "$work/second.err" || fail "the second copy says: $(cat "$work/second.err")"
+    grep -q "refused to map $(printf '0x%x' "$win")" "$work/wm" ||
+      fail "the first copy did not ask for its window back: $(cat "$work/wm")"
+    kill $first
+    wait_exit $first 30 || fail "the first copy did not end with 0 on SIGTERM after it answered"
+    echo "never mapped again: the first copy answered that it has no window, and went on" ;;
+
+  second-copy-wayland)
+    need_tools weston-flower
+    # Mesa's drivers, which draw here, are unloaded before the leak check runs (see
+    # weston_game.sh): no leak check for these runs.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+    start_weston 1024x768
+    image="$(dirname "$wide")/IMAGE"
+    env "${WESTON_ENV[@]}" "$wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    wait_for 90 "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300" ||
+      fail "the first copy's picture was not shown: $(cat "$work/first.err")"
+    # The game gets the keyboard from a click (weston activates a new window a moment after
+    # it is shown, on a loaded machine not always): Enter reaches it, which shows the menu.
+    menu=""
+    for try in 1 2 3 4; do
+      xdotool mousemove 512 384 click 1
+      xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+      xdotool keydown Return
+      sleep 0.5
+      xdotool keyup Return
+      wait_for 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" && { menu=yes; break; }
+    done
+    [ -n "$menu" ] || fail "the first copy did not get the keyboard: Enter showed no menu"
+    env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
+    wait_exit $pid 60 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
+    grep -qx "Stellar Vanguard is already running: its window was brought to the front, and this copy ends" \
+      "$work/second.err" || fail "with the keyboard, the second copy says: $(cat "$work/second.err")"
+    echo "with the keyboard: brought to the front"
+    # weston-flower comes in front and takes the keyboard (its own protocol log says when).
+    env "${WESTON_ENV[@]}" WAYLAND_DEBUG=client weston-flower 2>"$work/flower.log" &
+    pids="$pids $!"
+    wait_for 30 grep -q "wl_keyboard@[0-9]*\.enter" "$work/flower.log" ||
+      fail "weston-flower did not get the keyboard"
+    env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
+    wait_exit $pid 60 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
+    grep -qx "Stellar Vanguard is already running: its window was asked to come to the front, but the desktop kept another window in front, and this copy ends" \
+      "$work/second.err" || fail "behind weston-flower, the second copy says: $(cat "$work/second.err")"
+    grep -q "wl_keyboard@[0-9]*\.leave" "$work/flower.log" &&
+      fail "said kept behind, but weston-flower lost the keyboard"
+    echo "behind weston-flower: the desktop kept it in front, and so it did"
+    kill $first
+    wait_exit $first 30 || fail "the first copy did not end with 0 on SIGTERM" ;;
 
   other-display-and-headless)
     start_after_box "$std" click

@@ -1,0 +1,20 @@
+#pragma once
+// A second copy's request to bring the first one's window to the front, answered while the
+// game goes on: the raise and its checks are spread over the passes of the event loop.
+struct SDL_Window;
+
+namespace pf {
+
+// Called at every pass of an event loop, with the window that is to come to the front there
+// (the game's, or a box's over it; null where there is none). When another copy has asked,
+// it starts bringing that window to the front; later passes look what became of it, never
+// waiting, and once that is known the copy that asked is answered (AnswerRaiseRequest):
+// Raised, once the window is the active one (on X11 the one the window manager names active,
+// else the one with the input focus; elsewhere the one with the keyboard focus); KeptBehind,
+// when it was asked for the front and the desktop kept another window there; NoWindow, when
+// it is neither shown nor minimised, or does not come back on the screen. Should the window
+// change while it runs (a box opened or closed), the new one is brought instead, within the
+// same time.
+void AnswerFrontRequests(SDL_Window* window);
+
+}  // namespace pf
