@@ -86,7 +86,12 @@ closed=$(awk -v pid="pid=$pid" '/ connected from / {ours[$9] = index($0, pid " "
   "$SHOOTER_LOCK_DIR/clients")
 opened=$(grep -c "connected from .*pid=$pid " "$SHOOTER_LOCK_DIR/clients")
 [ "$opened" -gt 0 ] || fail "the server logged no connection of the program's"
-[ "$closed" -le 1 ] || fail "the program opened and closed $closed connections while it ran, not one"
+# On a screen whose pixels are not 32 bits, the present's thread opens its connection, finds
+# the pixels not its own and closes it again, and the present writes into SDL's window image.
+allowed=1
+[ "$depth" = 24 ] || allowed=2
+[ "$closed" -le $allowed ] ||
+  fail "the program opened and closed $closed connections while it ran, not $allowed"
 end_with_escape "$win" $pid
 asked=$(grep -c "asks to" "$requests")
 if [ "$manager" = openbox ]; then
