@@ -75,14 +75,6 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
   return fit;
 }
 
-// How the present draws, decided before the window is made.
-enum class Route {
-  Renderer,  // a renderer, kept whatever draws it (the user chose one, or there is no X)
-  Probe,     // a renderer, kept only where a graphics card draws it
-  Own,       // our own present, no renderer made at all
-};
-Route gRoute = Route::Own;
-
 bool OnX11() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && std::strcmp(driver, "x11") == 0;
@@ -302,27 +294,31 @@ Drawer DrawerOfOpenGl(const char* rendererName) {
 
 const PicturePlacement& CurrentPlacement() { return gPresent.place; }
 
-bool PlanPresent() {
+PresentPlan PlanPresent() {
+  PresentPlan plan;
   const char* chosen = UserRenderer();
   if (!OnX11() || chosen) {
-    gRoute = Route::Renderer;
+    plan.route = PresentRoute::Renderer;
   } else if (UserRefusedAcceleration() || KnownToDrawOnTheProcessor()) {
-    gRoute = Route::Own;
+    plan.route = PresentRoute::Own;
   } else {
-    gRoute = Route::Probe;
+    plan.route = PresentRoute::Probe;
   }
   // SDL tries OpenGL first, unless the user named another renderer. (Elsewhere than on X11,
   // SDL makes its windows for OpenGL itself where it has OpenGL.)
-  return OnX11() && gRoute != Route::Own && (!chosen || strncasecmp(chosen, "opengl", 6) == 0);
+  plan.openGlWindow = OnX11() && plan.route != PresentRoute::Own &&
+                      (!chosen || strncasecmp(chosen, "opengl", 6) == 0);
+  return plan;
 }
 
-bool StartPresent(SDL_Window* window, bool fullScreen, int width, int height, std::string* reason) {
+bool StartPresent(const PresentPlan& plan, SDL_Window* window, bool fullScreen, int width,
+                  int height, std::string* reason) {
   StopPresent();
   PresentState& s = gPresent;
   s.place = PicturePlacement{window, fullScreen, width, height, SDL_Rect{0, 0, width, height}};
   if (!window) return true;
   Drawer drawer = Drawer::Processor;
-  if (gRoute != Route::Own) {
+  if (plan.route != PresentRoute::Own) {
     s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
     drawer = s.renderer ? DrawerOfRenderer(s.renderer) : Drawer::None;
@@ -332,7 +328,7 @@ bool StartPresent(SDL_Window* window, bool fullScreen, int width, int height, st
     return false;
   }
   const PresentChoice choice =
-      ChoosePresent(RefreshRate(window), drawer, gRoute == Route::Renderer);
+      ChoosePresent(RefreshRate(window), drawer, plan.route == PresentRoute::Renderer);
   if (choice.ownPresent) {
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.renderer = nullptr;

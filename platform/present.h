@@ -48,15 +48,28 @@ struct PicturePlacement {
 };
 const PicturePlacement& CurrentPlacement();
 
-// Decides how the present will draw, before its window is made (SDL's video system started):
-// true when it will try OpenGL, for which the window is made for OpenGL from the start (SDL
-// would otherwise make it again, shown, when the renderer comes). Where there is no X
-// connection (Wayland), a renderer is the only present: it is made whatever draws it.
-bool PlanPresent();
-// Starts the present planned last for a new window (made hidden) showing a picture of
-// width x height. Nothing is drawn until the window is shown (then PresentWindowExposed draws
-// it black). False, saying why in *reason, when nothing can show the picture in the window.
-bool StartPresent(SDL_Window* window, bool fullScreen, int width, int height, std::string* reason);
+// How the present will draw, decided before its window is made.
+enum class PresentRoute {
+  Renderer,  // a renderer, kept whatever draws it (the user chose one, or there is no X)
+  Probe,     // a renderer, kept only where a graphics card draws it
+  Own,       // our own present, no renderer made at all
+};
+struct PresentPlan {
+  PresentRoute route = PresentRoute::Own;
+  // It will try OpenGL: the window is made for OpenGL from the start (SDL would otherwise make
+  // it again, shown, when the renderer comes).
+  bool openGlWindow = false;
+};
+
+// Plans the present before its window is made (SDL's video system started). Where there is no
+// X connection (Wayland), a renderer is the only present: it is made whatever draws it.
+PresentPlan PlanPresent();
+// Starts the planned present for a new window (made hidden) showing a picture of
+// width x height (with no window, only the placement is kept). Nothing is drawn until the
+// window is shown (then PresentWindowExposed draws it black). False, saying why in *reason,
+// when nothing can show the picture in the window.
+bool StartPresent(const PresentPlan& plan, SDL_Window* window, bool fullScreen, int width,
+                  int height, std::string* reason);
 // Ends it (before the window goes).
 void StopPresent();
 // The window's drawable area changed size: the picture is placed anew, and shown scaled to the

@@ -289,6 +289,7 @@ bool DisplayReachable(std::string* reason) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0) {
     if (ScreenShowsTheColours(reason)) return true;
+    EndXStartQuestions();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
@@ -331,6 +332,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     int width = config.clientWidth, height = config.clientHeight;
     SDL_Rect screen;
     bool keptFromWindowManager = false;
+    bool askedForFullScreen = false;
     if (config.fullScreen) {
       // A window manager makes the window cover the screen when asked; with none (a kiosk,
       // a bare X session) the X server keeps the size the window was made with, while SDL
@@ -354,7 +356,10 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
           // corner: the window is kept from it, and stays as it was made.
           keptFromWindowManager = true;
           break;
-        default: flags |= SDL_WINDOW_FULLSCREEN_DESKTOP; break;
+        default:
+          flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+          askedForFullScreen = true;
+          break;
       }
     }
     if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
@@ -363,14 +368,16 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     // (SDL would make it again for its renderer); where it cannot be, the renderer finds
     // another way or none.
     flags |= SDL_WINDOW_HIDDEN;
-    const bool openGl = PlanPresent();
+    const PresentPlan plan = PlanPresent();
+    // The start's questions are all asked: the game runs without their connection.
+    EndXStartQuestions();
     const char* title = config.title.c_str();
     // Read by SDL whenever it makes the X window: here, and again should a renderer need the
     // window made anew; so it stays set until the present has started.
     if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
     gWin.window = SDL_CreateWindow(title, left, top, width, height,
-                                   openGl ? flags | SDL_WINDOW_OPENGL : flags);
-    if (!gWin.window && openGl)
+                                   plan.openGlWindow ? flags | SDL_WINDOW_OPENGL : flags);
+    if (!gWin.window && plan.openGlWindow)
       gWin.window = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!gWin.window) {
       if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
@@ -382,8 +389,8 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     }
     WatchWaylandDisplay(gWin.window);
     std::string reason;
-    const bool presentStarted = StartPresent(gWin.window, config.fullScreen, config.clientWidth,
-                                             config.clientHeight, &reason);
+    const bool presentStarted = StartPresent(plan, gWin.window, config.fullScreen,
+                                             config.clientWidth, config.clientHeight, &reason);
     if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
     if (!presentStarted) {
       // Never a window that shows nothing: the game would run unseen.
@@ -394,6 +401,8 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       return 0;
     }
     SetWindowNames(gWin.window, config.title);
+    // The window the present kept (a renderer may have made it anew) is the one mapped.
+    if (askedForFullScreen) AskFullScreenWhenMapped(gWin.window);
     if (!config.hidden) {
       SDL_ShowWindow(gWin.window);
       PresentWindowExposed();  // black until the first picture
@@ -403,7 +412,8 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   }
   std::string unused;
   if (!gWin.window)
-    StartPresent(nullptr, config.fullScreen, config.clientWidth, config.clientHeight, &unused);
+    StartPresent(PresentPlan{}, nullptr, config.fullScreen, config.clientWidth, config.clientHeight,
+                 &unused);
   ResetPointer(gWin.window);
   gWin.handle = kMainHandle;
   // The window system tells a new window where it is and that it is active.

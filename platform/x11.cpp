@@ -131,20 +131,21 @@ void WriteCountedXErrors() {
   }
 }
 
-// A connection of our own to the X display SDL's video driver uses, for what is asked before
-// any window (and so SDL's connection) can be reached; closed at the end of the scope.
-struct ShortConnection {
-  Display* display = nullptr;
-  ShortConnection() {
+// The start's connection of its own to the X display SDL's video driver uses, for what is
+// asked before any window (and so SDL's connection) can be reached: opened at the start's first
+// question, it serves the others too (each connection is a round trip more, over ssh too), and
+// is closed by EndXStartQuestions once the window is made. Only the game's thread uses it.
+Display* gStartDisplay = nullptr;
+bool gStartDisplayTried = false;  // a display that cannot be opened is tried once
+
+Display* StartDisplay() {
+  if (!gStartDisplayTried) {
+    gStartDisplayTried = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) display = XOpenDisplay(nullptr);
+    if (driver && std::strcmp(driver, "x11") == 0) gStartDisplay = XOpenDisplay(nullptr);
   }
-  ~ShortConnection() {
-    if (display) XCloseDisplay(display);
-  }
-  ShortConnection(const ShortConnection&) = delete;
-  ShortConnection& operator=(const ShortConnection&) = delete;
-};
+  return gStartDisplay;
+}
 
 // A property of 32-bit items (windows, atoms) of the given type; empty where the window has
 // none of that type.
@@ -409,19 +410,18 @@ bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id
 }
 
 bool XServerRendersIndirectly() {
-  ShortConnection x;
-  if (!x.display) return false;
+  Display* display = StartDisplay();
+  if (!display) return false;
   bool indirect = true;
   int opcode = 0, event = 0, error = 0;
   for (const char* extension : {"DRI3", "DRI2"})
-    indirect = indirect && !XQueryExtension(x.display, extension, &opcode, &event, &error);
+    indirect = indirect && !XQueryExtension(display, extension, &opcode, &event, &error);
   return indirect;
 }
 
 XWindowManager XWindowManagerNow() {
-  ShortConnection x;
-  if (!x.display) return XWindowManager::NotX11;
-  Display* display = x.display;
+  Display* display = StartDisplay();
+  if (!display) return XWindowManager::NotX11;
   const Window root = DefaultRootWindow(display);
   // A window manager is the one client that redirects the root's children's requests to itself.
   XWindowAttributes attributes{};
@@ -438,8 +438,26 @@ XWindowManager XWindowManagerNow() {
 }
 
 int XScreenDepth() {
-  ShortConnection x;
-  return x.display ? DefaultDepth(x.display, DefaultScreen(x.display)) : 0;
+  Display* display = StartDisplay();
+  return display ? DefaultDepth(display, DefaultScreen(display)) : 0;
+}
+
+void EndXStartQuestions() {
+  if (gStartDisplay) XCloseDisplay(gStartDisplay);
+  gStartDisplay = nullptr;
+  gStartDisplayTried = false;
+}
+
+void AskFullScreenWhenMapped(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return;
+  Display* display = info.info.x11.display;
+  const long fullScreen =
+      static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_STATE", False),
+                  XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&fullScreen),
+                  1);
+  XFlush(display);
 }
 
 }  // namespace pf

@@ -79,8 +79,10 @@ bool XWindowActive(SDL_Window* window);
 void SetWindowNames(SDL_Window* window, const std::string& title);
 // The X display's name and the X window's id of a window on X11; false elsewhere.
 bool X11WindowOf(SDL_Window* window, std::string* displayName, unsigned long* id);
-// The window manager of the X display SDL's video driver uses, as it is now (asked over a
-// connection of its own, before any window is made).
+// The start's questions about the X display SDL's video driver uses, asked before any window is
+// made: over one connection of the start's own, opened at the first question and kept for the
+// others until EndXStartQuestions.
+// The window manager, as it is now.
 enum class XWindowManager {
   NotX11,      // the video driver is not X11's
   Absent,      // none runs: a window stays where, and as large as, it was made
@@ -94,8 +96,20 @@ int XScreenDepth();
 
 // Whether the X server SDL's windows go to ($DISPLAY) offers no direct rendering (neither
 // DRI3 nor DRI2: a virtual frame buffer, a remote display), where OpenGL can only draw on the
-// processor. Asked before the window is made, over a connection of its own for the moment.
-// False where the server cannot be reached.
+// processor. False where the server cannot be reached.
 bool XServerRendersIndirectly();
+// Closes the start's connection once the window is made (or the start gave up): the game runs
+// with SDL's connection and its present's alone. A later question opens it again.
+void EndXStartQuestions();
+
+// Asks a window manager that carries out full screen for it from the window's first mapping:
+// _NET_WM_STATE_FULLSCREEN written on the window before it is shown, as the desktop conventions
+// let a client ask for a state a window is to be mapped in. The request SDL sends once the
+// window is mapped comes too late for weston's X window manager: it may by then have taken the
+// window for full screen by its own guess (a borderless window of the output's size at its
+// corner) and have written the window's state without full screen, and a new reading of that
+// state undoes the guess, leaving the window framed and partly off the output, while SDL's
+// request finds nothing to change. Does nothing elsewhere than X11.
+void AskFullScreenWhenMapped(SDL_Window* window);
 
 }  // namespace pf

@@ -24,14 +24,15 @@ prepare_real_display() {
 # Stopped when the script exits (stop_xvfb stops every server started). Its keys do not repeat:
 # a key held a little longer than planned on a busy machine would otherwise send more key-downs
 # (two presses of S, say, which pause and resume the game). XVFB_OPTIONS, when set, adds options
-# of the server's; XVFB_WRAP, a command that runs it (unshare, say).
+# of the server's; XVFB_WRAP, a command that runs it (unshare, say); XVFB_LOG, a file for what
+# the server writes (its audit lines, say).
 XVFB_PID=""
 start_xvfb() {
   local fifo_dir
   fifo_dir=$(mktemp -d)
   mkfifo "$fifo_dir/display"
   ${XVFB_WRAP:-} Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -br -nolisten tcp -noreset -r \
-    ${XVFB_OPTIONS:-} 3>"$fifo_dir/display" >/dev/null 2>&1 &
+    ${XVFB_OPTIONS:-} 3>"$fifo_dir/display" >/dev/null 2>"${XVFB_LOG:-/dev/null}" &
   XVFB_PID="$XVFB_PID $!"
   local number=""
   read -r -t 30 number <"$fifo_dir/display" || true

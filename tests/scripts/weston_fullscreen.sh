@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# shooter_std full screen under weston's XWayland (weston with its X11 back end in a virtual X
+# display of the output's size, at its corner): the game's X window is full screen in weston's X
+# window manager's own words (_NET_WM_STATE_FULLSCREEN) and covers the output at its corner,
+# and weston's output, read back from the outer X display, shows the whole 800 x 600 picture,
+# centred, at the largest size that fits, black around it (the course menu after Enter, found
+# where the picture has it). Esc then ends the program with 0. Several runs: the window manager
+# took the window framed and partly off the output in most runs once.
+# Arguments: program, screen_probe, output size (WxH), expected rectangle (X Y W H), runs.
+set -u
+bin="$1"
+probe="$2"
+size="$3"
+rect=("$4" "$5" "$6" "$7")
+runs="${8:-2}"
+. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/weston_lib.sh"
+prepare_real_display
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; stop_weston; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+image="$(dirname "$bin")/IMAGE"
+
+fail() {
+  echo "run $run: $1"
+  "$probe" save /tmp/weston_fullscreen_failed.ppm >/dev/null 2>&1
+  exit 1
+}
+
+# Keys typed into weston's X window reach the Wayland surface it made active (XWayland's).
+key() {
+  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+  xdotool keydown "$1"
+  sleep 0.5
+  xdotool keyup "$1"
+}
+
+start_xvfb "$size"
+outer=$DISPLAY
+for run in $(seq "$runs"); do
+  # A weston of its own for every run: its XWayland and X window manager start with the game,
+  # the first X client, as they do on a desktop where the game is the first X program.
+  start_weston "$size" xwayland
+  DISPLAY=$XWAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin" 2>"$work/err" & pid=$!
+  export DISPLAY=$XWAYLAND_DISPLAY
+  win=$(find_window "Stellar Vanguard" 90) || fail "no window in XWayland: $(cat "$work/err")"
+  full_screen() { xprop -id "$win" _NET_WM_STATE | grep -q "_NET_WM_STATE_FULLSCREEN"; }
+  wait_for 60 full_screen || fail "the window is not full screen: $(xprop -id "$win" _NET_WM_STATE)"
+  geometry() {
+    xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+      /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+  }
+  covers_output() { [ "$(geometry)" = "$size+0+0" ]; }
+  wait_for 30 covers_output ||
+    fail "the window is $(geometry), not the whole $size output"
+  export DISPLAY=$outer
+  # Weston may make the new window active a moment after it is shown: Enter is typed again
+  # while the course menu has not come, after a click on the game (the output's middle).
+  menu=""
+  for try in 1 2 3 4; do
+    [ $try -eq 1 ] || xdotool mousemove $((${size%x*} / 2)) $((${size#*x} / 2)) click 1
+    key Return
+    wait_for 15 "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" &&
+      { menu=yes; break; }
+  done
+  [ -n "$menu" ] || fail "the course menu is not where the whole picture has it"
+  key Escape
+  wait_exit $pid 30
+  code=$?
+  [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
+  pid=""
+  stop_weston
+  echo "run $run: full screen at $size+0+0, the whole picture at" \
+    "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}; Esc ended it with 0"
+done
