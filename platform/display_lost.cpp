@@ -15,7 +15,8 @@ void EndForLostDisplay(LostDisplay kind, const char* name) {
   }
   std::fflush(stdout);
   const bool x = kind == LostDisplay::X;
-  std::fprintf(stderr, "%s: the %s display \"%s\" went away (its %s ended or the connection broke)\n",
+  std::fprintf(stderr,
+               "%s: the %s display \"%s\" went away (its %s ended or the connection broke)\n",
                program_invocation_short_name, x ? "X" : "Wayland", name ? name : "",
                x ? "server" : "compositor");
   _exit(1);

@@ -35,12 +35,9 @@ void NoteWaylandDisplayName() {
   gDisplay.store(nullptr);  // a connection of SDL's made before has ended with its video system
   const char* socket = std::getenv("WAYLAND_SOCKET");
   const char* display = std::getenv("WAYLAND_DISPLAY");
-  if (socket && *socket)
-    gName = std::string("inherited socket ") + socket;
-  else if (display && *display)
-    gName = display;
-  else
-    gName = "wayland-0";
+  if (socket && *socket) gName = std::string("inherited socket ") + socket;
+  else if (display && *display) gName = display;
+  else gName = "wayland-0";
 }
 
 void WatchWaylandDisplay(SDL_Window* window) {
