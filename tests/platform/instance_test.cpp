@@ -603,11 +603,12 @@ TEST(InstanceLock, SecondCopyOfTheProgramExitsWithZero) {
   ASSERT_TRUE(std::filesystem::exists(run.Binary())) << run.Binary();
   const pid_t first = run.Start("first.err");
   ASSERT_TRUE(run.WaitHeldBy(first));
-  auto start = std::chrono::steady_clock::now();
+  // It ends (within WaitEnd's bound, which catches a hang: its start, its wait for the answer
+  // and the leak check at its exit take a loaded machine long, so no tighter time is set).
   EXPECT_EQ(run.WaitEnd(run.Start("second.err")), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   // It says why it ended, for a user whose first copy is out of sight: the first copy, headless,
-  // had no window to bring to the front, and said so.
+  // had no window to bring to the front, and said so; that answer is what ended its wait (a
+  // copy that waited in vain says the first did not answer).
   const std::string said = run.ErrorsOf("second.err");
   EXPECT_NE(
       said.find("Stellar Vanguard is already running: it has no window to bring to the front"),

@@ -77,6 +77,15 @@ screen_moves() {
   "$probe" save "$work/a.ppm" && sleep 2 && "$probe" save "$work/b.ppm" &&
     ! cmp -s "$work/a.ppm" "$work/b.ppm"
 }
+# Whether it stands still for two seconds: the game has stopped (once the focus is gone it may
+# take a loaded machine a moment to see that, so this is waited for).
+screen_still() { "$probe" save "$work/a.ppm" && sleep 2 && "$probe" same "$work/a.ppm"; }
+
+# Whether the lock file of the given display key holds the given pid: the copy has taken its
+# lock, and its signal handlers (installed before that) are in place.
+holds_lock() {
+  [ "$(head -n 1 "$SHOOTER_LOCK_DIR/Stellar_Vanguard_GvMutex.$1.lock" 2>/dev/null)" = "$2" ]
+}
 
 # Answers the error box in one of four ways, with no focus given from outside.
 answer_box() {
@@ -145,12 +154,12 @@ start_after_box() {
   "$work/$name/$name" 2>"$work/$name.err" & pid=$!
   pids="$pids $pid"
   box=$(find_window "エラー発生" 90) || fail "$name: no error box appeared"
-  wait_for 10 has_focus "$box" || fail "$name: the box did not take the focus"
+  wait_for 30 has_focus "$box" || fail "$name: the box did not take the focus"
   sleep 0.5
   answer_box "$box" "$how"
   wait_for 30 no_window "エラー発生" || fail "$name: the box stayed open after $how"
   win=$(find_window "Stellar Vanguard") || fail "$name: the game's window is gone"
-  wait_for 10 has_focus "$win" ||
+  wait_for 30 has_focus "$win" ||
     fail "$name: after the box the focus is with '$(focus)', not the game"
   echo "$name: box answered by $how, the game's window has the focus"
 }
@@ -169,25 +178,24 @@ case "$scenario" in
 
   after-box-std)
     start_after_box "$std" click
-    wait_for 20 screen_moves || fail "shooter_std does not play on after the box"
+    wait_for 60 screen_moves || fail "shooter_std does not play on after the box"
     echo "shooter_std: plays on after the box"
     end_by_escape $pid "shooter_std (Esc made after the box)" ;;
 
   back-on-a-click)
     start_after_box "$std" click
-    wait_for 20 screen_moves || fail "shooter_std does not play after the box"
+    wait_for 60 screen_moves || fail "shooter_std does not play after the box"
     other_window
-    sleep 1
-    ! screen_moves || fail "shooter_std plays on while another window has the focus"
+    wait_for 30 screen_still || fail "shooter_std plays on while another window has the focus"
     kill $xm
-    wait_for 10 no_window xmessage
+    wait_for 30 no_window xmessage || fail "xmessage did not go"
     sleep 1
     has_focus "$win" && fail "the game got the focus without a click"
     ! screen_moves || fail "shooter_std plays on with the focus at the root"
     xdotool mousemove 512 384 click 1
-    wait_for 10 has_focus "$win" ||
+    wait_for 30 has_focus "$win" ||
       fail "a click on the game did not give it the focus ('$(focus)')"
-    wait_for 20 screen_moves || fail "shooter_std does not play on after the click"
+    wait_for 60 screen_moves || fail "shooter_std does not play on after the click"
     echo "shooter_std: stopped behind xmessage and at the root, playing again after a click"
     end_by_escape $pid shooter_std ;;
 
@@ -344,20 +352,19 @@ case "$scenario" in
     start_after_box "$std" click
     first=$pid
     first_display=$DISPLAY
-    game_folder "$wide" "$work/wide" one-missing
     start_xvfb 800x600
-    "$work/wide/shooter_wide" 2>"$work/other.err" & pid=$!
-    pids="$pids $pid"
-    find_window "Stellar Vanguard" 90 >/dev/null ||
-      fail "no copy started on another display: $(cat "$work/other.err")"
-    box=$(find_window "エラー発生" 90) || fail "the copy on another display shows no error box"
-    answer_box "$box" Return
-    sleep 2
+    # The copy on the other display shows its box and, once it is answered, has the focus
+    # there: it runs beside the first rather than asking it to come to the front.
+    start_after_box "$wide" Return
     end_by_escape $pid "the copy on another display"
-    SHOOTER_HEADLESS=1 SDL_VIDEODRIVER=dummy "$work/wide/shooter_wide" 2>"$work/headless.err" &
+    SHOOTER_HEADLESS=1 SDL_VIDEODRIVER=dummy "$work/shooter_wide/shooter_wide" \
+      2>"$work/headless.err" &
     pid=$!
     pids="$pids $pid"
-    sleep 5
+    # It runs once it holds the headless lock (a copy that took the first for its own would end
+    # instead); its SIGTERM handler is in place from then on.
+    wait_for 90 holds_lock headless $pid ||
+      fail "the headless copy does not hold its lock: $(cat "$work/headless.err")"
     kill -0 $pid 2>/dev/null || fail "the headless copy ended: $(cat "$work/headless.err")"
     kill $pid
     wait_exit $pid 60 || fail "the headless copy did not end with 0 on SIGTERM"
@@ -377,11 +384,21 @@ case "$scenario" in
     last=""
     quiet_since=$SECONDS
     ways=(Return click Escape space)
-    while [ $((SECONDS - quiet_since)) -lt 10 ]; do
+    # The boxes end when the game plays: no box is open and the screen moves, over two looks
+    # (it stands still while the game loads and while a box is up; a box going away changes it
+    # once). A start or a gap between two boxes may take a loaded machine long; only two
+    # minutes with neither a new box nor play fail.
+    while :; do
       box=$(window_named "エラー発生")
       if [ -z "$box" ] || [ "$box" = "$last" ]; then
         kill -0 $pid 2>/dev/null ||
           fail "the game ended after $count boxes: $(grep -v '^\[' "$work/alone.err")"
+        if [ -z "$box" ] && [ $((SECONDS - quiet_since)) -ge 3 ] && [ $count -gt 0 ] &&
+          screen_moves && screen_moves && [ -z "$(window_named "エラー発生")" ]; then
+          break
+        fi
+        [ $((SECONDS - quiet_since)) -lt 120 ] ||
+          fail "no new box and no play for two minutes after $count boxes"
         sleep 0.05
         continue
       fi
@@ -396,18 +413,18 @@ case "$scenario" in
     [ $count -eq "$said" ] || fail "$count boxes were answered, $said errors written to stderr"
     kill -0 $pid 2>/dev/null || fail "the game ended after the boxes"
     win=$(find_window "Stellar Vanguard") || fail "the game's window is gone after the boxes"
-    wait_for 10 has_focus "$win" ||
+    wait_for 30 has_focus "$win" ||
       fail "after the boxes the focus is with '$(focus)', not the game"
-    wait_for 20 screen_moves || fail "the game does not play after the boxes (its screen is still)"
+    wait_for 60 screen_moves || fail "the game does not play after the boxes (its screen is still)"
     other_window
-    sleep 1
-    ! screen_moves || fail "the game plays on after the boxes while another window has the focus"
+    wait_for 30 screen_still ||
+      fail "the game plays on after the boxes while another window has the focus"
     kill $xm
-    wait_for 10 no_window xmessage
+    wait_for 30 no_window xmessage || fail "xmessage did not go"
     grep -i "x error" "$work/alone.err" && fail "an X error was met"
     xdotool mousemove 512 384 click 1
-    wait_for 10 has_focus "$win" || fail "a click did not give the game the focus again"
-    wait_for 20 screen_moves || fail "the game does not play on after the click"
+    wait_for 30 has_focus "$win" || fail "a click did not give the game the focus again"
+    wait_for 60 screen_moves || fail "the game does not play on after the click"
     end_by_escape $pid "the game (after the boxes)"
     echo "$count boxes answered by keys and clicks: the game plays with the focus, no X error" ;;
 

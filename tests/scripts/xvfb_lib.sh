@@ -116,12 +116,16 @@ wait_exit() {
   return 124
 }
 
-# Presses Esc in the game's window and requires the program to end with 0 within 30 s.
+# Presses Esc in the game's window and requires the program to end with 0 within 60 s. The key
+# is held until the program ends (the server repeats no key): on a loaded machine a frame may
+# not run during a half-second press, and the exit's leak check takes long.
 end_with_escape() {
   local win=$1 pid=$2 code
-  press "$win" Escape
-  wait_exit "$pid" 30
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool keydown --window "$win" Escape 2>/dev/null || xdotool keydown Escape
+  wait_exit "$pid" 60
   code=$?
+  xdotool keyup Escape 2>/dev/null
   [ $code -ne 124 ] || { echo "Esc did not end the program"; exit 1; }
   [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
 }

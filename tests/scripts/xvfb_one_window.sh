@@ -19,21 +19,32 @@ fail() { echo "$1"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 
 # One line per event on a child of the root: "EVENT WINDOW".
 xev -root -event substructure >"$work/events" 2>&1 & watch=$!
-# A window of the probe's own, mapped and removed: once it is seen, the watch is on.
-"$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
+# One line per event after the first `skip` lines of xev's output.
 events() {
-  awk '/^[A-Za-z]+ event,/ {name = $1; next}
+  tail -n +$((${skip:-0} + 1)) "$work/events" | awk '/^[A-Za-z]+ event,/ {name = $1; next}
     name && /^ +(event|parent) 0x[0-9a-f]+, window 0x[0-9a-f]+/ {
-      sub(/,$/, "", $4); print name, $4; name = "" }' "$work/events"
+      sub(/,$/, "", $4); print name, $4; name = "" }'
 }
-wait_for 20 sh -c "grep -q '^DestroyNotify' '$work/events'" || fail "xev sees no window"
-marker=$(events | awk '$1 == "CreateNotify" {print $2; exit}')
+# Whether xev has seen more than the given number of windows destroyed.
+destroyed_over() { [ "$(events | grep -c '^DestroyNotify ')" -gt "$1" ]; }
+# Windows of the probe's own, mapped and removed: once one is seen, the watch is on (xev may
+# not yet listen when the first are made, so they are made until one is seen). One more then
+# marks where the start begins: its end comes after every event of the ones before.
+for _ in $(seq 30); do
+  "$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
+  wait_for 2 destroyed_over 0 && break
+done
+destroyed_over 0 || fail "xev sees no window"
+seen=$(events | grep -c '^DestroyNotify ')
+"$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
+wait_for 60 destroyed_over "$seen" || fail "xev did not see the last marker window"
+skip=$(wc -l <"$work/events")
 
 SDL_RENDER_DRIVER=opengl "$bin" & pid=$!
 wait_for 60 "$probe" drawn || fail "no frame was drawn"
 win=$(find_window "Stellar Vanguard") || fail "no window appeared"
 sleep 2
-events | grep -v " $marker\$" >"$work/start"
+events >"$work/start"
 sed 's/^/  /' "$work/start"
 grep -q '_dri\.so' "/proc/$pid/maps" || fail "OpenGL did not draw: no DRI driver in the process"
 

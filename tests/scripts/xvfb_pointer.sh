@@ -61,7 +61,7 @@ fi
 xdotool windowfocus --sync "$win"
 wait_for 30 held_on_picture "${band[0]}" "${band[1]}" ||
   fail "with the focus on the game, the pointer reached the band at ${band[0]},${band[1]}"
-held_on_picture "${band[2]}" "${band[3]}" ||
+wait_for 30 held_on_picture "${band[2]}" "${band[3]}" ||
   fail "with the focus on the game, the pointer reached the band at ${band[2]},${band[3]}"
 echo "focus on the game: the pointer stays on the picture"
 

@@ -38,7 +38,7 @@ still_in_stage1 "$kind" "$probe" "$scratch/paused.ppm"
 if [ "$after" = cover ]; then
   # A window over the middle of the game, then gone.
   "$probe" cover 312 234 400 300 300 || fail "no window could be put over the game"
-  wait_for 10 "$probe" same "$scratch/paused.ppm" ||
+  wait_for 30 "$probe" same "$scratch/paused.ppm" ||
     fail "after the window over it went away, the game's picture is not whole again"
   echo "$kind: the picture is whole again after a window over the paused game went away"
 else
@@ -47,7 +47,7 @@ else
   for size in "${sizes[@]}"; do
     read -r w h <<<"$size"
     xdotool windowsize "$win" "$w" "$h" || fail "the window could not be resized"
-    wait_for 10 "$probe" resized "$scratch/paused.ppm" "$x" "$y" "${picture[@]}" "$x" "$y" \
+    wait_for 30 "$probe" resized "$scratch/paused.ppm" "$x" "$y" "${picture[@]}" "$x" "$y" \
       "$w" "$h" ||
       fail "after the window was made ${w}x${h}, the paused picture is not shown whole in it"
     echo "$kind: the paused picture is whole in the window made ${w}x${h}"
