@@ -33,8 +33,10 @@ struct PictureSender::Impl {
   bool resized = false;  // the drawable area has a new size
   bool repaint = false;  // the window was uncovered
   bool stop = false;
-  // The connection broke (the X server went away): the thread has stopped, or stops after the
-  // call it is in; Xlib's calls on the connection return at once from then on.
+  // The connection broke (the X server went away, or another client killed it alone): the
+  // thread whose call saw it (the sender's, or the game's in Start or at the end) lets go of the
+  // connection; the sender's thread stops. Xlib's calls on it return at once from then on, on
+  // that thread; on any other they would wait for ever.
   std::atomic<bool> lost{false};
 
   // Set before the thread starts; then the thread's own.
@@ -59,6 +61,8 @@ struct PictureSender::Impl {
   PictureScaler scaler;
 
   void Run();
+  void Serve();
+  void Release();
   void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
@@ -135,9 +139,8 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
       impl->black = fill;
     }
   }
-  if (!usable) {
-    XCloseDisplay(display);
-    ForgetOwnXConnection(display);
+  if (!usable || impl->lost) {
+    impl->Release();
     return nullptr;
   }
   // Asked first without a request of the extension's own: those print a line of Xlib's on a
@@ -148,6 +151,10 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
                        XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
   impl->gc = XCreateGC(display, window, 0, nullptr);
   XSetForeground(display, impl->gc, impl->black);
+  if (impl->lost) {
+    impl->Release();
+    return nullptr;
+  }
   Impl* raw = impl.release();
   raw->thread = std::thread([raw] { raw->Run(); });
   return std::unique_ptr<PictureSender>(new PictureSender(raw));
@@ -161,12 +168,27 @@ PictureSender::~PictureSender() {
     impl_->stop = true;
   }
   impl_->wake.notify_one();
-  impl_->thread.join();
-  impl_->DropImage();
-  if (impl_->gc) XFreeGC(impl_->display, impl_->gc);
-  XCloseDisplay(impl_->display);
-  ForgetOwnXConnection(impl_->display);
+  if (impl_->thread.joinable()) impl_->thread.join();
+  // Still open unless the thread saw it lost: then it has let go of it already.
+  if (impl_->display) impl_->Release();
   delete impl_;
+}
+
+bool PictureSender::TakeLastPictureIfLost(std::vector<uint16_t>* pixels, int* width, int* height) {
+  if (!impl_->lost) return false;
+  // The thread stops by itself once it is lost; from then on its picture is ours to read.
+  if (impl_->thread.joinable()) impl_->thread.join();
+  std::lock_guard<std::mutex> held(impl_->lock);
+  if (impl_->hasPicture) {
+    pixels->swap(impl_->pending);
+    *width = impl_->pendingWidth;
+    *height = impl_->pendingHeight;
+  } else {
+    pixels->swap(impl_->picture);
+    *width = impl_->pictureWidth;
+    *height = impl_->pictureHeight;
+  }
+  return true;
 }
 
 void PictureSender::Send(const uint16_t* pixels, int pitchBytes, int width, int height) {
@@ -203,6 +225,12 @@ void PictureSender::Repaint() {
 void PictureSender::Impl::Run() {
   pthread_setname_np(pthread_self(), "present");  // as ps and debuggers show it
   Begin();
+  Serve();
+  // This thread saw the loss and holds the connection's lock for good: it lets go of it.
+  if (lost) Release();
+}
+
+void PictureSender::Impl::Serve() {
   std::unique_lock<std::mutex> held(lock);
   for (;;) {
     wake.wait(held, [this] { return stop || hasPicture || resized || repaint || lost; });
@@ -268,6 +296,19 @@ void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {
   Put(fit);
 }
 
+// The image, the graphics context and the connection, let go of by the only thread that may
+// still call Xlib on it: the one whose call saw it lost, or the one that stopped the sender's
+// thread. A lost connection takes no request: the image goes without a detach (the server let
+// go of the segment with the connection), and the rest only frees our own memory.
+void PictureSender::Impl::Release() {
+  DropImage();
+  if (gc) XFreeGC(display, gc);
+  gc = nullptr;
+  XCloseDisplay(display);
+  ForgetOwnXConnection(display);
+  display = nullptr;
+}
+
 bool PictureSender::Impl::MakeImage(int w, int h) {
   DropImage();
   if (shmAvailable) {
@@ -277,6 +318,10 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
       shm.shmid =
           shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * h, IPC_CREAT | 0600);
       void* at = shm.shmid >= 0 ? shmat(shm.shmid, nullptr, 0) : reinterpret_cast<void*>(-1);
+      // Marked for removal at once, before anything can end the process (the server's end
+      // does, at any request): it goes with the process whatever happens. The server may
+      // still attach a marked segment, and its attachment keeps it while in use.
+      if (shm.shmid >= 0) shmctl(shm.shmid, IPC_RMID, nullptr);
       if (at != reinterpret_cast<void*>(-1)) {
         shm.shmaddr = image->data = static_cast<char*>(at);
         shm.readOnly = False;
@@ -291,9 +336,6 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
         }
         if (!shmAttached) shmdt(at);
       }
-      // Marked for removal now, so that it goes with the process whatever happens; the
-      // server's attachment keeps it while it is in use.
-      if (shm.shmid >= 0) shmctl(shm.shmid, IPC_RMID, nullptr);
       if (shmAttached) return true;
       image->data = nullptr;
       XDestroyImage(image);
@@ -329,8 +371,10 @@ bool PictureSender::Impl::SegmentWorks() {
 void PictureSender::Impl::DropImage() {
   if (!image) return;
   if (shmAttached) {
-    XShmDetach(display, &shm);
-    XSync(display, False);
+    if (!lost) {
+      XShmDetach(display, &shm);
+      XSync(display, False);
+    }
     shmdt(shm.shmaddr);
     shmAttached = false;
     image->data = nullptr;

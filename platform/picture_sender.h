@@ -12,6 +12,7 @@
 // thread. Everything handed over is read under the lock.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace pf {
 
@@ -37,6 +38,10 @@ class PictureSender {
   void Resize(int width, int height);
   // The window was uncovered: the last picture and the bands are shown again.
   void Repaint();
+  // Whether the sender's connection broke (its thread has stopped and let go of it); then its
+  // last picture (the one not yet sent when there is one) is moved into *pixels (rows packed),
+  // to be shown another way. Its server may live on: another client can kill one connection.
+  bool TakeLastPictureIfLost(std::vector<uint16_t>* pixels, int* width, int* height);
 
   struct Impl;
 

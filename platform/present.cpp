@@ -185,6 +185,26 @@ void PresentIntoWindowImage(bool fresh) {
   s.shownRect = d;
 }
 
+// SDL's window image for our own present on this thread (no renderer behind it).
+bool StartWindowImage() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_GetWindowSurface(gPresent.place.window) != nullptr;
+}
+
+// The sender, unless its connection broke alone (another client killed it; SDL's connection
+// lives on, or the program would have ended): then the picture goes on through SDL's window
+// image, beginning with the sender's last one, and the sender is gone.
+PictureSender* LiveSender() {
+  PresentState& s = gPresent;
+  if (!s.sender || !s.sender->TakeLastPictureIfLost(&s.last, &s.lastWidth, &s.lastHeight))
+    return s.sender.get();
+  s.sender.reset();
+  if (s.lastWidth <= 0 || s.lastHeight <= 0) s.last.clear();
+  StartWindowImage();
+  PresentIntoWindowImage(true);
+  return nullptr;
+}
+
 // Our own present for the window on X11: from a thread with an X connection of its own where
 // the window's pixels are those the scaler writes as they are, else into SDL's window image
 // (the processor's memory, shared with the X server where it can be) on this thread. False
@@ -198,9 +218,7 @@ bool StartOwnPresent() {
   if (X11WindowOf(s.place.window, &displayName, &xwindow))
     s.sender = PictureSender::Start(displayName.c_str(), xwindow, width, height,
                                     s.place.pictureWidth, s.place.pictureHeight);
-  if (s.sender) return true;
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_GetWindowSurface(s.place.window) != nullptr;
+  return s.sender || StartWindowImage();
 }
 
 // The renderer's picture texture drawn into the output: the whole picture, centred, at the
@@ -245,13 +263,13 @@ void DrawFrame() {
 // size changed.
 void ShowLastPicture(bool placed) {
   PresentState& s = gPresent;
-  if (s.sender) {
+  if (PictureSender* sender = LiveSender()) {
     if (placed) {
       int width = 0, height = 0;
       SDL_GetWindowSize(s.place.window, &width, &height);
-      s.sender->Resize(width, height);
+      sender->Resize(width, height);
     } else {
-      s.sender->Repaint();
+      sender->Repaint();
     }
     return;
   }
@@ -382,8 +400,8 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     s.place.pictureHeight = height;
     PlacePicture();  // where the pointer's positions map from
   }
-  if (s.sender) {
-    s.sender->Send(pixels, pitchBytes, width, height);
+  if (PictureSender* sender = LiveSender()) {
+    sender->Send(pixels, pitchBytes, width, height);
     return;
   }
   if (s.ownPresent) {

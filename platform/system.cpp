@@ -81,6 +81,15 @@ void InstallCloseSignals() {
   sigaction(SIGINT, &sa, nullptr);
 }
 
+void IgnoreBrokenPipes() {
+  // Xlib writes to the X server with plain writes: the server's end would otherwise kill the
+  // program by SIGPIPE before Xlib sees the error and our handler says what happened.
+  struct sigaction sa {};
+  sa.sa_handler = SIG_IGN;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGPIPE, &sa, nullptr);
+}
+
 bool TakeCloseRequest() { return gCloseRequested.exchange(false); }
 
 bool CloseRequestPending() { return gCloseRequested.load(); }

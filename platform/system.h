@@ -21,6 +21,9 @@ void SetMessageBoxHook(MessageBoxHook hook);
 
 // From now on SIGTERM and SIGINT ask the program to close, like its close button.
 void InstallCloseSignals();
+// From now on a write to a connection whose other end has gone (the X server ended) fails with
+// an error the connection's owner handles, rather than SIGPIPE ending the process unheard.
+void IgnoreBrokenPipes();
 // True once after such a signal arrived.
 bool TakeCloseRequest();
 // True while such a signal waits to be taken (a modal box gives way to it).

@@ -257,6 +257,9 @@ bool InitVideo() {
   // decorates windows itself still gives them a title bar. A user's own setting is kept.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   NoteWaylandDisplayName();
+  // SDL's X11 driver opens its connection as the video starts: a server that ends meanwhile
+  // must meet our handlers already (Xlib's default writes two lines of its own and exits).
+  KeepXErrorsQuiet();
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (ok) KeepXErrorsQuiet();

@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 
 #include <errno.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -183,6 +185,23 @@ bool IsOwnConnection(Display* display) {
   return false;
 }
 
+// Removes every shared-memory segment this process made and has not yet marked for removal.
+// SDL's window images (the boxes', and ours where the picture goes through SDL) mark theirs
+// only after the server has attached them, a round trip later; the program ending on a lost
+// connection between the two would leave the segment in the system until it restarts.
+// Marked now, a segment goes when its last user (the server, this process) lets go of it.
+void RemoveOwnSharedMemory() {
+  shm_info info{};
+  const int highest = shmctl(0, SHM_INFO, reinterpret_cast<shmid_ds*>(&info));
+  const pid_t self = getpid();
+  for (int index = 0; index <= highest; ++index) {
+    shmid_ds segment{};
+    const int id = shmctl(index, SHM_STAT, &segment);
+    if (id < 0 || segment.shm_cpid != self || (segment.shm_perm.mode & SHM_DEST)) continue;
+    shmctl(id, IPC_RMID, nullptr);
+  }
+}
+
 // Xlib's handler for a connection that broke (the server ended or crashed, a forwarded
 // connection dropped), for every connection of the process, on the thread that noticed. One of
 // our own threads' connections is left to its exit handler (OnOwnConnectionLost), which lets
@@ -190,7 +209,7 @@ bool IsOwnConnection(Display* display) {
 // the game can neither show nor read anything, so the program ends here, on the game's thread,
 // with one line. It ends without running destructors or exit handlers: they would tear down
 // what the other threads (the present, the sound) are still using, and the connection cannot
-// be closed in order anyway.
+// be closed in order anyway. No shared-memory segment of ours outlives it.
 int OnXConnectionLost(Display* display) {
   if (IsOwnConnection(display)) return 0;
   // Once: a second connection lost meanwhile (another thread's) waits for the end.
@@ -198,6 +217,7 @@ int OnXConnectionLost(Display* display) {
   if (ending.test_and_set()) {
     for (;;) pause();
   }
+  RemoveOwnSharedMemory();
   std::fflush(stdout);
   const char* name = DisplayString(display);
   std::fprintf(stderr,
@@ -272,8 +292,6 @@ bool TakeFocus(const SDL_SysWMinfo& info) {
 }  // namespace
 
 void KeepXErrorsQuiet() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return;
   static const bool countsAtExit = std::atexit(WriteCountedXErrors) == 0;
   (void)countsAtExit;
   // What was in place before is SDL's last-resort handler, which puts the display mode back

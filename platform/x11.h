@@ -19,24 +19,30 @@ namespace pf {
 // that reads the failed request's error from its connection, on two threads at once when two
 // connections fail together. The first three errors of each kind (error code, request's major
 // and minor code) are written with their details; later ones of that kind are only counted,
-// and those counts are written at exit. Called after every start of SDL's video system on X11
-// (SDL puts Xlib's default back when it stops); does nothing on other video drivers. SDL's own
-// temporary handlers, set over this one for a request that may fail, still pass on what they
-// do not expect to it.
+// and those counts are written at exit. Called before SDL's video system starts, so that the
+// handlers are in place before any X connection opens (SDL's opens as its video starts), and
+// again after every start (SDL puts Xlib's default back when it stops); on a video driver other
+// than X11's they are never called. SDL's own temporary handlers, set over this one for a
+// request that may fail, still pass on what they do not expect to it.
 // The handler for a broken X connection (the server ended or crashed, a forwarded connection
 // dropped) is replaced too: Xlib's default writes a line and calls exit on whichever thread
 // noticed, and the exit's destructors join the present's thread, from itself if need be. Here a
 // connection of our own threads (see WatchOwnXConnection) is left to its thread; any other is
 // SDL's, and the program ends at once on the game's thread with one line naming the display
-// and exit code 1, running no destructors (the other threads still run).
+// and exit code 1, running no destructors (the other threads still run); every shared-memory
+// segment the process made and had not yet marked for removal is marked first.
 void KeepXErrorsQuiet();
 // A connection of a thread of our own whose loss must not end the process: from now until
-// ForgetOwnXConnection, when it breaks *lost is set, Xlib's calls on it return at once, and
-// the thread, reading *lost after its calls, stops by itself (the game's thread ends the
-// program through SDL's connection). Call it right after opening the connection, before the
-// thread starts; false when no more connections can be watched (then close it again).
+// ForgetOwnXConnection, when it breaks *lost is set and Xlib's calls on it return at once. Its
+// loss may come alone (another client killed it: xkill) while SDL's connection lives on. Xlib
+// then keeps the connection's lock held by the thread whose call saw the loss: a call on it
+// from any other thread would wait for ever. So that thread, reading *lost after its calls,
+// and only that thread, lets go of what it made on the connection (its images and graphics
+// contexts, without requests) and closes it, then forgets it; the owner's other threads make
+// no call on it. Call it right after opening the connection, before the thread starts; false
+// when no more connections can be watched (then close it again).
 bool WatchOwnXConnection(Display* display, std::atomic<bool>* lost);
-// Before or after the connection is closed, never while a call on it may still run.
+// Right after the connection was closed, by the thread that closed it.
 void ForgetOwnXConnection(Display* display);
 // Runs `requests`, which sends requests on `display` from this thread, then
 // waits for the server to have handled them (XSync), and returns the error code of the first of

@@ -209,6 +209,7 @@ int WinMain(const char* commandLine) {
 
 int RunProgram(const DisplayProfile& profile, int argc, char** argv) {
   pf::InstallCloseSignals();
+  pf::IgnoreBrokenPipes();
   SelectProfile(profile);
   // Without a display the game would run unseen and look hung: say so and end.
   std::string reason;

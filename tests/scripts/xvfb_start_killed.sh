@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The X server ending while the program starts (the session ends as the player launches it):
+# at whatever moment, the program ends with at most one line of its own on stderr (never
+# Xlib's "XIO: fatal IO error" or "X connection to ... broken" lines, which come when Xlib's
+# own handler is still in place; the line begins with the program's name)
+# and an exit code of its own (not 0, and not 128+n: no signal such as SIGPIPE ended it), and
+# no shared-memory segment it made is left in the system.
+# Each repetition starts a virtual X server of its own, launches the program and kills the
+# server 0 to 1.5 s later (spread over the repetitions; SIGKILL and SIGTERM by turns; a
+# sanitizer build starts slower). Every
+# repetition runs; the failures are counted, and any fails the test. Both endings must be
+# met: at least one repetition whose program reached the server and saw it go (the line
+# naming the display), and at least one whose server answered too late or not at all.
+# Arguments: program, repetitions.
+set -u
+bin="$1"
+repetitions="$2"
+. "$(dirname "$0")/xvfb_lib.sh"
+prepare_real_display
+need_tools ipcs
+unset CI
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+name=$(basename "$bin")
+
+# The segments made by the given process that are still in the system: their ids (ipcs's
+# -p lists each one's creator).
+segments_of() {
+  ipcs -m -p | awk -v pid="$1" '$1 ~ /^[0-9]+$/ && $3 == pid {print $1}'
+}
+
+failures=0
+gone=0
+for run in $(seq 1 "$repetitions"); do
+  start_xvfb 1024x768
+  server=$XVFB_PID
+  hundredths=$((run * 37 % 150))
+  delay=$(printf '%d.%02d' $((hundredths / 100)) $((hundredths % 100)))
+  signal=$([ $((run % 2)) -eq 1 ] && echo KILL || echo TERM)
+  "$bin" 2>"$work/err" & pid=$!
+  sleep "$delay"
+  kill -$signal $server
+  wait $server 2>/dev/null
+  XVFB_PID=""
+  code=124
+  for _ in $(seq 300); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      code=$?
+      break
+    fi
+    sleep 0.05
+  done
+  [ $code -ne 124 ] || kill -KILL "$pid" 2>/dev/null
+  left=$(segments_of "$pid")
+  # A segment left by a program killed for running on is still removed.
+  for id in $left; do ipcrm -m "$id" 2>/dev/null; done
+  pid=""
+  lines=$(grep -c . "$work/err")
+  verdict=""
+  [ $code -ne 124 ] || verdict="still running 15 s after its server was killed"
+  [ -z "$verdict" ] && [ $code -eq 0 ] && verdict="exit code 0"
+  [ -z "$verdict" ] && [ $code -gt 125 ] && verdict="exit code $code (a signal's)"
+  [ -z "$verdict" ] && grep -qE "XIO|X connection to" "$work/err" && verdict="Xlib's own lines"
+  [ -z "$verdict" ] && [ "$lines" -gt 1 ] && verdict="$lines lines"
+  [ -z "$verdict" ] && [ "$lines" -eq 1 ] && ! grep -q "^$name: " "$work/err" &&
+    verdict="a line not of the program's own"
+  [ -z "$verdict" ] && [ -n "$left" ] && verdict="shared-memory segment left: $left"
+  grep -qF "$name: the X display \"$DISPLAY\" went away" "$work/err" && gone=$((gone + 1))
+  said=$(tr '\n' '|' <"$work/err")
+  if [ -n "$verdict" ]; then
+    failures=$((failures + 1))
+    echo "$name, run $run, SIG$signal after ${delay} s: FAILED: $verdict; exit $code; stderr: $said"
+  else
+    echo "$name, run $run, SIG$signal after ${delay} s: exit $code; stderr: $said"
+  fi
+done
+echo "$name: $failures of $repetitions runs failed; $gone saw the display go away"
+[ $failures -eq 0 ] || exit 1
+[ $gone -gt 0 ] || { echo "no run reached its server before it ended"; exit 1; }
+[ $gone -lt "$repetitions" ] || { echo "every run reached its server: the start is not covered"; exit 1; }
