@@ -164,6 +164,7 @@ class Box {
     int answer = -1;
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
+      WriteHeldXErrors();
       if (CloseRequestPending()) {
         answer = CancelAnswer();
         break;

@@ -187,6 +187,7 @@ bool PumpedRecently(int64_t now) {
 }
 
 void PumpSdl() {
+  WriteHeldXErrors();
   AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();

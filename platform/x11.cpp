@@ -1,5 +1,7 @@
 #include "platform/x11.h"
 
+#include "platform/display_lost.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -9,6 +11,7 @@
 #include <errno.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,6 +52,42 @@ Trap* gTraps = nullptr;  // innermost call first
 ErrorKind gKinds[kKinds];
 int gKindsUsed = 0;
 bool gCountsWritten = false;  // at exit: from then on every error is written
+
+// Error lines are held for a moment before they are written. When the display goes away, the
+// server (or the window manager of a compositor that is ending) often destroys our windows
+// first, and the requests that name them fail just before the connection breaks: those errors
+// say nothing more than the one line of the display's end, which then comes alone, the held
+// lines dropped with the process. A program that goes on writes them kHoldMillis late.
+constexpr int64_t kHoldMillis = 500;
+struct HeldLine {
+  int64_t at;  // when the error was read, in ms of the monotonic clock
+  char text[320];
+};
+HeldLine gHeld[16];
+int gHeldCount = 0;
+std::atomic<bool> gAnyHeld{false};
+
+int64_t MonotonicMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes the held lines read at least kHoldMillis ago (all of them when `all`), oldest first.
+// Called with gMutex held.
+void WriteHeldLocked(bool all) {
+  const int64_t now = MonotonicMillis();
+  int kept = 0;
+  for (int i = 0; i < gHeldCount; ++i) {
+    if (all || now - gHeld[i].at >= kHoldMillis) {
+      std::fputs(gHeld[i].text, stderr);
+    } else {
+      gHeld[kept++] = gHeld[i];
+    }
+  }
+  gHeldCount = kept;
+  gAnyHeld.store(kept > 0);
+}
 
 // "NAME (DESCRIPTION) in request MAJOR.MINOR X_REQUEST" (the request's name for core requests).
 // Reads only Xlib's error database: no request, no wait for the server.
@@ -115,9 +154,20 @@ int OnXError(Display* display, XErrorEvent* error) {
     last = kind.shown == kShownOfEachKind && !gCountsWritten;
   }
   if (show) {
-    std::fprintf(stderr, "X error (the program goes on): %s, resource 0x%lx, serial %lu%s\n", text,
-                 error->resourceid, error->serial,
-                 last ? "; later ones of this kind are only counted" : "");
+    std::lock_guard<std::mutex> lock(gMutex);
+    WriteHeldLocked(gCountsWritten);
+    if (gHeldCount == static_cast<int>(sizeof gHeld / sizeof gHeld[0])) {
+      std::fputs(gHeld[0].text, stderr);  // the oldest goes out early rather than be lost
+      std::memmove(gHeld, gHeld + 1, sizeof gHeld[0] * static_cast<size_t>(--gHeldCount));
+    }
+    HeldLine& held = gHeld[gHeldCount++];
+    held.at = MonotonicMillis();
+    std::snprintf(held.text, sizeof held.text,
+                  "X error (the program goes on): %s, resource 0x%lx, serial %lu%s\n", text,
+                  error->resourceid, error->serial,
+                  last ? "; later ones of this kind are only counted" : "");
+    gAnyHeld.store(true);
+    if (gCountsWritten) WriteHeldLocked(true);
   }
   return 0;
 }
@@ -125,6 +175,7 @@ int OnXError(Display* display, XErrorEvent* error) {
 // At exit: how many errors of each kind were counted and not written.
 void WriteCountedXErrors() {
   std::lock_guard<std::mutex> lock(gMutex);
+  WriteHeldLocked(true);
   gCountsWritten = true;
   for (ErrorKind& kind : gKinds) {
     if (kind.hidden == 0) continue;
@@ -212,18 +263,8 @@ void RemoveOwnSharedMemory() {
 // be closed in order anyway. No shared-memory segment of ours outlives it.
 int OnXConnectionLost(Display* display) {
   if (IsOwnConnection(display)) return 0;
-  // Once: a second connection lost meanwhile (another thread's) waits for the end.
-  static std::atomic_flag ending = ATOMIC_FLAG_INIT;
-  if (ending.test_and_set()) {
-    for (;;) pause();
-  }
   RemoveOwnSharedMemory();
-  std::fflush(stdout);
-  const char* name = DisplayString(display);
-  std::fprintf(stderr,
-               "%s: the X display \"%s\" went away (its server ended or the connection broke)\n",
-               program_invocation_short_name, name ? name : "");
-  _exit(1);
+  EndForLostDisplay(LostDisplay::X, DisplayString(display));
 }
 
 void OnOwnConnectionLost(Display*, void* lost) {
@@ -317,6 +358,12 @@ void ForgetOwnXConnection(Display* display) {
     gOwn[i] = gOwn[--gOwnUsed];
     return;
   }
+}
+
+void WriteHeldXErrors(bool all) {
+  if (!gAnyHeld.load()) return;
+  std::lock_guard<std::mutex> lock(gMutex);
+  WriteHeldLocked(all);
 }
 
 int CatchXErrors(Display* display, const std::function<void()>& requests) {

@@ -32,6 +32,11 @@ namespace pf {
 // and exit code 1, running no destructors (the other threads still run); every shared-memory
 // segment the process made and had not yet marked for removal is marked first.
 void KeepXErrorsQuiet();
+// The error lines are written half a second after their error came in, so that the errors of
+// requests that fail because the display is going away (our windows destroyed first) never
+// come before the one line of its end. Writes the lines held that long (all of them when
+// `all`); called at every pass of the game's event loop and of a box's, and at exit.
+void WriteHeldXErrors(bool all = false);
 // A connection of a thread of our own whose loss must not end the process: from now until
 // ForgetOwnXConnection, when it breaks *lost is set and Xlib's calls on it return at once. Its
 // loss may come alone (another client killed it: xkill) while SDL's connection lives on. Xlib

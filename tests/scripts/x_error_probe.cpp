@@ -33,6 +33,13 @@ namespace {
 
 int gFailures = 0;
 
+// A part's mark, after every error line of the parts before it: the handler holds its lines
+// for a moment before it writes them.
+void Mark(const char* part) {
+  pf::WriteHeldXErrors(true);
+  std::fprintf(stderr, "probe: %s\n", part);
+}
+
 void Check(bool ok, const char* what) {
   std::fprintf(stderr, "probe: %s %s\n", ok ? "ok:" : "FAILED:", what);
   if (!ok) ++gFailures;
@@ -82,12 +89,12 @@ int main() {
   XSync(display, False);
   std::fprintf(stderr, "probe: gone window 0x%lx\n", gone);
 
-  std::fprintf(stderr, "probe: A\n");
+  Mark("A");
   for (int i = 0; i < 10; ++i) XDestroyWindow(display, gone);
   for (int i = 0; i < 5; ++i) XMapWindow(display, gone);
   XSync(display, False);
 
-  std::fprintf(stderr, "probe: B\n");
+  Mark("B");
   const Window unmapped = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
   XUnmapWindow(display, gone);  // sent before the catch, its error read inside it
   Check(FocusOnUnmapped(display, unmapped) == BadMatch,
@@ -108,11 +115,12 @@ int main() {
                          }) == BadMatch &&
             LastKnownRequestProcessed(other) > serial,
         "a catch around a failing request on each of two connections: BadMatch");
+  pf::WriteHeldXErrors(true);
   std::fprintf(stderr, "probe: both at serial %lu\n", serial);
   XUnmapWindow(display, unmapped);
   XSync(display, False);
 
-  std::fprintf(stderr, "probe: C\n");
+  Mark("C");
   std::atomic<int> ready{0};
   std::thread failing([&] {
     ++ready;
@@ -131,7 +139,7 @@ int main() {
   failing.join();
   Check(caught == 20, "20 catches beside another thread's errors: BadMatch each time");
 
-  std::fprintf(stderr, "probe: D\n");
+  Mark("D");
   SDL_Window* window = SDL_CreateWindow("x error probe", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -156,7 +164,7 @@ int main() {
   XGetInputFocus(display, &focus, &revert);
   Check(focus == shown, "the focus is there");
 
-  std::fprintf(stderr, "probe: E\n");
+  Mark("E");
   XUnmapSubwindows(display, gone);
   XSync(display, False);
 
@@ -164,6 +172,7 @@ int main() {
   XDestroyWindow(display, unmapped);
   XCloseDisplay(other);
   XCloseDisplay(display);
+  pf::WriteHeldXErrors(true);
   std::fprintf(stderr, "probe: done, %d failed\n", gFailures);
   return gFailures == 0 ? 0 : 1;
 }

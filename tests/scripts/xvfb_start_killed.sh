@@ -35,7 +35,8 @@ gone=0
 for run in $(seq 1 "$repetitions"); do
   start_xvfb 1024x768
   server=$XVFB_PID
-  hundredths=$((run * 37 % 150))
+  # Evenly from 0 s (before the program can have connected) to 1.5 s.
+  hundredths=$(((run - 1) * 150 / repetitions))
   delay=$(printf '%d.%02d' $((hundredths / 100)) $((hundredths % 100)))
   signal=$([ $((run % 2)) -eq 1 ] && echo KILL || echo TERM)
   "$bin" 2>"$work/err" & pid=$!
