@@ -10,7 +10,11 @@
 #   play:   stage 1 reached (the course menu seen, then left with F1), its picture moving;
 #   paused: stage 1 paused with S, standing still;
 #   box:    one picture missing, the error box open (drawn on weston's output, its text on
-#           stderr).
+#           stderr);
+#   xwayland: the game on X through weston's XWayland, its demo moving, and weston ended in
+#           order (SIGTERM, every time): its window manager destroys the game's windows before
+#           XWayland ends, and the requests that name them fail; the one line names the X
+#           display, with no line of those errors before it.
 # The limit on the end (10 s) holds for the sanitizer build on a loaded machine and still
 # catches a program that never ends; the times are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
@@ -100,8 +104,12 @@ game_folder "$bin" "$work/game" one-missing
 start_xvfb 1024x768
 
 for run in $(seq 1 "$repetitions"); do
-  start_weston "${width}x${height}"
-  if [ "$state" = box ]; then
+  start_weston "${width}x${height}" "$([ "$state" = xwayland ] && echo xwayland)"
+  if [ "$state" = xwayland ]; then
+    env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
+    wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    wait_for 20 screen_moves || fail "the demo does not move"
+  elif [ "$state" = box ]; then
     env "${WESTON_ENV[@]}" "$work/game/$name" 2>"$work/err" & pid=$!
     wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
     wait_for 10 grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture"
@@ -126,6 +134,7 @@ for run in $(seq 1 "$repetitions"); do
   # run once meets both between the two programs.
   signal=$([ $(((run + $([ "$name" = shooter_std ] && echo 1 || echo 0)) % 2)) -eq 1 ] &&
     echo KILL || echo TERM)
+  [ "$state" = xwayland ] && signal=TERM
   start=$(date +%s%N)
   kill -$signal "$WESTON_PID"
   # At most 10 s (bash's note that weston was killed kept off stderr).
@@ -141,7 +150,9 @@ for run in $(seq 1 "$repetitions"); do
   [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
     fail "not one line on stderr after SIG$signal to weston: $lines"
   expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away (its compositor ended or the connection broke)"
-  [ "$lines" = "$expected" ] || fail "the line does not name the display $WAYLAND_DISPLAY: $lines"
+  [ "$state" = xwayland ] &&
+    expected="$name: the X display \"$XWAYLAND_DISPLAY\" went away (its server ended or the connection broke)"
+  [ "$lines" = "$expected" ] || fail "the line does not name the display: $lines"
   locks_free || fail "the lock is not free after the end"
   echo "$name, $state, run $run: SIG$signal to weston, ended in $ms ms with 1: $lines"
   stop_weston
