@@ -446,7 +446,17 @@ void MinimizeMainWindow() {
 
 bool RaiseMainWindow() {
   if (!gWin.window) return false;
-  SDL_RestoreWindow(gWin.window);
+  if (SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_MINIMIZED) {
+    // On X11 SDL's restore waits for the window manager to map the window again, with no
+    // limit: it is asked back without waiting there, and takes the focus once it is shown.
+    std::string display;
+    unsigned long id = 0;
+    if (X11WindowOf(gWin.window, &display, &id)) {
+      XAskToShow(gWin.window);
+    } else {
+      SDL_RestoreWindow(gWin.window);
+    }
+  }
   return FocusWindow(gWin.window);
 }
 

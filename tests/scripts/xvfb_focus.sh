@@ -25,6 +25,9 @@
 #    once it is minimised, never again: a second copy ends with 0 saying the first has no window
 #    to bring to the front (the first copy asked for its window back, and was refused), and the
 #    first copy goes on (SIGTERM ends it with 0);
+#  box-closed-while-minimised: under that window manager, the game minimised while its error
+#    box is up: once the box is answered the game asks for its window back and, refused, goes
+#    on (SIGTERM ends it with 0);
 #  second-copy-wayland: on weston without X, the first copy (shooter_wide) with the keyboard
 #    (Enter reached it): a second copy says its window was brought to the front; then with
 #    weston-flower in front holding the keyboard: the second copy says the desktop kept another
@@ -304,6 +307,29 @@ case "$scenario" in
     kill $first
     wait_exit $first 30 || fail "the first copy did not end with 0 on SIGTERM after it answered"
     echo "never mapped again: the first copy answered that it has no window, and went on" ;;
+
+  box-closed-while-minimised)
+    # The game (shooter_wide, one picture missing) minimised while its error box is up, under
+    # the window manager that never maps it again: once the box is answered the game asks for
+    # its window back (refused) and goes on, never waiting for the map (SIGTERM ends it).
+    "$probe" stubborn-wm >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+    game_folder "$wide" "$work/boxed" one-missing
+    "$work/boxed/shooter_wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    box=$(find_window "エラー発生" 90) || fail "no error box appeared"
+    win=$(find_window "Stellar Vanguard" 30) || fail "the game shows no window"
+    wait_for 30 map_state_is "$win" IsViewable || fail "the game's window was not mapped"
+    xdotool windowminimize "$win"
+    wait_for 10 map_state_is "$win" IsUnMapped || fail "the game's window was not minimised"
+    wait_for 30 has_focus "$box" || fail "the box does not have the focus"
+    xdotool key Return
+    wait_for 30 no_window "エラー発生" || fail "the box stayed open after Enter"
+    wait_for 30 grep -q "refused to map $(printf '0x%x' "$win")" "$work/wm" ||
+      fail "the game did not ask for its window back: $(cat "$work/wm")"
+    kill $first
+    wait_exit $first 30 || fail "the game did not end with 0 on SIGTERM after the box"
+    echo "minimised behind its box: the game asked for its window back, was refused, and went on" ;;
 
   second-copy-wayland)
     need_tools weston-flower

@@ -111,7 +111,8 @@ wait_exit() {
     kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
     sleep 0.1
   done
-  kill "$pid" 2>/dev/null
+  # Past the time: killed outright, since a program that hangs may not answer SIGTERM either.
+  kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   return 124
 }
