@@ -405,6 +405,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       return 0;
     }
     SetWindowNames(gWin.window, config.title);
+    NoteGameWindow(gWin.window);
     // The window the present kept (a renderer may have made it anew) is the one mapped.
     if (askedForFullScreen) AskFullScreenWhenMapped(gWin.window);
     if (!config.hidden) {
@@ -431,6 +432,7 @@ void DestroyMainWindow() {
   WindowHandle h = gWin.handle;
   if (gWin.proc) gWin.proc(h, msg::Destroy, 0, 0);
   StopPresent();
+  NoteGameWindow(nullptr);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
   gWin.window = nullptr;
   gWin.handle = 0;

@@ -61,11 +61,15 @@ bool gCountsWritten = false;  // at exit: from then on every error is written
 constexpr int64_t kHoldMillis = 500;
 struct HeldLine {
   int64_t at;  // when the error was read, in ms of the monotonic clock
+  // An error that names the game's window as gone: only the display's end (or a hostile
+  // client) destroys it, so the line waits for the end of the program, written at exit.
+  bool untilEnd;
   char text[320];
 };
 HeldLine gHeld[16];
 int gHeldCount = 0;
 std::atomic<bool> gAnyHeld{false};
+std::atomic<unsigned long> gGameWindow{0};  // the X id of the game's window, 0 for none
 
 int64_t MonotonicMillis() {
   timespec now{};
@@ -79,7 +83,7 @@ void WriteHeldLocked(bool all) {
   const int64_t now = MonotonicMillis();
   int kept = 0;
   for (int i = 0; i < gHeldCount; ++i) {
-    if (all || now - gHeld[i].at >= kHoldMillis) {
+    if (all || (!gHeld[i].untilEnd && now - gHeld[i].at >= kHoldMillis)) {
       std::fputs(gHeld[i].text, stderr);
     } else {
       gHeld[kept++] = gHeld[i];
@@ -162,6 +166,8 @@ int OnXError(Display* display, XErrorEvent* error) {
     }
     HeldLine& held = gHeld[gHeldCount++];
     held.at = MonotonicMillis();
+    held.untilEnd = error->resourceid != 0 && error->resourceid == gGameWindow.load() &&
+                    (error->error_code == BadWindow || error->error_code == BadDrawable);
     std::snprintf(held.text, sizeof held.text,
                   "X error (the program goes on): %s, resource 0x%lx, serial %lu%s\n", text,
                   error->resourceid, error->serial,
@@ -358,6 +364,11 @@ void ForgetOwnXConnection(Display* display) {
     gOwn[i] = gOwn[--gOwnUsed];
     return;
   }
+}
+
+void NoteGameWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  gGameWindow.store(OnX11(window, &info) ? info.info.x11.window : 0);
 }
 
 void WriteHeldXErrors(bool all) {

@@ -37,6 +37,11 @@ void KeepXErrorsQuiet();
 // come before the one line of its end. Writes the lines held that long (all of them when
 // `all`); called at every pass of the game's event loop and of a box's, and at exit.
 void WriteHeldXErrors(bool all = false);
+// The game's window (null: none now). Errors that name it as gone (BadWindow, BadDrawable) are
+// held until the program ends, written at exit: only the display's end, or another client
+// bent on it, destroys the game's window, and at the display's end they are dropped with the
+// process however long the server takes to end after the window went.
+void NoteGameWindow(SDL_Window* window);
 // A connection of a thread of our own whose loss must not end the process: from now until
 // ForgetOwnXConnection, when it breaks *lost is set and Xlib's calls on it return at once. Its
 // loss may come alone (another client killed it: xkill) while SDL's connection lives on. Xlib
