@@ -304,8 +304,19 @@ void PictureSender::Impl::Release() {
   DropImage();
   if (gc) XFreeGC(display, gc);
   gc = nullptr;
-  XCloseDisplay(display);
-  ForgetOwnXConnection(display);
+  // Once closed, its memory may serve the next connection the game's thread opens (a box's, say),
+  // whose loss must end the program rather than be left to this thread: a lost one, released
+  // on this thread while the game's may be opening one, is forgotten before it is closed (its
+  // close sends nothing, so cannot meet the loss again). One still open is released on the game's
+  // thread, which opens no other meanwhile, and is forgotten after its close, which may still
+  // meet a loss that is then its own.
+  if (lost) {
+    ForgetOwnXConnection(display);
+    XCloseDisplay(display);
+  } else {
+    XCloseDisplay(display);
+    ForgetOwnXConnection(display);
+  }
   display = nullptr;
 }
 

@@ -328,6 +328,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   if (!IsHeadless()) {
     if (!InitVideo()) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
+      gWin.failed = true;  // no game played: the program's end says so in its code
       return 0;
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

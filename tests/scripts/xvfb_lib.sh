@@ -25,19 +25,24 @@ prepare_real_display() {
 # a key held a little longer than planned on a busy machine would otherwise send more key-downs
 # (two presses of S, say, which pause and resume the game). XVFB_OPTIONS, when set, adds options
 # of the server's; XVFB_WRAP, a command that runs it (unshare, say); XVFB_LOG, a file for what
-# the server writes (its audit lines, say).
+# the server writes (its audit lines, say); XVFB_NUMBER, a display number of the caller's choice,
+# which, when the server cannot take it (another holds it), makes start_xvfb return 1 instead.
 XVFB_PID=""
 start_xvfb() {
   local fifo_dir
   fifo_dir=$(mktemp -d)
   mkfifo "$fifo_dir/display"
-  ${XVFB_WRAP:-} Xvfb -displayfd 3 -screen 0 "${1}x${2:-24}" -br -nolisten tcp -noreset -r \
+  ${XVFB_WRAP:-} Xvfb ${XVFB_NUMBER:+:$XVFB_NUMBER} -displayfd 3 -screen 0 "${1}x${2:-24}" -br -nolisten tcp -noreset -r \
     ${XVFB_OPTIONS:-} 3>"$fifo_dir/display" >/dev/null 2>"${XVFB_LOG:-/dev/null}" &
   XVFB_PID="$XVFB_PID $!"
   local number=""
   read -r -t 30 number <"$fifo_dir/display" || true
   rm -rf "$fifo_dir"
-  [ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
+  if [ -z "$number" ]; then
+    [ -z "${XVFB_NUMBER:-}" ] || return 1
+    echo "Xvfb did not start"
+    exit 1
+  fi
   export DISPLAY=":$number"
 }
 

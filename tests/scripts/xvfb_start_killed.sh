@@ -11,6 +11,11 @@
 # repetition runs; the failures are counted, and any fails the test. Both endings must be
 # met: at least one repetition whose program reached the server and saw it go (the line
 # naming the display), and at least one whose server answered too late or not at all.
+# Every server takes a display number of its own, one that is used once and lies far above the
+# numbers other servers pick for themselves (the lowest free one): a server started by another
+# test on the machine must not take the number of the one killed here before the program has
+# reached it. The program would then start on that other server, and run on there (an end
+# beyond the time allowed) or be ended by that test (Escape: exit code 0, no line).
 # Arguments: program, repetitions.
 set -u
 bin="$1"
@@ -21,7 +26,9 @@ need_tools ipcs
 unset CI
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+number=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_xvfb; forget_display;
+  rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 name=$(basename "$bin")
 
 # The segments made by the given process that are still in the system: their ids (ipcs's
@@ -30,10 +37,32 @@ segments_of() {
   ipcs -m -p | awk -v pid="$1" '$1 ~ /^[0-9]+$/ && $3 == pid {print $1}'
 }
 
+# Starts the run's server on a display number not in use, picked at random in a range of its own.
+start_own_xvfb() {
+  local try candidate
+  for try in $(seq 20); do
+    candidate=$((20000 + (RANDOM * 32768 + RANDOM) % 30000))
+    [ -e "/tmp/.X$candidate-lock" ] || [ -e "/tmp/.X11-unix/X$candidate" ] && continue
+    XVFB_PID=""
+    if XVFB_NUMBER=$candidate start_xvfb 1024x768; then
+      number=$candidate
+      return 0
+    fi
+  done
+  echo "Xvfb did not start"
+  exit 1
+}
+
+# A killed server leaves its lock and socket files: they go once its program has ended.
+forget_display() {
+  [ -n "$number" ] && rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+  number=""
+}
+
 failures=0
 gone=0
 for run in $(seq 1 "$repetitions"); do
-  start_xvfb 1024x768
+  start_own_xvfb
   server=$XVFB_PID
   # Evenly from 0 s (before the program can have connected) to 1.5 s.
   hundredths=$(((run - 1) * 150 / repetitions))
@@ -54,6 +83,7 @@ for run in $(seq 1 "$repetitions"); do
     sleep 0.05
   done
   [ $code -ne 124 ] || kill -KILL "$pid" 2>/dev/null
+  forget_display
   left=$(segments_of "$pid")
   # A segment left by a program killed for running on is still removed.
   for id in $left; do ipcrm -m "$id" 2>/dev/null; done
