@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/platform/run_program.h"
@@ -59,6 +60,24 @@ TEST(SoundFileErrors, StderrNamesTheFileOncePerProblem) {
   fs::remove_all(game);
 }
 
+// Whether the program whose pid its lock file in the folder holds (on its first line) runs
+// SDL's audio output thread ("SDLAudioP" and a number): the output opened.
+bool OutputThreadRuns(const fs::path& lockFolder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(lockFolder, error)) {
+    std::ifstream lock(entry.path());
+    long pid = 0;
+    if (!(lock >> pid) || pid <= 0) continue;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      if (std::getline(comm, name) && name.rfind("SDLAudioP", 0) == 0) return true;
+    }
+  }
+  return false;
+}
+
 TEST(NoSoundCard, OneLineOfOurOwn) {
   const fs::path dir = fs::temp_directory_path() / ("shooter-nocard-" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -72,14 +91,15 @@ TEST(NoSoundCard, OneLineOfOurOwn) {
                    {"ALSA_CARD", "NoSuchCard"},
                    {"CI", "true"},
                    {"SHOOTER_NO_SOUND", ""}};
-  // The library's lines would come before ours: once ours is there, the run is over (or
-  // after ten seconds, where the output opened).
-  o.until = [start = std::chrono::steady_clock::now()](const std::string& errors) {
-    return errors.find("sound: ") != std::string::npos ||
-           std::chrono::steady_clock::now() - start > std::chrono::seconds(10);
+  // The library's lines would come before ours: once ours is there, the run is over; where
+  // the output opened instead, once its thread runs.
+  o.limit = std::chrono::milliseconds(120000);
+  o.until = [&dir](const std::string& errors) {
+    return errors.find("sound: ") != std::string::npos || OutputThreadRuns(dir);
   };
   const run_program::Outcome out = run_program::Run(o);
-  EXPECT_TRUE(out.asked && out.ended) << out.errors;
+  EXPECT_TRUE(out.asked) << "neither our line nor an open output came: " << out.errors;
+  EXPECT_TRUE(out.ended) << out.errors;
   EXPECT_EQ(out.code, 0);
   // Where ALSA's default device leads to a sound server instead, the output opens silently.
   if (!out.errors.empty()) {

@@ -55,37 +55,28 @@ screen_moves() {
 demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
 menu_shown() { "$probe" shows "$image/LEVEL.BMP:0,0,640,480"; }
 
-# Enter until the course menu shows (weston may make the new window active late: from the
-# second try on the game's window is clicked first, as in weston_game.sh), then F1 until the
-# menu has gone and stage 1 plays.
+menu_gone() { ! "$probe" shows "$image/LEVEL.BMP:0,0,640,480"; }
+
+# Enter held until the course menu shows (weston may make the new window active late: from the
+# second try on the game's window is clicked first, as in weston_game.sh; the menu takes no
+# Enter), then F1 held until the menu has gone, and stage 1 seen playing.
 to_stage1() {
   local try reached=""
   for try in 1 2 3 4; do
     [ $try -eq 1 ] || xdotool mousemove $((width / 2)) $((height / 2)) click 1
-    weston_key Return
-    wait_for 10 menu_shown && { reached=yes; break; }
+    weston_hold_until Return 20 menu_shown && { reached=yes; break; }
   done
   [ -n "$reached" ] || fail "Enter did not reach the game: no course menu"
-  reached=""
-  for try in 1 2 3; do
-    weston_key F1
-    wait_for 10 sh -c "! '$probe' shows '$image/LEVEL.BMP:0,0,640,480'" && { reached=yes; break; }
-  done
-  [ -n "$reached" ] || fail "F1 did not leave the course menu"
-  wait_for 20 screen_moves || fail "stage 1 does not play"
+  weston_hold_until F1 60 menu_gone || fail "F1 did not leave the course menu"
+  "$probe" save "$work/still.ppm" || fail "the screen could not be read"
+  wait_for 30 screen_left "$probe" "$work/still.ppm" || fail "stage 1 does not play"
 }
 
-# S, pressed again only while the screen still moves (a pause once made is never undone).
+# S pressed once, held until the screen stands still (S toggles the pause at each key-down: a
+# second press would undo a pause that came late).
 pause_stage1() {
-  local try
-  for try in 1 2 3 4 5 6; do
-    weston_key s
-    sleep 1
-    "$probe" save "$work/still.ppm" || fail "the screen could not be read"
-    sleep 1
-    "$probe" same "$work/still.ppm" >/dev/null && return 0
-  done
-  fail "the game does not stand still after S"
+  weston_hold_until s 60 stands_still "$probe" "$work/still.ppm" ||
+    fail "the game does not stand still after S"
 }
 
 # Every lock file the program made is free (a copy that hangs on would hold its flock).

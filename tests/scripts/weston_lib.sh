@@ -60,3 +60,16 @@ weston_key() {
   sleep 0.5
   xdotool keyup "$1"
 }
+
+# Holds a key in weston's X window (as weston_key) until the command after the seconds
+# succeeds, polled as by wait_for, then lets it go; fails when it never did (see hold_until).
+weston_hold_until() {
+  local key=$1 seconds=$2 result
+  shift 2
+  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+  xdotool keydown "$key"
+  wait_for "$seconds" "$@" >/dev/null 2>&1
+  result=$?
+  xdotool keyup "$key"
+  return $result
+}

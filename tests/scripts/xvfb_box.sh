@@ -35,8 +35,8 @@ ask() {
       # The buttons sit side by side in the middle of the bottom row, Yes on the left.
       local fx=0.62
       [ "$how" = click-yes ] && fx=0.38
-      xdotool mousemove $(point_in "$box" "$fx" 0.74)
-      sleep 0.5  # the pointer enters the box before it clicks
+      # The pointer in the box (the move carried out) before it clicks.
+      xdotool mousemove --sync $(point_in "$box" "$fx" 0.74)
       xdotool click 1 ;;
     Tab-Return)
       press "$box" Tab

@@ -69,14 +69,14 @@ geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$4} /Absolute 
   /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
 [ "$geometry" = "$screen+0+0" ] || fail "the window is $geometry, not the whole $screen screen"
 
-press "$win" Return
-wait_for 60 "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" ||
+hold_until "$win" Return 60 \
+  "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" ||
   fail "the course menu is not where the picture has it"
 
-press "$win" F1
 digits=()
 for i in 0 1 2 3 4 5 6 7 8; do digits+=("$image/SUJI09.BMP:0,0,20,25@$((70 + 20 * i)),60"); done
-wait_for 60 "$probe" find "${rect[@]}" 800 600 "${digits[@]}" "$image/MYMY.BMP:170,70,194,80@490,66" ||
+hold_until "$win" F1 60 \
+  "$probe" find "${rect[@]}" 800 600 "${digits[@]}" "$image/MYMY.BMP:170,70,194,80@490,66" ||
   fail "the HUD of stage 1 is not where the picture has it"
 
 # The connections the program closed again while it runs (each client of the server is

@@ -102,11 +102,27 @@ point_in() {
 
 # Presses one key in a window (focused first, for a server without a window manager) and
 # holds it for half a second: the game sees a key only when a frame runs while it is down.
+# For a press whose effect has a sign, hold_until holds the key until the sign shows.
 press() {
   xdotool windowfocus --sync "$1" 2>/dev/null
   xdotool keydown --window "$1" "$2" 2>/dev/null || xdotool keydown "$2"
   sleep 0.5
   xdotool keyup --window "$1" "$2" 2>/dev/null || xdotool keyup "$2"
+}
+
+# Holds a key down in a window until the command after the seconds succeeds (polled as by
+# wait_for, for those seconds at most), then lets it go; fails when the command never did. The
+# game reads Enter and F1 only while a frame runs with the key down, which on a loaded machine
+# can take longer than any fixed press; the server repeats no key, so this is still one press.
+hold_until() {
+  local win=$1 key=$2 seconds=$3 result
+  shift 3
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool keydown --window "$win" "$key" 2>/dev/null || xdotool keydown "$key"
+  wait_for "$seconds" "$@" >/dev/null 2>&1
+  result=$?
+  xdotool keyup --window "$win" "$key" 2>/dev/null || xdotool keyup "$key"
+  return $result
 }
 
 # Waits up to the given seconds for a process to end; its exit code, or 124 if it runs on.
@@ -122,6 +138,9 @@ wait_exit() {
   return 124
 }
 
+# Whether the process has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Presses Esc in the game's window and requires the program to end with 0 within 60 s. The key
 # is held until the program ends (the server repeats no key): on a loaded machine a frame may
 # not run during a half-second press, and the exit's leak check takes long.
@@ -136,43 +155,66 @@ end_with_escape() {
   [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
 }
 
-# Pauses the stage with S and waits until the screen stands still (two screens a second apart
-# the same; the last one saved in FILE). On a busy machine the stage may not have begun when S
-# is pressed, and S does nothing before it: S is pressed again only while the screen still
-# moves, so a pause once made is never undone.
-pause_stage() {
-  local win=$1 probe=$2 file=$3 try
-  for try in 1 2 3 4 5 6; do
-    press "$win" s
-    sleep 1
-    "$probe" save "$file" || return 1
-    sleep 1
-    "$probe" same "$file" >/dev/null && return 0
+# Whether the screen stands still: saved in FILE, then the same at eight readings half a
+# second apart. Four seconds: a loaded machine may hold back a moving game's frames for a
+# while, and a still screen is what the tests go on to compare with.
+stands_still() {
+  local probe=$1 file=$2 i
+  "$probe" save "$file" || return 1
+  for i in 1 2 3 4 5 6 7 8; do
+    sleep 0.5
+    "$probe" same "$file" >/dev/null || return 1
   done
-  return 1
 }
 
-# Brings the program just started (its pid in $pid) to stage 1 (Enter, F1) and makes it stand
-# still: shooter_wide ("wide") paused with S, shooter_std ("std") made inactive by taking the
-# focus away, which pauses it. The still screen (two screens a second apart the same) is saved
-# in FILE; the game's window id is left in $win. Fails through the caller's fail().
+# Whether the screen shows the given part of a picture file (FILE:L,T,R,B) where the program's
+# picture has it (at X,Y). shooter_wide ("wide") shows its picture 1:1 in its window, found
+# wherever that is; shooter_std ("std") scaled over the whole screen (4:3, as the tests' are).
+picture_shows() {
+  local kind=$1 probe=$2 part=$3 at=$4
+  if [ "$kind" = wide ]; then
+    "$probe" shows "$part"
+  else
+    "$probe" find 0 0 $(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}') \
+      800 600 "$part@$at"
+  fi
+}
+
+# The course menu gone and the bomb label of stage 1's HUD shown (the picture folder given).
+stage1_shown() {
+  ! picture_shows "$1" "$2" "$3/LEVEL.BMP:0,0,640,480" 80,60 &&
+    picture_shows "$1" "$2" "$3/MYMY.BMP:170,70,194,80" 490,66
+}
+
+# Whether the screen differs from the picture FILE (written by the probe's save).
+screen_left() {
+  "$1" same "$2" >/dev/null
+  [ $? -eq 1 ]
+}
+
+# Brings the program just started (the program in $bin, its pid in $pid) to stage 1 and makes
+# it stand still: Enter held until the course menu shows, F1 until the menu has gone and the
+# bomb label of stage 1's HUD shows, and the stage seen playing; then shooter_wide ("wide")
+# paused with S, shooter_std ("std") made inactive by taking the focus away, which pauses it.
+# S toggles the pause at each key-down and stage 1 clears it as it begins: S is pressed once,
+# after the stage has begun, and never again (a late pause would be undone). The still screen
+# is saved in FILE; the game's window id is left in $win. Fails through the caller's fail().
 still_in_stage1() {
-  local kind=$1 probe=$2 file=$3
+  local kind=$1 probe=$2 file=$3 image
+  image="$(dirname "$bin")/IMAGE"
   wait_for 60 "$probe" drawn || fail "no frame was drawn"
   win=$(find_window "Stellar Vanguard") || fail "no window appeared"
-  press "$win" Return
-  sleep 2
-  press "$win" F1
-  sleep 3
+  hold_until "$win" Return 60 picture_shows "$kind" "$probe" "$image/LEVEL.BMP:0,0,640,480" 80,60 ||
+    fail "Enter did not bring the course menu"
+  hold_until "$win" F1 60 stage1_shown "$kind" "$probe" "$image" || fail "F1 did not bring stage 1"
+  "$probe" save "$file" || fail "the screen could not be read"
+  wait_for 30 screen_left "$probe" "$file" || fail "stage 1 does not play"
   if [ "$kind" = wide ]; then
-    pause_stage "$win" "$probe" "$file" || fail "the game does not stand still after S"
+    hold_until "$win" s 60 stands_still "$probe" "$file" || fail "the game does not stand still after S"
   else
     "$probe" unfocus || fail "the focus could not be taken away"
+    wait_for 60 stands_still "$probe" "$file" || fail "the game does not stand still"
   fi
-  sleep 1
-  "$probe" save "$file" || fail "the screen could not be read"
-  sleep 1
-  "$probe" same "$file" || fail "the game does not stand still"
 }
 
 # A folder holding a copy of the program with all its files but one picture (HAHEN.BMP, whose

@@ -65,14 +65,19 @@ xkill -id "$present" >/dev/null || fail "xkill -id $present failed"
 case "$state" in
   demo) wait_for 20 screen_moves || fail "the picture stands still after its connection was killed" ;;
   paused)
-    if [ "$kind" = wide ]; then press "$win" s; else xdotool windowfocus "$win"; fi
-    wait_for 20 screen_moves || fail "stage 1 does not move on after the present's connection was killed" ;;
+    if [ "$kind" = wide ]; then
+      hold_until "$win" s 30 screen_moves
+    else
+      xdotool windowfocus "$win"
+      wait_for 30 screen_moves
+    fi || fail "stage 1 does not move on after the present's connection was killed" ;;
 esac
 kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$work/err")"
 # The picture that moves comes through SDL's client: the present's is gone.
 [ -z "$(drawing_clients)" ] || fail "the present's client still runs: $(drawing_clients)"
 if [ "$ending" = Escape ]; then
-  press "$win" Escape
+  # Held until the program ends (its end is looked at below).
+  hold_until "$win" Escape 30 ended "$pid"
 else
   kill -TERM "$pid"
 fi

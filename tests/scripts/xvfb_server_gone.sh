@@ -63,8 +63,13 @@ for run in $(seq 1 "$repetitions"); do
       play | paused)
         still_in_stage1 "$kind" "$probe" "$work/still.ppm"
         if [ "$state" = play ]; then
-          if [ "$kind" = wide ]; then press "$win" s; else xdotool windowfocus "$win"; fi
-          wait_for 20 screen_moves || fail "stage 1 does not play on"
+          # S once more resumes the pause (a key-down each, held until the stage moves).
+          if [ "$kind" = wide ]; then
+            hold_until "$win" s 30 screen_moves || fail "stage 1 does not play on"
+          else
+            xdotool windowfocus "$win"
+            wait_for 30 screen_moves || fail "stage 1 does not play on"
+          fi
         fi ;;
       *) fail "no such state" ;;
     esac
