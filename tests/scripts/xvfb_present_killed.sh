@@ -81,16 +81,9 @@ if [ "$ending" = Escape ]; then
 else
   kill -TERM "$pid"
 fi
-# Bounded: a hung program ignores SIGTERM too; the exit trap kills it.
-code=124
-for _ in $(seq 300); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    code=$?
-    break
-  fi
-  sleep 0.1
-done
+# Bounded: a hung program ignores SIGTERM too; past the time it is killed outright.
+wait_exit "$pid" 30
+code=$?
 [ $code -ne 124 ] || fail "still running 30 s after $ending (hung)"
 pid=""
 [ $code -eq 0 ] || fail "exit code $code after $ending"

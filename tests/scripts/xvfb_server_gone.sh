@@ -83,15 +83,8 @@ for run in $(seq 1 "$repetitions"); do
   start=$(date +%s%N)
   kill -$signal $server
   # Bounded: a program still running after 30 seconds is killed and fails.
-  code=124
-  for _ in $(seq 600); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      code=$?
-      break
-    fi
-    sleep 0.05
-  done
+  wait_exit "$pid" 30
+  code=$?
   ms=$((($(date +%s%N) - start) / 1000000))
   [ $code -ne 124 ] || fail "still running 30 s after its X server was killed"
   pid=""

@@ -73,16 +73,8 @@ for run in $(seq 1 "$repetitions"); do
   kill -$signal $server
   wait $server 2>/dev/null
   XVFB_PID=""
-  code=124
-  for _ in $(seq 300); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      code=$?
-      break
-    fi
-    sleep 0.05
-  done
-  [ $code -ne 124 ] || kill -KILL "$pid" 2>/dev/null
+  wait_exit "$pid" 15
+  code=$?
   forget_display
   left=$(segments_of "$pid")
   # A segment left by a program killed for running on is still removed.
