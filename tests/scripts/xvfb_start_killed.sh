@@ -6,7 +6,8 @@
 # and an exit code of its own (not 0, and not 128+n: no signal such as SIGPIPE ended it), and
 # no shared-memory segment it made is left in the system.
 # Each repetition starts a virtual X server of its own, launches the program and kills the
-# server 0 to 1.5 s later (spread over the repetitions; SIGKILL and SIGTERM by turns; a
+# server 0 to 1.5 s later (spread over the repetitions; the last quarter once its window exists;
+# SIGKILL and SIGTERM by turns; a
 # sanitizer build starts slower). Every
 # repetition runs; the failures are counted, and any fails the test. Both endings must be
 # met: at least one repetition whose program reached the server and saw it go (the line
@@ -69,7 +70,16 @@ for run in $(seq 1 "$repetitions"); do
   delay=$(printf '%d.%02d' $((hundredths / 100)) $((hundredths % 100)))
   signal=$([ $((run % 2)) -eq 1 ] && echo KILL || echo TERM)
   "$bin" 2>"$work/err" & pid=$!
-  sleep "$delay"
+  if [ $((run * 4)) -gt $((repetitions * 3)) ]; then
+    # The last quarter: killed once the program's window exists (made hidden, mid-start), so
+    # that some runs meet the end after the program reached its server however slowly it
+    # starts (a loaded machine may not connect within the times above).
+    delay="its window made and 0.0$((run % 10))"
+    wait_for 120 sh -c "xwininfo -root -tree | grep -q 'Stellar Vanguard'" >/dev/null 2>&1
+    sleep "${delay##* }"
+  else
+    sleep "$delay"
+  fi
   kill -$signal $server
   wait $server 2>/dev/null
   XVFB_PID=""
