@@ -27,14 +27,6 @@ fail() {
   exit 1
 }
 
-# Keys typed into weston's X window reach the Wayland surface it made active (XWayland's).
-key() {
-  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
-  xdotool keydown "$1"
-  sleep 0.5
-  xdotool keyup "$1"
-}
-
 start_xvfb "$size"
 outer=$DISPLAY
 for run in $(seq "$runs"); do
@@ -59,12 +51,12 @@ for run in $(seq "$runs"); do
   menu=""
   for try in 1 2 3 4; do
     [ $try -eq 1 ] || xdotool mousemove $((${size%x*} / 2)) $((${size#*x} / 2)) click 1
-    key Return
+    weston_key Return
     wait_for 15 "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" &&
       { menu=yes; break; }
   done
   [ -n "$menu" ] || fail "the course menu is not where the whole picture has it"
-  key Escape
+  weston_key Escape
   wait_exit $pid 30
   code=$?
   [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
