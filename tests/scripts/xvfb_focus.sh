@@ -261,9 +261,8 @@ case "$scenario" in
     asked=$(now_ms)
     second_copy
     answered=$(now_ms)
-    sleep 1
+    wait_for 30 test -s "$work/answer" || fail "no answer was seen in the lock file"
     stop_watching
-    [ -s "$work/answer" ] || fail "no answer was seen in the lock file"
     written=$(cat "$work/answer")
     # The demo's picture moves all the time, also while the first copy waits for the desktop's
     # word: it moves in the two seconds before the answer is written (a game that waited
