@@ -5,7 +5,7 @@
 # Starts weston with an output of the given size (WxH) at the top-left corner of the X screen,
 # with a runtime folder of its own (mode 0700, as a login session's), with XWayland when the
 # second argument is "xwayland", and waits until its socket is there and its desktop shell
-# started. Exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it; leaves its X window's id in
+# has drawn (read with the screen probe in $probe, on a screen black until then). Exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it; leaves its X window's id in
 # WESTON_WINDOW, the environment a Wayland program without X needs in WESTON_ENV (for env), and
 # with XWayland the X display XWayland serves in XWAYLAND_DISPLAY (":N"; weston starts the
 # server on the first client that connects). stop_weston stops it and removes the folder. Keys
@@ -40,7 +40,10 @@ start_weston() {
     XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
       "$WESTON_RUNTIME/log" | head -1)
   fi
-  sleep 1
+  # The desktop shell's client draws the panel and the background: once the output is no longer
+  # all black, the shell is up.
+  wait_for 60 "$probe" drawn ||
+    { echo "weston's desktop shell drew nothing: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
   WESTON_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$WESTON_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
 }
 
