@@ -6,8 +6,8 @@
 # time between two puts while the second copy runs is the longest gap between frames.
 #   openbox: under openbox, shooter_wide minimised;
 #   xwayland: under weston with XWayland, an xmessage in front of shooter_wide.
-# Arguments: case, number of runs, shooter_wide, screen_probe. Prints a line a run: the second copy's words
-# and the longest gap; then the median and the largest gap.
+# Arguments: case, number of runs, shooter_wide, screen_probe. Prints a line a run: the second
+# copy's words and the longest gap; then the median and the largest gap.
 set -u
 what="$1"
 runs="$2"

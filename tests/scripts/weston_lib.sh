@@ -5,8 +5,9 @@
 # Starts weston with an output of the given size (WxH) at the top-left corner of the X screen,
 # with a runtime folder of its own (mode 0700, as a login session's), with XWayland when the
 # second argument is "xwayland", and waits until its socket is there and its desktop shell
-# has drawn (read with the screen probe in $probe, on a screen black until then). Exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it; leaves its X window's id in
-# WESTON_WINDOW, the environment a Wayland program without X needs in WESTON_ENV (for env), and
+# has drawn (read with the screen probe in $probe, on a screen black until then). Exports
+# XDG_RUNTIME_DIR and WAYLAND_DISPLAY for it; leaves its X window's id in WESTON_WINDOW, the
+# environment a Wayland program without X needs in WESTON_ENV (for env), and
 # with XWayland the X display XWayland serves in XWAYLAND_DISPLAY (":N"; weston starts the
 # server on the first client that connects). stop_weston stops it and removes the folder. Keys
 # typed into its X window reach the Wayland window weston has made active. Skips the test when
