@@ -46,18 +46,10 @@ for run in $(seq "$runs"); do
   wait_for 30 covers_output ||
     fail "the window is $(geometry), not the whole $size output"
   export DISPLAY=$outer
-  # Weston may make the new window active a moment after it is shown: Enter is typed again
-  # while the course menu has not come, after a click on the game (the output's middle).
-  menu=""
-  for try in 1 2 3 4; do
-    [ $try -eq 1 ] || xdotool mousemove $((${size%x*} / 2)) $((${size#*x} / 2)) click 1
-    weston_key Return
-    wait_for 15 "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" &&
-      { menu=yes; break; }
-  done
-  [ -n "$menu" ] || fail "the course menu is not where the whole picture has it"
-  weston_key Escape
-  wait_exit $pid 30
+  weston_enter_until $((${size%x*} / 2)) $((${size#*x} / 2)) 15 \
+    "$probe" find "${rect[@]}" 800 600 "$image/LEVEL.BMP:0,0,640,480@80,60" ||
+    fail "the course menu is not where the whole picture has it"
+  weston_end_with_escape $pid
   code=$?
   [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
   pid=""

@@ -44,19 +44,10 @@ start=$SECONDS
 env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
 wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
 echo "the demo's picture shown $((SECONDS - start)) s after the start"
-# Weston makes a new window active a moment after it is shown, and on a loaded machine
-# sometimes not at all: Enter is typed again while the course menu has not come, from the
-# second time on after a click on the game's window (the middle of weston's output lies in it
-# wherever weston has put it), as a player would. The game does nothing with a click here.
-menu=""
-for try in 1 2 3 4; do
-  [ $try -eq 1 ] || xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
-  weston_key Return
-  wait_for 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" && { menu=yes; break; }
-done
-[ -n "$menu" ] || fail "Enter did not reach the game: no course menu"
-weston_key Escape
-wait_exit $pid 30
+# The middle of weston's output lies in the game's window wherever weston has put it.
+weston_enter_until $(($3 / 2)) $(($4 / 2)) 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" ||
+  fail "Enter did not reach the game: no course menu"
+weston_end_with_escape $pid
 code=$?
 [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
 echo "picture shown, Enter reached the game, Esc ended it with 0"
@@ -72,8 +63,7 @@ wait_for 30 sh -c "! '$probe' count 1f3f7f 1" || fail "the box stayed after Ente
 xdotool mousemove $(($3 / 2)) $(($4 / 2)) click 1
 wait_for 60 demo_shown || fail "the game did not go on after the box"
 sleep 1
-weston_key Escape
-wait_exit $pid 30
+weston_end_with_escape $pid
 code=$?
 [ $code -eq 0 ] || fail "Esc after the box: exit code $code: $(cat "$work/err")"
 echo "error box drawn and closed with Enter, the game went on, Esc ended it with 0"

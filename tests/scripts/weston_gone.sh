@@ -136,14 +136,10 @@ for run in $(seq 1 "$repetitions"); do
   pid=""
   wait "$WESTON_PID" 2>/dev/null
   WESTON_PID=""
-  lines=$(tail -n +$((before + 1)) "$work/err")
-  [ $code -eq 1 ] || fail "exit code $code (not 1) after SIG$signal to weston: $lines"
-  [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
-    fail "not one line on stderr after SIG$signal to weston: $lines"
   expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away (its compositor ended or the connection broke)"
   [ "$state" = xwayland ] &&
     expected="$name: the X display \"$XWAYLAND_DISPLAY\" went away (its server ended or the connection broke)"
-  [ "$lines" = "$expected" ] || fail "the line does not name the display: $lines"
+  ended_with_the_line $code "$work/err" "$before" "$expected" "SIG$signal to weston"
   locks_free || fail "the lock is not free after the end"
   echo "$name, $state, run $run: SIG$signal to weston, ended in $ms ms with 1: $lines"
   stop_weston

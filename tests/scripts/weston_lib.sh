@@ -77,3 +77,31 @@ weston_hold_until() {
   xdotool keyup "$key"
   return $result
 }
+
+# Types Enter for the game until the command after the seconds succeeds (the course menu is
+# shown, as the caller reads it), four times at most. Weston makes a new window active a moment
+# after it is shown, and on a loaded machine sometimes not at all: from the second time on the
+# game is clicked first, at (X, Y) of the screen, as a player would; the game does nothing with
+# a click there. Fails when the command never succeeded.
+weston_enter_until() {
+  local x=$1 y=$2 seconds=$3 try
+  shift 3
+  for try in 1 2 3 4; do
+    [ $try -eq 1 ] || xdotool mousemove "$x" "$y" click 1
+    weston_key Return
+    wait_for "$seconds" "$@" && return 0
+  done
+  return 1
+}
+
+# Presses Esc for the game on weston, held until the program PID ends (as end_with_escape, for
+# the same reasons), and returns its exit code: 124 when it was still running after 60 s.
+weston_end_with_escape() {
+  local pid=$1 code
+  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+  xdotool keydown Escape
+  wait_exit "$pid" 60
+  code=$?
+  xdotool keyup Escape
+  return $code
+}

@@ -341,18 +341,9 @@ case "$scenario" in
     pids="$pids $first"
     wait_for 90 "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300" ||
       fail "the first copy's picture was not shown: $(cat "$work/first.err")"
-    # The game gets the keyboard from a click (weston activates a new window a moment after
-    # it is shown, on a loaded machine not always): Enter reaches it, which shows the menu.
-    menu=""
-    for try in 1 2 3 4; do
-      xdotool mousemove 512 384 click 1
-      xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
-      xdotool keydown Return
-      sleep 0.5
-      xdotool keyup Return
-      wait_for 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" && { menu=yes; break; }
-    done
-    [ -n "$menu" ] || fail "the first copy did not get the keyboard: Enter showed no menu"
+    # The game has the keyboard once Enter reaches it, which shows the menu.
+    weston_enter_until 512 384 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" ||
+      fail "the first copy did not get the keyboard: Enter showed no menu"
     env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
     wait_exit $pid 60 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
     grep -qx "Stellar Vanguard is already running: its window was brought to the front, and this copy ends" \

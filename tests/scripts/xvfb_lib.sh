@@ -141,6 +141,19 @@ wait_exit() {
 # Whether the process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Requires how a program ended after its display was lost: exit code CODE must be 1, and what
+# it wrote to FILE after the first BEFORE lines exactly the one line EXPECTED (WHAT, the signal
+# and what it went to, is for the messages). Leaves those lines in $lines. Fails through the
+# caller's fail().
+ended_with_the_line() {
+  local code=$1 file=$2 before=$3 expected=$4 what=$5
+  lines=$(tail -n +$((before + 1)) "$file")
+  [ "$code" -eq 1 ] || fail "exit code $code (not 1) after $what: $lines"
+  [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
+    fail "not one line on stderr after $what: $lines"
+  [ "$lines" = "$expected" ] || fail "the line does not name the display: $lines"
+}
+
 # Presses Esc in the game's window and requires the program to end with 0 within 60 s. The key
 # is held until the program ends (the server repeats no key): on a loaded machine a frame may
 # not run during a half-second press, and the exit's leak check takes long.

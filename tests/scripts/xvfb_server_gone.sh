@@ -90,13 +90,9 @@ for run in $(seq 1 "$repetitions"); do
   pid=""
   wait $server 2>/dev/null
   XVFB_PID=""
-  lines=$(tail -n +$((before + 1)) "$work/err")
-  [ $code -eq 1 ] || fail "exit code $code (not 1) after SIG$signal to the server: $lines"
-  [ "$(printf '%s\n' "$lines" | grep -c .)" -eq 1 ] ||
-    fail "not one line on stderr after SIG$signal to the server: $lines"
-  expected="$name: the X display \"$DISPLAY\" went away (its server ended or the connection broke)"
-  [ "$lines" = "$expected" ] ||
-    fail "the line does not name the display $DISPLAY: $lines"
+  ended_with_the_line $code "$work/err" "$before" \
+    "$name: the X display \"$DISPLAY\" went away (its server ended or the connection broke)" \
+    "SIG$signal to the server"
   [ $ms -le "$limit_ms" ] || fail "ended $ms ms after its X server was killed (limit $limit_ms)"
   echo "$name, $state, run $run: SIG$signal to the server, ended in $ms ms with 1: $lines"
 done
