@@ -98,5 +98,5 @@ else
     awk -v what="$what" -v frameless=$frameless '{v[NR] = $1}
       END {printf "%s, %d runs with frames: median %d ms, largest %d ms", what, NR,
         v[int((NR + 1) / 2)], v[NR]
-        if (frameless) printf "; %d runs without a frame", frameless; print ""}'
+        if (frameless) printf "; runs without a frame: %d", frameless; print ""}'
 fi
