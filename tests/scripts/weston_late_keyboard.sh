@@ -60,11 +60,7 @@ run
 GDB
 env "${WESTON_ENV[@]}" gdb -q -batch -x "$work/gdb" --args "$wide" >"$work/gdb.out" 2>&1 &
 gdb_pid=$!
-image="$(dirname "$wide")/IMAGE"
-wait_for 120 "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300" ||
-  fail "the first copy's picture was not shown: $(tail -5 "$work/gdb.out")"
-weston_enter_until 512 384 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" ||
-  fail "the first copy did not get the keyboard: Enter showed no menu"
+weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
 env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
 wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
 [ -f "$work/stopped" ] ||

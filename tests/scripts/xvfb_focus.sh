@@ -331,14 +331,9 @@ case "$scenario" in
     # weston_game.sh): no leak check for these runs.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
     start_weston 1024x768
-    image="$(dirname "$wide")/IMAGE"
     env "${WESTON_ENV[@]}" "$wide" 2>"$work/first.err" & first=$!
     pids="$pids $first"
-    wait_for 90 "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300" ||
-      fail "the first copy's picture was not shown: $(cat "$work/first.err")"
-    # The game has the keyboard once Enter reaches it, which shows the menu.
-    weston_enter_until 512 384 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" ||
-      fail "the first copy did not get the keyboard: Enter showed no menu"
+    weston_wide_with_keyboard "$(dirname "$wide")" 90 "$work/first.err"
     env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
     wait_exit $pid 60 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
     grep -qx "Stellar Vanguard is already running: its window was brought to the front, and this copy ends" \
