@@ -11,10 +11,12 @@ namespace pf {
 enum class LostDisplay { X, Wayland };
 
 // Writes "PROGRAM: the X display "NAME" went away (its server ended or the connection broke)"
-// (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). Only
-// the game's thread calls it, the thread that shows the game: a loss that another thread sees
-// is left to that one. Once: should a second call come meanwhile (a second connection lost at
-// the same moment), it waits for the end and writes nothing.
+// (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). It is
+// called for a loss of SDL's connections: on the game's thread, or on the sound's where that
+// thread saw the loss while SDL woke the game's thread over its second X connection for a
+// message the sound posted; the present's thread leaves its own connection's loss to the
+// game's. Once: should a second call come meanwhile (a second connection lost at the same
+// moment), it waits for the end and writes nothing.
 [[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
 
 }  // namespace pf

@@ -77,6 +77,16 @@ void Begin(SDL_Window* window, uint32_t asked) {
   Enter(Stage::BackOnScreen);
 }
 
+// Whether the window has the keyboard on Wayland without X: SDL's word, which it has from the
+// compositor's events. Its focus is as of its last read of them, and a look often comes before
+// the pass's own read, a frame or (on a busy machine) much longer after the last one. The
+// events that came since are read first, so that the keyboard another window has just taken
+// from ours is not counted as ours. They stay in SDL's queue for the game or the box to take.
+bool WaylandHasKeyboard(SDL_Window* window) {
+  SDL_PumpEvents();
+  return SDL_GetKeyboardFocus() == window;
+}
+
 // One look at the window: whether the stage's wait is over, and what comes next.
 void Look(SDL_Window* window, uint32_t now) {
   ++gRaise.looks;
@@ -86,9 +96,9 @@ void Look(SDL_Window* window, uint32_t now) {
     if (late && now - gRaise.asked >= kBackOnScreenMillis) Answer(RaiseAnswer::NoWindow);
     return;
   }
-  // On X11 the window manager's word; elsewhere SDL's, which has it from the compositor's
-  // events: the keyboard is the window's only once the compositor gave it.
-  if (gRaise.x11 ? XWindowActive(window) : SDL_GetKeyboardFocus() == window)
+  // On X11 the window manager's word; elsewhere SDL's: the keyboard is the window's only once
+  // the compositor gave it.
+  if (gRaise.x11 ? XWindowActive(window) : WaylandHasKeyboard(window))
     return Answer(RaiseAnswer::Raised);
   if (late && now - gRaise.asked >= kActiveMillis) Answer(RaiseAnswer::KeptBehind);
 }

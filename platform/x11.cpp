@@ -262,11 +262,14 @@ void RemoveOwnSharedMemory() {
 // Xlib's handler for a connection that broke (the server ended or crashed, a forwarded
 // connection dropped), for every connection of the process, on the thread that noticed. One of
 // our own threads' connections is left to its exit handler (OnOwnConnectionLost), which lets
-// that thread stop by itself. Any other is SDL's, which only the game's thread uses: without it
-// the game can neither show nor read anything, so the program ends here, on the game's thread,
-// with one line. It ends without running destructors or exit handlers: they would tear down
-// what the other threads (the present, the sound) are still using, and the connection cannot
-// be closed in order anyway. No shared-memory segment of ours outlives it.
+// that thread stop by itself. Any other is one of SDL's two: its main one, which only the game's
+// thread uses, or the second one over which SDL wakes the game's thread from its wait for an
+// event when another thread posts one (the sound's thread, at the music's end). Without them the
+// game can neither show nor read anything, so the program ends here, on the thread that noticed
+// (the game's, or the sound's), with one line. It ends without running destructors or exit
+// handlers: they would tear down what the other threads (the present, the sound) are still
+// using, and the connection cannot be closed in order anyway. No shared-memory segment of ours
+// outlives it.
 int OnXConnectionLost(Display* display) {
   if (IsOwnConnection(display)) return 0;
   RemoveOwnSharedMemory();

@@ -28,9 +28,10 @@ namespace pf {
 // dropped) is replaced too: Xlib's default writes a line and calls exit on whichever thread
 // noticed, and the exit's destructors join the present's thread, from itself if need be. Here a
 // connection of our own threads (see WatchOwnXConnection) is left to its thread; any other is
-// SDL's, and the program ends at once on the game's thread with one line naming the display
-// and exit code 1, running no destructors (the other threads still run); every shared-memory
-// segment the process made and had not yet marked for removal is marked first.
+// SDL's, and the program ends at once, on the thread that noticed (the game's, or the sound's
+// when it posts a message), with one line naming the display and exit code 1, running no
+// destructors (the other threads still run); every shared-memory segment the process made and
+// had not yet marked for removal is marked first.
 void KeepXErrorsQuiet();
 // The error lines are written half a second after their error came in, so that the errors of
 // requests that fail because the display is going away (our windows destroyed first) never

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libwayland-dev
   openbox twm weston xwayland
-  clang-format python3
+  clang-format python3 gdb
 )
 
 missing=()

@@ -26,9 +26,10 @@ int TakeObject(const std::string& name, const char* place, const char* tooLong);
 // with the data written from its start (bufferBytes 0: exactly the data), and sets the mix
 // count, echo state and turn. A fresh load reads the levels back from the first buffer; a
 // reload applies the stored ones. False after "サウンドバッファが生成できません" at place, with
-// no buffer left behind.
+// no buffer left behind; its stderr copy names what the sound was loaded from (about).
 bool MakeCopies(SoundObject& o, int mix, const std::vector<uint8_t>& format,
-                const std::vector<uint8_t>& data, uint32_t bufferBytes, const char* place);
+                const std::vector<uint8_t>& data, uint32_t bufferBytes, const char* place,
+                const std::string& about);
 
 }  // namespace sound_loader
 

@@ -168,7 +168,9 @@ SoundObjectId gvSound::LoadPack(const char* name, int mix) {
                               sound_loader::InPack(recordName, gSoundPackPath));
   }
 
-  if (!sound_loader::MakeCopies(o, mix, record.format, data, 0, kLoadPlace)) return -1;
+  if (!sound_loader::MakeCopies(o, mix, record.format, data, 0, kLoadPlace,
+                                sound_loader::InPack(recordName, gSoundPackPath)))
+    return -1;
   o.inUse = 1;
   o.fromPack = 1;
   o.stream = SoundStream{};

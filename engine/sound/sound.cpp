@@ -207,7 +207,8 @@ int TakeObject(const std::string& name, const char* place, const char* tooLong) 
 }
 
 bool MakeCopies(SoundObject& o, int mix, const std::vector<uint8_t>& format,
-                const std::vector<uint8_t>& data, uint32_t bufferBytes, const char* place) {
+                const std::vector<uint8_t>& data, uint32_t bufferBytes, const char* place,
+                const std::string& about) {
   const uint32_t dataBytes = static_cast<uint32_t>(std::min<size_t>(data.size(), UINT32_MAX));
   if (bufferBytes == 0) bufferBytes = dataBytes;
   // A mix of 0 still makes one duplicate: the turn must always name a buffer.
@@ -237,7 +238,7 @@ bool MakeCopies(SoundObject& o, int mix, const std::vector<uint8_t>& format,
         pf::ReleaseSoundBuffer(o.copies[k].buffer);
         o.copies[k].buffer = 0;
       }
-      Fail(place, "サウンドバッファが生成できません");
+      Fail(place, "サウンドバッファが生成できません", about);
       return false;
     }
     if (!gSoundReloading) {
@@ -317,7 +318,7 @@ SoundObjectId gvSound::LoadObject(const char* name, int mix) {
     // There are no resources to fall back on: a file that cannot be read is not found.
     return LoadError("WAVEリソースが見つかりません", path);
   }
-  if (!sound_loader::MakeCopies(o, mix, format, data, 0, kLoadPlace)) return -1;
+  if (!sound_loader::MakeCopies(o, mix, format, data, 0, kLoadPlace, path)) return -1;
   o.inUse = 1;
   o.fromPack = 0;
   o.stream = SoundStream{};

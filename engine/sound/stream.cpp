@@ -121,7 +121,9 @@ SoundObjectId gvSound::LoadStream(const char* name, uint32_t loopOffset) {
   s.lastPlay = 0;
   s.endCountdown = 0;
 
-  if (!sound_loader::MakeCopies(o, 1, record.format, half, s.bufferSize, kLoadPlace)) return -1;
+  if (!sound_loader::MakeCopies(o, 1, record.format, half, s.bufferSize, kLoadPlace,
+                                sound_loader::InPack(recordName, s.packPath)))
+    return -1;
   o.stream = s;
   o.inUse = 1;
   o.fromPack = 1;

@@ -47,11 +47,6 @@ fail() {
   exit 1
 }
 
-screen_moves() {
-  "$probe" save "$work/a.ppm" && sleep 1 && "$probe" save "$work/b.ppm" &&
-    ! cmp -s "$work/a.ppm" "$work/b.ppm"
-}
-
 demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
 menu_shown() { "$probe" shows "$image/LEVEL.BMP:0,0,640,480"; }
 

@@ -94,6 +94,18 @@ weston_enter_until() {
   return 1
 }
 
+# Waits until shooter_wide, just started on weston from the folder given, shows its opening
+# demo (up to the seconds given), and then has the keyboard: Enter reached it and showed the
+# course menu. Reads the screen with the caller's probe ($probe); fails through the caller's
+# fail(), the demo's failure with the last lines of the file given (the program's stderr).
+weston_wide_with_keyboard() {
+  local folder=$1 seconds=$2 said=$3
+  wait_for "$seconds" "$probe" shows "$folder/IMAGE/BOSS1t3.BMP:0,0,400,300" ||
+    fail "the first copy's picture was not shown: $(tail -5 "$said")"
+  weston_enter_until 512 384 10 "$probe" shows "$folder/IMAGE/LEVEL.BMP:0,0,640,480" ||
+    fail "the first copy did not get the keyboard: Enter showed no menu"
+}
+
 # Presses Esc for the game on weston, held until the program PID ends (as end_with_escape, for
 # the same reasons), and returns its exit code: 124 when it was still running after 60 s.
 weston_end_with_escape() {

@@ -75,11 +75,6 @@ has_focus() { [ "$(focus)" = "$(($1))" ]; }
 
 no_window() { [ -z "$(window_named "$1")" ]; }
 
-# Whether the screen changes within two seconds (the game plays, where it draws pictures).
-screen_moves() {
-  "$probe" save "$work/a.ppm" && sleep 2 && "$probe" save "$work/b.ppm" &&
-    ! cmp -s "$work/a.ppm" "$work/b.ppm"
-}
 # Whether it stands still for two seconds: the game has stopped (once the focus is gone it may
 # take a loaded machine a moment to see that, so this is waited for).
 screen_still() { "$probe" save "$work/a.ppm" && sleep 2 && "$probe" same "$work/a.ppm"; }
@@ -181,24 +176,24 @@ case "$scenario" in
 
   after-box-std)
     start_after_box "$std" click
-    wait_for 60 screen_moves || fail "shooter_std does not play on after the box"
+    wait_for 60 screen_moves 2 || fail "shooter_std does not play on after the box"
     echo "shooter_std: plays on after the box"
     end_by_escape $pid "shooter_std (Esc made after the box)" ;;
 
   back-on-a-click)
     start_after_box "$std" click
-    wait_for 60 screen_moves || fail "shooter_std does not play after the box"
+    wait_for 60 screen_moves 2 || fail "shooter_std does not play after the box"
     other_window
     wait_for 30 screen_still || fail "shooter_std plays on while another window has the focus"
     kill $xm
     wait_for 30 no_window xmessage || fail "xmessage did not go"
     sleep 1
     has_focus "$win" && fail "the game got the focus without a click"
-    ! screen_moves || fail "shooter_std plays on with the focus at the root"
+    ! screen_moves 2 || fail "shooter_std plays on with the focus at the root"
     xdotool mousemove 512 384 click 1
     wait_for 30 has_focus "$win" ||
       fail "a click on the game did not give it the focus ('$(focus)')"
-    wait_for 60 screen_moves || fail "shooter_std does not play on after the click"
+    wait_for 60 screen_moves 2 || fail "shooter_std does not play on after the click"
     echo "shooter_std: stopped behind xmessage and at the root, playing again after a click"
     end_by_escape $pid shooter_std ;;
 
@@ -336,14 +331,9 @@ case "$scenario" in
     # weston_game.sh): no leak check for these runs.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
     start_weston 1024x768
-    image="$(dirname "$wide")/IMAGE"
     env "${WESTON_ENV[@]}" "$wide" 2>"$work/first.err" & first=$!
     pids="$pids $first"
-    wait_for 90 "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300" ||
-      fail "the first copy's picture was not shown: $(cat "$work/first.err")"
-    # The game has the keyboard once Enter reaches it, which shows the menu.
-    weston_enter_until 512 384 10 "$probe" shows "$image/LEVEL.BMP:0,0,640,480" ||
-      fail "the first copy did not get the keyboard: Enter showed no menu"
+    weston_wide_with_keyboard "$(dirname "$wide")" 90 "$work/first.err"
     env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
     wait_exit $pid 60 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
     grep -qx "Stellar Vanguard is already running: its window was brought to the front, and this copy ends" \
@@ -410,7 +400,7 @@ case "$scenario" in
         kill -0 $pid 2>/dev/null ||
           fail "the game ended after $count boxes: $(grep -v '^\[' "$work/alone.err")"
         if [ -z "$box" ] && [ $((SECONDS - quiet_since)) -ge 3 ] && [ $count -gt 0 ] &&
-          screen_moves && screen_moves && [ -z "$(window_named "エラー発生")" ]; then
+          screen_moves 2 && screen_moves 2 && [ -z "$(window_named "エラー発生")" ]; then
           break
         fi
         [ $((SECONDS - quiet_since)) -lt 120 ] ||
@@ -431,7 +421,8 @@ case "$scenario" in
     win=$(find_window "Stellar Vanguard") || fail "the game's window is gone after the boxes"
     wait_for 30 has_focus "$win" ||
       fail "after the boxes the focus is with '$(focus)', not the game"
-    wait_for 60 screen_moves || fail "the game does not play after the boxes (its screen is still)"
+    wait_for 60 screen_moves 2 ||
+      fail "the game does not play after the boxes (its screen is still)"
     other_window
     wait_for 30 screen_still ||
       fail "the game plays on after the boxes while another window has the focus"
@@ -440,7 +431,7 @@ case "$scenario" in
     grep -i "x error" "$work/alone.err" && fail "an X error was met"
     xdotool mousemove 512 384 click 1
     wait_for 30 has_focus "$win" || fail "a click did not give the game the focus again"
-    wait_for 60 screen_moves || fail "the game does not play on after the click"
+    wait_for 60 screen_moves 2 || fail "the game does not play on after the click"
     end_by_escape $pid "the game (after the boxes)"
     echo "$count boxes answered by keys and clicks: the game plays with the focus, no X error" ;;
 

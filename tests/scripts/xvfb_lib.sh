@@ -205,6 +205,13 @@ screen_left() {
   [ $? -eq 1 ]
 }
 
+# Whether the screen changes within the given seconds (1 unless given): the game plays, where
+# it draws pictures. Read with the caller's screen probe ($probe), saved in the caller's
+# folder ($work).
+screen_moves() {
+  "$probe" save "$work/moves.ppm" && sleep "${1:-1}" && screen_left "$probe" "$work/moves.ppm"
+}
+
 # Brings the program just started (the program in $bin, its pid in $pid) to stage 1 and makes
 # it stand still: Enter held until the course menu shows, F1 until the menu has gone and the
 # bomb label of stage 1's HUD shows, and the stage seen playing; then shooter_wide ("wide")

@@ -33,11 +33,6 @@ fail() {
   exit 1
 }
 
-screen_moves() {
-  "$probe" save "$work/a.ppm" && sleep 1 && "$probe" save "$work/b.ppm" &&
-    ! cmp -s "$work/a.ppm" "$work/b.ppm"
-}
-
 # The resource bases of the clients that own no window and at least two graphics contexts,
 # one a line.
 drawing_clients() {

@@ -37,11 +37,6 @@ fail() {
   exit 1
 }
 
-screen_moves() {
-  "$probe" save "$work/a.ppm" && sleep 1 && "$probe" save "$work/b.ppm" &&
-    ! cmp -s "$work/a.ppm" "$work/b.ppm"
-}
-
 # The program from a folder of its own with one picture missing: its error box opens.
 game_folder "$bin" "$work/game" one-missing
 

@@ -142,11 +142,13 @@ TEST_F(SoundPack, DamagedPacksGoThroughTheErrorPath) {
   EXPECT_EQ(gvSound::LoadPack("SHOT.WAV", 1), 0);
 }
 
-// An error's stderr copy names what could not be read: the file, the pack, or the record in
-// the pack; the box keeps the engine's own text.
+// An error's stderr copy names what could not be read or played: the file, the pack, or the
+// record in the pack; the box keeps the engine's own text.
 TEST_F(SoundPack, StderrNamesTheFileThePackOrTheRecord) {
   WriteFile(dir_ / "SHOT.WAV", Wave16({1, 2}));
   gvSound::WritePackRecord("GOOD.PAK", "SHOT.WAV");
+  const Bytes noExtra;
+  WriteFile(dir_ / "MULAW.PAK", Record("MULAW.WAV", FormatBody(7, 1, 8000, 8, &noExtra), Bytes(8)));
   const std::string folder = dir_.string() + "/";
   struct Case {
     const char* pack;
@@ -167,6 +169,9 @@ TEST_F(SoundPack, StderrNamesTheFileThePackOrTheRecord) {
       {"GOOD.PAK", [] { return gvSound::LoadStream("BOM.WAV", 0); },
        "gvSound::LoadStream : WAVEファイルを読み込めません",
        "BOM.WAV in the sound pack " + folder + "GOOD.PAK"},
+      {"MULAW.PAK", [] { return gvSound::LoadPack("MULAW.WAV", 1); },
+       "gvSound::LoadPack : サウンドバッファが生成できません",
+       "MULAW.WAV in the sound pack " + folder + "MULAW.PAK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);

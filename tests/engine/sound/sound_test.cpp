@@ -14,6 +14,7 @@
 #include "engine/timer/timer.h"
 #include "platform/audio.h"
 #include "tests/engine/sound/sound_fixture.h"
+#include "tests/harness/stderr_capture.h"
 
 namespace {
 
@@ -171,6 +172,47 @@ TEST_F(SoundObjects, FailedDuplicateReleasesTheOnesMade) {
   EXPECT_EQ(gSoundObjects[0].inUse, 0);
   for (const SoundCopy& c : gSoundObjects[0].copies) EXPECT_EQ(c.buffer, 0u);
   // Both buffers came back: two fit again.
+  EXPECT_EQ(gvSound::LoadObject("S.WAV", 2), 0);
+}
+
+// A file read whole whose format or data the mixer will not take: the box keeps the engine's
+// own text, and its stderr copy names the file, as for a file that cannot be read.
+TEST_F(SoundObjects, FileTheMixerRefusesIsNamedOnStderr) {
+  const Bytes noExtra;
+  const Bytes samples(8, 0);
+  auto wave = [&](const Bytes& format, const Bytes& data) {
+    return Riff({Chunk("fmt ", format), Chunk("data", data)});
+  };
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"ADPCM.WAV", wave(FormatBody(2, 1, 22050, 4, &noExtra, 256), samples)},
+      {"MULAW.WAV", wave(FormatBody(7, 1, 8000, 8, &noExtra), samples)},
+      {"CH0.WAV", wave(FormatBody(1, 0, 44100, 16, nullptr, 2), samples)},
+      {"CH6.WAV", wave(FormatBody(1, 6, 44100, 16), Bytes(24, 0))},
+      {"BITS12.WAV", wave(FormatBody(1, 1, 44100, 12, nullptr, 2), samples)},
+      {"RATE0.WAV", wave(FormatBody(1, 1, 0, 16), samples)},
+      {"EMPTY.WAV", wave(FormatBody(1, 1, 44100, 16), Bytes())},
+      {"ODD.WAV", wave(FormatBody(1, 1, 44100, 16), Bytes(1, 0))},
+  };
+  const std::string box = "gvSound::LoadObject : サウンドバッファが生成できません";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir_ / c.name, c.file);
+    const int boxes = Boxes();
+    SoundObjectId id = 0;
+    const std::string said =
+        harness::StderrOf(dir_ / "stderr.txt", [&] { id = gvSound::LoadObject(c.name, 2); });
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(Boxes(), boxes + 1);
+    EXPECT_EQ(LastBox(), box);
+    EXPECT_EQ(said, "[エラー発生] " + box + " (" + (dir_ / c.name).string() + ")\n");
+    EXPECT_EQ(gSoundObjects[0].inUse, 0);
+  }
+  // The same folder's playable file loads into the object none of them kept.
+  WriteFile(dir_ / "S.WAV", Flat(10));
   EXPECT_EQ(gvSound::LoadObject("S.WAV", 2), 0);
 }
 

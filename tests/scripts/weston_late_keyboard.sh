@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# On weston without X, the keyboard taken from the game just before the game looks whether its
+# window got it after a second copy's request: the game (shooter_wide, under gdb) has the
+# keyboard (Enter reached it) when a second copy asks it to come to the front; it is stopped at
+# its first look, and meanwhile weston-flower comes in front and takes the keyboard (its own
+# protocol log says when); then the game goes on. weston does not raise a window at a client's
+# request, so the true answer is that the desktop kept another window in front: an answer read
+# from a focus not brought up to date with the compositor's events says "brought to the front".
+# Arguments: shooter_wide, screen_probe.
+set -u
+wide="$1"
+probe="$2"
+. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/weston_lib.sh"
+prepare_real_display
+need_tools gdb weston-flower
+work=$(mktemp -d)
+gdb_pid=""
+cleanup() {
+  [ -n "$gdb_pid" ] && kill "$gdb_pid" 2>/dev/null
+  [ -s "$work/flower.pid" ] && kill "$(cat "$work/flower.pid")" 2>/dev/null
+  stop_weston
+  stop_xvfb
+  rm -rf "$SHOOTER_LOCK_DIR" "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "late keyboard: $1"
+  exit 1
+}
+
+start_xvfb 1024x768
+start_weston 1024x768
+# Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
+# no leak check for this run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# At the game's first look, weston-flower is started and given up to 60 s to get the keyboard.
+cat >"$work/take_keyboard.sh" <<TAKE
+echo stopped >"$work/stopped"
+env ${WESTON_ENV[*]} WAYLAND_DEBUG=client weston-flower 2>"$work/flower.log" &
+echo \$! >"$work/flower.pid"
+for i in \$(seq 600); do
+  grep -q 'wl_keyboard@[0-9]*\.enter' "$work/flower.log" && break
+  sleep 0.1
+done
+TAKE
+cat >"$work/gdb" <<GDB
+set pagination off
+set confirm off
+handle SIGUSR1 nostop noprint pass
+handle SIGPIPE nostop noprint pass
+handle SIGTERM nostop noprint pass
+tbreak raise.cpp:Look
+commands
+  shell bash "$work/take_keyboard.sh"
+  continue
+end
+run
+GDB
+env "${WESTON_ENV[@]}" gdb -q -batch -x "$work/gdb" --args "$wide" >"$work/gdb.out" 2>&1 &
+gdb_pid=$!
+weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
+env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
+wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
+[ -f "$work/stopped" ] ||
+  fail "the first copy never looked at the keyboard: $(tail -5 "$work/gdb.out")"
+grep -q "wl_keyboard@[0-9]*\.enter" "$work/flower.log" ||
+  fail "weston-flower did not get the keyboard while the first copy was stopped"
+kept="its window was asked to come to the front, but the desktop kept another window in front"
+grep -qx "Stellar Vanguard is already running: $kept, and this copy ends" "$work/second.err" ||
+  fail "with the keyboard taken, the second copy says: $(cat "$work/second.err")"
+grep -q "wl_keyboard@[0-9]*\.leave" "$work/flower.log" &&
+  fail "said kept behind, but weston-flower lost the keyboard"
+echo "keyboard taken before the first look: the desktop kept another window in front, so it did"
