@@ -9,8 +9,8 @@
 #    (Enter for shooter_wide, a click on OK for shooter_std), the game's window has the focus
 #    and takes keys (Esc ends it with 0); shooter_std plays on (its picture moves);
 #  back-on-a-click: another window (xmessage) takes the focus: shooter_std stops; that window
-#    goes, the focus falls to the root and the game stays stopped; a click on the game gives
-#    it the focus back and it plays on;
+#    goes, the focus falls to the root and the game, once it has drawn again where xmessage
+#    was, stays stopped; a click on the game gives it the focus back and it plays on;
 #  second-copy: a second copy on the same display ends with 0, saying the first copy's window
 #    came to the front, and the first has the focus (taken back from xmessage);
 #  minimised-under-openbox: under openbox, with the first copy (shooter_wide) minimised, a
@@ -151,6 +151,8 @@ longest_still() {
     "$work/changes"
 }
 
+not() { ! "$@"; }
+
 # twm, whose focus follows the pointer: it gives the focus to the window the pointer enters, and
 # to PointerRoot when the pointer leaves its windows (for one it does not manage, say).
 start_twm() {
@@ -226,9 +228,13 @@ case "$scenario" in
     wait_for 60 screen_moves || fail "shooter_std does not play after the box"
     other_window
     wait_for 30 screen_still || fail "shooter_std plays on while another window has the focus"
+    # The stopped game draws its still picture again where xmessage was (the server keeps
+    # nothing under a window that goes): the sign that it has seen xmessage go.
+    "$probe" save "$work/covered.ppm"
     kill $xm
     wait_for 30 no_window xmessage || fail "xmessage did not go"
-    sleep 1
+    wait_for 30 not "$probe" same "$work/covered.ppm" ||
+      fail "the game did not draw again where xmessage was"
     has_focus "$win" && fail "the game got the focus without a click"
     ! screen_moves || fail "shooter_std plays on with the focus at the root"
     xdotool mousemove 512 384 click 1
