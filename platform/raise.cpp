@@ -24,6 +24,11 @@ constexpr uint32_t kActiveMillis = 4500;
 constexpr uint32_t kLookMillis = 40;
 constexpr int kLeastLooks = 10;
 
+// How long after the window was given the keyboard it is watched (at least kLeastLooks looks):
+// a window manager that moves the focus on a crossing of the pointer does so as soon as it reads
+// that event, which the raise or the box's end made.
+constexpr uint32_t kKeepMillis = 3000;
+
 enum class Stage { Idle, BackOnScreen, Active };
 
 struct Raise {
@@ -36,6 +41,35 @@ struct Raise {
 };
 
 Raise gRaise;
+
+// The watch over a window's keyboard focus after it was given (KeepFocus).
+struct Keep {
+  uint32_t window = 0;  // SDL's id of the window watched; 0 while none is
+  uint32_t since = 0;   // when it was given the focus
+  uint32_t lastLook = 0;
+  int looks = 0;
+};
+
+Keep gKeep;
+
+// One look at the watched window's focus, at most every kLookMillis: it takes the focus back
+// where no window has it (XKeepFocus). The watch ends once its time is over, when another window
+// got the focus (the player or the desktop gave it there: it is not taken back), or when the
+// window changes (a box opened: it has the focus now; once it closes the game's window is
+// given the focus, and watched, anew).
+void WatchFocus(SDL_Window* window) {
+  if (!gKeep.window) return;
+  if (!window || SDL_GetWindowID(window) != gKeep.window) {
+    gKeep.window = 0;
+    return;
+  }
+  const uint32_t now = SDL_GetTicks();
+  if (now - gKeep.lastLook < kLookMillis) return;
+  gKeep.lastLook = now;
+  ++gKeep.looks;
+  const bool over = gKeep.looks >= kLeastLooks && now - gKeep.since >= kKeepMillis;
+  if (XKeepFocus(window) == XFocusNow::Elsewhere || over) gKeep.window = 0;
+}
 
 void Answer(RaiseAnswer answer) {
   gRaise.stage = Stage::Idle;
@@ -51,6 +85,7 @@ void Enter(Stage stage) {
 void TakeFront(SDL_Window* window) {
   if (gRaise.x11) {
     if (!XTakeFront(window)) return Answer(RaiseAnswer::NoWindow);
+    KeepFocus(window);
   } else {
     SDL_RaiseWindow(window);
   }
@@ -105,7 +140,15 @@ void Look(SDL_Window* window, uint32_t now) {
 
 }  // namespace
 
+void KeepFocus(SDL_Window* window) {
+  std::string display;
+  unsigned long id = 0;
+  if (!X11WindowOf(window, &display, &id)) return;
+  gKeep = Keep{SDL_GetWindowID(window), SDL_GetTicks(), SDL_GetTicks(), 0};
+}
+
 void AnswerFrontRequests(SDL_Window* window) {
+  WatchFocus(window);
   if (TakeRaiseRequest()) {
     // A request while one is under way asks for the same: it is carried out anew, and both
     // copies that asked are answered within the first one's time.

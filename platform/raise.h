@@ -15,6 +15,15 @@ namespace pf {
 // it is neither shown nor minimised, or does not come back on the screen. Should the window
 // change while it runs (a box opened or closed), the new one is brought instead, within the
 // same time.
+// Also watches the keyboard focus of a window given it a moment ago (KeepFocus).
 void AnswerFrontRequests(SDL_Window* window);
+
+// The window (on X11; elsewhere nothing is done) was given the keyboard focus just now: brought
+// to the front, or back from a box. For the next three seconds the passes of AnswerFrontRequests
+// with that window look whether the focus was left with no window since (a window manager whose
+// focus follows the pointer leaves it so a moment later, as the pointer seems to it to leave
+// the window it had, raised over or closed), and if so the window takes it back, where it is
+// shown and on top (see XKeepFocus). A focus another window got ends the watch: it stays there.
+void KeepFocus(SDL_Window* window);
 
 }  // namespace pf

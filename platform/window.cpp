@@ -460,7 +460,9 @@ bool RaiseMainWindow() {
       SDL_RestoreWindow(gWin.window);
     }
   }
-  return FocusWindow(gWin.window);
+  const bool focused = FocusWindow(gWin.window);
+  KeepFocus(gWin.window);
+  return focused;
 }
 
 void GetDesktopSize(int* width, int* height) {

@@ -306,26 +306,78 @@ bool ConventionsKept(Display* display) {
   return check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
+// Whether a window manager runs that names the active window in _NET_ACTIVE_WINDOW (one that
+// keeps the desktop conventions and has that property on the root), and which one it names
+// (None for none) in *named.
+bool ActiveNamed(Display* display, Window* named) {
+  if (!ConventionsKept(display)) return false;
+  const Window root = DefaultRootWindow(display);
+  const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+  int count = 0;
+  Atom* properties = XListProperties(display, root, &count);
+  bool kept = false;
+  for (int i = 0; i < count && !kept; ++i) kept = properties[i] == atom;
+  if (properties) XFree(properties);
+  if (kept) *named = WindowIn(display, root, "_NET_ACTIVE_WINDOW");
+  return kept;
+}
+
+// The window with the keyboard focus: PointerRoot, None or a window.
+Window FocusNow(Display* display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus;
+}
+
+// Whether no window of ours, or of any other client, is above the window on the screen where
+// it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
+// above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
+// those that are gone are caught, and they count as not there.
+bool OnTop(Display* display, Window window) {
+  bool onTop = false;
+  CatchXErrors(display, [&] {
+    Window top = window, root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    for (;;) {
+      if (!XQueryTree(display, top, &root, &parent, &children, &count)) return;
+      if (children) XFree(children);
+      children = nullptr;
+      if (parent == root || parent == None) break;
+      top = parent;
+    }
+    XWindowAttributes ours{};
+    if (!XGetWindowAttributes(display, top, &ours) ||
+        !XQueryTree(display, root, &root, &parent, &children, &count))
+      return;
+    onTop = true;
+    bool above = false;  // the root's children come from the bottom of the stack up
+    for (unsigned int i = 0; i < count && onTop; ++i) {
+      if (children[i] == top) above = true;
+      XWindowAttributes other{};
+      if (!above || children[i] == top || !XGetWindowAttributes(display, children[i], &other) ||
+          other.map_state != IsViewable || other.c_class == InputOnly)
+        continue;
+      onTop = other.x >= ours.x + ours.width + 2 * ours.border_width ||
+              ours.x >= other.x + other.width + 2 * other.border_width ||
+              other.y >= ours.y + ours.height + 2 * ours.border_width ||
+              ours.y >= other.y + other.height + 2 * other.border_width;
+    }
+    if (children) XFree(children);
+  });
+  return onTop;
+}
+
 // Whether the window is the active one: the one the window manager names in
 // _NET_ACTIVE_WINDOW where one runs that keeps it (its check window names itself, as a window
 // manager's that ended does not), else the one with the input focus. A compositor may give the
 // input focus back to another window a moment after ours took it: its word is the one that
 // counts.
 bool IsActive(Display* display, Window window) {
-  const Window root = DefaultRootWindow(display);
-  if (ConventionsKept(display)) {
-    const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
-    int count = 0;
-    Atom* properties = XListProperties(display, root, &count);
-    bool kept = false;
-    for (int i = 0; i < count && !kept; ++i) kept = properties[i] == atom;
-    if (properties) XFree(properties);
-    if (kept) return WindowIn(display, root, "_NET_ACTIVE_WINDOW") == window;
-  }
-  Window focus = None;
-  int revert = 0;
-  XGetInputFocus(display, &focus, &revert);
-  return focus == window;
+  Window named = None;
+  if (ActiveNamed(display, &named)) return named == window;
+  return FocusNow(display) == window;
 }
 
 // Gives the keyboard focus to SDL's window on X11; false when it is not on the screen.
@@ -452,6 +504,23 @@ bool XTakeFront(SDL_Window* window) {
   if (!OnX11(window, &info)) return false;
   SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
   return TakeFocus(info);
+}
+
+XFocusNow XKeepFocus(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return XFocusNow::Elsewhere;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  const Window focus = FocusNow(display);
+  if (focus == xwindow) return XFocusNow::Ours;
+  if (focus != PointerRoot && focus != None && focus != DefaultRootWindow(display))
+    return XFocusNow::Elsewhere;
+  // A window manager that names the active window has the last word: one that names another
+  // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
+  Window named = None;
+  if (ActiveNamed(display, &named) && named != xwindow) return XFocusNow::Waiting;
+  if (!Viewable(display, xwindow) || !OnTop(display, xwindow)) return XFocusNow::Waiting;
+  return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }
 
 bool XWindowActive(SDL_Window* window) {

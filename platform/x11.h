@@ -89,6 +89,21 @@ bool XTakeFront(SDL_Window* window);
 // Whether the window is the active one: the one the window manager names in
 // _NET_ACTIVE_WINDOW where one runs that keeps it, else the one with the input focus.
 bool XWindowActive(SDL_Window* window);
+// What became of the keyboard focus a window of ours was given a moment ago (see KeepFocus in
+// raise.h), and what was done about it. The keys may have been left with no window: the focus
+// at PointerRoot (the keys go to the window under the pointer: a window manager whose focus
+// follows the pointer sets it so when the pointer seems to it to leave its windows, the one it
+// had a moment ago raised over, or closed), None, or the root. SDL then tells the game nothing
+// (it takes no focus-in of the pointer's kind for its window's), and the game would wait as if
+// another window had the keys. Where the window is shown, on top of the others where it is, and
+// no window manager names another window active, it takes the focus itself.
+enum class XFocusNow {
+  Ours,       // the window has it
+  Taken,      // no window had it: the window took it
+  Waiting,    // no window has it, but the window is not shown, or not on top, or not active
+  Elsewhere,  // another window has it (or the window is not on X11)
+};
+XFocusNow XKeepFocus(SDL_Window* window);
 // Names the window (a UTF-8 title) for every reader: SDL writes WM_NAME through the process's
 // locale, which under the C locale turns any character outside ASCII into garbage, so WM_NAME
 // is written again as STRING (Latin-1 titles) or COMPOUND_TEXT, which Xlib makes from UTF-8

@@ -16,6 +16,13 @@
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
 //   screen_probe unfocus
 //     takes the keyboard focus from every window (a program then counts as inactive).
+//   screen_probe focus-to-pointer-root WINDOW
+//     does once what a window manager whose focus follows the pointer does when the pointer
+//     crosses into a window it does not manage: as soon as the window of that id gets the
+//     keyboard focus (a focus-in that is not only the pointer's), the focus goes to
+//     PointerRoot, where the keys go to whatever window is under the pointer. Writes
+//     "watching" once it listens and "pointer root after 0xID got the focus" when it has done
+//     so, then ends (ten minutes at most).
 //   screen_probe managed
 //     exit 0 when a window manager runs (a client redirects the requests of the root's
 //     children).
@@ -54,6 +61,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -403,6 +412,38 @@ int Unfocus() {
   return 0;
 }
 
+int FocusToPointerRoot(Window window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSelectInput(display, window, FocusChangeMask);
+  XSync(display, False);
+  std::printf("watching\n");
+  std::fflush(stdout);
+  const time_t end = std::time(nullptr) + 600;
+  while (std::time(nullptr) < end) {
+    // Woken by the event itself, so that the focus goes at once, also on a busy machine.
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    if (XPending(display) == 0) {
+      poll(&connection, 1, 1000);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    // The window itself got the focus: neither the pointer's nor an inner window's.
+    if (event.type != FocusIn || event.xfocus.window != window ||
+        event.xfocus.detail == NotifyPointer || event.xfocus.detail == NotifyInferior)
+      continue;
+    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    std::printf("pointer root after 0x%lx got the focus\n", window);
+    std::fflush(stdout);
+    XCloseDisplay(display);
+    return 0;
+  }
+  XCloseDisplay(display);
+  return 1;
+}
+
 int Managed() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
@@ -568,6 +609,8 @@ int main(int argc, char** argv) {
                  std::atoi(argv[6]));
   if (command == "unfocus") return Unfocus();
   if (command == "managed") return Managed();
+  if (command == "focus-to-pointer-root" && argc == 3)
+    return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (command == "full-screen-requests") return WatchFullScreenRequests();
   if (command == "changes")
     return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);

@@ -9,8 +9,8 @@
 #    (Enter for shooter_wide, a click on OK for shooter_std), the game's window has the focus
 #    and takes keys (Esc ends it with 0); shooter_std plays on (its picture moves);
 #  back-on-a-click: another window (xmessage) takes the focus: shooter_std stops; that window
-#    goes, the focus falls to the root and the game stays stopped; a click on the game gives
-#    it the focus back and it plays on;
+#    goes, the focus falls to the root and the game, once it has drawn again where xmessage
+#    was, stays stopped; a click on the game gives it the focus back and it plays on;
 #  second-copy: a second copy on the same display ends with 0, saying the first copy's window
 #    came to the front, and the first has the focus (taken back from xmessage);
 #  minimised-under-openbox: under openbox, with the first copy (shooter_wide) minimised, a
@@ -32,6 +32,17 @@
 #    (Enter reached it): a second copy says its window was brought to the front; then with
 #    weston-flower in front holding the keyboard: the second copy says the desktop kept another
 #    window in front, and so it did (weston-flower kept the keyboard throughout);
+#  pointer-root-after-raise-wide, pointer-root-after-raise-std: under twm, whose focus follows
+#    the pointer, the first copy behind xmessage, which has the focus under the pointer (the
+#    paused shooter_std stands still); a second copy brings the first to the front, and the
+#    moment the first copy's window takes the focus it is left to PointerRoot, as twm leaves
+#    it when it reads the pointer's crossing a moment later: the second copy still says the
+#    window was brought to the front, the window has the focus, shooter_std plays on, and Esc
+#    ends the game;
+#  pointer-root-after-box-wide, pointer-root-after-box-std: under twm, with one picture
+#    missing, the error box answered by a click: the moment the game's window takes the focus
+#    back it is left to PointerRoot; the window has the focus again, shooter_std plays on, and
+#    Esc ends the game;
 #  other-display-and-headless: while shooter_std runs, a copy on another display and a
 #    headless one start beside it;
 #  over-a-hundred-boxes: shooter_std copied into a folder with only the background picture
@@ -135,9 +146,36 @@ longest_still() {
     "$work/changes"
 }
 
-# Starts a second copy of shooter_wide, which must end with 0; its stderr in $work/second.err.
+not() { ! "$@"; }
+
+# twm, whose focus follows the pointer: it gives the focus to the window the pointer enters, and
+# to PointerRoot when the pointer leaves its windows (for one it does not manage, say).
+start_twm() {
+  need_tools twm
+  twm >/dev/null 2>&1 & pids="$pids $!"
+  wait_for 30 "$probe" managed || fail "twm did not start"
+}
+
+# Leaves the focus to PointerRoot the moment the game's window ($win) takes it, once, as twm does
+# on reading a crossing of the pointer that the window's raise, or a box's end, made (SDL says
+# nothing of such a focus to the game). Its lines in $work/to-pointer-root.
+focus_to_pointer_root_once() {
+  "$probe" focus-to-pointer-root "$win" >"$work/to-pointer-root" 2>&1 & pids="$pids $!"
+  wait_for 30 grep -q watching "$work/to-pointer-root" || fail "the focus cannot be watched"
+}
+left_to_pointer_root() { grep -q "pointer root after" "$work/to-pointer-root"; }
+
+# What a second copy says when the first copy's window came to the front.
+brought="Stellar Vanguard is already running: its window was brought to the front, and this \
+copy ends"
+
+# The program a scenario ending in -wide or -std runs.
+program_of() { if [ "${scenario##*-}" = std ]; then echo "$std"; else echo "$wide"; fi; }
+
+# Starts a second copy of the given program (shooter_wide unless given), which must end with 0;
+# its stderr in $work/second.err.
 second_copy() {
-  "$wide" 2>"$work/second.err" & pid=$!
+  "${1:-$wide}" 2>"$work/second.err" & pid=$!
   wait_exit $pid 60
   code=$?
   [ $code -eq 0 ] || fail "the second copy ended with $code: $(cat "$work/second.err")"
@@ -185,9 +223,13 @@ case "$scenario" in
     wait_for 60 screen_moves 2 || fail "shooter_std does not play after the box"
     other_window
     wait_for 30 screen_still || fail "shooter_std plays on while another window has the focus"
+    # The stopped game draws its still picture again where xmessage was (the server keeps
+    # nothing under a window that goes): the sign that it has seen xmessage go.
+    "$probe" save "$work/covered.ppm"
     kill $xm
     wait_for 30 no_window xmessage || fail "xmessage did not go"
-    sleep 1
+    wait_for 30 not "$probe" same "$work/covered.ppm" ||
+      fail "the game did not draw again where xmessage was"
     has_focus "$win" && fail "the game got the focus without a click"
     ! screen_moves 2 || fail "shooter_std plays on with the focus at the root"
     xdotool mousemove 512 384 click 1
@@ -353,6 +395,54 @@ case "$scenario" in
     echo "behind weston-flower: the desktop kept it in front, and so it did"
     kill $first
     wait_exit $first 30 || fail "the first copy did not end with 0 on SIGTERM" ;;
+
+  pointer-root-after-raise-wide | pointer-root-after-raise-std)
+    bin=$(program_of)
+    start_twm
+    xdotool mousemove 600 400
+    "$bin" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+    wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
+    # xmessage in front, under the pointer: twm gives it the focus.
+    xmessage -geometry 300x100+100+100 "another program" >/dev/null 2>&1 & xm=$!
+    pids="$pids $xm"
+    xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
+    xdotool mousemove 250 150
+    wait_for 30 has_focus "$xmw" || fail "twm did not give xmessage the focus ('$(focus)')"
+    if [ "$bin" = "$std" ]; then
+      wait_for 30 screen_still || fail "shooter_std plays on while xmessage has the focus"
+    fi
+    focus_to_pointer_root_once
+    second_copy "$bin"
+    grep -qxF "$brought" "$work/second.err" ||
+      fail "the second copy says: $(cat "$work/second.err")"
+    wait_for 30 left_to_pointer_root || fail "the focus was not left to PointerRoot after the raise"
+    wait_for 30 has_focus "$win" ||
+      fail "the first copy has not the focus after the raise ('$(focus)')"
+    wait_for 60 screen_moves || fail "the first copy does not play on after the raise"
+    echo "$(basename "$bin"): the focus left to PointerRoot after the raise, taken back," \
+      "and the second copy said brought to the front"
+    end_by_escape $first "the first copy" ;;
+
+  pointer-root-after-box-wide | pointer-root-after-box-std)
+    bin=$(program_of)
+    name=$(basename "$bin")
+    start_twm
+    game_folder "$bin" "$work/$name" one-missing
+    "$work/$name/$name" 2>"$work/$name.err" & pid=$!
+    pids="$pids $pid"
+    box=$(find_window "エラー発生" 90) || fail "no error box appeared"
+    win=$(find_window "Stellar Vanguard" 30) || fail "the game shows no window"
+    wait_for 30 has_focus "$box" || fail "the box did not take the focus"
+    focus_to_pointer_root_once
+    answer_box "$box" click
+    wait_for 30 no_window "エラー発生" || fail "the box stayed open after the click"
+    wait_for 30 left_to_pointer_root || fail "the focus was not left to PointerRoot after the box"
+    wait_for 30 has_focus "$win" || fail "after the box the focus is with '$(focus)', not the game"
+    wait_for 60 screen_moves || fail "$name does not play on after the box"
+    echo "$name: the focus left to PointerRoot after the box, taken back, and the game plays on"
+    end_by_escape $pid "$name (Esc made after the box)" ;;
 
   other-display-and-headless)
     start_after_box "$std" click
