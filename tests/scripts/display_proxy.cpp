@@ -240,33 +240,14 @@ void Flush(Side& side) {
   }
 }
 
-// The server's end: what was sent before it passes, then every connection and listener closes.
-// The program's side of each connection first stops being read, for a quarter of a second or
-// until the program closes it: a write of the program's then fails (EPIPE, and SIGPIPE unless
-// it is ignored or the write says otherwise), as one does that meets a server gone before the
-// program has read the end (libxcb polls before each write, so a connection closed at once would
-// show the end to the next write's poll every time, and a write would never fail). A program
-// that waits for an answer meanwhile reads the end a quarter of a second later.
-void End(Proxy& proxy) {
-  proxy.ended = true;
-  const auto last = std::find_if(proxy.connections.begin(), proxy.connections.end(),
-                                 [&](const auto& c) { return c->number == proxy.lastConnection; });
-  std::printf("ended after %ld = %d/%ld\n", proxy.counted, proxy.lastConnection,
-              last != proxy.connections.end() ? (*last)->messages : 0L);
-  std::fflush(stdout);
-  for (int fd : proxy.listeners) close(fd);
-  proxy.listeners.clear();
-  if (!proxy.socketFile.empty()) unlink(proxy.socketFile.c_str());
-  for (auto& c : proxy.connections) {
-    proxy.totals[c->number] = c->requests;
-    Flush(c->server);
-    Flush(c->client);
-    CloseSide(c->server);
+// Stops reading the program's side of the given connections, then waits until the program has
+// closed them too, or a fifth of a second, and closes them.
+void EndProgramSides(const std::vector<Connection*>& ending) {
+  for (Connection* c : ending)
     if (c->client.fd >= 0) shutdown(c->client.fd, SHUT_RD);
-  }
-  for (int waited = 0; waited < 250; waited += 10) {
+  for (int waited = 0; waited < 200; waited += 10) {
     bool open = false;
-    for (auto& c : proxy.connections) {
+    for (Connection* c : ending) {
       if (c->client.fd < 0) continue;
       pollfd p{c->client.fd, 0, 0};
       // POLLHUP once the program has closed its side as well.
@@ -276,7 +257,40 @@ void End(Proxy& proxy) {
     if (!open) break;
     poll(nullptr, 0, 10);
   }
-  for (auto& c : proxy.connections) CloseSide(c->client);
+  for (Connection* c : ending) CloseSide(c->client);
+}
+
+// The server's end: what was sent before it passes, then every connection and listener closes.
+// The program's side of a connection first stops being read, for a fifth of a second or until
+// the program closes it: a write of the program's then fails (EPIPE, and SIGPIPE unless it is
+// ignored or the write says otherwise), as one does that meets a server gone before the program
+// has read the end (libxcb polls before each write, so a connection closed at once would show
+// the end to the next write's poll every time, and no write would fail). A program that waits
+// for an answer meanwhile reads the end a fifth of a second later. The connection that sent
+// the last message is ended last, once the others are: the thread that sent it stays where it
+// is, waiting for the answer, while the rest of the program meets the end (the order that finds
+// a step left half done, such as a segment made and not yet marked for removal).
+void End(Proxy& proxy) {
+  proxy.ended = true;
+  Connection* last = nullptr;
+  for (auto& c : proxy.connections)
+    if (c->number == proxy.lastConnection) last = c.get();
+  std::printf("ended after %ld = %d/%ld\n", proxy.counted, proxy.lastConnection,
+              last ? last->messages : 0L);
+  std::fflush(stdout);
+  for (int fd : proxy.listeners) close(fd);
+  proxy.listeners.clear();
+  if (!proxy.socketFile.empty()) unlink(proxy.socketFile.c_str());
+  std::vector<Connection*> others;
+  for (auto& c : proxy.connections) {
+    proxy.totals[c->number] = c->requests;
+    Flush(c->server);
+    Flush(c->client);
+    CloseSide(c->server);
+    if (c.get() != last) others.push_back(c.get());
+  }
+  EndProgramSides(others);
+  if (last) EndProgramSides({last});
 }
 
 // Counts one message of the program's and says what it is; true when it is the last to pass.

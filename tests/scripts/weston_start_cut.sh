@@ -8,10 +8,10 @@
 # opened), and leave its lock free: never hang (SDL waits for the compositor in loops of its
 # own, while the window is made, say), never end as if the player had quit.
 # A first run counts the program's requests from its launch until its demo shows on weston's
-# output, and the table of k is made from it: every connection's opening (the end at it, after
-# its first request), the game's surface and window made (the end after each request that makes
-# a surface, an xdg surface or a toplevel, and the one after), and steps spread evenly from 0
-# to the count. Every k runs (but after three runs that hung: the later ones would hang too);
+# output, and the table of k is made from it: every k up to the first surface made (SDL's video
+# start), every connection's opening (the end at it, after its first request), the game's
+# surface and window made (the end after each request that makes a surface or an xdg surface,
+# and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three runs that hung: the later ones would hang too);
 # any fault fails the test, and every run must have met its end (the proxy ended after exactly
 # k).
 # Arguments: program, screen_probe, display_proxy, weston's output size (W H), how many evenly
@@ -62,18 +62,17 @@ start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" count "$work/count"
 env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
 wait_for 120 demo_shown || fail "the demo is not shown on weston: $(cat "$work/err")"
 last=$(grep -cE '^[0-9]+ [0-9]+ ' "$work/count")
-kill -TERM "$pid"
-wait_exit "$pid" 60
-code=$?
-pid=""
-[ $code -eq 0 ] || fail "the counted run ended with $code: $(cat "$work/err")"
-stop_proxy
+end_counting_run "$work/err"
 grep -qE ' xdg_wm_base\.2$' "$work/count" || fail "no xdg surface was made: $(cat "$work/count")"
 echo "$name: $last requests until the demo was shown; connections opened after" \
   "$(awk '/^open / {printf "%s ", $4}' "$work/count")"
 
+# The table of k: every step of SDL's video start (up to the first surface made: few, and each
+# ends soon, but SDL meets the end differently at many of them), the boundaries, and the evenly
+# spread steps, each once, in order.
 table=$(
   {
+    seq 0 "$(awk '/ wl_compositor\.0$/ {print $1; exit}' "$work/count")"
     awk '/^open / {print $4; print $4 + 1}
       / (wl_compositor\.0|xdg_wm_base\.2)$/ {print $1; print $1 + 1; print $1 + 2}' "$work/count"
     for step in $(seq 0 $((spread - 1))); do echo $((step * last / (spread - 1))); done
@@ -116,12 +115,7 @@ for k in $table; do
     fault=$(locks_free)
   fi
   step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
-  if [ -n "$fault" ]; then
-    failures=$((failures + 1))
-    echo "$name, k=$k ($step): FAILED: $fault; exit $code; stderr: $(echo "$lines" | tr '\n' '|')"
-  else
-    echo "$name, k=$k ($step): exit $code; stderr: $lines"
-  fi
+  report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
 done
 echo "$name: $failures of $runs ends failed"
 [ $failures -eq 0 ]

@@ -319,3 +319,28 @@ stop_proxy() {
   [ -n "$PROXY_PID" ] && kill -TERM "$PROXY_PID" 2>/dev/null && wait "$PROXY_PID" 2>/dev/null
   PROXY_PID=""
 }
+
+# Ends a counting run: the program (its pid in $pid) by SIGTERM, which must end it with 0 within
+# 60 s (its stderr in FILE, for the message), then the proxy. Fails through the caller's fail().
+end_counting_run() {
+  local code
+  kill -TERM "$pid"
+  wait_exit "$pid" 60
+  code=$?
+  pid=""
+  [ $code -eq 0 ] || fail "the counting run ended with $code: $(cat "$1")"
+  stop_proxy
+}
+
+# Writes how one end of a table went (LABEL, what was wrong or nothing, the exit code, the
+# program's stderr in FILE), and counts it in the caller's $failures when something was wrong.
+report_end() {
+  local label=$1 fault=$2 code=$3 said
+  said=$(tr '\n' '|' <"$4")
+  if [ -n "$fault" ]; then
+    failures=$((failures + 1))
+    echo "$label: FAILED: $fault; exit $code; stderr: $said"
+  else
+    echo "$label: exit $code; stderr: $said"
+  fi
+}

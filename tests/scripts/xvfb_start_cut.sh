@@ -9,10 +9,10 @@
 # A first run counts the program's messages from its launch to its third picture put on the
 # screen (the window made and shown, the first frames drawn), and the table of k is made from
 # it: every connection's opening (the end just before it, after its setup, after its first
-# request), each shared-memory attach (just before it, after it, and the two requests after
-# it), the window's creation and mapping (after each and the one after), and steps spread
-# evenly from 0 (the end at the first connection) to the third put; the steps within one
-# connection as its j-th message. Every k runs; any fault
+# request), every step of the picture thread's connection up to two after its shared-memory
+# attach, the window's creation and mapping (after each and the one after, and the one before
+# the mapping), and steps spread evenly from 0 (the end at the first connection) to the third
+# put; the steps within one connection as its j-th message. Every k runs; any fault
 # fails the test, and every run must have met its end (the proxy ended after exactly k).
 # Arguments: program, display_proxy, how many evenly spread steps.
 set -u
@@ -48,25 +48,24 @@ start_proxy "$proxy" x "$target" count "$work/count"
 DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
 wait_for 120 puts_counted ||
   fail "no three pictures put through a shared-memory segment in 120 s: $(cat "$work/err")"
-kill -TERM "$pid"
-wait_exit "$pid" 60
-code=$?
-pid=""
-[ $code -eq 0 ] || fail "the counted run ended with $code: $(cat "$work/err")"
-stop_proxy
+end_counting_run "$work/err"
 last=$(puts | sed -n 3p)
 echo "$name: $last messages up to the third picture put; connections opened after" \
   "$(awk '/^open / {printf "%s ", $4}' "$work/count")"
 
 # The table of k: the boundaries, then the evenly spread steps, each once. The steps of one
 # connection are given as C/j, its j-th message (its setup the first): another thread's requests
-# may fall between them at other places in another run.
+# may fall between them at other places in another run. The picture thread's connection (the
+# one that attaches a segment) is ended at each of its steps up to two after the attach: it asks
+# for the shared-memory extension, makes the segment and attaches it there, few steps that each
+# leave something half done.
 table=$(
   {
     awk '/^open / {print $4; print $2 "/1"; print $2 "/2"; next}
       /^[0-9]+ / {j = ++messages[$2]}
-      / MIT-SHM:1$/ {for (i = -1; i <= 2; ++i) print $2 "/" j + i}
-      / (CreateWindow|MapWindow)$/ {print $2 "/" j; print $2 "/" j + 1}' "$work/count"
+      / MIT-SHM:1$/ && !attach {attach = 1; for (i = 1; i <= j + 2; ++i) print $2 "/" i}
+      / CreateWindow$/ {print $2 "/" j; print $2 "/" j + 1}
+      / MapWindow$/ {print $2 "/" j - 1; print $2 "/" j; print $2 "/" j + 1}' "$work/count"
     for step in $(seq 0 $((spread - 1))); do echo $((step * last / (spread - 1))); done
   } | awk -v last="$last" '/\// || $1 <= last' | sort -t/ -k1,1n -k2,2n | uniq
 )
@@ -91,13 +90,7 @@ for k in $table; do
   [ -n "$fault" ] || grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy" ||
     fault="the program ended before its message $k"
   step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
-  said=$(tr '\n' '|' <"$work/err")
-  if [ -n "$fault" ]; then
-    failures=$((failures + 1))
-    echo "$name, k=$k ($step): FAILED: $fault; exit $code; stderr: $said"
-  else
-    echo "$name, k=$k ($step): exit $code; stderr: $said"
-  fi
+  report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
 done
 echo "$name: $failures of $runs ends failed"
 [ $failures -eq 0 ]

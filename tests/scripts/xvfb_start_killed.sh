@@ -86,13 +86,7 @@ for run in $(seq 1 "$repetitions"); do
   pid=""
   verdict=$(start_end_fault $code "$work/err" "$name" "$left" 15)
   grep -qF "$name: the X display \"$DISPLAY\" went away" "$work/err" && gone=$((gone + 1))
-  said=$(tr '\n' '|' <"$work/err")
-  if [ -n "$verdict" ]; then
-    failures=$((failures + 1))
-    echo "$name, run $run, SIG$signal after ${delay} s: FAILED: $verdict; exit $code; stderr: $said"
-  else
-    echo "$name, run $run, SIG$signal after ${delay} s: exit $code; stderr: $said"
-  fi
+  report_end "$name, run $run, SIG$signal after ${delay} s" "$verdict" $code "$work/err"
 done
 echo "$name: $failures of $repetitions runs failed; $gone saw the display go away"
 [ $failures -eq 0 ] || exit 1
