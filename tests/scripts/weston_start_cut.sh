@@ -11,9 +11,9 @@
 # output, and the table of k is made from it: every k up to the first surface made (SDL's video
 # start), every connection's opening (the end at it, after its first request), the game's
 # surface and window made (the end after each request that makes a surface or an xdg surface,
-# and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three runs that hung: the later ones would hang too);
-# any fault fails the test, and every run must have met its end (the proxy ended after exactly
-# k).
+# and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three
+# runs that hung: the later ones would hang too); any fault fails the test, and every run must
+# have met its end (the proxy ended after exactly k).
 # Arguments: program, screen_probe, display_proxy, weston's output size (W H), how many evenly
 # spread steps.
 set -u
