@@ -2,7 +2,8 @@
 // can end "the server" at an exact step of the program's start: after the program's k-th
 // message, counted over all its connections together (a game makes several: SDL's, the start's
 // own, the picture thread's), the proxy closes every connection on both sides and its listening
-// sockets (a new connection is refused), as a server's end does, while the real server runs on.
+// sockets (a new connection is refused), as a server's end does, while the real server runs on
+// (see End for the order in which the program's connections meet it).
 //
 //   display_proxy x LISTEN TARGET LIMIT
 //     listens as X display :LISTEN (its socket file in /tmp/.X11-unix and the abstract socket
@@ -18,7 +19,7 @@
 // end between it and its answer) and each request after it (its length in the header's 16 bits
 // in 4-byte units, or, where those are 0, BIG-REQUESTS' 32 bits after them); on Wayland each
 // request (8-byte header: object id, then size << 16 | opcode). k = 0 ends at the first
-// connection, accepted and closed before anything passes. The k-th message reaches the server,
+// connection, accepted and ended before anything passes. The k-th message reaches the server,
 // and what the server had sent before the end reaches the program; nothing after it passes.
 // File descriptors passed along (MIT-SHM's and DRI3's, Wayland's buffers and keymaps) go on
 // with the bytes they came with, in both directions.
