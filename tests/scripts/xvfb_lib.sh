@@ -254,3 +254,100 @@ game_folder() {
   esac
   cp "$bin" "$folder/"
 }
+
+# The shared-memory segments made by the given process that are still in the system: their ids
+# (ipcs's -p lists each one's creator).
+segments_of() {
+  ipcs -m -p | awk -v pid="$1" '$1 ~ /^[0-9]+$/ && $3 == pid {print $1}'
+}
+
+# What is wrong with how a program ended once its display went away during its start (nothing
+# when all is well): it must end (exit code CODE; 124 when wait_exit gave up after SECONDS) with
+# an exit code of its own (not 0, and not 128+n: no signal such as SIGPIPE ended it), never with
+# Xlib's "XIO: fatal IO error" or "X connection to ... broken" lines (Xlib's own handler still in
+# place), with at most one line on stderr (FILE), its own (it begins with the program's NAME),
+# and with no shared-memory segment it made left in the system (LEFT, their ids).
+start_end_fault() {
+  local code=$1 file=$2 name=$3 left=$4 seconds=$5 lines
+  lines=$(grep -c . "$file")
+  if [ "$code" -eq 124 ]; then
+    echo "still running $seconds s after its display ended"
+  elif [ "$code" -eq 0 ]; then
+    echo "exit code 0"
+  elif [ "$code" -gt 125 ]; then
+    echo "exit code $code (a signal's)"
+  elif grep -qE "XIO|X connection to" "$file"; then
+    echo "Xlib's own lines"
+  elif [ "$lines" -gt 1 ]; then
+    echo "$lines lines"
+  elif [ "$lines" -eq 1 ] && ! grep -q "^$name: " "$file"; then
+    echo "a line not of the program's own"
+  elif [ -n "$left" ]; then
+    echo "shared-memory segment left: $left"
+  fi
+}
+
+# Starts the display proxy (the program PROXY, see display_proxy.cpp) of the given KIND (x or
+# wayland) in front of the display TARGET (an X display's number, or a Wayland socket's name in
+# XDG_RUNTIME_DIR), ending it after LIMIT messages ("count": never), its lines in the file LOG.
+# It listens on an X display number picked at random far above those servers pick for themselves
+# (the lowest free one), so that no server another test starts takes it once the proxy has
+# ended (the program would then run on there), or on a Wayland socket of a name of its own.
+# Leaves PROXY_PID and PROXY_NAME (":M" for DISPLAY, or the name for WAYLAND_DISPLAY); fails
+# through the caller's fail() when it does not start.
+PROXY_PID=""
+start_proxy() {
+  local proxy=$1 kind=$2 target=$3 limit=$4 log=$5 try
+  for try in $(seq 20); do
+    if [ "$kind" = x ]; then
+      PROXY_NAME=$((20000 + (RANDOM * 32768 + RANDOM) % 30000))
+      [ -e "/tmp/.X$PROXY_NAME-lock" ] || [ -e "/tmp/.X11-unix/X$PROXY_NAME" ] && continue
+    else
+      PROXY_NAME="proxy-$$-$try"
+    fi
+    # The log of the proxy before (its "listening") must not be read for this one's.
+    rm -f "$log"
+    "$proxy" "$kind" "$PROXY_NAME" "$target" "$limit" >"$log" 2>&1 &
+    PROXY_PID=$!
+    wait_for 30 sh -c "grep -qx listening '$log' || ! kill -0 $PROXY_PID" 2>/dev/null
+    if grep -qx listening "$log"; then
+      [ "$kind" = x ] && PROXY_NAME=":$PROXY_NAME"
+      return 0
+    fi
+    kill -KILL "$PROXY_PID" 2>/dev/null
+    wait "$PROXY_PID" 2>/dev/null
+    PROXY_PID=""
+  done
+  fail "the display proxy did not start: $(cat "$log")"
+}
+
+# Stops the proxy (it writes its totals as it ends) and waits for it.
+stop_proxy() {
+  [ -n "$PROXY_PID" ] && kill -TERM "$PROXY_PID" 2>/dev/null && wait "$PROXY_PID" 2>/dev/null
+  PROXY_PID=""
+}
+
+# Ends a counting run: the program (its pid in $pid) by SIGTERM, which must end it with 0 within
+# 60 s (its stderr in FILE, for the message), then the proxy. Fails through the caller's fail().
+end_counting_run() {
+  local code
+  kill -TERM "$pid"
+  wait_exit "$pid" 60
+  code=$?
+  pid=""
+  [ $code -eq 0 ] || fail "the counting run ended with $code: $(cat "$1")"
+  stop_proxy
+}
+
+# Writes how one end of a table went (LABEL, what was wrong or nothing, the exit code, the
+# program's stderr in FILE), and counts it in the caller's $failures when something was wrong.
+report_end() {
+  local label=$1 fault=$2 code=$3 said
+  said=$(tr '\n' '|' <"$4")
+  if [ -n "$fault" ]; then
+    failures=$((failures + 1))
+    echo "$label: FAILED: $fault; exit $code; stderr: $said"
+  else
+    echo "$label: exit $code; stderr: $said"
+  fi
+}

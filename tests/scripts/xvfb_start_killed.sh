@@ -32,12 +32,6 @@ trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_xvfb; forget_display;
   rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 name=$(basename "$bin")
 
-# The segments made by the given process that are still in the system: their ids (ipcs's
-# -p lists each one's creator).
-segments_of() {
-  ipcs -m -p | awk -v pid="$1" '$1 ~ /^[0-9]+$/ && $3 == pid {print $1}'
-}
-
 # Starts the run's server on a display number not in use, picked at random in a range of its own.
 start_own_xvfb() {
   local try candidate
@@ -90,24 +84,9 @@ for run in $(seq 1 "$repetitions"); do
   # A segment left by a program killed for running on is still removed.
   for id in $left; do ipcrm -m "$id" 2>/dev/null; done
   pid=""
-  lines=$(grep -c . "$work/err")
-  verdict=""
-  [ $code -ne 124 ] || verdict="still running 15 s after its server was killed"
-  [ -z "$verdict" ] && [ $code -eq 0 ] && verdict="exit code 0"
-  [ -z "$verdict" ] && [ $code -gt 125 ] && verdict="exit code $code (a signal's)"
-  [ -z "$verdict" ] && grep -qE "XIO|X connection to" "$work/err" && verdict="Xlib's own lines"
-  [ -z "$verdict" ] && [ "$lines" -gt 1 ] && verdict="$lines lines"
-  [ -z "$verdict" ] && [ "$lines" -eq 1 ] && ! grep -q "^$name: " "$work/err" &&
-    verdict="a line not of the program's own"
-  [ -z "$verdict" ] && [ -n "$left" ] && verdict="shared-memory segment left: $left"
+  verdict=$(start_end_fault $code "$work/err" "$name" "$left" 15)
   grep -qF "$name: the X display \"$DISPLAY\" went away" "$work/err" && gone=$((gone + 1))
-  said=$(tr '\n' '|' <"$work/err")
-  if [ -n "$verdict" ]; then
-    failures=$((failures + 1))
-    echo "$name, run $run, SIG$signal after ${delay} s: FAILED: $verdict; exit $code; stderr: $said"
-  else
-    echo "$name, run $run, SIG$signal after ${delay} s: exit $code; stderr: $said"
-  fi
+  report_end "$name, run $run, SIG$signal after ${delay} s" "$verdict" $code "$work/err"
 done
 echo "$name: $failures of $repetitions runs failed; $gone saw the display go away"
 [ $failures -eq 0 ] || exit 1

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Wayland compositor ending at each step of the program's start on Wayland without X, met
+# deterministically: the program reaches weston through the display proxy, which ends "the
+# compositor" (closes every connection on both sides, and refuses new ones) right after the
+# program's k-th request, counted over all its connections together. At every k the program
+# must end within the bound with exit code 1 and exactly one line on stderr, naming the Wayland
+# display (it went away, or, where the end came before the video could start, it cannot be
+# opened), and leave its lock free: never hang (SDL waits for the compositor in loops of its
+# own, while the window is made, say), never end as if the player had quit.
+# A first run counts the program's requests from its launch until its demo shows on weston's
+# output, and the table of k is made from it: every k up to the first surface made (SDL's video
+# start), every connection's opening (the end at it, after its first request), the game's
+# surface and window made (the end after each request that makes a surface or an xdg surface,
+# and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three
+# runs that hung: the later ones would hang too); any fault fails the test, and every run must
+# have met its end (the proxy ended after exactly k).
+# Arguments: program, screen_probe, display_proxy, weston's output size (W H), how many evenly
+# spread steps.
+set -u
+bin="$1"
+probe="$2"
+proxy="$3"
+width="$4"
+height="$5"
+spread="$6"
+. "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/weston_lib.sh"
+prepare_real_display
+need_tools flock
+unset CI
+# As in weston_game.sh: Mesa's drivers, which draw here, cannot be told apart by the leak check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_proxy; stop_weston; stop_xvfb;
+  rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+name=$(basename "$bin")
+image="$(dirname "$bin")/IMAGE"
+
+fail() {
+  echo "$name: $1"
+  exit 1
+}
+
+# Every lock file the program made is free (a copy that hangs on would hold its flock).
+locks_free() {
+  local file
+  for file in "$SHOOTER_LOCK_DIR"/* "$SHOOTER_LOCK_DIR"/.[!.]*; do
+    [ -f "$file" ] || continue
+    flock -n "$file" true || { echo "$file is still locked"; return 1; }
+  done
+}
+
+demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
+
+start_xvfb 1024x768
+start_weston "${width}x${height}"
+
+# The count: the program through the proxy until its demo's picture is on weston's output (the
+# window made and shown, the first frames drawn), then ended by SIGTERM.
+start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" count "$work/count"
+env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
+wait_for 120 demo_shown || fail "the demo is not shown on weston: $(cat "$work/err")"
+last=$(grep -cE '^[0-9]+ [0-9]+ ' "$work/count")
+end_counting_run "$work/err"
+grep -qE ' xdg_wm_base\.2$' "$work/count" || fail "no xdg surface was made: $(cat "$work/count")"
+echo "$name: $last requests until the demo was shown; connections opened after" \
+  "$(awk '/^open / {printf "%s ", $4}' "$work/count")"
+
+# The table of k: every step of SDL's video start (up to the first surface made: few, and each
+# ends soon, but SDL meets the end differently at many of them), the boundaries, and the evenly
+# spread steps, each once, in order.
+table=$(
+  {
+    seq 0 "$(awk '/ wl_compositor\.0$/ {print $1; exit}' "$work/count")"
+    awk '/^open / {print $4; print $4 + 1}
+      / (wl_compositor\.0|xdg_wm_base\.2)$/ {print $1; print $1 + 1; print $1 + 2}' "$work/count"
+    for step in $(seq 0 $((spread - 1))); do echo $((step * last / (spread - 1))); done
+  } | awk -v last="$last" '$1 >= 0 && $1 <= last' | sort -n | uniq
+)
+echo "$name: k = $(echo $table)"
+
+failures=0
+hung=0
+runs=0
+expected_gone="$name: the Wayland display \"PROXY\" went away (its compositor ended or the \
+connection broke)"
+expected_unreached="$name: a display is needed to play: cannot open the Wayland display \"PROXY\""
+for k in $table; do
+  # A program that hung three times would hang at the later steps too: the rest are not run.
+  [ $hung -lt 3 ] || { echo "$name, k=$k and later: not run after three hung"; break; }
+  runs=$((runs + 1))
+  start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" "$k" "$work/proxy"
+  env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
+  wait_exit "$pid" 15
+  code=$?
+  pid=""
+  wait_for 10 ended "$PROXY_PID"
+  stop_proxy
+  lines=$(cat "$work/err")
+  fault=""
+  if [ $code -eq 124 ]; then
+    fault="still running 15 s after its compositor ended"
+    hung=$((hung + 1))
+  elif [ $code -ne 1 ]; then
+    fault="exit code $code (not 1)"
+  elif [ "$(grep -c . "$work/err")" -ne 1 ]; then
+    fault="not one line"
+  elif [ "$lines" != "${expected_gone/PROXY/$PROXY_NAME}" ] &&
+    [ "$lines" != "${expected_unreached/PROXY/$PROXY_NAME}" ]; then
+    fault="the line does not say the Wayland display went away"
+  elif ! grep -qE "^ended after $k =" "$work/proxy"; then
+    fault="the program ended before its request $k"
+  else
+    fault=$(locks_free)
+  fi
+  step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
+  report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
+done
+echo "$name: $failures of $runs ends failed"
+[ $failures -eq 0 ]
