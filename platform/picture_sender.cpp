@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -63,6 +64,7 @@ struct PictureSender::Impl {
   void Run();
   void Serve();
   void Release();
+  void Abandon();
   void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
@@ -147,8 +149,12 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   // server without it.
   int major = 0, minor = 0;
   Bool pixmaps = False;
-  impl->shmAvailable = XShmQueryExtension(display) &&
-                       XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
+  const bool shmExtension = XShmQueryExtension(display);
+  if (impl->lost) {
+    impl->Abandon();
+    return nullptr;
+  }
+  impl->shmAvailable = shmExtension && XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
   impl->gc = XCreateGC(display, window, 0, nullptr);
   XSetForeground(display, impl->gc, impl->black);
   if (impl->lost) {
@@ -316,6 +322,23 @@ void PictureSender::Impl::Release() {
   } else {
     XCloseDisplay(display);
     ForgetOwnXConnection(display);
+  }
+  display = nullptr;
+}
+
+// A connection lost while the shared-memory extension's record was being made for it: the
+// extension library frees that half-made record as it meets the loss, and its close hook would
+// free it again at XCloseDisplay. So the connection is never closed through Xlib: only its
+// socket is, and the display's memory is kept, reachable, for the process's life (once at most
+// for each start of the picture thread, which a lost display ends soon anyway).
+void PictureSender::Impl::Abandon() {
+  static std::mutex keptLock;
+  static auto* kept = new std::vector<Display*>;  // never destroyed: leak checks see it
+  ForgetOwnXConnection(display);
+  close(ConnectionNumber(display));
+  {
+    std::lock_guard<std::mutex> held(keptLock);
+    kept->push_back(display);
   }
   display = nullptr;
 }

@@ -36,6 +36,7 @@ fail() {
 
 start_xvfb 1024x768
 target=${DISPLAY#:}
+server=${XVFB_PID##* }
 
 # The count: the program through the proxy until the picture thread's connection (the one
 # that attaches a shared-memory segment) has put its third picture on the screen (the first is
@@ -75,6 +76,14 @@ failures=0
 runs=0
 for k in $table; do
   runs=$((runs + 1))
+  # Xvfb has been seen to abort as a connection closes in the middle of the program's start: the
+  # next end then meets a new server, not a refusal at the program's first connect.
+  if ended "$server"; then
+    echo "$name: the X server ended by itself after the end before; a new one serves from here"
+    start_xvfb 1024x768
+    target=${DISPLAY#:}
+    server=${XVFB_PID##* }
+  fi
   start_proxy "$proxy" x "$target" "$k" "$work/proxy"
   DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
   wait_exit "$pid" 30
