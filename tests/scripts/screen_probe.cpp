@@ -16,6 +16,10 @@
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
 //   screen_probe unfocus
 //     takes the keyboard focus from every window (a program then counts as inactive).
+//   screen_probe destroy WINDOW
+//     destroys the window of that id, as any client of the display may (a window manager
+//     ending, say, destroys the frames and with them the windows in them); exit 0 when it is
+//     gone, 1 when there was no such window.
 //   screen_probe managed
 //     exit 0 when a window manager runs (a client redirects the requests of the root's
 //     children).
@@ -403,6 +407,22 @@ int Unfocus() {
   return 0;
 }
 
+int gDestroyError = 0;
+int OnDestroyError(Display*, XErrorEvent* error) {
+  gDestroyError = error->error_code;
+  return 0;
+}
+
+int Destroy(Window window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetErrorHandler(OnDestroyError);
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return gDestroyError == 0 ? 0 : 1;
+}
+
 int Managed() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
@@ -568,6 +588,8 @@ int main(int argc, char** argv) {
                  std::atoi(argv[6]));
   if (command == "unfocus") return Unfocus();
   if (command == "managed") return Managed();
+  if (command == "destroy" && argc == 3)
+    return Destroy(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (command == "full-screen-requests") return WatchFullScreenRequests();
   if (command == "changes")
     return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);
