@@ -94,10 +94,10 @@ locks_free() {
   [ -n "$found" ] || { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
-# xwayland_box: the box's window destroyed by another client, the game going on. The old hold
-# of half a second wrote the errors of its requests naming it before weston's end, however
-# quickly that followed; they must not come while the display lives (3 s given to them, the
-# box first gone from weston's output).
+# xwayland_box: the box's window destroyed by another client while the game goes on. The
+# errors of the requests that name it must not be written while the display lives (3 s given
+# to them, once the box has gone from weston's output): a line held only half a second would
+# come before weston's end, however quickly that followed.
 destroy_box_window() {
   local box lines
   box=$(DISPLAY=$XWAYLAND_DISPLAY window_named "エラー発生")
