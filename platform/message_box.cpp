@@ -121,7 +121,10 @@ class Box {
     if (surface_) SDL_FreeSurface(surface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+      ForgetGameWindow(window_);
+      SDL_DestroyWindow(window_);
+    }
     DeleteFont(font_);
   }
   Box(const Box&) = delete;
@@ -139,6 +142,7 @@ class Box {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!window_) return false;
+    NoteGameWindow(window_);
     WatchWaylandDisplay(window_);
     SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);

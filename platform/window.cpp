@@ -433,7 +433,7 @@ void DestroyMainWindow() {
   WindowHandle h = gWin.handle;
   if (gWin.proc) gWin.proc(h, msg::Destroy, 0, 0);
   StopPresent();
-  NoteGameWindow(nullptr);
+  ForgetGameWindow(gWin.window);
   if (gWin.window) SDL_DestroyWindow(gWin.window);
   gWin.window = nullptr;
   gWin.handle = 0;

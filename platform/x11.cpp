@@ -61,15 +61,26 @@ bool gCountsWritten = false;  // at exit: from then on every error is written
 constexpr int64_t kHoldMillis = 500;
 struct HeldLine {
   int64_t at;  // when the error was read, in ms of the monotonic clock
-  // An error that names the game's window as gone: only the display's end (or a hostile
-  // client) destroys it, so the line waits for the end of the program, written at exit.
+  // An error that names one of the game's windows as gone: only the display's end (or a
+  // hostile client) destroys them, so the line waits for the end of the program, written at
+  // exit.
   bool untilEnd;
   char text[320];
 };
-HeldLine gHeld[16];
+HeldLine gHeld[32];  // room for three lines (kShownOfEachKind) of ten kinds
 int gHeldCount = 0;
 std::atomic<bool> gAnyHeld{false};
-std::atomic<unsigned long> gGameWindow{0};  // the X id of the game's window, 0 for none
+
+// The X ids of the game's windows that it has not destroyed itself (its main window and an
+// open box's), 0 for a free slot. Read by the error handler on whichever thread it runs.
+std::atomic<unsigned long> gGameWindows[8];
+
+bool IsGameWindow(unsigned long id) {
+  if (id == 0) return false;
+  for (const auto& slot : gGameWindows)
+    if (slot.load() == id) return true;
+  return false;
+}
 
 int64_t MonotonicMillis() {
   timespec now{};
@@ -161,12 +172,18 @@ int OnXError(Display* display, XErrorEvent* error) {
     std::lock_guard<std::mutex> lock(gMutex);
     WriteHeldLocked(gCountsWritten);
     if (gHeldCount == static_cast<int>(sizeof gHeld / sizeof gHeld[0])) {
-      std::fputs(gHeld[0].text, stderr);  // the oldest goes out early rather than be lost
-      std::memmove(gHeld, gHeld + 1, sizeof gHeld[0] * static_cast<size_t>(--gHeldCount));
+      // The oldest goes out early rather than be lost: of the lines held only the half second
+      // if there is one, since those would come out soon anyway.
+      int oldest = 0;
+      while (oldest < gHeldCount && gHeld[oldest].untilEnd) ++oldest;
+      if (oldest == gHeldCount) oldest = 0;
+      std::fputs(gHeld[oldest].text, stderr);
+      std::memmove(gHeld + oldest, gHeld + oldest + 1,
+                   sizeof gHeld[0] * static_cast<size_t>(--gHeldCount - oldest));
     }
     HeldLine& held = gHeld[gHeldCount++];
     held.at = MonotonicMillis();
-    held.untilEnd = error->resourceid != 0 && error->resourceid == gGameWindow.load() &&
+    held.untilEnd = IsGameWindow(error->resourceid) &&
                     (error->error_code == BadWindow || error->error_code == BadDrawable);
     std::snprintf(held.text, sizeof held.text,
                   "X error (the program goes on): %s, resource 0x%lx, serial %lu%s\n", text,
@@ -283,6 +300,12 @@ void OnOwnConnectionLost(Display*, void* lost) {
 bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
   SDL_VERSION(&info->version);
   return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
+}
+
+// SDL's window's X id, 0 for none (or a window elsewhere than on X11).
+unsigned long XIdOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) ? info.info.x11.window : 0;
 }
 
 bool Viewable(Display* display, Window window) {
@@ -422,8 +445,21 @@ void ForgetOwnXConnection(Display* display) {
 }
 
 void NoteGameWindow(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  gGameWindow.store(OnX11(window, &info) ? info.info.x11.window : 0);
+  const unsigned long id = XIdOf(window);
+  if (id == 0 || IsGameWindow(id)) return;
+  for (auto& slot : gGameWindows) {
+    unsigned long free = 0;
+    if (slot.compare_exchange_strong(free, id)) return;
+  }
+}
+
+void ForgetGameWindow(SDL_Window* window) {
+  const unsigned long id = XIdOf(window);
+  if (id == 0) return;
+  for (auto& slot : gGameWindows) {
+    unsigned long noted = id;
+    slot.compare_exchange_strong(noted, 0);
+  }
 }
 
 void WriteHeldXErrors(bool all) {

@@ -38,11 +38,15 @@ void KeepXErrorsQuiet();
 // come before the one line of its end. Writes the lines held that long (all of them when
 // `all`); called at every pass of the game's event loop and of a box's, and at exit.
 void WriteHeldXErrors(bool all = false);
-// The game's window (null: none now). Errors that name it as gone (BadWindow, BadDrawable) are
-// held until the program ends, written at exit: only the display's end, or another client
-// bent on it, destroys the game's window, and at the display's end they are dropped with the
-// process however long the server takes to end after the window went.
+// A window of the game's own: its main window, or a box's. From now until ForgetGameWindow
+// (called before the game destroys it itself), errors that name it as gone (BadWindow,
+// BadDrawable) are held until the program ends, written at exit: only the display's end, or
+// another client bent on it, destroys it, and at the display's end they are dropped with the
+// process however long the server takes to end after the window went (a compositor's window
+// manager that is ending destroys every window's frame, and the windows in them, before its
+// X server ends). Errors naming any other resource are held only the half second.
 void NoteGameWindow(SDL_Window* window);
+void ForgetGameWindow(SDL_Window* window);
 // A connection of a thread of our own whose loss must not end the process: from now until
 // ForgetOwnXConnection, when it breaks *lost is set and Xlib's calls on it return at once. Its
 // loss may come alone (another client killed it: xkill) while SDL's connection lives on. Xlib

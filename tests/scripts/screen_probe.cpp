@@ -23,6 +23,10 @@
 //     PointerRoot, where the keys go to whatever window is under the pointer. Writes
 //     "watching" once it listens and "pointer root after 0xID got the focus" when it has done
 //     so, then ends (ten minutes at most).
+//   screen_probe destroy WINDOW
+//     destroys the window of that id, as any client of the display may (a window manager
+//     ending, say, destroys the frames and with them the windows in them); exit 0 when it is
+//     gone, 1 when there was no such window.
 //   screen_probe managed
 //     exit 0 when a window manager runs (a client redirects the requests of the root's
 //     children).
@@ -444,6 +448,22 @@ int FocusToPointerRoot(Window window) {
   return 1;
 }
 
+int gDestroyError = 0;
+int OnDestroyError(Display*, XErrorEvent* error) {
+  gDestroyError = error->error_code;
+  return 0;
+}
+
+int Destroy(Window window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetErrorHandler(OnDestroyError);
+  XDestroyWindow(display, window);
+  XSync(display, False);
+  XCloseDisplay(display);
+  return gDestroyError == 0 ? 0 : 1;
+}
+
 int Managed() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
@@ -611,6 +631,8 @@ int main(int argc, char** argv) {
   if (command == "managed") return Managed();
   if (command == "focus-to-pointer-root" && argc == 3)
     return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  if (command == "destroy" && argc == 3)
+    return Destroy(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (command == "full-screen-requests") return WatchFullScreenRequests();
   if (command == "changes")
     return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);

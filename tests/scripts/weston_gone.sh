@@ -15,6 +15,10 @@
 #           order (SIGTERM, every time): its window manager destroys the game's windows before
 #           XWayland ends, and the requests that name them fail; the one line names the X
 #           display, with no line of those errors before it.
+#   xwayland_box: the same with the error box open (its window is the game's too). In odd
+#           runs the box's window is destroyed by another client first, as that window manager
+#           does, but while the display lives on: the errors of the requests that name it must
+#           stay unwritten while the game goes on, then the one line comes alone.
 # The limit on the end (10 s) holds for the sanitizer build on a loaded machine and still
 # catches a program that never ends; the times are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
@@ -85,13 +89,33 @@ locks_free() {
   [ -n "$found" ] || { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
+# xwayland_box: the box's window destroyed by another client while the game goes on. The
+# errors of the requests that name it must not be written while the display lives (3 s given
+# to them, once the box has gone from weston's output): a line held only half a second would
+# come before weston's end, however quickly that followed.
+destroy_box_window() {
+  local box lines
+  box=$(DISPLAY=$XWAYLAND_DISPLAY window_named "エラー発生")
+  [ -n "$box" ] || fail "the box's window is not on $XWAYLAND_DISPLAY"
+  lines=$(wc -l <"$work/err")
+  DISPLAY=$XWAYLAND_DISPLAY "$probe" destroy "$box" || fail "the box's window was not destroyed"
+  wait_for 30 sh -c "! '$probe' count 1f3f7f 3000" || fail "the box stays on weston's output"
+  wait_for 3 sh -c "tail -n +$((lines + 1)) '$work/err' | grep -q '^X error'" &&
+    fail "X errors written while the game goes on: $(tail -n +$((lines + 1)) "$work/err")"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended with its box's window: $(cat "$work/err")"
+}
+
 # The program from a folder of its own with one picture missing: its error box opens.
 game_folder "$bin" "$work/game" one-missing
 start_xvfb 1024x768
 
 for run in $(seq 1 "$repetitions"); do
-  start_weston "${width}x${height}" "$([ "$state" = xwayland ] && echo xwayland)"
-  if [ "$state" = xwayland ]; then
+  start_weston "${width}x${height}" "$(case $state in xwayland*) echo xwayland ;; esac)"
+  if [ "$state" = xwayland_box ]; then
+    env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$work/game/$name" 2>"$work/err" & pid=$!
+    wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
+    [ $((run % 2)) -eq 0 ] || destroy_box_window
+  elif [ "$state" = xwayland ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
     wait_for 20 screen_moves || fail "the demo does not move"
@@ -120,7 +144,7 @@ for run in $(seq 1 "$repetitions"); do
   # run once meets both between the two programs.
   signal=$([ $(((run + $([ "$name" = shooter_std ] && echo 1 || echo 0)) % 2)) -eq 1 ] &&
     echo KILL || echo TERM)
-  [ "$state" = xwayland ] && signal=TERM
+  case $state in xwayland*) signal=TERM ;; esac
   start=$(date +%s%N)
   kill -$signal "$WESTON_PID"
   # At most 10 s (bash's note that weston was killed kept off stderr).
@@ -132,7 +156,7 @@ for run in $(seq 1 "$repetitions"); do
   wait "$WESTON_PID" 2>/dev/null
   WESTON_PID=""
   expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away (its compositor ended or the connection broke)"
-  [ "$state" = xwayland ] &&
+  [ -n "$XWAYLAND_DISPLAY" ] &&
     expected="$name: the X display \"$XWAYLAND_DISPLAY\" went away (its server ended or the connection broke)"
   ended_with_the_line $code "$work/err" "$before" "$expected" "SIG$signal to weston"
   locks_free || fail "the lock is not free after the end"
