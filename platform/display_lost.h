@@ -11,10 +11,12 @@ namespace pf {
 enum class LostDisplay { X, Wayland };
 
 // Writes "PROGRAM: the X display "NAME" went away (its server ended or the connection broke)"
-// (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). Only
-// the game's thread calls it, the thread that shows the game: a loss that another thread sees
-// is left to that one. Once: should a second call come meanwhile (a second connection lost at
-// the same moment), it waits for the end and writes nothing.
+// (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). The
+// game's thread calls it, the thread that shows the game, and for Wayland also the compositor's
+// watch, on its own thread, while the game's thread is held inside SDL waiting for the lost
+// compositor (platform/wayland.h); a loss that another thread sees is left to those. Once:
+// should a second call come meanwhile, from either thread (a second connection lost at the same
+// moment, SDL's quit and the watch), it waits for the end and writes nothing.
 [[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
 
 }  // namespace pf
