@@ -97,8 +97,8 @@ pause_stage1() {
     fail "the game does not stand still after S"
 }
 
-# The state's third field in /proc/PID/stat ("T": stopped).
-process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
+# Whether process PID is stopped (its state in /proc/PID/stat, after its name: "T").
+stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = T ]; }
 
 # Whether the lock file holds PID (its first line), as it does once the program has the lock.
 lock_holds() {
@@ -125,7 +125,7 @@ start_stopping_at() {
   env "${WESTON_ENV[@]}" LD_PRELOAD="$stopper" STOP_AT="$at" \
     ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" "$program" 2>"$work/err" &
   pid=$!
-  wait_for 90 sh -c "[ \"\$(sed 's/.*) //' /proc/$pid/stat | cut -d' ' -f1)\" = T ]" ||
+  wait_for 90 stopped "$pid" ||
     fail "the program did not come to its window's making: $(cat "$work/err")"
 }
 
@@ -163,11 +163,10 @@ for run in $(seq 1 "$repetitions"); do
         grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture" ;;
       *) fail "no such state" ;;
     esac
-    [ "$(process_state "$pid")" = T ] || fail "the program is not stopped"
+    stopped "$pid" || fail "the program is not stopped"
     lock_holds "$pid" || fail "the lock file does not hold the program's pid"
     kill -STOP "$WESTON_PID"
-    wait_for 30 sh -c "[ \"\$(sed 's/.*) //' /proc/$WESTON_PID/stat | cut -d' ' -f1)\" = T ]" ||
-      fail "weston did not stop"
+    wait_for 30 stopped "$WESTON_PID" || fail "weston did not stop"
     kill -CONT "$pid"
     wait_for 30 waits_without_limit "$pid" ||
       fail "the program does not wait for weston in its window's making: $(cat "$work/err")"
