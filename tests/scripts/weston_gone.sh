@@ -129,7 +129,8 @@ start_stopping_at() {
     fail "the program did not come to its window's making: $(cat "$work/err")"
 }
 
-# Every lock file the program made is free (a copy that hangs on would hold its flock).
+# Every lock file the program made is free (a copy that hangs on would hold its flock). With
+# "maybe-none", a program that ended before it took its lock (killed early in the start) passes.
 locks_free() {
   local file found=""
   for file in "$SHOOTER_LOCK_DIR"/* "$SHOOTER_LOCK_DIR"/.[!.]*; do
@@ -137,7 +138,8 @@ locks_free() {
     found=yes
     flock -n "$file" true || { echo "$file is still locked"; return 1; }
   done
-  [ -n "$found" ] || { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
+  [ -n "$found" ] || [ "${1:-}" = maybe-none ] ||
+    { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
 # The program from a folder of its own with one picture missing: its error box opens.
@@ -220,7 +222,8 @@ for run in $(seq 1 "$repetitions"); do
   [ "$state" = start ] && [ "$(tail -n +$((before + 1)) "$work/err")" = "$unopened" ] &&
     expected=$unopened
   ended_with_the_line $code "$work/err" "$before" "$expected" "SIG$signal to weston"
-  locks_free || fail "the lock is not free after the end"
+  locks_free "$([ "$state" = start ] && echo maybe-none)" ||
+    fail "the lock is not free after the end"
   echo "$name, $state, run $run: SIG$signal to weston, ended in $ms ms with 1: $lines"
   stop_weston
 done
