@@ -14,9 +14,11 @@ enum class LostDisplay { X, Wayland };
 // (for Wayland: "the Wayland display ... (its compositor ended ...)") and calls _exit(1). It is
 // called for a loss of SDL's connections: on the game's thread, or on the sound's where that
 // thread saw the loss while SDL woke the game's thread over its second X connection for a
-// message the sound posted; the present's thread leaves its own connection's loss to the
-// game's. Once: should a second call come meanwhile (a second connection lost at the same
-// moment), it waits for the end and writes nothing.
+// message the sound posted; and for Wayland by the compositor's watch, on its own thread, while
+// the game's thread is held inside SDL waiting for the lost compositor (platform/wayland.h). The
+// present's thread leaves its own connection's loss to the game's. Once: should a second call
+// come meanwhile, from any thread (a second connection lost at the same moment, SDL's quit and
+// the watch), it waits for the end and writes nothing.
 [[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
 
 }  // namespace pf

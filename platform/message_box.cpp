@@ -139,6 +139,9 @@ class Box {
     // On X11 the box draws into plain memory, SDL's window image: no accelerated renderer,
     // which would make SDL create the window a second time.
     if (onX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The box's window is made shown, and on Wayland made again for its renderer: SDL waits
+    // for the compositor there, whose end is watched meanwhile.
+    CompositorWait waiting;
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (!window_) return false;
@@ -378,6 +381,8 @@ bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yes
     shown = box.Open(caption, &kept);
     if (shown) *answer = box.Run(&kept);
   }
+  // A box that could not open for want of the compositor: the line names its end.
+  if (!shown) EndIfCompositorGone();
   std::vector<SDL_Event> later;
   if (shown) {
     // The keyboard goes back to the game's window (without a window manager nobody else

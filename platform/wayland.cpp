@@ -2,12 +2,22 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <wayland-client-core.h>
+#include <errno.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wayland-client.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/display_lost.h"
 
@@ -15,6 +25,7 @@ namespace pf {
 namespace {
 
 std::string gName = "wayland-0";
+int gInheritedSocket = -1;  // WAYLAND_SOCKET's descriptor, which SDL's connection takes
 std::atomic<wl_display*> gDisplay{nullptr};
 
 // Called by SDL for every event it queues, on the thread that queues it: a quit event that
@@ -29,14 +40,106 @@ int OnSdlEvent(void*, SDL_Event* event) {
   return 1;
 }
 
+// The watch on the compositor while SDL waits for it (see CompositorWait). It acts only while
+// such a call runs, never at other times: there the game's thread sees the compositor's end
+// itself (SDL's quit event, above) and ends the program from one place, in order. A watch that
+// acted always would race with it, and with a player's quit being carried out (a compositor
+// ending during that end would turn its 0 into 1); armed, the end comes from another thread
+// only where the game's thread cannot come out at all. Disarmed, its thread sleeps and its
+// connection costs nothing: it polls only while a call is marked, and for the hang-up alone.
+struct CompositorWatch {
+  std::mutex lock;
+  std::condition_variable armedNow;
+  int waits = 0;              // CompositorWait's alive
+  bool wayland = false;       // SDL's video runs on the Wayland driver
+  bool gone = false;          // our own connection could not be made: no compositor listens
+  int socket = -1;            // watched for the hang-up: our connection's or the inherited one
+  wl_display* own = nullptr;  // our connection, which only the game's thread reads or writes
+  std::string ownName;        // the display it was made to
+  int wake = -1;              // an eventfd: the last wait's end takes the watch out of its poll
+  std::string name;           // the display's name for the line
+  bool started = false;
+};
+
+// Never freed: the watch's thread may still sleep on it while the program's exit runs.
+CompositorWatch& Watch() {
+  static CompositorWatch* watch = new CompositorWatch;
+  return *watch;
+}
+
+[[noreturn]] void EndForLostCompositor(const CompositorWatch& w) {
+  EndForLostDisplay(LostDisplay::Wayland, w.name.c_str());
+}
+
+// Whether the socket's other end hung up (the compositor ended or closed the connection).
+bool HungUp(int socket, int timeoutMs) {
+  pollfd p{socket, POLLRDHUP, 0};
+  return poll(&p, 1, timeoutMs) > 0 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+// The watch's thread: while a wait is marked, sleeps in poll until our connection's socket is
+// hung up or the last wait ends. Only the hang-up wakes it (the compositor sends nothing on a
+// connection that asked for nothing), so a healthy compositor, however slow, never trips it.
+// The end is written holding the lock: a wait's Done on the game's thread then waits for it.
+void RunWatch(CompositorWatch* w) {
+  std::unique_lock<std::mutex> held(w->lock);
+  for (;;) {
+    w->armedNow.wait(held, [w] { return w->waits > 0 && w->socket >= 0; });
+    const int socket = w->socket;
+    held.unlock();
+    pollfd p[2] = {{socket, POLLRDHUP, 0}, {w->wake, POLLIN, 0}};
+    const int ready = poll(p, 2, -1);
+    held.lock();
+    if (ready <= 0) continue;  // a signal: poll again
+    if (p[1].revents & POLLIN) {
+      uint64_t count;
+      const ssize_t taken = read(w->wake, &count, sizeof count);  // nonblocking: none is fine
+      (void)taken;
+    }
+    const bool hungUp = (p[0].revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+    if (hungUp && socket == w->socket && w->waits > 0) EndForLostCompositor(*w);
+    // A descriptor closed meanwhile (SDL's video ended) is no longer the connection.
+    if ((p[0].revents & POLLNVAL) && socket == w->socket) w->socket = -1;
+  }
+}
+
+// Whether the compositor answers on our connection within the bound: false when the connection
+// ended first. A compositor that does not answer in time counts as there.
+bool CompositorAnswers(wl_display* display, int boundMs) {
+  bool done = false;
+  static const wl_callback_listener listener = {
+      [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+  wl_callback* callback = wl_display_sync(display);
+  if (!callback) return wl_display_get_error(display) == 0;
+  wl_callback_add_listener(callback, &listener, &done);
+  bool there = wl_display_flush(display) >= 0 || errno == EAGAIN;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (there && !done) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{wl_display_get_fd(display), POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) break;
+    if (ready > 0) there = wl_display_dispatch(display) >= 0;
+  }
+  wl_callback_destroy(callback);
+  return there;
+}
+
 }  // namespace
 
 void NoteWaylandDisplayName() {
   gDisplay.store(nullptr);  // a connection of SDL's made before has ended with its video system
   const char* socket = std::getenv("WAYLAND_SOCKET");
   const char* display = std::getenv("WAYLAND_DISPLAY");
-  if (socket && *socket) gName = std::string("inherited socket ") + socket;
-  else if (display && *display) gName = display;
+  gInheritedSocket = -1;
+  if (socket && *socket) {
+    gName = std::string("inherited socket ") + socket;
+    char* end = nullptr;
+    const long fd = std::strtol(socket, &end, 10);
+    if (end && *end == '\0' && fd >= 0 && fd < 65536) gInheritedSocket = static_cast<int>(fd);
+  } else if (display && *display) gName = display;
   else gName = "wayland-0";
 }
 
@@ -50,6 +153,80 @@ void WatchWaylandDisplay(SDL_Window* window) {
   gDisplay.store(info.info.wl.display);
   static const bool watching = (SDL_AddEventWatch(OnSdlEvent, nullptr), true);
   (void)watching;
+}
+
+void StartCompositorWatch() {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);  // no wait is marked now: the watch does not poll
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w.wayland = driver && std::strcmp(driver, "wayland") == 0;
+  w.socket = -1;
+  w.gone = false;
+  w.name = gName;
+  if (!w.wayland) return;
+  struct stat status;
+  if (gInheritedSocket >= 0) {
+    // SDL's connection took the socket and the environment forgot it: a second connection can
+    // reach nothing. Its hang-up is read on SDL's own socket, only while a wait is marked (SDL
+    // closes it when its video ends, and its number may then be another file's).
+    if (fstat(gInheritedSocket, &status) == 0 && S_ISSOCK(status.st_mode))
+      w.socket = gInheritedSocket;
+  } else {
+    if (w.own && (w.ownName != gName || HungUp(wl_display_get_fd(w.own), 0))) {
+      wl_display_disconnect(w.own);
+      w.own = nullptr;
+    }
+    if (!w.own) {
+      // The same environment as SDL's connection a moment ago: the same compositor.
+      w.own = wl_display_connect(nullptr);
+      w.ownName = gName;
+      // Refused or no socket at all: the compositor ended since SDL connected.
+      if (!w.own) w.gone = errno == ECONNREFUSED || errno == ENOENT;
+    }
+    if (w.own) w.socket = wl_display_get_fd(w.own);
+  }
+  if (w.socket >= 0 && !w.started) {
+    w.wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (w.wake < 0) {
+      w.socket = -1;
+      return;
+    }
+    std::thread(RunWatch, &w).detach();
+    w.started = true;
+  }
+}
+
+CompositorWait::CompositorWait() {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);
+  if (w.wayland && w.gone) EndForLostCompositor(w);
+  if (++w.waits == 1) w.armedNow.notify_one();
+}
+
+void CompositorWait::Done() {
+  if (!waiting_) return;
+  waiting_ = false;
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);  // held by the watch once it has begun the end
+  if (--w.waits == 0 && w.wake >= 0) {
+    const uint64_t one = 1;
+    const ssize_t written = write(w.wake, &one, sizeof one);  // fails only when it is full
+    (void)written;
+  }
+}
+
+void EndIfCompositorGone() {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);
+  if (!w.wayland || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  bool gone = w.gone;
+  if (!gone && w.own) {
+    gone = !CompositorAnswers(w.own, 1000);
+  } else if (!gone && w.socket >= 0) {
+    // SDL's own socket: a failure that came of the compositor's end finds it hung up already.
+    gone = HungUp(w.socket, 0);
+  }
+  if (gone) EndForLostCompositor(w);
 }
 
 }  // namespace pf

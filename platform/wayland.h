@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of a Wayland display beyond SDL: whether a quit event SDL sends is the
-// player's or the compositor's end. SDL turns a broken Wayland connection (the compositor ended
+// player's or the compositor's end, and whether the compositor ended while SDL waits for it
+// with no end. SDL turns a broken Wayland connection (the compositor ended
 // or crashed, the session ended) into one quit event, the same as the player's, and does
 // nothing else about it: taken as the player's, the game would end with 0 and say nothing, and
 // an open box would keep it waiting for ever. Here the display's own error state tells the two
@@ -23,5 +24,41 @@ void NoteWaylandDisplayName();
 // its video calls, which all stay on the game's thread. A player's quit passes unchanged. Call
 // it for every window made: the first one on Wayland starts the watch.
 void WatchWaylandDisplay(SDL_Window* window);
+
+// Some of SDL's calls wait for the compositor in a loop that ignores a broken connection: a
+// window's first configure when it is shown (made shown, a box, full screen). Should the
+// compositor end meanwhile, the game's thread spins there for ever, holding the lock. So while
+// such a call runs, a watch on a thread of its own ends the program with the display's line
+// (platform/display_lost.h) once the compositor is gone. It holds a connection of its own to the
+// same display, which breaks with SDL's; with an inherited socket (WAYLAND_SOCKET, which allows
+// no second connection) it watches SDL's socket itself for the compositor's hang-up.
+//
+// Call after every start of SDL's video system (NoteWaylandDisplayName before it): on the
+// Wayland driver it connects the watch, on any other it leaves nothing watched.
+void StartCompositorWatch();
+
+// Marks such a call: from its making until Done (or its end), the compositor's end ends the
+// program, from the watch's thread. One made after the watch saw the compositor gone ends the
+// program at once, on the caller's thread. Done waits for an end the watch has begun: nothing
+// the caller does next (a failure's own line) can then come in its way. Without a watched
+// Wayland display it does nothing. Only the game's thread makes them.
+class CompositorWait {
+ public:
+  CompositorWait();
+  ~CompositorWait() { Done(); }
+  CompositorWait(const CompositorWait&) = delete;
+  CompositorWait& operator=(const CompositorWait&) = delete;
+  void Done();
+
+ private:
+  bool waiting_ = true;
+};
+
+// For a failure the compositor's end may explain (no window, no renderer, no box: "EGL not
+// initialized"): when the Wayland display SDL uses has gone, ends the program with its line;
+// otherwise returns, and the caller says what failed. It asks the compositor over the watch's
+// connection (an answer within a second, or the connection's end); with an inherited socket it
+// reads whether SDL's socket was hung up. Elsewhere (X11, no video) it returns at once.
+void EndIfCompositorGone();
 
 }  // namespace pf

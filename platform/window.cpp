@@ -264,6 +264,7 @@ bool InitVideo() {
   const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (ok) KeepXErrorsQuiet();
+  if (ok) StartCompositorWatch();
   return ok;
 }
 
@@ -380,13 +381,19 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     // Read by SDL whenever it makes the X window: here, and again should a renderer need the
     // window made anew; so it stays set until the present has started.
     if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
+    // From here until the window is shown SDL may wait for a Wayland compositor with no end
+    // (a window made again for a renderer, shown, full screen): its end is watched meanwhile.
+    CompositorWait waiting;
     gWin.window = SDL_CreateWindow(title, left, top, width, height,
                                    plan.openGlWindow ? flags | SDL_WINDOW_OPENGL : flags);
     if (!gWin.window && plan.openGlWindow)
       gWin.window = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!gWin.window) {
       if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
-      // On Wayland SDL makes every window for OpenGL: without it, no window.
+      // On Wayland SDL makes every window for OpenGL: without it, no window. Nor without the
+      // compositor, which the line then names.
+      waiting.Done();
+      EndIfCompositorGone();
       std::fprintf(stderr, "window: nothing can show the game here: no window can be made (%s)\n",
                    SDL_GetError());
       gWin.failed = true;
@@ -399,6 +406,8 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
     if (!presentStarted) {
       // Never a window that shows nothing: the game would run unseen.
+      waiting.Done();
+      EndIfCompositorGone();
       std::fprintf(stderr, "window: nothing can show the game here: %s\n", reason.c_str());
       SDL_DestroyWindow(gWin.window);
       gWin.window = nullptr;
@@ -413,6 +422,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       SDL_ShowWindow(gWin.window);
       PresentWindowExposed();  // black until the first picture
     }
+    waiting.Done();
     SDL_GetWindowPosition(gWin.window, &x, &y);
     gWin.cursorCount = 0;
   }

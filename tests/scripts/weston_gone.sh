@@ -14,16 +14,27 @@
 #   xwayland: the game on X through weston's XWayland, its demo moving, and weston ended in
 #           order (SIGTERM, every time): its window manager destroys the game's windows before
 #           XWayland ends, and the requests that name them fail; the one line names the X
-#           display, with no line of those errors before it.
+#           display, with no line of those errors before it;
 #   xwayland_box: the same with the error box open (its window is the game's too). In odd
 #           runs the box's window is destroyed by another client first, as that window manager
 #           does, but while the display lives on: the errors of the requests that name it must
-#           stay unwritten while the game goes on, then the one line comes alone.
+#           stay unwritten while the game goes on, then the one line comes alone;
+#   start:  during the program's start, killed at a moment spread from 0.2 to 1.6 s after its
+#           launch over the repetitions: before SDL connects (the line then says that the
+#           Wayland display cannot be opened), while the window is made or shown, or in the demo;
+#   window_stopped, shown_stopped, box_stopped: while the main window is made, or shown, or the
+#           first box (one picture missing) made, at no timed moment: the program, with the
+#           library create_window_stop put before SDL, stops itself at that SDL_CreateWindow or
+#           SDL_ShowWindow call; weston is stopped (SIGSTOP),
+#           the program let go on, and seen waiting for weston with no time limit (its main
+#           thread in poll, the lock file holding its pid); then weston is killed (SIGTERM
+#           reaches a stopped weston only when it is let go on too).
 # The limit on the end (10 s) holds for the sanitizer build on a loaded machine and still
 # catches a program that never ends; the times are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
 # copy of the program must show its demo there.
-# Arguments: program, screen_probe, weston's output size (W H), state, repetitions.
+# Arguments: program, screen_probe, weston's output size (W H), state, repetitions, and for the
+# stopped states the create_window_stop library.
 set -u
 bin="$1"
 probe="$2"
@@ -31,6 +42,7 @@ width="$3"
 height="$4"
 state="$5"
 repetitions="$6"
+stopper="${7:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
@@ -40,14 +52,20 @@ unset CI  # the box must be drawn, not only written to stderr
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_weston; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+# A program or a weston left stopped or stuck by a failure is ended outright.
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+  [ -n "$WESTON_PID" ] && kill -KILL "$WESTON_PID" 2>/dev/null
+  stop_weston; stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 name=$(basename "$bin")
 image="$(dirname "$bin")/IMAGE"
 run=0
 
 fail() {
+  local kept
   echo "$name, $state, run $run: $1"
-  "$probe" save "$work/screen.ppm" >/dev/null 2>&1 && cp "$work/screen.ppm" /tmp/weston_gone_failed.ppm
+  if "$probe" save "$work/screen.ppm" >/dev/null 2>&1 && kept=$(mktemp -d); then
+    cp "$work/screen.ppm" "$kept/" && echo "weston's output then: $kept/screen.ppm"
+  fi
   exit 1
 }
 
@@ -78,7 +96,40 @@ pause_stage1() {
     fail "the game does not stand still after S"
 }
 
-# Every lock file the program made is free (a copy that hangs on would hold its flock).
+# Whether process PID is stopped (its state in /proc/PID/stat, after its name: "T").
+stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = T ]; }
+
+# Whether the lock file holds PID (its first line), as it does once the program has the lock.
+lock_holds() {
+  local file
+  for file in "$SHOOTER_LOCK_DIR"/* "$SHOOTER_LOCK_DIR"/.[!.]*; do
+    [ -f "$file" ] && [ "$(head -1 "$file")" = "$1" ] && return 0
+  done
+  return 1
+}
+
+# Whether the main thread of PID waits in poll with no time limit (the system call's number 7,
+# its third argument -1), as SDL does for a compositor's answer; the frames' waits have one.
+waits_without_limit() {
+  local call
+  read -r -a call <"/proc/$1/syscall" 2>/dev/null || return 1
+  [ "${call[0]:-}" = 7 ] && [ "${call[3]:-}" = 0xffffffff ]
+}
+
+# The program with create_window_stop before SDL, stopping itself at the call AT names (as
+# "SDL_CreateWindow:2"; its sanitizer runtime then does not come first: that check is off).
+start_stopping_at() {
+  local at=$1 program=$2
+  [ -f "$stopper" ] || fail "no create_window_stop library given"
+  env "${WESTON_ENV[@]}" LD_PRELOAD="$stopper" STOP_AT="$at" \
+    ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" "$program" 2>"$work/err" &
+  pid=$!
+  wait_for 90 stopped "$pid" ||
+    fail "the program did not come to its window's making: $(cat "$work/err")"
+}
+
+# Every lock file the program made is free (a copy that hangs on would hold its flock). With
+# "maybe-none", a program that ended before it took its lock (killed early in the start) passes.
 locks_free() {
   local file found=""
   for file in "$SHOOTER_LOCK_DIR"/* "$SHOOTER_LOCK_DIR"/.[!.]*; do
@@ -86,7 +137,8 @@ locks_free() {
     found=yes
     flock -n "$file" true || { echo "$file is still locked"; return 1; }
   done
-  [ -n "$found" ] || { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
+  [ -n "$found" ] || [ "${1:-}" = maybe-none ] ||
+    { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
 # xwayland_box: the box's window destroyed by another client while the game goes on. The
@@ -119,6 +171,26 @@ for run in $(seq 1 "$repetitions"); do
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
     wait_for 20 screen_moves || fail "the demo does not move"
+  elif [ "$state" = start ]; then
+    env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
+    moment=$((200 + (run - 1) * 1400 / (repetitions > 1 ? repetitions - 1 : 1)))
+    sleep "$((moment / 1000)).$(printf %03d $((moment % 1000)))"
+  elif [ "${state%_stopped}" != "$state" ]; then
+    case "$state" in
+      window_stopped) start_stopping_at SDL_CreateWindow:1 "$bin" ;;
+      shown_stopped) start_stopping_at SDL_ShowWindow:1 "$bin" ;;
+      box_stopped)
+        start_stopping_at SDL_CreateWindow:2 "$work/game/$name"
+        grep -q "HAHEN.BMP" "$work/err" || fail "stderr does not name the missing picture" ;;
+      *) fail "no such state" ;;
+    esac
+    stopped "$pid" || fail "the program is not stopped"
+    lock_holds "$pid" || fail "the lock file does not hold the program's pid"
+    kill -STOP "$WESTON_PID"
+    wait_for 30 stopped "$WESTON_PID" || fail "weston did not stop"
+    kill -CONT "$pid"
+    wait_for 30 waits_without_limit "$pid" ||
+      fail "the program does not wait for weston in its window's making: $(cat "$work/err")"
   elif [ "$state" = box ]; then
     env "${WESTON_ENV[@]}" "$work/game/$name" 2>"$work/err" & pid=$!
     wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
@@ -147,6 +219,8 @@ for run in $(seq 1 "$repetitions"); do
   case $state in xwayland*) signal=TERM ;; esac
   start=$(date +%s%N)
   kill -$signal "$WESTON_PID"
+  # A stopped weston acts on SIGTERM once let go on.
+  [ "$signal" = TERM ] && kill -CONT "$WESTON_PID"
   # At most 10 s (bash's note that weston was killed kept off stderr).
   { wait_exit "$pid" 10; } 2>/dev/null
   code=$?
@@ -155,11 +229,20 @@ for run in $(seq 1 "$repetitions"); do
   pid=""
   wait "$WESTON_PID" 2>/dev/null
   WESTON_PID=""
-  expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away (its compositor ended or the connection broke)"
-  [ -n "$XWAYLAND_DISPLAY" ] &&
-    expected="$name: the X display \"$XWAYLAND_DISPLAY\" went away (its server ended or the connection broke)"
+  expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away"
+  expected+=" (its compositor ended or the connection broke)"
+  if [ -n "$XWAYLAND_DISPLAY" ]; then
+    expected="$name: the X display \"$XWAYLAND_DISPLAY\" went away"
+    expected+=" (its server ended or the connection broke)"
+  fi
+  # Killed before SDL connected, the program cannot open the display: its one line says so.
+  unopened="$name: a display is needed to play: cannot open the Wayland display"
+  unopened+=" \"$WAYLAND_DISPLAY\""
+  [ "$state" = start ] && [ "$(tail -n +$((before + 1)) "$work/err")" = "$unopened" ] &&
+    expected=$unopened
   ended_with_the_line $code "$work/err" "$before" "$expected" "SIG$signal to weston"
-  locks_free || fail "the lock is not free after the end"
+  locks_free "$([ "$state" = start ] && echo maybe-none)" ||
+    fail "the lock is not free after the end"
   echo "$name, $state, run $run: SIG$signal to weston, ended in $ms ms with 1: $lines"
   stop_weston
 done
