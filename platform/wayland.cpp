@@ -155,15 +155,16 @@ void WatchWaylandDisplay(SDL_Window* window) {
   (void)watching;
 }
 
-void StartCompositorWatch() {
-  CompositorWatch& w = Watch();
-  std::lock_guard<std::mutex> held(w.lock);  // no wait is marked now: the watch does not poll
-  const char* driver = SDL_GetCurrentVideoDriver();
-  w.wayland = driver && std::strcmp(driver, "wayland") == 0;
+namespace {
+
+// Connects the watch to the display in gName (its connection made anew where it was made to
+// another one or has ended) and starts its thread once; with the lock held. When the
+// connection is refused, *refused says whether no compositor listens there (its socket is
+// refused or gone).
+void ConnectWatch(CompositorWatch& w, bool* refused) {
+  *refused = false;
   w.socket = -1;
-  w.gone = false;
   w.name = gName;
-  if (!w.wayland) return;
   struct stat status;
   if (gInheritedSocket >= 0) {
     // SDL's connection took the socket and the environment forgot it: a second connection can
@@ -177,11 +178,10 @@ void StartCompositorWatch() {
       w.own = nullptr;
     }
     if (!w.own) {
-      // The same environment as SDL's connection a moment ago: the same compositor.
+      // The same environment as SDL's connection: the same compositor.
       w.own = wl_display_connect(nullptr);
       w.ownName = gName;
-      // Refused or no socket at all: the compositor ended since SDL connected.
-      if (!w.own) w.gone = errno == ECONNREFUSED || errno == ENOENT;
+      if (!w.own) *refused = errno == ECONNREFUSED || errno == ENOENT;
     }
     if (w.own) w.socket = wl_display_get_fd(w.own);
   }
@@ -194,6 +194,35 @@ void StartCompositorWatch() {
     std::thread(RunWatch, &w).detach();
     w.started = true;
   }
+}
+
+}  // namespace
+
+void PrepareCompositorWatch(bool waylandLikely) {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);  // no wait is marked now: the watch does not poll
+  w.wayland = waylandLikely;
+  w.gone = false;
+  w.socket = -1;
+  // Refused now, before SDL has tried, there is no compositor to lose: SDL's own failure says so.
+  bool refused = false;
+  if (waylandLikely) ConnectWatch(w, &refused);
+}
+
+void StartCompositorWatch() {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);  // no wait is marked now: the watch does not poll
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w.wayland = driver && std::strcmp(driver, "wayland") == 0;
+  w.gone = false;
+  if (!w.wayland) {
+    w.socket = -1;
+    return;
+  }
+  // Refused or no socket at all now that SDL has connected: the compositor ended since.
+  bool refused = false;
+  ConnectWatch(w, &refused);
+  w.gone = refused;
 }
 
 CompositorWait::CompositorWait() {
@@ -218,7 +247,7 @@ void CompositorWait::Done() {
 void EndIfCompositorGone() {
   CompositorWatch& w = Watch();
   std::lock_guard<std::mutex> held(w.lock);
-  if (!w.wayland || !SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (!w.wayland) return;
   bool gone = w.gone;
   if (!gone && w.own) {
     gone = !CompositorAnswers(w.own, 1000);

@@ -33,8 +33,16 @@ void WatchWaylandDisplay(SDL_Window* window);
 // same display, which breaks with SDL's; with an inherited socket (WAYLAND_SOCKET, which allows
 // no second connection) it watches SDL's socket itself for the compositor's hang-up.
 //
-// Call after every start of SDL's video system (NoteWaylandDisplayName before it): on the
-// Wayland driver it connects the watch, on any other it leaves nothing watched.
+// SDL's video start waits for the compositor too (its globals, its outputs), and a compositor
+// that ends meanwhile leaves it failing with a line of its own ("did not add any displays"), or
+// worse. So before every start of SDL's video system (after NoteWaylandDisplayName) the watch is
+// connected where SDL is likely to choose Wayland (waylandLikely: no X display, or Wayland asked
+// for first), and the start is marked with a CompositorWait. With waylandLikely false nothing is
+// watched until StartCompositorWatch.
+void PrepareCompositorWatch(bool waylandLikely);
+
+// Call after every start of SDL's video system: on the Wayland driver it connects the watch (or
+// keeps the connection PrepareCompositorWatch made), on any other it leaves nothing watched.
 void StartCompositorWatch();
 
 // Marks such a call: from its making until Done (or its end), the compositor's end ends the
@@ -58,7 +66,8 @@ class CompositorWait {
 // initialized"): when the Wayland display SDL uses has gone, ends the program with its line;
 // otherwise returns, and the caller says what failed. It asks the compositor over the watch's
 // connection (an answer within a second, or the connection's end); with an inherited socket it
-// reads whether SDL's socket was hung up. Elsewhere (X11, no video) it returns at once.
+// reads whether SDL's socket was hung up. Also for SDL's video start that failed after
+// PrepareCompositorWatch. Elsewhere (X11, nothing watched) it returns at once.
 void EndIfCompositorGone();
 
 }  // namespace pf

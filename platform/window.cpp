@@ -261,8 +261,17 @@ bool InitVideo() {
   // SDL's X11 driver opens its connection as the video starts: a server that ends meanwhile
   // must meet our handlers already (Xlib's default writes two lines of its own and exits).
   KeepXErrorsQuiet();
-  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // SDL tries X first where there is an X display, unless Wayland is asked for first.
+  const char* x11 = std::getenv("DISPLAY");
+  const bool waylandFirst = chosen && std::strncmp(chosen, "wayland", 7) == 0;
+  PrepareCompositorWatch(!skipWayland && (!(x11 && *x11) || waylandFirst));
+  bool ok;
+  {
+    CompositorWait waiting;
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!ok) EndIfCompositorGone();  // a start that failed because the compositor ended
   if (ok) KeepXErrorsQuiet();
   if (ok) StartCompositorWatch();
   return ok;
