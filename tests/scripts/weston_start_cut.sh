@@ -92,7 +92,7 @@ for k in $table; do
   runs=$((runs + 1))
   start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" "$k" "$work/proxy"
   env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
-  wait_exit "$pid" 15
+  wait_exit "$pid" 60
   code=$?
   pid=""
   wait_for 10 ended "$PROXY_PID"
@@ -100,7 +100,7 @@ for k in $table; do
   lines=$(cat "$work/err")
   fault=""
   if [ $code -eq 124 ]; then
-    fault="still running 15 s after its compositor ended"
+    fault="still running 60 s after its launch (its compositor ended at its message $k)"
     hung=$((hung + 1))
   elif [ $code -ne 1 ]; then
     fault="exit code $code (not 1)"

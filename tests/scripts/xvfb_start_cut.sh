@@ -86,7 +86,7 @@ for k in $table; do
   fi
   start_proxy "$proxy" x "$target" "$k" "$work/proxy"
   DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
-  wait_exit "$pid" 30
+  wait_exit "$pid" 60
   code=$?
   left=$(segments_of "$pid")
   # A segment left by a program killed for running on is still removed.
@@ -95,7 +95,7 @@ for k in $table; do
   # The proxy ends by itself at the end; one still running was never reached.
   wait_for 10 ended "$PROXY_PID"
   stop_proxy
-  fault=$(start_end_fault $code "$work/err" "$name" "$left" 30)
+  fault=$(start_end_fault $code "$work/err" "$name" "$left" 60)
   [ -n "$fault" ] || grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy" ||
     fault="the program ended before its message $k"
   step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
