@@ -68,8 +68,14 @@ wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/seco
 grep -q "wl_keyboard@[0-9]*\.enter" "$work/flower.log" ||
   fail "weston-flower did not get the keyboard while the first copy was stopped"
 kept="its window was asked to come to the front, but the desktop kept another window in front"
-grep -qx "Stellar Vanguard is already running: $kept, and this copy ends" "$work/second.err" ||
+if ! grep -qx "Stellar Vanguard is already running: $kept, and this copy ends" "$work/second.err"
+then
+  # What weston-flower and the stopped game saw, for the cause of a wrong answer.
+  kill -0 "$(cat "$work/flower.pid")" 2>/dev/null || echo "weston-flower has ended"
+  grep -E "wl_keyboard@[0-9]*\.(enter|leave)|xdg_toplevel@[0-9]*\.configure" "$work/flower.log"
+  tail -20 "$work/gdb.out"
   fail "with the keyboard taken, the second copy says: $(cat "$work/second.err")"
+fi
 grep -q "wl_keyboard@[0-9]*\.leave" "$work/flower.log" &&
   fail "said kept behind, but weston-flower lost the keyboard"
 echo "keyboard taken before the first look: the desktop kept another window in front, so it did"
