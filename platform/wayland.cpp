@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <errno.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,7 +197,41 @@ void ConnectWatch(CompositorWatch& w, bool* refused) {
   }
 }
 
+// The crash guard's state: the socket whose hang-up tells the compositor's end (-1: no guard),
+// and the handler there was before.
+std::atomic<int> gCrashSocket{-1};
+struct sigaction gCrashPrevious;
+
+// A crash while the guard lives: where the watched connection was hung up (or is within a tenth
+// of a second: the compositor's sockets close one after another as it ends), it came of the
+// compositor's end and the program ends with the display's line; otherwise the handler there
+// was before is put back, and the fault, met again on return, is its own.
+void OnCrash(int, siginfo_t*, void*) {
+  const int socket = gCrashSocket.load();
+  if (socket >= 0 && HungUp(socket, 100)) EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
+  sigaction(SIGSEGV, &gCrashPrevious, nullptr);
+}
+
 }  // namespace
+
+CompositorCrashGuard::CompositorCrashGuard() {
+  CompositorWatch& w = Watch();
+  std::lock_guard<std::mutex> held(w.lock);
+  if (!w.wayland || w.socket < 0) return;
+  struct sigaction action {};
+  action.sa_sigaction = OnCrash;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  if (sigaction(SIGSEGV, &action, &gCrashPrevious) != 0) return;
+  gCrashSocket.store(w.socket);
+  guarding_ = true;
+}
+
+CompositorCrashGuard::~CompositorCrashGuard() {
+  if (!guarding_) return;
+  gCrashSocket.store(-1);
+  sigaction(SIGSEGV, &gCrashPrevious, nullptr);
+}
 
 void PrepareCompositorWatch(bool waylandLikely) {
   CompositorWatch& w = Watch();

@@ -41,6 +41,23 @@ void WatchWaylandDisplay(SDL_Window* window);
 // watched until StartCompositorWatch.
 void PrepareCompositorWatch(bool waylandLikely);
 
+// SDL's Wayland start crashes (a write through a null pointer) where the compositor's end meets
+// its very first requests, before the watch's thread, woken by the same end, has written the
+// line. While a guard lives (around SDL's video start, after PrepareCompositorWatch), a crash
+// with the watched connection hung up ends the program with the display's line instead; any
+// other crash goes on to the handler there was before. Without a watched connection it does
+// nothing. Only the game's thread makes one.
+class CompositorCrashGuard {
+ public:
+  CompositorCrashGuard();
+  ~CompositorCrashGuard();
+  CompositorCrashGuard(const CompositorCrashGuard&) = delete;
+  CompositorCrashGuard& operator=(const CompositorCrashGuard&) = delete;
+
+ private:
+  bool guarding_ = false;
+};
+
 // Call after every start of SDL's video system: on the Wayland driver it connects the watch (or
 // keeps the connection PrepareCompositorWatch made), on any other it leaves nothing watched.
 void StartCompositorWatch();

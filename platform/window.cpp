@@ -268,6 +268,7 @@ bool InitVideo() {
   bool ok;
   {
     CompositorWait waiting;
+    CompositorCrashGuard guard;
     ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
