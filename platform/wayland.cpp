@@ -6,7 +6,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -198,17 +200,53 @@ void ConnectWatch(CompositorWatch& w, bool* refused) {
 }
 
 // The crash guard's state: the socket whose hang-up tells the compositor's end (-1: no guard),
-// and the handler there was before.
+// the address the compositor listens on (an empty path: not known), and the handler there was
+// before.
 std::atomic<int> gCrashSocket{-1};
+sockaddr_un gCrashAddress{};
 struct sigaction gCrashPrevious;
 
-// A crash while the guard lives: where the watched connection was hung up (or is within a tenth
-// of a second: the compositor's sockets close one after another as it ends), it came of the
-// compositor's end and the program ends with the display's line; otherwise the handler there
-// was before is put back, and the fault, met again on return, is its own.
+// The address a connection to the display in gName is made to, as the library makes it: the
+// name itself where it is a path, else the name in XDG_RUNTIME_DIR. Its path is left empty
+// where there is none (an inherited socket, no runtime folder) or it does not fit.
+sockaddr_un CompositorAddress() {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (gInheritedSocket >= 0) return address;
+  std::string path = gName;
+  if (path.empty() || path[0] != '/') {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return address;
+    path = std::string(runtime) + "/" + path;
+  }
+  if (path.size() < sizeof address.sun_path)
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return address;
+}
+
+// Whether no compositor listens at the address any more (its socket refuses or is gone): made
+// of calls a signal handler may make.
+bool CompositorRefuses(const sockaddr_un& address) {
+  if (address.sun_path[0] == '\0') return false;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const auto* to = reinterpret_cast<const sockaddr*>(&address);
+  const bool refused = connect(fd, to, sizeof address) != 0 &&
+                       (errno == ECONNREFUSED || errno == ENOENT);
+  close(fd);
+  return refused;
+}
+
+// A crash while the guard lives: where the compositor no longer takes connections, or the
+// watched connection was hung up (or is within a tenth of a second: the compositor's sockets
+// close one after another as it ends), it came of the compositor's end and the program ends with
+// the display's line; otherwise the handler there was before is put back, and the fault, met
+// again on return, is its own. The refusal is asked first: a compositor that has stopped
+// listening may yet hold our connection open a while, as its end goes on.
 void OnCrash(int, siginfo_t*, void*) {
   const int socket = gCrashSocket.load();
-  if (socket >= 0 && HungUp(socket, 100)) EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
+  if (socket >= 0 && (CompositorRefuses(gCrashAddress) || HungUp(socket, 100)))
+    EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
   sigaction(SIGSEGV, &gCrashPrevious, nullptr);
 }
 
@@ -222,6 +260,7 @@ CompositorCrashGuard::CompositorCrashGuard() {
   action.sa_sigaction = OnCrash;
   action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
+  gCrashAddress = CompositorAddress();
   if (sigaction(SIGSEGV, &action, &gCrashPrevious) != 0) return;
   gCrashSocket.store(w.socket);
   guarding_ = true;

@@ -44,8 +44,9 @@ void PrepareCompositorWatch(bool waylandLikely);
 // SDL's Wayland start crashes (a write through a null pointer) where the compositor's end meets
 // its very first requests, before the watch's thread, woken by the same end, has written the
 // line. While a guard lives (around SDL's video start, after PrepareCompositorWatch), a crash
-// with the watched connection hung up ends the program with the display's line instead; any
-// other crash goes on to the handler there was before. Without a watched connection it does
+// with the compositor gone (its socket refuses a new connection, or the watched connection is
+// hung up) ends the program with the display's line instead; any other crash goes on to the
+// handler there was before. Without a watched connection it does
 // nothing. Only the game's thread makes one.
 class CompositorCrashGuard {
  public:

@@ -19,8 +19,10 @@
 // end between it and its answer) and each request after it (its length in the header's 16 bits
 // in 4-byte units, or, where those are 0, BIG-REQUESTS' 32 bits after them); on Wayland each
 // request (8-byte header: object id, then size << 16 | opcode). k = 0 ends at the first
-// connection, accepted and ended before anything passes. The k-th message reaches the server,
-// and what the server had sent before the end reaches the program; nothing after it passes.
+// connection, accepted and ended before anything passes; C/0 ends as connection C comes, never
+// accepted: it is reset, as one is that a server's end meets in its backlog. The k-th message
+// reaches the server, and what the server had sent before the end reaches the program; nothing
+// after it passes.
 // File descriptors passed along (MIT-SHM's and DRI3's, Wayland's buffers and keymaps) go on
 // with the bytes they came with, in both directions.
 //
@@ -36,7 +38,8 @@
 //                                  its id, then "." and the opcode (wl_compositor.0 makes a
 //                                  surface, xdg_wm_base.2 an xdg surface)
 //   ended after N = C/j            the end (LIMIT reached): N messages counted in all, the last
-//                                  connection C's j-th (0/0 at the first connection for k = 0)
+//                                  connection C's j-th (0/0 at the first connection for k = 0;
+//                                  C/0 for a C never accepted)
 //   total N                        at exit, then "connection C: n" for each connection
 #include <fcntl.h>
 #include <poll.h>
@@ -447,6 +450,13 @@ int Listen(const std::string& path) {
 }
 
 void Accept(Proxy& proxy, int listener) {
+  if (proxy.limitConnection == proxy.nextNumber && proxy.limit == 0) {
+    // C/0: the server ends while connection C waits to be taken, and its listeners close with C
+    // still in their backlog, which resets it (the program's connect had succeeded).
+    proxy.lastConnection = proxy.nextNumber;
+    End(proxy);
+    return;
+  }
   const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) return;
   const int server = ConnectTo(proxy.target);
@@ -462,8 +472,7 @@ void Accept(Proxy& proxy, int listener) {
   std::printf("open %d after %ld\n", c->number, proxy.counted);
   proxy.totals[c->number] = 0;
   proxy.connections.push_back(std::move(c));
-  if (proxy.limit == 0 && (!proxy.limitConnection || proxy.limitConnection == c->number))
-    End(proxy);
+  if (proxy.limit == 0 && !proxy.limitConnection) End(proxy);
 }
 
 // One connection's turn after poll: false when it has ended (either side gone).

@@ -9,7 +9,8 @@
 # own, while the window is made, say), never end as if the player had quit.
 # A first run counts the program's requests from its launch until its demo shows on weston's
 # output, and the table of k is made from it: every k up to the first surface made (SDL's video
-# start), every connection's opening (the end at it, after its first request), the game's
+# start), every connection's opening (the end as it comes, before it
+# is taken; at it; after its first request), the game's
 # surface and window made (the end after each request that makes a surface or an xdg surface,
 # and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three
 # runs that hung: the later ones would hang too); any fault fails the test, and every run must
@@ -73,10 +74,10 @@ echo "$name: $last requests until the demo was shown; connections opened after" 
 table=$(
   {
     seq 0 "$(awk '/ wl_compositor\.0$/ {print $1; exit}' "$work/count")"
-    awk '/^open / {print $4; print $4 + 1}
+    awk '/^open / {print $2 "/0"; print $4; print $4 + 1}
       / (wl_compositor\.0|xdg_wm_base\.2)$/ {print $1; print $1 + 1; print $1 + 2}' "$work/count"
     for step in $(seq 0 $((spread - 1))); do echo $((step * last / (spread - 1))); done
-  } | awk -v last="$last" '$1 >= 0 && $1 <= last' | sort -n | uniq
+  } | awk -v last="$last" '/\// || ($1 >= 0 && $1 <= last)' | sort -t/ -k1,1n -k2,2n | uniq
 )
 echo "$name: k = $(echo $table)"
 
@@ -109,7 +110,7 @@ for k in $table; do
   elif [ "$lines" != "${expected_gone/PROXY/$PROXY_NAME}" ] &&
     [ "$lines" != "${expected_unreached/PROXY/$PROXY_NAME}" ]; then
     fault="the line does not say the Wayland display went away"
-  elif ! grep -qE "^ended after $k =" "$work/proxy"; then
+  elif ! grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy"; then
     fault="the program ended before its request $k"
   else
     fault=$(locks_free)
