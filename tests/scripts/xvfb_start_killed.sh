@@ -7,11 +7,12 @@
 # no shared-memory segment it made is left in the system.
 # Each repetition starts a virtual X server of its own, launches the program and kills the
 # server 0 to 1.5 s later (spread over the repetitions; the last quarter once its window exists;
-# SIGKILL and SIGTERM by turns; a
-# sanitizer build starts slower). Every
-# repetition runs; the failures are counted, and any fails the test. Both endings must be
-# met: at least one repetition whose program reached the server and saw it go (the line
-# naming the display), and at least one whose server answered too late or not at all.
+# SIGKILL and SIGTERM by turns). Each end is given a minute: the bound tells a program that
+# hangs from one that is slow, and a sanitizer build on a busy machine spends many seconds in
+# its start and, after a "cannot open" line, in the leak check at its exit. Every repetition
+# runs; the failures are counted, and any fails the test. Both endings must be met: at least
+# one repetition whose program reached the server and saw it go (the line naming the display),
+# and at least one whose server answered too late or not at all.
 # Every server takes a display number of its own, one that is used once and lies far above the
 # numbers other servers pick for themselves (the lowest free one): a server started by another
 # test on the machine must not take the number of the one killed here before the program has
@@ -77,14 +78,14 @@ for run in $(seq 1 "$repetitions"); do
   kill -$signal $server
   wait $server 2>/dev/null
   XVFB_PID=""
-  wait_exit "$pid" 15
+  wait_exit "$pid" 60
   code=$?
   forget_display
   left=$(segments_of "$pid")
   # A segment left by a program killed for running on is still removed.
   for id in $left; do ipcrm -m "$id" 2>/dev/null; done
   pid=""
-  verdict=$(start_end_fault $code "$work/err" "$name" "$left" 15)
+  verdict=$(start_end_fault $code "$work/err" "$name" "$left" 60)
   grep -qF "$name: the X display \"$DISPLAY\" went away" "$work/err" && gone=$((gone + 1))
   report_end "$name, run $run, SIG$signal after ${delay} s" "$verdict" $code "$work/err"
 done
