@@ -29,8 +29,8 @@
 #           the program let go on, and seen waiting for weston with no time limit (its main
 #           thread in poll, the lock file holding its pid); then weston is killed (SIGTERM
 #           reaches a stopped weston only when it is let go on too).
-# The limit on the end (10 s) holds for the sanitizer build on a loaded machine and still
-# catches a program that never ends; the times are printed (the two-second target is measured
+# The limit on the end (10 s from weston's) holds for the sanitizer build on a loaded machine
+# and still catches a program that never ends; the times from the kill are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
 # copy of the program must show its demo there.
 # Arguments: program, screen_probe, weston's output size (W H), state, repetitions, and for the
@@ -221,14 +221,15 @@ for run in $(seq 1 "$repetitions"); do
   kill -$signal "$WESTON_PID"
   # A stopped weston acts on SIGTERM once let go on.
   [ "$signal" = TERM ] && kill -CONT "$WESTON_PID"
-  # At most 10 s (bash's note that weston was killed kept off stderr).
+  # weston's own end first (a SIGTERM's takes it a while on a busy machine), then at most 10 s
+  # for the program's (bash's notes that they were killed kept off stderr).
+  { wait_exit "$WESTON_PID" 60; } 2>/dev/null
+  WESTON_PID=""
   { wait_exit "$pid" 10; } 2>/dev/null
   code=$?
   ms=$((($(date +%s%N) - start) / 1000000))
-  [ $code -ne 124 ] || fail "still running 10 s after weston was killed (SIG$signal)"
+  [ $code -ne 124 ] || fail "still running 10 s after weston ended (SIG$signal)"
   pid=""
-  wait "$WESTON_PID" 2>/dev/null
-  WESTON_PID=""
   expected="$name: the Wayland display \"$WAYLAND_DISPLAY\" went away"
   expected+=" (its compositor ended or the connection broke)"
   if [ -n "$XWAYLAND_DISPLAY" ]; then

@@ -2,19 +2,18 @@
 # The Wayland compositor ending at each step of the program's start on Wayland without X, met
 # deterministically: the program reaches weston through the display proxy, which ends "the
 # compositor" (closes every connection on both sides, and refuses new ones) right after the
-# program's k-th request, counted over all its connections together. At every k the program
-# must end within the bound with exit code 1 and exactly one line on stderr, naming the Wayland
-# display (it went away, or, where the end came before the video could start, it cannot be
-# opened), and leave its lock free: never hang (SDL waits for the compositor in loops of its
-# own, while the window is made, say), never end as if the player had quit.
+# program's k-th request, counted over all its connections together. At every k the program must end
+# within a minute of that end, with exit code 1 and exactly one line on stderr, naming the Wayland
+# display (it went away, or, where the end came before the video could start, it cannot be opened),
+# and leave its lock free: never hang (SDL waits for the compositor in loops of its own, while the
+# window is made, say), never end as if the player had quit.
 # A first run counts the program's requests from its launch until its demo shows on weston's
 # output, and the table of k is made from it: every k up to the first surface made (SDL's video
-# start), every connection's opening (the end as it comes, before it
-# is taken; at it; after its first request), the game's
-# surface and window made (the end after each request that makes a surface or an xdg surface,
-# and the two after), and steps spread evenly from 0 to the count. Every k runs (but after three
-# runs that hung: the later ones would hang too); any fault fails the test, and every run must
-# have met its end (the proxy ended after exactly k).
+# start), every connection's opening (the end as it comes, before it is taken; at it; after its
+# first request), the game's surface and window made (the end after each request that makes a
+# surface or an xdg surface, and the two after), and steps spread evenly from 0 to the count.
+# Every k runs (but after three runs that hung: the later ones would hang too); any fault fails
+# the test, and every run must have met its end (the proxy ended after exactly k).
 # Arguments: program, screen_probe, display_proxy, weston's output size (W H), how many evenly
 # spread steps.
 set -u
@@ -93,7 +92,7 @@ for k in $table; do
   runs=$((runs + 1))
   start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" "$k" "$work/proxy"
   env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
-  wait_exit "$pid" 60
+  wait_exit_after_end "$pid" "$work/proxy" 300 60
   code=$?
   pid=""
   wait_for 10 ended "$PROXY_PID"
@@ -101,7 +100,7 @@ for k in $table; do
   lines=$(cat "$work/err")
   fault=""
   if [ $code -eq 124 ]; then
-    fault="still running 60 s after its launch (its compositor ended at its message $k)"
+    fault="still running 60 s after its compositor ended at its message $k"
     hung=$((hung + 1))
   elif [ $code -ne 1 ]; then
     fault="exit code $code (not 1)"

@@ -138,6 +138,21 @@ wait_exit() {
   return 124
 }
 
+# Waits for a program whose display the display proxy ends (its log in LOG, see start_proxy):
+# it must end within SECONDS of the proxy's end. Reaching that end may take long on a busy
+# machine (a sanitizer build's start up to a late step), which counts against no bound here but
+# REACH seconds (a program that never reaches it runs on there, or has ended another way, which
+# the caller's check of the proxy's log tells). Returns the program's exit code, or 124 when it
+# was still running at the bound and was killed.
+wait_exit_after_end() {
+  local pid=$1 log=$2 reach=$3 seconds=$4 end=$((SECONDS + $3))
+  while [ $SECONDS -lt $end ] && ! grep -q '^ended after' "$log" && kill -0 "$pid" 2>/dev/null
+  do
+    sleep 0.1
+  done
+  wait_exit "$pid" "$seconds"
+}
+
 # Whether the process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 

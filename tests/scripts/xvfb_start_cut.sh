@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The X server ending at each step of the program's start, met deterministically: the program
-# reaches its server through the display proxy, which ends "the server" (closes every connection
-# on both sides, and refuses new ones) right after the program's k-th message, counted over all
-# its connections together (SDL's two, the start's own, the picture thread's). Each end must be
-# met as the timed test's (xvfb_start_killed.sh) are: no Xlib lines, at most one line and the
-# program's own, an exit code of its own, an end within the bound, and no shared-memory segment
+# reaches its server through the display proxy, which ends "the server" (closes every connection on
+# both sides, and refuses new ones) right after the program's k-th message, counted over all its
+# connections together (SDL's two, the start's own, the picture thread's). Each end must be met as
+# the timed test's (xvfb_start_killed.sh) are: no Xlib lines, at most one line and the program's
+# own, an exit code of its own, an end within a minute of the proxy's, and no shared-memory segment
 # it made left in the system (the real server lives on, so one not marked for removal stays).
 # A first run counts the program's messages from its launch to its third picture put on the
 # screen (the window made and shown, the first frames drawn), and the table of k is made from
@@ -86,7 +86,7 @@ for k in $table; do
   fi
   start_proxy "$proxy" x "$target" "$k" "$work/proxy"
   DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
-  wait_exit "$pid" 60
+  wait_exit_after_end "$pid" "$work/proxy" 300 60
   code=$?
   left=$(segments_of "$pid")
   # A segment left by a program killed for running on is still removed.
