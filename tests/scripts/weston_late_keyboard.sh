@@ -3,9 +3,12 @@
 # window got it after a second copy's request: the game (shooter_wide, under gdb) has the
 # keyboard (Enter reached it) when a second copy asks it to come to the front; it is stopped at
 # its first look, and meanwhile weston-flower comes in front and takes the keyboard (its own
-# protocol log says when); then the game goes on. weston does not raise a window at a client's
-# request, so the true answer is that the desktop kept another window in front: an answer read
-# from a focus not brought up to date with the compositor's events says "brought to the front".
+# protocol log says when); then the game goes on. The asking copy waits for the answer six
+# seconds of its own running: it is held (SIGSTOP) while the game is, so that a weston-flower
+# slow to start on a busy machine does not use up that time. weston does not raise a window at
+# a client's request, so the true answer is that the desktop kept another window in front: an
+# answer read from a focus not brought up to date with the compositor's events says "brought to
+# the front".
 # Arguments: shooter_wide, screen_probe.
 set -u
 wide="$1"
@@ -16,8 +19,10 @@ prepare_real_display
 need_tools gdb weston-flower
 work=$(mktemp -d)
 gdb_pid=""
+pid=""
 cleanup() {
   [ -n "$gdb_pid" ] && kill "$gdb_pid" 2>/dev/null
+  [ -n "$pid" ] && { kill "$pid"; kill -CONT "$pid"; } 2>/dev/null
   [ -s "$work/flower.pid" ] && kill "$(cat "$work/flower.pid")" 2>/dev/null
   stop_weston
   stop_xvfb
@@ -35,15 +40,22 @@ start_weston 1024x768
 # Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
 # no leak check for this run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# At the game's first look, weston-flower is started and given up to 60 s to get the keyboard.
+# At the game's first look, the asking copy is held, and weston-flower is started and given up
+# to 60 s to get the keyboard; then the asking copy goes on.
 cat >"$work/take_keyboard.sh" <<TAKE
 echo stopped >"$work/stopped"
+for i in \$(seq 300); do
+  [ -s "$work/second.pid" ] && break
+  sleep 0.1
+done
+kill -STOP "\$(cat "$work/second.pid")"
 env ${WESTON_ENV[*]} WAYLAND_DEBUG=client weston-flower 2>"$work/flower.log" &
 echo \$! >"$work/flower.pid"
 for i in \$(seq 600); do
   grep -q 'wl_keyboard@[0-9]*\.enter' "$work/flower.log" && break
   sleep 0.1
 done
+kill -CONT "\$(cat "$work/second.pid")"
 TAKE
 cat >"$work/gdb" <<GDB
 set pagination off
@@ -61,7 +73,9 @@ GDB
 env "${WESTON_ENV[@]}" gdb -q -batch -x "$work/gdb" --args "$wide" >"$work/gdb.out" 2>&1 &
 gdb_pid=$!
 weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
-env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
+env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" &
+pid=$!
+echo $pid >"$work/second.pid"
 wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
 [ -f "$work/stopped" ] ||
   fail "the first copy never looked at the keyboard: $(tail -5 "$work/gdb.out")"
