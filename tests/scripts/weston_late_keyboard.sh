@@ -105,7 +105,10 @@ GDB
 env "${WESTON_ENV[@]}" gdb -q -batch -x "$work/gdb" --args "$wide" >"$work/gdb.out" 2>&1 &
 gdb_pid=$!
 weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
-env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" &
+# In a session of its own: a stopped process in this script's process group would be hung up
+# by the system as soon as another one of the group ends, the group having no parent outside it
+# where the script is started in the background.
+env "${WESTON_ENV[@]}" setsid "$wide" 2>"$work/second.err" &
 pid=$!
 echo $pid >"$work/second.pid"
 wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
