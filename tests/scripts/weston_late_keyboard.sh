@@ -46,14 +46,6 @@ start_weston 1024x768
 # Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
 # no leak check for this run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# When the game gets the request, the asking copy is held.
-cat >"$work/hold_asking.sh" <<HOLD
-for i in \$(seq 300); do
-  [ -s "$work/second.pid" ] && break
-  sleep 0.1
-done
-kill -STOP "\$(cat "$work/second.pid")"
-HOLD
 # At the game's first look, weston-flower is started and given up to 60 s to get the keyboard;
 # then the asking copy goes on.
 cat >"$work/take_keyboard.sh" <<TAKE
@@ -89,9 +81,11 @@ set confirm off
 handle SIGUSR1 nostop noprint pass
 handle SIGPIPE nostop noprint pass
 handle SIGTERM nostop noprint pass
-tbreak instance_lock.cpp:OnRaiseSignal
+# When the game gets the request, it stops the copy that sent it itself (SIGSTOP): no other
+# process has to start for it on a busy machine.
+catch signal SIGUSR1
 commands
-  shell bash "$work/hold_asking.sh"
+  call ((int(*)(int, int))kill)(\$_siginfo._sifields._kill.si_pid, 19)
   continue
 end
 tbreak raise.cpp:Look
