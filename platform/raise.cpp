@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/instance_lock.h"
+#include "platform/wayland.h"
 #include "platform/x11.h"
 
 namespace pf {
@@ -114,11 +115,13 @@ void Begin(SDL_Window* window, uint32_t asked) {
 
 // Whether the window has the keyboard on Wayland without X: SDL's word, which it has from the
 // compositor's events. Its focus is as of its last read of them, and a look often comes before
-// the pass's own read, a frame or (on a busy machine) much longer after the last one. The
-// events that came since are read first, so that the keyboard another window has just taken
-// from ours is not counted as ours. They stay in SDL's queue for the game or the box to take.
+// the pass's own read, a frame or (on a busy machine) much longer after the last one. All the
+// events that came since are read first (SDL's pump alone may hand out only those the last
+// frame's drawing read, see ReadWaylandEvents), so that the keyboard another window has just
+// taken from ours is not counted as ours. They stay in SDL's queue for the game or the box.
 bool WaylandHasKeyboard(SDL_Window* window) {
   SDL_PumpEvents();
+  ReadWaylandEvents(window);
   return SDL_GetKeyboardFocus() == window;
 }
 

@@ -318,6 +318,24 @@ void CompositorWait::Done() {
   }
 }
 
+void ReadWaylandEvents(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND ||
+      !info.info.wl.display)
+    return;
+  wl_display* display = info.info.wl.display;
+  // The connection is read only with the queue empty: the events waiting in it go first.
+  while (wl_display_prepare_read(display) != 0)
+    if (wl_display_dispatch_pending(display) < 0) return;
+  pollfd p{wl_display_get_fd(display), POLLIN, 0};
+  if (poll(&p, 1, 0) <= 0) {
+    wl_display_cancel_read(display);
+    return;
+  }
+  if (wl_display_read_events(display) == 0) wl_display_dispatch_pending(display);
+}
+
 void EndIfCompositorGone() {
   CompositorWatch& w = Watch();
   std::lock_guard<std::mutex> held(w.lock);

@@ -88,4 +88,14 @@ class CompositorWait {
 // PrepareCompositorWatch. Elsewhere (X11, nothing watched) it returns at once.
 void EndIfCompositorGone();
 
+// Hands every event the compositor has sent so far on the window's Wayland connection to SDL's
+// own handlers (its keyboard focus, its event queue). SDL's event pump reads the connection only
+// when no event read before still waits in the library's queue; but drawing reads it too (the
+// GL swap waits there for the compositor's frame callback), and what it read for SDL waits
+// until the next pump, which then hands out only those and reads nothing newer. Here the
+// waiting ones are handed out first, then whatever is there to read. It never waits for the
+// compositor; a broken connection is left for SDL's next pump to find. Elsewhere (X11) it does
+// nothing.
+void ReadWaylandEvents(SDL_Window* window);
+
 }  // namespace pf

@@ -3,21 +3,32 @@
 # window got it after a second copy's request: the game (shooter_wide, under gdb) has the
 # keyboard (Enter reached it) when a second copy asks it to come to the front; it is stopped at
 # its first look, and meanwhile weston-flower comes in front and takes the keyboard (its own
-# protocol log says when); then the game goes on. weston does not raise a window at a client's
-# request, so the true answer is that the desktop kept another window in front: an answer read
-# from a focus not brought up to date with the compositor's events says "brought to the front".
-# Arguments: shooter_wide, screen_probe.
+# protocol log says when); then the game goes on. The asking copy waits for the answer six
+# seconds of its own running: it is held (SIGSTOP) from the moment the game got its request
+# until the keyboard was taken, so that a game and a weston-flower slow on a busy machine do not
+# use up that time. weston does not raise a window at
+# a client's request, so the true answer is that the desktop kept another window in front: an
+# answer read from a focus not brought up to date with the compositor's events says "brought to
+# the front".
+# With "waiting" as the third argument, the events the compositor sent before the stop are first
+# read from the game's connection into the library's queue and left there, not handed out (as
+# the game's drawing does when it waits on the connection for its frame): a pump that reads the
+# connection only with that queue empty then reads nothing newer at the look.
+# Arguments: shooter_wide, screen_probe, optionally "waiting".
 set -u
 wide="$1"
 probe="$2"
+waiting="${3:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
 need_tools gdb weston-flower
 work=$(mktemp -d)
 gdb_pid=""
+pid=""
 cleanup() {
   [ -n "$gdb_pid" ] && kill "$gdb_pid" 2>/dev/null
+  [ -n "$pid" ] && { kill "$pid"; kill -CONT "$pid"; } 2>/dev/null
   [ -s "$work/flower.pid" ] && kill "$(cat "$work/flower.pid")" 2>/dev/null
   stop_weston
   stop_xvfb
@@ -35,7 +46,8 @@ start_weston 1024x768
 # Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
 # no leak check for this run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# At the game's first look, weston-flower is started and given up to 60 s to get the keyboard.
+# At the game's first look, weston-flower is started and given up to 60 s to get the keyboard;
+# then the asking copy goes on.
 cat >"$work/take_keyboard.sh" <<TAKE
 echo stopped >"$work/stopped"
 env ${WESTON_ENV[*]} WAYLAND_DEBUG=client weston-flower 2>"$work/flower.log" &
@@ -44,15 +56,41 @@ for i in \$(seq 600); do
   grep -q 'wl_keyboard@[0-9]*\.enter' "$work/flower.log" && break
   sleep 0.1
 done
+kill -CONT "\$(cat "$work/second.pid")"
 TAKE
+# For "waiting": a round trip on a queue of its own reads the connection up to the compositor's
+# answer; the other events read meanwhile (the round trip's own end at least: the compositor
+# tells the id is free again) stay in the game's queue. The library refuses to prepare a read
+# while that queue holds any: its -1 is written to gdb's output (0: nothing waits, no case).
+waiting_commands() {
+  cat <<'WAITING'
+  set $d = (void*)'pf::(anonymous namespace)::gDisplay'._M_b._M_p
+  set $q = ((void*(*)(void*))wl_display_create_queue)($d)
+  call ((int(*)(void*,void*))wl_display_roundtrip_queue)($d, $q)
+  call ((void(*)(void*))wl_event_queue_destroy)($q)
+  set $r = ((int(*)(void*))wl_display_prepare_read)($d)
+  if $r == 0
+    call ((void(*)(void*))wl_display_cancel_read)($d)
+  end
+  printf "read prepared: %d\n", $r
+WAITING
+}
 cat >"$work/gdb" <<GDB
 set pagination off
 set confirm off
 handle SIGUSR1 nostop noprint pass
 handle SIGPIPE nostop noprint pass
 handle SIGTERM nostop noprint pass
+# When the game gets the request, it stops the copy that sent it itself (SIGSTOP): no other
+# process has to start for it on a busy machine.
+catch signal SIGUSR1
+commands
+  call ((int(*)(int, int))kill)(\$_siginfo._sifields._kill.si_pid, 19)
+  continue
+end
 tbreak raise.cpp:Look
 commands
+$(if [ "$waiting" = waiting ]; then waiting_commands; fi)
   shell bash "$work/take_keyboard.sh"
   continue
 end
@@ -61,10 +99,17 @@ GDB
 env "${WESTON_ENV[@]}" gdb -q -batch -x "$work/gdb" --args "$wide" >"$work/gdb.out" 2>&1 &
 gdb_pid=$!
 weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
-env "${WESTON_ENV[@]}" "$wide" 2>"$work/second.err" & pid=$!
+# In a session of its own: a stopped process in this script's process group would be hung up
+# by the system as soon as another one of the group ends, the group having no parent outside it
+# where the script is started in the background.
+env "${WESTON_ENV[@]}" setsid "$wide" 2>"$work/second.err" &
+pid=$!
+echo $pid >"$work/second.pid"
 wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
 [ -f "$work/stopped" ] ||
   fail "the first copy never looked at the keyboard: $(tail -5 "$work/gdb.out")"
+[ "$waiting" != waiting ] || grep -qx "read prepared: -1" "$work/gdb.out" ||
+  fail "no event was left waiting in the first copy's queue: $(tail -5 "$work/gdb.out")"
 grep -q "wl_keyboard@[0-9]*\.enter" "$work/flower.log" ||
   fail "weston-flower did not get the keyboard while the first copy was stopped"
 kept="its window was asked to come to the front, but the desktop kept another window in front"
