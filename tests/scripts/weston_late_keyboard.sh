@@ -62,9 +62,11 @@ TAKE
 # answer; the other events read meanwhile (the round trip's own end at least: the compositor
 # tells the id is free again) stay in the game's queue. The library refuses to prepare a read
 # while that queue holds any: its -1 is written to gdb's output (0: nothing waits, no case).
+# The display is read from the game's atomic pointer as a plain one, which needs no type
+# information (a Release build has none).
 waiting_commands() {
   cat <<'WAITING'
-  set $d = (void*)'pf::(anonymous namespace)::gDisplay'._M_b._M_p
+  set $d = *(void**)&'pf::(anonymous namespace)::gDisplay'
   set $q = ((void*(*)(void*))wl_display_create_queue)($d)
   call ((int(*)(void*,void*))wl_display_roundtrip_queue)($d, $q)
   call ((void(*)(void*))wl_event_queue_destroy)($q)
