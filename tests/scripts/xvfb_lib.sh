@@ -125,11 +125,20 @@ hold_until() {
   return $result
 }
 
-# Waits up to the given seconds for a process to end; its exit code, or 124 if it runs on.
+# Waits up to the given seconds for a process to end; its exit code, or 124 if it runs on. A
+# process whose main thread has ended (a zombie, "Z" in its stat after the name) has made its
+# end: the system may take many seconds more on a busy machine to tear down the rest (the last
+# thread of a sanitizer build's game, Mesa's disk cache writer, was seen running on for over ten
+# seconds after the program's exit, freeing its vast mappings), and that is waited for without
+# a bound.
 wait_exit() {
   local pid=$1 end=$((SECONDS + $2))
   while [ $SECONDS -lt $end ]; do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    if ! kill -0 "$pid" 2>/dev/null ||
+      [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]; then
+      wait "$pid"
+      return $?
+    fi
     sleep 0.1
   done
   # Past the time: killed outright, since a program that hangs may not answer SIGTERM either.
