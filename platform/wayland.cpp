@@ -74,6 +74,16 @@ CompositorWatch& Watch() {
   EndForLostDisplay(LostDisplay::Wayland, w.name.c_str());
 }
 
+// The Wayland connection the window is on; null where there is no window or it is not on
+// Wayland.
+wl_display* WaylandDisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND)
+    return nullptr;
+  return info.info.wl.display;
+}
+
 // Whether the socket's other end hung up (the compositor ended or closed the connection).
 bool HungUp(int socket, int timeoutMs) {
   pollfd p{socket, POLLRDHUP, 0};
@@ -147,13 +157,9 @@ void NoteWaylandDisplayName() {
 }
 
 void WatchWaylandDisplay(SDL_Window* window) {
-  if (!window) return;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND ||
-      !info.info.wl.display)
-    return;
-  gDisplay.store(info.info.wl.display);
+  wl_display* display = WaylandDisplayOf(window);
+  if (!display) return;
+  gDisplay.store(display);
   static const bool watching = (SDL_AddEventWatch(OnSdlEvent, nullptr), true);
   (void)watching;
 }
@@ -319,12 +325,8 @@ void CompositorWait::Done() {
 }
 
 void ReadWaylandEvents(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND ||
-      !info.info.wl.display)
-    return;
-  wl_display* display = info.info.wl.display;
+  wl_display* display = WaylandDisplayOf(window);
+  if (!display) return;
   // The connection is read only with the queue empty: the events waiting in it go first.
   while (wl_display_prepare_read(display) != 0)
     if (wl_display_dispatch_pending(display) < 0) return;

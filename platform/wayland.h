@@ -46,8 +46,8 @@ void PrepareCompositorWatch(bool waylandLikely);
 // line. While a guard lives (around SDL's video start, after PrepareCompositorWatch), a crash
 // with the compositor gone (its socket refuses a new connection, or the watched connection is
 // hung up) ends the program with the display's line instead; any other crash goes on to the
-// handler there was before. Without a watched connection it does
-// nothing. Only the game's thread makes one.
+// handler there was before. Without a watched connection it does nothing. Only the game's
+// thread makes one.
 class CompositorCrashGuard {
  public:
   CompositorCrashGuard();

@@ -96,8 +96,8 @@ pause_stage1() {
     fail "the game does not stand still after S"
 }
 
-# Whether process PID is stopped (its state in /proc/PID/stat, after its name: "T").
-stopped() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = T ]; }
+# Whether process PID is stopped.
+stopped() { [ "$(process_state "$1")" = T ]; }
 
 # Whether the lock file holds PID (its first line), as it does once the program has the lock.
 lock_holds() {

@@ -134,8 +134,7 @@ hold_until() {
 wait_exit() {
   local pid=$1 end=$((SECONDS + $2))
   while [ $SECONDS -lt $end ]; do
-    if ! kill -0 "$pid" 2>/dev/null ||
-      [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]; then
+    if ended "$pid" || [ "$(process_state "$pid")" = Z ]; then
       wait "$pid"
       return $?
     fi
@@ -154,9 +153,9 @@ wait_exit() {
 # the caller's check of the proxy's log tells). Returns the program's exit code, or 124 when it
 # was still running at the bound and was killed.
 wait_exit_after_end() {
-  local pid=$1 log=$2 reach=$3 seconds=$4 end=$((SECONDS + $3))
-  while [ $SECONDS -lt $end ] && ! grep -q '^ended after' "$log" && kill -0 "$pid" 2>/dev/null
-  do
+  local pid=$1 log=$2 reach=$3 seconds=$4
+  local end=$((SECONDS + reach))
+  while [ $SECONDS -lt $end ] && ! grep -q '^ended after' "$log" && ! ended "$pid"; do
     sleep 0.1
   done
   wait_exit "$pid" "$seconds"
@@ -164,6 +163,10 @@ wait_exit_after_end() {
 
 # Whether the process has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The state letter of process PID (from /proc/PID/stat, after its name: R, S, T for stopped, Z
+# for a zombie ...); nothing once it is gone.
+process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 
 # Requires how a program ended after its display was lost: exit code CODE must be 1, and what
 # it wrote to FILE after the first BEFORE lines exactly the one line EXPECTED (WHAT, the signal
