@@ -20,14 +20,22 @@ inline void Put32(Bytes& b, uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
 }
-inline void PutId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
+// Byte by byte: GCC 12 at -O2 warns of an overflow (wrongly) where a range is inserted at the
+// end of a vector that may be empty; appending byte by byte reads the same and stays quiet.
+inline void PutBytes(Bytes& b, const uint8_t* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i) b.push_back(bytes[i]);
+}
+inline void PutBytes(Bytes& b, const Bytes& more) { PutBytes(b, more.data(), more.size()); }
+inline void PutId(Bytes& b, const char* id) {
+  PutBytes(b, reinterpret_cast<const uint8_t*>(id), 4);
+}
 
 // A chunk with its id, size and contents, padded to an even length.
 inline Bytes Chunk(const char* id, const Bytes& body, bool pad = true) {
   Bytes b;
   PutId(b, id);
   Put32(b, static_cast<uint32_t>(body.size()));
-  b.insert(b.end(), body.begin(), body.end());
+  PutBytes(b, body);
   if (pad && (body.size() & 1)) b.push_back(0);
   return b;
 }
@@ -46,7 +54,7 @@ inline Bytes FormatBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t
   Put16(b, bits);
   if (extra) {
     Put16(b, static_cast<uint32_t>(extra->size()));
-    b.insert(b.end(), extra->begin(), extra->end());
+    PutBytes(b, *extra);
   }
   return b;
 }
@@ -59,7 +67,7 @@ inline Bytes ExtensibleExtra(uint16_t validBits, uint16_t subFormat) {
   Put16(b, subFormat);
   const uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                             0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-  b.insert(b.end(), tail, tail + 14);
+  PutBytes(b, tail, sizeof tail);
   return b;
 }
 
@@ -67,11 +75,11 @@ inline Bytes ExtensibleExtra(uint16_t validBits, uint16_t subFormat) {
 inline Bytes Riff(const std::vector<Bytes>& chunks) {
   Bytes body;
   PutId(body, "WAVE");
-  for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+  for (const Bytes& c : chunks) PutBytes(body, c);
   Bytes b;
   PutId(b, "RIFF");
   Put32(b, static_cast<uint32_t>(body.size()));
-  b.insert(b.end(), body.begin(), body.end());
+  PutBytes(b, body);
   return b;
 }
 
@@ -112,16 +120,17 @@ inline Bytes Track(const std::vector<TrackEvent>& events, uint32_t endDelta = 0,
   Bytes body;
   for (const TrackEvent& e : events) {
     PutVarLen(body, e.delta);
-    body.insert(body.end(), e.bytes.begin(), e.bytes.end());
+    PutBytes(body, e.bytes);
   }
   if (endOfTrack) {
     PutVarLen(body, endDelta);
-    body.insert(body.end(), {0xFF, 0x2F, 0x00});
+    const uint8_t end[] = {0xFF, 0x2F, 0x00};
+    PutBytes(body, end, sizeof end);
   }
   Bytes b;
   PutId(b, "MTrk");
   PutBe32(b, static_cast<uint32_t>(body.size()));
-  b.insert(b.end(), body.begin(), body.end());
+  PutBytes(b, body);
   return b;
 }
 inline Bytes Midi(uint16_t format, uint16_t division, const std::vector<Bytes>& tracks) {
@@ -134,7 +143,7 @@ inline Bytes Midi(uint16_t format, uint16_t division, const std::vector<Bytes>& 
   b.push_back(tracks.size() & 0xFF);
   b.push_back(division >> 8);
   b.push_back(division & 0xFF);
-  for (const Bytes& t : tracks) b.insert(b.end(), t.begin(), t.end());
+  for (const Bytes& t : tracks) PutBytes(b, t);
   return b;
 }
 // Half a second at 120 beats per minute and 480 ticks per beat: a piano note of one beat.
