@@ -4,21 +4,49 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
+#include <cstring>
 
 namespace pf {
+namespace {
 
+// Appends text to the line in buffer (of size bytes, used so far), as much as fits.
+void Append(char* buffer, size_t size, size_t* used, const char* text) {
+  const size_t length = std::strlen(text);
+  const size_t room = size - 1 - *used;
+  const size_t taken = length < room ? length : room;
+  std::memcpy(buffer + *used, text, taken);
+  *used += taken;
+  buffer[*used] = '\0';
+}
+
+}  // namespace
+
+// The line is put together and written with calls a signal handler may make (no stdio): the
+// crash guard around the Wayland start calls this from its SIGSEGV handler, where the faulting
+// code may hold stdio's locks. Nothing of the program writes to stdout, so nothing waits there.
 void EndForLostDisplay(LostDisplay kind, const char* name) {
   static std::atomic_flag ending = ATOMIC_FLAG_INIT;
   if (ending.test_and_set()) {
     for (;;) pause();
   }
-  std::fflush(stdout);
   const bool x = kind == LostDisplay::X;
-  std::fprintf(stderr,
-               "%s: the %s display \"%s\" went away (its %s ended or the connection broke)\n",
-               program_invocation_short_name, x ? "X" : "Wayland", name ? name : "",
-               x ? "server" : "compositor");
+  char line[512];
+  size_t used = 0;
+  line[0] = '\0';
+  const char* const parts[] = {program_invocation_short_name,
+                               x ? ": the X display \"" : ": the Wayland display \"",
+                               name ? name : "",
+                               x ? "\" went away (its server ended or the connection broke)\n"
+                                 : "\" went away (its compositor ended or the connection broke)\n"};
+  for (const char* part : parts) Append(line, sizeof line, &used, part);
+  // A name too long for the line still ends it with its newline.
+  if (line[used - 1] != '\n') line[used - 1] = '\n';
+  for (size_t written = 0; written < used;) {
+    const ssize_t n = write(STDERR_FILENO, line + written, used - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
   _exit(1);
 }
 

@@ -248,12 +248,17 @@ bool CompositorRefuses(const sockaddr_un& address) {
 // close one after another as it ends), it came of the compositor's end and the program ends with
 // the display's line; otherwise the handler there was before is put back, and the fault, met
 // again on return, is its own. The refusal is asked first: a compositor that has stopped
-// listening may yet hold our connection open a while, as its end goes on.
-void OnCrash(int, siginfo_t*, void*) {
+// listening may yet hold our connection open a while, as its end goes on. A SIGSEGV that no
+// fault raised (another process's kill, a raise) is not met again on return: it is sent anew,
+// and reaches the handler put back once this one returns (the signal is blocked until then).
+void OnCrash(int, siginfo_t* info, void*) {
+  const int saved = errno;
   const int socket = gCrashSocket.load();
   if (socket >= 0 && (CompositorRefuses(gCrashAddress) || HungUp(socket, 100)))
     EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
   sigaction(SIGSEGV, &gCrashPrevious, nullptr);
+  if (info->si_code <= 0) raise(SIGSEGV);
+  errno = saved;
 }
 
 }  // namespace

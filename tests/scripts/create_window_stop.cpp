@@ -4,6 +4,9 @@
 // sends the compositor anything for it. The test then stops the compositor too and lets the
 // program go on (SIGCONT), so that the compositor's answer never comes: the program is then
 // surely waiting inside that call when the compositor is ended, at no timed moment.
+// "SDL_InitSubSystem:N" stops it at its N-th start of SDL's video (calls for the other
+// subsystems are not counted), inside the guard the program keeps around that start
+// (weston_crash_guard.sh).
 #include <SDL.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -45,4 +48,12 @@ extern "C" void SDL_ShowWindow(SDL_Window* window) {
   static std::atomic<int> calls{0};
   StopAtCall("SDL_ShowWindow", &calls);
   show(window);
+}
+
+extern "C" int SDL_InitSubSystem(Uint32 flags) {
+  using Init = int (*)(Uint32);
+  static const Init init = Next<Init>("SDL_InitSubSystem");
+  static std::atomic<int> calls{0};
+  if (flags & SDL_INIT_VIDEO) StopAtCall("SDL_InitSubSystem", &calls);
+  return init(flags);
 }
