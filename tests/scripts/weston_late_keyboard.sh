@@ -2,18 +2,22 @@
 # On weston without X, the keyboard taken from the game just before the game looks whether its
 # window got it after a second copy's request: the game (shooter_wide, under gdb) has the
 # keyboard (Enter reached it) when a second copy asks it to come to the front; it is stopped at
-# its first look, and meanwhile weston-flower comes in front and takes the keyboard (its own
-# protocol log says when); then the game goes on. The asking copy waits for the answer six
-# seconds of its own running: it is held (SIGSTOP) from the moment the game got its request
-# until the keyboard was taken, so that a game and a weston-flower slow on a busy machine do not
-# use up that time. weston does not raise a window at
-# a client's request, so the true answer is that the desktop kept another window in front: an
-# answer read from a focus not brought up to date with the compositor's events says "brought to
-# the front".
+# its first look, where SDL's pump has run and the look reads the compositor's events itself
+# (`pf::ReadWaylandEvents`, stopped at by its symbol, which every build type has: a line of the
+# source would need debug information, and a Release build has none). Meanwhile weston-flower
+# comes in front and takes the keyboard (its own protocol log says when); then the game goes
+# on. The keyboard's `leave` is then on the game's socket and nowhere else: only the look's own
+# read of the socket finds it. The asking copy waits for the answer six seconds of its own
+# running: it is held (SIGSTOP) from the moment the game got its request until the keyboard was
+# taken, so that a game and a weston-flower slow on a busy machine do not use up that time.
+# weston does not raise a window at a client's request, so the true answer is that the desktop
+# kept another window in front: an answer read from a focus not brought up to date with the
+# compositor's events says "brought to the front".
 # With "waiting" as the third argument, the events the compositor sent before the stop are first
 # read from the game's connection into the library's queue and left there, not handed out (as
-# the game's drawing does when it waits on the connection for its frame): a pump that reads the
-# connection only with that queue empty then reads nothing newer at the look.
+# the game's drawing does when it waits on the connection for its frame): the library lets the
+# socket be read only once they are handed out, so a look that does not hand them out first
+# reads nothing newer.
 # Arguments: shooter_wide, screen_probe, optionally "waiting".
 set -u
 wide="$1"
@@ -58,15 +62,21 @@ for i in \$(seq 600); do
 done
 kill -CONT "\$(cat "$work/second.pid")"
 TAKE
-# For "waiting": a round trip on a queue of its own reads the connection up to the compositor's
-# answer; the other events read meanwhile (the round trip's own end at least: the compositor
-# tells the id is free again) stay in the game's queue. The library refuses to prepare a read
-# while that queue holds any: its -1 is written to gdb's output (0: nothing waits, no case).
-# The display is read from the game's atomic pointer as a plain one, which needs no type
+# For "waiting": a sync is sent on the game's own queue (what the library's wl_display_sync
+# sends; its callback has no listener, so its answer, once handed out, does nothing), then a
+# round trip on a queue of gdb's own reads the connection up to the compositor's answer to it.
+# The compositor answers in order, so the sync's answer is read first and stays in the game's
+# queue, every time (not only when the compositor happened to send the game something just then).
+# The library refuses to prepare a read while that queue holds any: its -1 is written to gdb's
+# output (0: nothing waits, no case). The display is read from the game's atomic pointer as a
+# plain one, and the library's functions are called through casts: neither needs debug
 # information (a Release build has none).
 waiting_commands() {
   cat <<'WAITING'
   set $d = *(void**)&'pf::(anonymous namespace)::gDisplay'
+  set $v = ((unsigned(*)(void*))wl_proxy_get_version)($d)
+  set $m = (void*(*)(void*,unsigned,void*,unsigned,unsigned,void*))wl_proxy_marshal_flags
+  set $c = $m($d, 0, (void*)&wl_callback_interface, $v, 0, 0)
   set $q = ((void*(*)(void*))wl_display_create_queue)($d)
   call ((int(*)(void*,void*))wl_display_roundtrip_queue)($d, $q)
   call ((void(*)(void*))wl_event_queue_destroy)($q)
@@ -90,7 +100,10 @@ commands
   call ((int(*)(int, int))kill)(\$_siginfo._sifields._kill.si_pid, 19)
   continue
 end
-tbreak raise.cpp:Look
+# A breakpoint that cannot be set is an error that ends gdb's commands here, before the run:
+# never a stop elsewhere with these commands.
+set breakpoint pending off
+tbreak pf::ReadWaylandEvents
 commands
 $(if [ "$waiting" = waiting ]; then waiting_commands; fi)
   shell bash "$work/take_keyboard.sh"
