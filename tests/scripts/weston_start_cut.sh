@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Wayland compositor ending at each step of the program's start on Wayland without X, met
+# The Wayland compositor ending at chosen steps of the program's start on Wayland without X, met
 # deterministically: the program reaches weston through the display proxy, which ends "the
 # compositor" (closes every connection on both sides, and refuses new ones) right after the
 # program's k-th request, counted over all its connections together. At every k the program must end

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The X server ending at each step of the program's start, met deterministically: the program
+# The X server ending at chosen steps of the program's start, met deterministically: the program
 # reaches its server through the display proxy, which ends "the server" (closes every connection on
 # both sides, and refuses new ones) right after the program's k-th message, counted over all its
 # connections together (SDL's two, the start's own, the picture thread's). Each end must be met as
