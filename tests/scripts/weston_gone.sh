@@ -29,6 +29,8 @@
 #           the program let go on, and seen waiting for weston with no time limit (its main
 #           thread in poll, the lock file holding its pid); then weston is killed (SIGTERM
 #           reaches a stopped weston only when it is let go on too).
+# Where the picture is seen moving or standing still, the screen is compared only where weston
+# shows the game's window: nothing the desktop draws around it counts.
 # The limit on the end (10 s from weston's) holds for the sanitizer build on a loaded machine
 # and still catches a program that never ends; the times from the kill are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
@@ -63,6 +65,7 @@ run=0
 fail() {
   local kept
   echo "$name, $state, run $run: $1"
+  [ -z "$COMPARED_AREA" ] || echo "the screen compared where weston shows the game: $COMPARED_AREA"
   if "$probe" save "$work/screen.ppm" >/dev/null 2>&1 && kept=$(mktemp -d); then
     cp "$work/screen.ppm" "$kept/" && echo "weston's output then: $kept/screen.ppm"
   fi
@@ -170,6 +173,7 @@ for run in $(seq 1 "$repetitions"); do
   elif [ "$state" = xwayland ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    weston_game_area || fail "weston shows no window of the game"
     wait_for 20 screen_moves || fail "the demo does not move"
   elif [ "$state" = start ]; then
     env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
@@ -199,6 +203,7 @@ for run in $(seq 1 "$repetitions"); do
   else
     env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    weston_game_area || fail "weston shows no window of the game"
     case "$state" in
       demo)
         wait_for 20 screen_moves || fail "the demo does not move"
