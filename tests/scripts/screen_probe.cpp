@@ -4,8 +4,10 @@
 //     exit 0 when anything on the screen is not black (the program has drawn a frame).
 //   screen_probe save FILE
 //     writes the screen as a PPM picture (to look at a failure).
-//   screen_probe same FILE
-//     exit 0 when the screen shows exactly the PPM picture FILE (written by save).
+//   screen_probe same FILE [X Y W H]
+//     exit 0 when the screen shows exactly the PPM picture FILE (written by save); with a
+//     rectangle, within it alone (the part of the screen the game's window covers, so that
+//     nothing else on the desktop counts).
 //   screen_probe resized FILE PX PY PW PH WX WY WW WH
 //     FILE (written by save) shows the program's picture 1:1 at (PX, PY), PW x PH; its window
 //     is now at (WX, WY), WW x WH. Exit 0 when the window shows that picture whole, placed and
@@ -308,15 +310,31 @@ ScreenImage ReadSaved(const char* path) {
   return saved;
 }
 
-int Same(const ScreenImage& screen, const char* path) {
+// Compares the screen with the picture in PATH within the rectangle (X, Y, W, H), clipped to
+// the screen; the whole screen where none is given (area null).
+int Same(const ScreenImage& screen, const char* path, char** area) {
   const ScreenImage saved = ReadSaved(path);
   if (saved.width != screen.width || saved.height != screen.height) {
     std::printf("%s: not a saved picture of this screen\n", path);
     return 2;
   }
+  int x0 = 0, y0 = 0, x1 = screen.width, y1 = screen.height;
+  if (area) {
+    const int x = std::atoi(area[0]), y = std::atoi(area[1]), w = std::atoi(area[2]),
+              h = std::atoi(area[3]);
+    x0 = std::max(x, 0);
+    y0 = std::max(y, 0);
+    x1 = std::min(x + w, screen.width);
+    y1 = std::min(y + h, screen.height);
+    if (x0 >= x1 || y0 >= y1) {
+      std::printf("the rectangle %dx%d+%d+%d is not on the %dx%d screen\n", w, h, x, y,
+                  screen.width, screen.height);
+      return 2;
+    }
+  }
   int differ = 0, left = screen.width, top = screen.height, right = -1, bottom = -1;
-  for (int y = 0; y < screen.height; ++y) {
-    for (int x = 0; x < screen.width; ++x) {
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
       if (screen.At(x, y) == saved.At(x, y)) continue;
       ++differ;
       left = std::min(left, x);
@@ -647,7 +665,8 @@ int main(int argc, char** argv) {
   if (command == "find") return Find(screen, argc, argv);
   if (command == "shows" && argc == 3) return Shows(screen, argv[2]);
   if (command == "count" && argc == 4) return Count(screen, argv[2], std::atol(argv[3]));
-  if (command == "same" && argc == 3) return Same(screen, argv[2]);
+  if (command == "same" && (argc == 3 || argc == 7))
+    return Same(screen, argv[2], argc == 7 ? argv + 3 : nullptr);
   if (command == "resized" && argc == 11) return Resized(screen, argv);
   if (command == "save" && argc == 3) {
     FILE* f = std::fopen(argv[2], "wb");

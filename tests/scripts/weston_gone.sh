@@ -22,13 +22,22 @@
 #   start:  during the program's start, killed at a moment spread from 0.2 to 1.6 s after its
 #           launch over the repetitions: before SDL connects (the line then says that the
 #           Wayland display cannot be opened), while the window is made or shown, or in the demo;
-#   window_stopped, shown_stopped, box_stopped: while the main window is made, or shown, or the
-#           first box (one picture missing) made, at no timed moment: the program, with the
+#   egl_start_stopped, shown_stopped, box_stopped: while the main window is made, or shown, or
+#           the first box (one picture missing) made, at no timed moment: the program, with the
 #           library create_window_stop put before SDL, stops itself at that SDL_CreateWindow or
-#           SDL_ShowWindow call; weston is stopped (SIGSTOP),
-#           the program let go on, and seen waiting for weston with no time limit (its main
-#           thread in poll, the lock file holding its pid); then weston is killed (SIGTERM
-#           reaches a stopped weston only when it is let go on too).
+#           SDL_ShowWindow call; weston is stopped (SIGSTOP), the program let go on, and seen
+#           waiting for weston with no time limit (its main thread in poll, the lock file
+#           holding its pid); then weston is killed (SIGTERM reaches a stopped weston only when
+#           it is let go on too). In the main window's making (made hidden, and shown later)
+#           SDL's only waits are those of the EGL start its Wayland driver makes every window
+#           with: they end with an error once weston has gone, no window is made, and the
+#           program must tell that failure as weston's end, not as a desktop where nothing can
+#           show the game (its watch on the compositor, armed meanwhile, or its check of the
+#           failure, whichever comes first: the case fails only where neither does). The showing
+#           and the box's making wait in loops that weston's end does not end: there only the
+#           watch ends the program.
+# Where the picture is seen moving or standing still, the screen is compared only where weston
+# shows the game's window: nothing the desktop draws around it counts.
 # The limit on the end (10 s from weston's) holds for the sanitizer build on a loaded machine
 # and still catches a program that never ends; the times from the kill are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
@@ -63,6 +72,7 @@ run=0
 fail() {
   local kept
   echo "$name, $state, run $run: $1"
+  [ -z "$COMPARED_AREA" ] || echo "the screen compared where weston shows the game: $COMPARED_AREA"
   if "$probe" save "$work/screen.ppm" >/dev/null 2>&1 && kept=$(mktemp -d); then
     cp "$work/screen.ppm" "$kept/" && echo "weston's output then: $kept/screen.ppm"
   fi
@@ -170,6 +180,7 @@ for run in $(seq 1 "$repetitions"); do
   elif [ "$state" = xwayland ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    weston_game_area || fail "weston shows no window of the game"
     wait_for 20 screen_moves || fail "the demo does not move"
   elif [ "$state" = start ]; then
     env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
@@ -177,7 +188,7 @@ for run in $(seq 1 "$repetitions"); do
     sleep "$((moment / 1000)).$(printf %03d $((moment % 1000)))"
   elif [ "${state%_stopped}" != "$state" ]; then
     case "$state" in
-      window_stopped) start_stopping_at SDL_CreateWindow:1 "$bin" ;;
+      egl_start_stopped) start_stopping_at SDL_CreateWindow:1 "$bin" ;;
       shown_stopped) start_stopping_at SDL_ShowWindow:1 "$bin" ;;
       box_stopped)
         start_stopping_at SDL_CreateWindow:2 "$work/game/$name"
@@ -199,6 +210,7 @@ for run in $(seq 1 "$repetitions"); do
   else
     env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
+    weston_game_area || fail "weston shows no window of the game"
     case "$state" in
       demo)
         wait_for 20 screen_moves || fail "the demo does not move"

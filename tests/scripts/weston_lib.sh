@@ -10,22 +10,29 @@
 # environment a Wayland program without X needs in WESTON_ENV (for env), and
 # with XWayland the X display XWayland serves in XWAYLAND_DISPLAY (":N"; weston starts the
 # server on the first client that connects). stop_weston stops it and removes the folder. Keys
-# typed into its X window reach the Wayland window weston has made active. Skips the test when
-# weston (or Xwayland) is not installed; fails when it does not start within 60 seconds.
+# typed into its X window reach the Wayland window weston has made active. Its debug stream is
+# on, for weston_game_area. Skips the test when weston (or Xwayland) is not installed; fails
+# when it does not start within 60 seconds.
 WESTON_PID=""
 WESTON_RUNTIME=""
 start_weston() {
   local size=$1 with=${2:-} extra=()
-  need_tools weston
+  need_tools weston weston-debug
   [ "$with" = xwayland ] && { need_tools Xwayland; extra=(--xwayland); }
   WESTON_RUNTIME=$(mktemp -d)
   chmod 0700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=wayland-test
   # No key repeat: a test may hold a key down as long as a loaded machine needs for a frame to
-  # see it, without a second press.
-  printf '[keyboard]\nrepeat-rate=0\n' >"$WESTON_RUNTIME/weston.ini"
+  # see it, without a second press. A desktop that changes nothing by itself: no panel (its
+  # clock changes every minute, and a comparison of the screen may take longer than that on a
+  # busy machine), a background of one colour (not black: see the shell's check below), and
+  # no animations or screen lock.
+  printf '%s\n' '[keyboard]' 'repeat-rate=0' '[shell]' 'panel-position=none' \
+    'clock-format=none' 'background-color=0xff002244' 'locking=false' 'animation=none' \
+    'close-animation=none' 'startup-animation=none' 'focus-animation=none' \
+    >"$WESTON_RUNTIME/weston.ini"
   weston --config="$WESTON_RUNTIME/weston.ini" --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
-    --width="${size%x*}" --height="${size#*x}" --idle-time=0 "${extra[@]}" \
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0 --debug "${extra[@]}" \
     >"$WESTON_RUNTIME/log" 2>&1 &
   WESTON_PID=$!
   WESTON_WINDOW=$(find_window "Weston Compositor - screen0" 60) ||
@@ -41,8 +48,8 @@ start_weston() {
     XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
       "$WESTON_RUNTIME/log" | head -1)
   fi
-  # The desktop shell's client draws the panel and the background: once the output is no longer
-  # all black, the shell is up.
+  # The desktop shell's client draws the background: once the output is no longer all black,
+  # the shell is up.
   wait_for 60 "$probe" drawn ||
     { echo "weston's desktop shell drew nothing: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
   WESTON_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$WESTON_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
@@ -53,6 +60,27 @@ stop_weston() {
   [ -n "$WESTON_RUNTIME" ] && rm -rf "$WESTON_RUNTIME"
   WESTON_PID=""
   WESTON_RUNTIME=""
+  COMPARED_AREA=""
+}
+
+# Where weston shows the game's window ("X Y W H" of its output, which is at the X screen's
+# corner), in weston's own words: its scene graph, read from its debug stream, names each
+# window by its title (the game's on Wayland, or through XWayland). Fails when no such window is
+# shown.
+weston_window_of_game() {
+  env -u DISPLAY XDG_RUNTIME_DIR="$WESTON_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
+    weston-debug scene-graph 2>/dev/null | awk -v title="window 'Stellar Vanguard'" '
+      /^\t*View / { game = index($0, title) > 0; next }
+      game && /position:/ { gsub(/[(),]/, " "); print $2, $3, $5 - $2, $6 - $3; found = 1; exit }
+      END { exit !found }'
+}
+
+# Limits the screen's comparisons (COMPARED_AREA, see xvfb_lib.sh) to the game's window once
+# weston shows it (60 s at most): the desktop around it (the pointer weston draws, what another
+# client shows) never counts as the game moving. Fails when weston shows no such window.
+weston_game_area() {
+  wait_for 60 weston_window_of_game >/dev/null || return 1
+  COMPARED_AREA=$(weston_window_of_game) || return 1
 }
 
 # Types a key into weston's X window, which hands it to the Wayland window weston has made

@@ -195,6 +195,12 @@ end_with_escape() {
   [ $code -eq 0 ] || { echo "exit code $code"; exit 1; }
 }
 
+# The part of the screen that stands_still, screen_left and screen_moves compare, "X Y W H":
+# empty for the whole screen (an X server of the test's own, where nothing but the program
+# draws). A test on a desktop sets it to the game's window (weston_game_area), so that what
+# the desktop draws around it (a clock, a pointer) never counts as the game's.
+COMPARED_AREA=""
+
 # Whether the screen stands still: saved in FILE, then the same at eight readings half a
 # second apart. Four seconds: a loaded machine may hold back a moving game's frames for a
 # while, and a still screen is what the tests go on to compare with.
@@ -203,7 +209,7 @@ stands_still() {
   "$probe" save "$file" || return 1
   for i in 1 2 3 4 5 6 7 8; do
     sleep 0.5
-    "$probe" same "$file" >/dev/null || return 1
+    "$probe" same "$file" $COMPARED_AREA >/dev/null || return 1
   done
 }
 
@@ -226,15 +232,16 @@ stage1_shown() {
     picture_shows "$1" "$2" "$3/MYMY.BMP:170,70,194,80" 490,66
 }
 
-# Whether the screen differs from the picture FILE (written by the probe's save).
+# Whether the screen differs from the picture FILE (written by the probe's save), within
+# COMPARED_AREA.
 screen_left() {
-  "$1" same "$2" >/dev/null
+  "$1" same "$2" $COMPARED_AREA >/dev/null
   [ $? -eq 1 ]
 }
 
-# Whether the screen changes within the given seconds (1 unless given): the game plays, where
-# it draws pictures. Read with the caller's screen probe ($probe), saved in the caller's
-# folder ($work).
+# Whether the screen changes within the given seconds (1 unless given), within COMPARED_AREA:
+# the game plays, where it draws pictures. Read with the caller's screen probe ($probe), saved
+# in the caller's folder ($work).
 screen_moves() {
   "$probe" save "$work/moves.ppm" && sleep "${1:-1}" && screen_left "$probe" "$work/moves.ppm"
 }
