@@ -33,13 +33,14 @@
 #    weston-flower in front holding the keyboard: the second copy says the desktop kept another
 #    window in front, and so it did (weston-flower kept the keyboard throughout);
 #  pointer-root-after-raise-wide, pointer-root-after-raise-std: under twm, whose focus follows
-#    the pointer, the first copy behind xmessage, which has the focus under the pointer (the
-#    paused shooter_std stands still); a second copy brings the first to the front, and the
-#    moment the first copy's window takes the focus it is left to PointerRoot, as twm leaves
-#    it when it reads the pointer's crossing a moment later: the second copy still says the
-#    window was brought to the front, the window has the focus, shooter_std plays on, and Esc
-#    ends the game;
-#  pointer-root-after-box-wide, pointer-root-after-box-std: under twm, with one picture
+#    the pointer (set so that it gives no window the focus itself: see start_twm), the first
+#    copy behind xmessage, which has the focus under the pointer (the paused shooter_std
+#    stands still); a second copy brings the first to the front, and the moment the first
+#    copy's window takes the focus it is left to PointerRoot, as twm leaves it when it reads
+#    the pointer's crossing a moment later: with the pointer on the game's window, the second
+#    copy still says the window was brought to the front, the window has the focus,
+#    shooter_std plays on, and Esc ends the game;
+#  pointer-root-after-box-wide, pointer-root-after-box-std: under that twm, with one picture
 #    missing, the error box answered by a click: the moment the game's window takes the focus
 #    back it is left to PointerRoot; the window has the focus again, shooter_std plays on, and
 #    Esc ends the game;
@@ -148,11 +149,22 @@ longest_still() {
 
 not() { ! "$@"; }
 
-# twm, whose focus follows the pointer: it gives the focus to the window the pointer enters, and
-# to PointerRoot when the pointer leaves its windows (for one it does not manage, say).
+# twm, whose focus follows the pointer, set to give no window the focus itself (NoTitleFocus):
+# where the pointer leaves its windows (for the background, or a window it does not manage) it
+# leaves the focus at PointerRoot, where the keys go to the window under the pointer, and where
+# it enters one it leaves it there, as a window manager that sets no active window does. By
+# default twm gives the focus to each window the pointer enters: reading the crossing that a
+# raise or a box's end made, it gave the focus back to the game's window itself, before or
+# after the game's own taking as the load had it (with the game's taking back taken out, the
+# raise and box cases of shooter_wide passed 3 and 2 of 6). So set, nothing but the game gives
+# the focus to the game's window.
 start_twm() {
   need_tools twm
-  twm >/dev/null 2>&1 & pids="$pids $!"
+  # Its own settings (those twm reads where the user has none: its fonts, menus and colours),
+  # and that one.
+  { cat /etc/X11/twm/system.twmrc && echo NoTitleFocus; } >"$work/twmrc" ||
+    fail "twm's own settings were not found"
+  twm -f "$work/twmrc" >/dev/null 2>&1 & pids="$pids $!"
   wait_for 30 "$probe" managed || fail "twm did not start"
 }
 
@@ -164,6 +176,28 @@ focus_to_pointer_root_once() {
   wait_for 30 grep -q watching "$work/to-pointer-root" || fail "the focus cannot be watched"
 }
 left_to_pointer_root() { grep -q "pointer root after" "$work/to-pointer-root"; }
+
+# Under twm, the first copy of the given program behind xmessage, which has the focus under the
+# pointer (twm gives it none: it takes it, as a click on it would give it; the paused
+# shooter_std stands still). Sets first and win.
+first_behind_xmessage() {
+  start_twm
+  xdotool mousemove 600 400
+  "$1" 2>"$work/first.err" & first=$!
+  pids="$pids $first"
+  win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+  wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
+  xmessage -geometry 300x100+100+100 "another program" >/dev/null 2>&1 & xm=$!
+  pids="$pids $xm"
+  xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
+  xdotool mousemove 250 150
+  sleep 1
+  has_focus "$xmw" && fail "twm gave xmessage the focus on the pointer's crossing"
+  xdotool windowfocus --sync "$xmw"
+  if [ "$1" = "$std" ]; then
+    wait_for 30 screen_still || fail "shooter_std plays on while xmessage has the focus"
+  fi
+}
 
 # What a second copy says when the first copy's window came to the front.
 brought="Stellar Vanguard is already running: its window was brought to the front, and this \
@@ -398,21 +432,7 @@ case "$scenario" in
 
   pointer-root-after-raise-wide | pointer-root-after-raise-std)
     bin=$(program_of)
-    start_twm
-    xdotool mousemove 600 400
-    "$bin" 2>"$work/first.err" & first=$!
-    pids="$pids $first"
-    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
-    wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
-    # xmessage in front, under the pointer: twm gives it the focus.
-    xmessage -geometry 300x100+100+100 "another program" >/dev/null 2>&1 & xm=$!
-    pids="$pids $xm"
-    xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
-    xdotool mousemove 250 150
-    wait_for 30 has_focus "$xmw" || fail "twm did not give xmessage the focus ('$(focus)')"
-    if [ "$bin" = "$std" ]; then
-      wait_for 30 screen_still || fail "shooter_std plays on while xmessage has the focus"
-    fi
+    first_behind_xmessage "$bin"
     focus_to_pointer_root_once
     second_copy "$bin"
     grep -qxF "$brought" "$work/second.err" ||
