@@ -23,7 +23,10 @@ void AnswerFrontRequests(SDL_Window* window);
 // with that window look whether the focus was left with no window since (a window manager whose
 // focus follows the pointer leaves it so a moment later, as the pointer seems to it to leave
 // the window it had, raised over or closed), and if so the window takes it back, where it is
-// shown and on top (see XKeepFocus). A focus another window got ends the watch: it stays there.
+// shown, on top and pointed at (see XKeepFocus): with the pointer elsewhere it is not taken,
+// and the watch looks on until its time ends (the keys go to the window under the pointer, so
+// a pointer brought back onto the window in time gives them to it, and the game learns so). A
+// focus another window got ends the watch: it stays there.
 void KeepFocus(SDL_Window* window);
 
 }  // namespace pf

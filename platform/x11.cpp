@@ -357,21 +357,30 @@ Window FocusNow(Display* display) {
 // it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
 // above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
 // those that are gone are caught, and they count as not there.
+// The window's top-level: itself, or the frame a window manager put it in (the root's child it
+// is in), and its root in *root; None where it is gone (its error is left to the caller's catch).
+Window TopLevel(Display* display, Window window, Window* root) {
+  Window top = window, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  for (;;) {
+    if (!XQueryTree(display, top, root, &parent, &children, &count)) return None;
+    if (children) XFree(children);
+    children = nullptr;
+    if (parent == *root || parent == None) return top;
+    top = parent;
+  }
+}
+
 bool OnTop(Display* display, Window window) {
   bool onTop = false;
   CatchXErrors(display, [&] {
-    Window top = window, root = None, parent = None;
+    Window root = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
-    for (;;) {
-      if (!XQueryTree(display, top, &root, &parent, &children, &count)) return;
-      if (children) XFree(children);
-      children = nullptr;
-      if (parent == root || parent == None) break;
-      top = parent;
-    }
+    const Window top = TopLevel(display, window, &root);
     XWindowAttributes ours{};
-    if (!XGetWindowAttributes(display, top, &ours) ||
+    if (top == None || !XGetWindowAttributes(display, top, &ours) ||
         !XQueryTree(display, root, &root, &parent, &children, &count))
       return;
     onTop = true;
@@ -390,6 +399,39 @@ bool OnTop(Display* display, Window window) {
     if (children) XFree(children);
   });
   return onTop;
+}
+
+// Whether the keys would go to the window where the focus is at PointerRoot, that is, whether
+// the player points at it: the pointer is on its screen, and the root's child under the pointer
+// is the window's top-level (itself or its frame), not the desktop's background nor another
+// window (one that no window manager frames, override-redirect, above it, say); or the window
+// covers its whole screen, where nothing else can be pointed at. Windows may go meanwhile: the
+// error of one that is gone is caught, and then the pointer is not on it.
+bool PointedAt(Display* display, Window window) {
+  bool pointed = false;
+  CatchXErrors(display, [&] {
+    Window root = None;
+    const Window top = TopLevel(display, window, &root);
+    Window child = None, pointerRoot = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XWindowAttributes ours{}, screen{};
+    // False where the pointer is on another screen of the display.
+    if (top == None ||
+        !XQueryPointer(display, root, &pointerRoot, &child, &rootX, &rootY, &x, &y, &mask))
+      return;
+    if (child == top) {
+      pointed = true;
+      return;
+    }
+    if (!XGetWindowAttributes(display, window, &ours) ||
+        !XGetWindowAttributes(display, root, &screen) ||
+        !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
+      return;
+    pointed = x <= 0 && y <= 0 && x + ours.width >= screen.width &&
+              y + ours.height >= screen.height;
+  });
+  return pointed;
 }
 
 // Whether the window is the active one: the one the window manager names in
@@ -555,7 +597,8 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
   Window named = None;
   if (ActiveNamed(display, &named) && named != xwindow) return XFocusNow::Waiting;
-  if (!Viewable(display, xwindow) || !OnTop(display, xwindow)) return XFocusNow::Waiting;
+  if (!Viewable(display, xwindow) || !OnTop(display, xwindow) || !PointedAt(display, xwindow))
+    return XFocusNow::Waiting;
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }
 

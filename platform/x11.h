@@ -99,12 +99,15 @@ bool XWindowActive(SDL_Window* window);
 // follows the pointer sets it so when the pointer seems to it to leave its windows, the one it
 // had a moment ago raised over, or closed), None, or the root. SDL then tells the game nothing
 // (it takes no focus-in of the pointer's kind for its window's), and the game would wait as if
-// another window had the keys. Where the window is shown, on top of the others where it is, and
-// no window manager names another window active, it takes the focus itself.
+// another window had the keys. Where the window is shown, on top of the others where it is, no
+// window manager names another window active, and the player points at it (the pointer is on
+// the window or its frame, or the window covers the whole screen), it takes the focus itself;
+// with the pointer elsewhere (the background, another window) the keys are left to go there.
 enum class XFocusNow {
   Ours,       // the window has it
   Taken,      // no window had it: the window took it
-  Waiting,    // no window has it, but the window is not shown, or not on top, or not active
+  Waiting,    // no window has it, but the window is not shown, not on top, not active, or
+              // not pointed at
   Elsewhere,  // another window has it (or the window is not on X11)
 };
 XFocusNow XKeepFocus(SDL_Window* window);

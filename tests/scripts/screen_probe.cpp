@@ -18,13 +18,16 @@
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
 //   screen_probe unfocus
 //     takes the keyboard focus from every window (a program then counts as inactive).
-//   screen_probe focus-to-pointer-root WINDOW
+//   screen_probe focus-to-pointer-root WINDOW [X Y MS]
 //     does once what a window manager whose focus follows the pointer does when the pointer
 //     crosses into a window it does not manage: as soon as the window of that id gets the
 //     keyboard focus (a focus-in that is not only the pointer's), the focus goes to
 //     PointerRoot, where the keys go to whatever window is under the pointer. Writes
 //     "watching" once it listens and "pointer root after 0xID got the focus" when it has done
-//     so, then ends (ten minutes at most).
+//     so, then ends (ten minutes at most). With X Y MS, the pointer moves to (X, Y) in the same
+//     moment (the player pointing elsewhere right after), and the window is watched for MS
+//     milliseconds more: "taken back after N ms" when it gets the focus again (in the same
+//     way), else "kept away for MS ms, the focus at PointerRoot" (or at None, or 0xID).
 //   screen_probe destroy WINDOW
 //     destroys the window of that id, as any client of the display may (a window manager
 //     ending, say, destroys the frames and with them the windows in them); exit 0 when it is
@@ -434,36 +437,70 @@ int Unfocus() {
   return 0;
 }
 
-int FocusToPointerRoot(Window window) {
+// Where the keyboard focus is: "PointerRoot", "None" or the window's id (0xID).
+std::string FocusName(Display* display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  if (focus == PointerRoot) return "PointerRoot";
+  if (focus == None) return "None";
+  char id[32];
+  std::snprintf(id, sizeof id, "0x%lx", focus);
+  return id;
+}
+
+long long NowMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Waits up to the given time for the window itself to get the focus: neither the pointer's
+// (under PointerRoot, the window under the pointer gets a focus-in of that kind) nor an inner
+// window's. True when it did.
+bool FocusedWithin(Display* display, Window window, long long untilMillis) {
+  while (NowMillis() < untilMillis) {
+    // Woken by the event itself, so that it is seen at once, also on a busy machine.
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    if (XPending(display) == 0) {
+      poll(&connection, 1, static_cast<int>(std::min(1000LL, untilMillis - NowMillis())));
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == FocusIn && event.xfocus.window == window &&
+        event.xfocus.detail != NotifyPointer && event.xfocus.detail != NotifyInferior)
+      return true;
+  }
+  return false;
+}
+
+int FocusToPointerRoot(Window window, bool away, int x, int y, int ms) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
   XSelectInput(display, window, FocusChangeMask);
   XSync(display, False);
   std::printf("watching\n");
   std::fflush(stdout);
-  const time_t end = std::time(nullptr) + 600;
-  while (std::time(nullptr) < end) {
-    // Woken by the event itself, so that the focus goes at once, also on a busy machine.
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    if (XPending(display) == 0) {
-      poll(&connection, 1, 1000);
-      continue;
-    }
-    XEvent event;
-    XNextEvent(display, &event);
-    // The window itself got the focus: neither the pointer's nor an inner window's.
-    if (event.type != FocusIn || event.xfocus.window != window ||
-        event.xfocus.detail == NotifyPointer || event.xfocus.detail == NotifyInferior)
-      continue;
-    XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
-    std::printf("pointer root after 0x%lx got the focus\n", window);
-    std::fflush(stdout);
+  if (!FocusedWithin(display, window, NowMillis() + 600000)) {
     XCloseDisplay(display);
-    return 0;
+    return 1;
+  }
+  XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+  if (away) XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+  XSync(display, False);
+  const long long left = NowMillis();
+  std::printf("pointer root after 0x%lx got the focus\n", window);
+  std::fflush(stdout);
+  if (away) {
+    if (FocusedWithin(display, window, left + ms)) {
+      std::printf("taken back after %lld ms\n", NowMillis() - left);
+    } else {
+      std::printf("kept away for %d ms, the focus at %s\n", ms, FocusName(display).c_str());
+    }
   }
   XCloseDisplay(display);
-  return 1;
+  return 0;
 }
 
 int gDestroyError = 0;
@@ -521,12 +558,6 @@ int WatchFullScreenRequests() {
   }
   XCloseDisplay(display);
   return 0;
-}
-
-long long NowMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 int Changes(Window window) {
@@ -647,8 +678,11 @@ int main(int argc, char** argv) {
                  std::atoi(argv[6]));
   if (command == "unfocus") return Unfocus();
   if (command == "managed") return Managed();
-  if (command == "focus-to-pointer-root" && argc == 3)
-    return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  if (command == "focus-to-pointer-root" && (argc == 3 || argc == 6))
+    return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), argc == 6,
+                              argc == 6 ? std::atoi(argv[3]) : 0,
+                              argc == 6 ? std::atoi(argv[4]) : 0,
+                              argc == 6 ? std::atoi(argv[5]) : 0);
   if (command == "destroy" && argc == 3)
     return Destroy(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (command == "full-screen-requests") return WatchFullScreenRequests();

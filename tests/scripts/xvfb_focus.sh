@@ -33,16 +33,23 @@
 #    weston-flower in front holding the keyboard: the second copy says the desktop kept another
 #    window in front, and so it did (weston-flower kept the keyboard throughout);
 #  pointer-root-after-raise-wide, pointer-root-after-raise-std: under twm, whose focus follows
-#    the pointer, the first copy behind xmessage, which has the focus under the pointer (the
-#    paused shooter_std stands still); a second copy brings the first to the front, and the
-#    moment the first copy's window takes the focus it is left to PointerRoot, as twm leaves
-#    it when it reads the pointer's crossing a moment later: the second copy still says the
-#    window was brought to the front, the window has the focus, shooter_std plays on, and Esc
-#    ends the game;
-#  pointer-root-after-box-wide, pointer-root-after-box-std: under twm, with one picture
+#    the pointer (set so that it gives no window the focus itself: see start_twm), the first
+#    copy behind xmessage, which has the focus under the pointer (the paused shooter_std
+#    stands still); a second copy brings the first to the front, and the moment the first
+#    copy's window takes the focus it is left to PointerRoot, as twm leaves it when it reads
+#    the pointer's crossing a moment later: with the pointer on the game's window, the second
+#    copy still says the window was brought to the front, the window has the focus,
+#    shooter_std plays on, and Esc ends the game;
+#  pointer-root-after-box-wide, pointer-root-after-box-std: under that twm, with one picture
 #    missing, the error box answered by a click: the moment the game's window takes the focus
 #    back it is left to PointerRoot; the window has the focus again, shooter_std plays on, and
 #    Esc ends the game;
+#  pointer-elsewhere-after-raise-background, pointer-elsewhere-after-raise-unmanaged: as in
+#    pointer-root-after-raise-wide, but in the moment the focus is left to PointerRoot the
+#    pointer moves off the game's window, onto the desktop's background or onto a window twm
+#    does not manage (an override-redirect xmessage): the game does not take the focus back in
+#    the 6 s after (its watch lasts 3 s), an Esc does not reach it, and a Return reaches
+#    xmessage;
 #  other-display-and-headless: while shooter_std runs, a copy on another display and a
 #    headless one start beside it;
 #  over-a-hundred-boxes: shooter_std copied into a folder with only the background picture
@@ -148,22 +155,58 @@ longest_still() {
 
 not() { ! "$@"; }
 
-# twm, whose focus follows the pointer: it gives the focus to the window the pointer enters, and
-# to PointerRoot when the pointer leaves its windows (for one it does not manage, say).
+# twm, whose focus follows the pointer, set to give no window the focus itself (NoTitleFocus):
+# where the pointer leaves its windows (for the background, or a window it does not manage) it
+# leaves the focus at PointerRoot, where the keys go to the window under the pointer, and where
+# it enters one it leaves it there, as a window manager that sets no active window does. By
+# default twm gives the focus to each window the pointer enters: reading the crossing that a
+# raise or a box's end made, it gave the focus back to the game's window itself, before or
+# after the game's own taking as the load had it (with the game's taking back taken out, the
+# raise and box cases of shooter_wide passed 3 and 2 of 6). So set, nothing but the game gives
+# the focus to the game's window.
 start_twm() {
   need_tools twm
-  twm >/dev/null 2>&1 & pids="$pids $!"
+  # Its own settings (those twm reads where the user has none: its fonts, menus and colours),
+  # and that one.
+  { cat /etc/X11/twm/system.twmrc && echo NoTitleFocus; } >"$work/twmrc" ||
+    fail "twm's own settings were not found"
+  twm -f "$work/twmrc" >/dev/null 2>&1 & pids="$pids $!"
   wait_for 30 "$probe" managed || fail "twm did not start"
 }
 
 # Leaves the focus to PointerRoot the moment the game's window ($win) takes it, once, as twm does
 # on reading a crossing of the pointer that the window's raise, or a box's end, made (SDL says
-# nothing of such a focus to the game). Its lines in $work/to-pointer-root.
+# nothing of such a focus to the game). Given X Y MS, moves the pointer to (X, Y) in the same
+# moment and watches MS ms whether the window takes the focus back. Its lines in
+# $work/to-pointer-root.
 focus_to_pointer_root_once() {
-  "$probe" focus-to-pointer-root "$win" >"$work/to-pointer-root" 2>&1 & pids="$pids $!"
+  "$probe" focus-to-pointer-root "$win" "$@" >"$work/to-pointer-root" 2>&1 & pids="$pids $!"
   wait_for 30 grep -q watching "$work/to-pointer-root" || fail "the focus cannot be watched"
 }
 left_to_pointer_root() { grep -q "pointer root after" "$work/to-pointer-root"; }
+watched_after_pointer_root() { grep -qE "taken back|kept away" "$work/to-pointer-root"; }
+
+# Under twm, the first copy of the given program behind xmessage, which has the focus under the
+# pointer (twm gives it none: it takes it, as a click on it would give it; the paused
+# shooter_std stands still). Sets first and win.
+first_behind_xmessage() {
+  start_twm
+  xdotool mousemove 600 400
+  "$1" 2>"$work/first.err" & first=$!
+  pids="$pids $first"
+  win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+  wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
+  xmessage -geometry 300x100+100+100 "another program" >/dev/null 2>&1 & xm=$!
+  pids="$pids $xm"
+  xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
+  xdotool mousemove 250 150
+  sleep 1
+  has_focus "$xmw" && fail "twm gave xmessage the focus on the pointer's crossing"
+  xdotool windowfocus --sync "$xmw"
+  if [ "$1" = "$std" ]; then
+    wait_for 30 screen_still || fail "shooter_std plays on while xmessage has the focus"
+  fi
+}
 
 # What a second copy says when the first copy's window came to the front.
 brought="Stellar Vanguard is already running: its window was brought to the front, and this \
@@ -398,21 +441,7 @@ case "$scenario" in
 
   pointer-root-after-raise-wide | pointer-root-after-raise-std)
     bin=$(program_of)
-    start_twm
-    xdotool mousemove 600 400
-    "$bin" 2>"$work/first.err" & first=$!
-    pids="$pids $first"
-    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
-    wait_for 30 map_state_is "$win" IsViewable || fail "the first copy's window was not mapped"
-    # xmessage in front, under the pointer: twm gives it the focus.
-    xmessage -geometry 300x100+100+100 "another program" >/dev/null 2>&1 & xm=$!
-    pids="$pids $xm"
-    xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
-    xdotool mousemove 250 150
-    wait_for 30 has_focus "$xmw" || fail "twm did not give xmessage the focus ('$(focus)')"
-    if [ "$bin" = "$std" ]; then
-      wait_for 30 screen_still || fail "shooter_std plays on while xmessage has the focus"
-    fi
+    first_behind_xmessage "$bin"
     focus_to_pointer_root_once
     second_copy "$bin"
     grep -qxF "$brought" "$work/second.err" ||
@@ -424,6 +453,45 @@ case "$scenario" in
     echo "$(basename "$bin"): the focus left to PointerRoot after the raise, taken back," \
       "and the second copy said brought to the front"
     end_by_escape $first "the first copy" ;;
+
+  pointer-elsewhere-after-raise-background | pointer-elsewhere-after-raise-unmanaged)
+    # The pointer goes, the moment the focus is left at PointerRoot after the raise, to where
+    # the player's keys then go: the desktop's background (its top right corner), or the middle
+    # of a window that twm does not manage (xmessage, override-redirect, in the bottom right
+    # corner, beside the game's window: on it, the game's would not be on top and would not take
+    # the focus in any case). The game must not take the focus back for longer than its watch
+    # lasts (3 s), and keys do not reach it.
+    first_behind_xmessage "$wide"
+    if [ "${scenario##*-}" = unmanaged ]; then
+      where="an unmanaged window"
+      # Xt names no window that is not managed: it is found where it was put.
+      xmessage -xrm '*overrideRedirect: true' -default okay -geometry 200x60+820+700 \
+        "not managed" >/dev/null 2>&1 & om=$!
+      pids="$pids $om"
+      wait_for 30 eval "xwininfo -root -children | grep -q ' 200x60+820+700 '" ||
+        fail "the unmanaged xmessage did not appear"
+      x=920 y=730
+    else
+      where="the background"
+      x=1010 y=10
+    fi
+    focus_to_pointer_root_once "$x" "$y" 6000
+    second_copy "$wide"
+    wait_for 30 watched_after_pointer_root || fail "the focus was not watched after the raise"
+    grep -q "kept away for .* the focus at PointerRoot" "$work/to-pointer-root" ||
+      fail "with the pointer on $where: $(tail -n 1 "$work/to-pointer-root")"
+    xdotool key Escape
+    sleep 2
+    kill -0 $first 2>/dev/null || fail "the keys meant for $where reached the game (Esc ended it)"
+    if [ -n "${om:-}" ]; then
+      xdotool key Return
+      wait_exit $om 30 || fail "the keys did not reach the unmanaged window (Return left it up)"
+    fi
+    echo "shooter_wide: with the pointer on $where after the raise, the focus stayed at" \
+      "PointerRoot for 6 s and the keys did not reach the game; the second copy said:" \
+      "$(grep "Stellar Vanguard" "$work/second.err")"
+    kill $first
+    wait_exit $first 60 || fail "the first copy did not end with 0 on SIGTERM" ;;
 
   pointer-root-after-box-wide | pointer-root-after-box-std)
     bin=$(program_of)
