@@ -353,10 +353,6 @@ Window FocusNow(Display* display) {
   return focus;
 }
 
-// Whether no window of ours, or of any other client, is above the window on the screen where
-// it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
-// above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
-// those that are gone are caught, and they count as not there.
 // The window's top-level: itself, or the frame a window manager put it in (the root's child it
 // is in), and its root in *root; None where it is gone (its error is left to the caller's catch).
 Window TopLevel(Display* display, Window window, Window* root) {
@@ -372,6 +368,10 @@ Window TopLevel(Display* display, Window window, Window* root) {
   }
 }
 
+// Whether no window of ours, or of any other client, is above the window on the screen where
+// it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
+// above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
+// those that are gone are caught, and they count as not there.
 bool OnTop(Display* display, Window window) {
   bool onTop = false;
   CatchXErrors(display, [&] {
