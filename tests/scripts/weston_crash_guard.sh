@@ -32,7 +32,7 @@ start_xvfb 1024x768
 start_weston 1024x768
 env "${WESTON_ENV[@]}" LD_PRELOAD="$stopper" STOP_AT=SDL_InitSubSystem:1 "$bin" 2>"$work/err" &
 pid=$!
-wait_for 90 sh -c "[ \"\$(sed 's/.*) //' /proc/$pid/stat 2>/dev/null | cut -d' ' -f1)\" = T ]" ||
+wait_for 90 stopped "$pid" ||
   fail "the program did not stop at its video start: $(cat "$work/err")"
 kill -SEGV "$pid"
 kill -CONT "$pid"

@@ -106,9 +106,6 @@ pause_stage1() {
     fail "the game does not stand still after S"
 }
 
-# Whether process PID is stopped.
-stopped() { [ "$(process_state "$1")" = T ]; }
-
 # Whether the lock file holds PID (its first line), as it does once the program has the lock.
 lock_holds() {
   local file

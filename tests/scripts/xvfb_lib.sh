@@ -168,6 +168,9 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # for a zombie ...); nothing once it is gone.
 process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 
+# Whether process PID is stopped (SIGSTOP).
+stopped() { [ "$(process_state "$1")" = T ]; }
+
 # Requires how a program ended after its display was lost: exit code CODE must be 1, and what
 # it wrote to FILE after the first BEFORE lines exactly the one line EXPECTED (WHAT, the signal
 # and what it went to, is for the messages). Leaves those lines in $lines. Fails through the
