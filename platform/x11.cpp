@@ -401,12 +401,14 @@ bool OnTop(Display* display, Window window) {
   return onTop;
 }
 
-// Whether the keys would go to the window where the focus is at PointerRoot, that is, whether
-// the player points at it: the pointer is on its screen, and the root's child under the pointer
-// is the window's top-level (itself or its frame), not the desktop's background nor another
-// window (one that no window manager frames, override-redirect, above it, say); or the window
-// covers its whole screen, where nothing else can be pointed at. Windows may go meanwhile: the
-// error of one that is gone is caught, and then the pointer is not on it.
+// Whether the player points at the window, so that under PointerRoot the keys are meant for it:
+// the pointer is on its screen, and the root's child under the pointer is the window's top-level
+// (itself or its frame), not the desktop's background nor another window (an override-redirect
+// one above it, say). Or the window covers its whole screen: then, with it on top, the pointer
+// can be elsewhere only on something unseen (an InputOnly window above it, or, where its own
+// top-level's input is cut away, what lies under it). The player sees only the game there, and
+// the keys would go to that unseen window or nowhere, so the game counts as pointed at. The
+// error of a window gone meanwhile is caught, and then the pointer is not on it.
 bool PointedAt(Display* display, Window window) {
   bool pointed = false;
   CatchXErrors(display, [&] {

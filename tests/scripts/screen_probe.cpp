@@ -18,7 +18,7 @@
 //     for MS milliseconds once it is shown, then removes it (as a passing window would).
 //   screen_probe unfocus
 //     takes the keyboard focus from every window (a program then counts as inactive).
-//   screen_probe focus-to-pointer-root WINDOW [X Y MS]
+//   screen_probe focus-to-pointer-root WINDOW [X Y MS [L T W H]]
 //     does once what a window manager whose focus follows the pointer does when the pointer
 //     crosses into a window it does not manage: as soon as the window of that id gets the
 //     keyboard focus (a focus-in that is not only the pointer's), the focus goes to
@@ -28,6 +28,11 @@
 //     moment (the player pointing elsewhere right after), and the window is watched for MS
 //     milliseconds more: "taken back after N ms" when it gets the focus again (in the same
 //     way), else "kept away for MS ms, the focus at PointerRoot" (or at None, or 0xID).
+//     With L T W H as well, an InputOnly override-redirect window of its own, W x H at (L, T),
+//     is mapped above all and the pointer moved before the focus goes to PointerRoot (kept
+//     until the probe ends); the pointer must then be on it: "under the pointer: the
+//     input-only window 0xID", else "under the pointer: 0xID, not the input-only window",
+//     the focus left alone, and exit 1.
 //   screen_probe destroy WINDOW
 //     destroys the window of that id, as any client of the display may (a window manager
 //     ending, say, destroys the frames and with them the windows in them); exit 0 when it is
@@ -475,7 +480,32 @@ bool FocusedWithin(Display* display, Window window, long long untilMillis) {
   return false;
 }
 
-int FocusToPointerRoot(Window window, bool away, int x, int y, int ms) {
+// Maps an InputOnly override-redirect window at (l, t), w x h, above all, and moves the pointer
+// to (x, y); true when the root's child under the pointer is then that window.
+bool InputOnlyUnderPointer(Display* display, int l, int t, int w, int h, int x, int y) {
+  const Window root = DefaultRootWindow(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  const Window unseen = XCreateWindow(display, root, l, t, static_cast<unsigned>(w),
+                                      static_cast<unsigned>(h), 0, 0, InputOnly, CopyFromParent,
+                                      CWOverrideRedirect, &attributes);
+  XMapRaised(display, unseen);
+  XWarpPointer(display, None, root, 0, 0, 0, 0, x, y);
+  XSync(display, False);
+  Window pointerRoot = None, child = None;
+  int rootX = 0, rootY = 0, winX = 0, winY = 0;
+  unsigned int mask = 0;
+  XQueryPointer(display, root, &pointerRoot, &child, &rootX, &rootY, &winX, &winY, &mask);
+  if (child == unseen) {
+    std::printf("under the pointer: the input-only window 0x%lx\n", unseen);
+  } else {
+    std::printf("under the pointer: 0x%lx, not the input-only window\n", child);
+  }
+  std::fflush(stdout);
+  return child == unseen;
+}
+
+int FocusToPointerRoot(Window window, bool away, int x, int y, int ms, char** inputOnly) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
   XSelectInput(display, window, FocusChangeMask);
@@ -486,8 +516,15 @@ int FocusToPointerRoot(Window window, bool away, int x, int y, int ms) {
     XCloseDisplay(display);
     return 1;
   }
+  // The window goes up and the pointer onto it first, so that the game sees both once it sees
+  // the focus at PointerRoot.
+  if (inputOnly && !InputOnlyUnderPointer(display, std::atoi(inputOnly[0]), std::atoi(inputOnly[1]),
+                                          std::atoi(inputOnly[2]), std::atoi(inputOnly[3]), x, y)) {
+    XCloseDisplay(display);
+    return 1;
+  }
   XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
-  if (away) XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+  if (away && !inputOnly) XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
   XSync(display, False);
   const long long left = NowMillis();
   std::printf("pointer root after 0x%lx got the focus\n", window);
@@ -678,11 +715,11 @@ int main(int argc, char** argv) {
                  std::atoi(argv[6]));
   if (command == "unfocus") return Unfocus();
   if (command == "managed") return Managed();
-  if (command == "focus-to-pointer-root" && (argc == 3 || argc == 6))
-    return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), argc == 6,
-                              argc == 6 ? std::atoi(argv[3]) : 0,
-                              argc == 6 ? std::atoi(argv[4]) : 0,
-                              argc == 6 ? std::atoi(argv[5]) : 0);
+  if (command == "focus-to-pointer-root" && (argc == 3 || argc == 6 || argc == 10))
+    return FocusToPointerRoot(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), argc >= 6,
+                              argc >= 6 ? std::atoi(argv[3]) : 0,
+                              argc >= 6 ? std::atoi(argv[4]) : 0,
+                              argc >= 6 ? std::atoi(argv[5]) : 0, argc == 10 ? argv + 6 : nullptr);
   if (command == "destroy" && argc == 3)
     return Destroy(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   if (command == "full-screen-requests") return WatchFullScreenRequests();

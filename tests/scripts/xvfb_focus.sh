@@ -50,6 +50,11 @@
 #    does not manage (an override-redirect xmessage): the game does not take the focus back in
 #    the 6 s after (its watch lasts 3 s), an Esc does not reach it, and a Return reaches
 #    xmessage;
+#  pointer-on-input-only-after-raise-std: as in pointer-root-after-raise-std, but in the moment
+#    the focus is left to PointerRoot an InputOnly override-redirect window goes up over the
+#    bottom edge of the full-screen game, and the pointer onto it (the probe checks that it is
+#    the root's child under the pointer): the game takes the focus back, the second copy says
+#    brought to the front, shooter_std plays on, and Esc ends the game;
 #  other-display-and-headless: while shooter_std runs, a copy on another display and a
 #    headless one start beside it;
 #  over-a-hundred-boxes: shooter_std copied into a folder with only the background picture
@@ -177,7 +182,8 @@ start_twm() {
 # Leaves the focus to PointerRoot the moment the game's window ($win) takes it, once, as twm does
 # on reading a crossing of the pointer that the window's raise, or a box's end, made (SDL says
 # nothing of such a focus to the game). Given X Y MS, moves the pointer to (X, Y) in the same
-# moment and watches MS ms whether the window takes the focus back. Its lines in
+# moment and watches MS ms whether the window takes the focus back; given L T W H as well, puts
+# up an InputOnly window there under the pointer first (see screen_probe). Its lines in
 # $work/to-pointer-root.
 focus_to_pointer_root_once() {
   "$probe" focus-to-pointer-root "$win" "$@" >"$work/to-pointer-root" 2>&1 & pids="$pids $!"
@@ -492,6 +498,31 @@ case "$scenario" in
       "$(grep "Stellar Vanguard" "$work/second.err")"
     kill $first
     wait_exit $first 60 || fail "the first copy did not end with 0 on SIGTERM" ;;
+
+  pointer-on-input-only-after-raise-std)
+    # In the moment the focus is left to PointerRoot after the raise, an InputOnly
+    # override-redirect window (as a window manager or a desktop tool keeps at a screen edge)
+    # lies over the bottom edge of the full-screen game, the pointer on it: nothing shows it,
+    # the player sees only the game, and the game takes the focus back.
+    first_behind_xmessage "$std"
+    focus_to_pointer_root_once 512 744 6000 0 720 1024 48
+    second_copy "$std"
+    wait_for 30 grep -q "under the pointer:" "$work/to-pointer-root" ||
+      fail "the input-only window was not put up: $(cat "$work/to-pointer-root")"
+    grep -q "under the pointer: the input-only window" "$work/to-pointer-root" ||
+      fail "$(grep "under the pointer:" "$work/to-pointer-root")"
+    wait_for 30 watched_after_pointer_root || fail "the focus was not watched after the raise"
+    grep -q "taken back after" "$work/to-pointer-root" ||
+      fail "with the pointer on the input-only window: $(tail -n 1 "$work/to-pointer-root")"
+    grep -qxF "$brought" "$work/second.err" ||
+      fail "the second copy says: $(cat "$work/second.err")"
+    wait_for 30 has_focus "$win" ||
+      fail "the first copy has not the focus after the raise ('$(focus)')"
+    wait_for 60 screen_moves || fail "the first copy does not play on after the raise"
+    echo "shooter_std: with the pointer on an input-only window over the game, the focus left" \
+      "to PointerRoot after the raise was $(grep "taken back" "$work/to-pointer-root"), and" \
+      "the second copy said brought to the front"
+    end_by_escape $first "the first copy" ;;
 
   pointer-root-after-box-wide | pointer-root-after-box-std)
     bin=$(program_of)
