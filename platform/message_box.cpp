@@ -121,10 +121,7 @@ class Box {
     if (surface_) SDL_FreeSurface(surface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) {
-      ForgetGameWindow(window_);
-      SDL_DestroyWindow(window_);
-    }
+    DestroyGameWindow(window_);
     DeleteFont(font_);
   }
   Box(const Box&) = delete;
@@ -172,7 +169,9 @@ class Box {
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
       WriteHeldXErrors();
-      if (CloseRequestPending()) {
+      // Asked to close, or destroyed by another program (which leaves nothing to answer): the
+      // box closes as with Esc.
+      if (CloseRequestPending() || XWindowDestroyed(window_)) {
         answer = CancelAnswer();
         break;
       }

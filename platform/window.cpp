@@ -1,8 +1,10 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <errno.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -186,8 +188,33 @@ bool PumpedRecently(int64_t now) {
          now - gLastPumpMicros < kPumpReuseMicros && CounterSleepsEnded() == gPumpCounterSleeps;
 }
 
+// When the game's window was seen destroyed by another client (0: not yet), and whether the
+// game was told to close for it. The game ends a moment later, not at once: where the display is
+// ending (a compositor's window manager destroys every window just before its X server ends), the
+// display's own line and code are the truth, and the round trip made after the wait meets the
+// server's end if it comes.
+constexpr uint64_t kDestroyedWaitMillis = 1000;
+uint64_t gDestroyedSeenAt = 0;
+bool gDestroyedTold = false;
+
+// While the display lives, a window destroyed by another program ends the game as a close does
+// (its code 0, the lock let go of), with a line that says why: there is nothing left to show
+// the game in or to read its keys from.
+void CloseIfWindowDestroyed() {
+  if (!gWin.window || gDestroyedTold || !XWindowDestroyed(gWin.window)) return;
+  const uint64_t now = SDL_GetTicks64();
+  if (gDestroyedSeenAt == 0) gDestroyedSeenAt = now;
+  if (now - gDestroyedSeenAt < kDestroyedWaitMillis) return;
+  XDisplayRoundTrip(gWin.window);
+  gDestroyedTold = true;
+  std::fprintf(stderr, "%s: its window was destroyed by another program; the game ends\n",
+               program_invocation_short_name);
+  if (gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
+}
+
 void PumpSdl() {
   WriteHeldXErrors();
+  CloseIfWindowDestroyed();
   AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
@@ -204,7 +231,8 @@ void PumpSdl() {
     return;
   }
   while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
-  ConfinePointer();  // the present may have placed the picture anew
+  WriteHeldXErrors();  // SDL has handled its events: what fails from now on is the game's
+  ConfinePointer();    // the present may have placed the picture anew
 }
 
 void NoteTaken(const Message& m) {
@@ -274,6 +302,7 @@ bool InitVideo() {
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!ok) EndIfCompositorGone();  // a start that failed because the compositor ended
   if (ok) KeepXErrorsQuiet();
+  if (ok) WatchWindowsDestroyed();
   if (ok) StartCompositorWatch();
   return ok;
 }
@@ -453,9 +482,10 @@ void DestroyMainWindow() {
   WindowHandle h = gWin.handle;
   if (gWin.proc) gWin.proc(h, msg::Destroy, 0, 0);
   StopPresent();
-  ForgetGameWindow(gWin.window);
-  if (gWin.window) SDL_DestroyWindow(gWin.window);
+  DestroyGameWindow(gWin.window);
   gWin.window = nullptr;
+  gDestroyedSeenAt = 0;
+  gDestroyedTold = false;
   gWin.handle = 0;
 }
 
@@ -464,7 +494,10 @@ WindowHandle MainWindow() { return gWin.handle; }
 bool MainWindowFailed() { return gWin.failed; }
 
 void MinimizeMainWindow() {
-  if (gWin.window) SDL_MinimizeWindow(gWin.window);
+  // A window that another program destroyed has nothing left to minimise.
+  if (!gWin.window || XWindowDestroyed(gWin.window)) return;
+  XRequestsFor requests(gWin.window);
+  SDL_MinimizeWindow(gWin.window);
 }
 
 bool RaiseMainWindow() {

@@ -14,10 +14,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -61,11 +63,13 @@ bool gCountsWritten = false;  // at exit: from then on every error is written
 constexpr int64_t kHoldMillis = 500;
 struct HeldLine {
   int64_t at;  // when the error was read, in ms of the monotonic clock
-  // An error that names one of the game's windows as gone: only the display's end (or a
-  // hostile client) destroys them, so the line waits for the end of the program, written at
-  // exit.
-  bool untilEnd;
-  char text[320];
+  // The game's window whose event SDL was handling when the error came (0 for none): the line
+  // is dropped if that window turns out to have been destroyed by another client meanwhile, and
+  // only a line that is written counts for its kind.
+  unsigned long window;
+  ErrorKind* kind;
+  bool last;       // the last line of its kind to be written: it says so
+  char text[288];  // "X error (the program goes on): KIND, resource ID, serial N"
 };
 HeldLine gHeld[32];  // room for three lines (kShownOfEachKind) of ten kinds
 int gHeldCount = 0;
@@ -82,10 +86,73 @@ bool IsGameWindow(unsigned long id) {
   return false;
 }
 
+// The X ids of the game's windows that another client destroyed (their DestroyNotify came to
+// SDL's connection), newest last, 0 for a free slot. Kept after the game lets go of them: the
+// requests it still sends on them (its own destroy among them) fail, and say nothing.
+std::atomic<unsigned long> gDestroyedWindows[8];
+std::atomic<unsigned> gDestroyedCount{0};
+
+bool IsDestroyedWindow(unsigned long id) {
+  if (id == 0) return false;
+  for (const auto& slot : gDestroyedWindows)
+    if (slot.load() == id) return true;
+  return false;
+}
+
+void MarkDestroyed(unsigned long id) {
+  if (IsDestroyedWindow(id)) return;
+  gDestroyedWindows[gDestroyedCount++ % std::size(gDestroyedWindows)].store(id);
+}
+
+// Whether an error only says that a window of the game's is gone. Only the display's end, or
+// another client, destroys such a window while the game holds it: a request naming it then
+// fails (BadWindow, or BadDrawable for a picture put into it) with nothing the player or a
+// maintainer could do. Where the display ends its one line says so; where another client
+// destroyed the window the game says that in its own line (see XWindowDestroyed). The errors
+// are dropped, neither written nor counted.
+bool NamesAGoneWindow(const XErrorEvent& error) {
+  if (IsDestroyedWindow(error.resourceid)) return true;
+  return (error.error_code == BadWindow || error.error_code == BadDrawable) &&
+         IsGameWindow(error.resourceid);
+}
+
+// The game's window whose event SDL is handling now, on its connection, from the serial of its
+// first request for it: SDL's event filter (the game's thread) opens it as SDL takes the event,
+// and closes it at SDL's next event or the game's next pass. Where the window has been destroyed
+// by then, SDL's requests for it fail, and so may others that name what it read from the
+// failed ones (the garbage of a window's parent, say): those errors say only that the window is
+// gone. Under gMutex.
+struct Handling {
+  Display* display = nullptr;
+  unsigned long window = 0;
+  unsigned long first = 0;
+};
+Handling gHandling;
+
 int64_t MonotonicMillis() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Writes a held line, unless SDL's handling of an event of a window that another client has
+// since destroyed caused its error; such a line counts for its kind only now. Called with gMutex
+// held.
+void WriteLineLocked(HeldLine& held) {
+  if (held.window != 0) {
+    if (IsDestroyedWindow(held.window)) return;
+    ErrorKind& kind = *held.kind;
+    if (kind.shown >= kShownOfEachKind && !gCountsWritten) {
+      ++kind.hidden;
+      return;
+    }
+    ++kind.shown;
+    held.last = kind.shown == kShownOfEachKind && !gCountsWritten;
+  }
+  char line[352];
+  std::snprintf(line, sizeof line, "%s%s\n", held.text,
+                held.last ? "; later ones of this kind are only counted" : "");
+  std::fputs(line, stderr);
 }
 
 // Writes the held lines read at least kHoldMillis ago (all of them when `all`), oldest first.
@@ -94,8 +161,8 @@ void WriteHeldLocked(bool all) {
   const int64_t now = MonotonicMillis();
   int kept = 0;
   for (int i = 0; i < gHeldCount; ++i) {
-    if (all || (!gHeld[i].untilEnd && now - gHeld[i].at >= kHoldMillis)) {
-      std::fputs(gHeld[i].text, stderr);
+    if (all || now - gHeld[i].at >= kHoldMillis) {
+      WriteLineLocked(gHeld[i]);
     } else {
       gHeld[kept++] = gHeld[i];
     }
@@ -145,6 +212,7 @@ ErrorKind& KindOf(const XErrorEvent& error, const char* text) {
 // and the server reading that request (another client's, or our own box closed a moment ago),
 // which says nothing about the program's state.
 int OnXError(Display* display, XErrorEvent* error) {
+  unsigned long window = 0;  // the game's window whose event SDL is handling, if it caused this
   {
     std::lock_guard<std::mutex> lock(gMutex);
     for (Trap* trap = gTraps; trap; trap = trap->next) {
@@ -153,45 +221,46 @@ int OnXError(Display* display, XErrorEvent* error) {
         return 0;
       }
     }
+    if (NamesAGoneWindow(*error)) {
+      // It is: so may be those of SDL's requests for it that came before this one.
+      MarkDestroyed(error->resourceid);
+      return 0;
+    }
+    if (gHandling.window != 0 && gHandling.display == display && error->serial >= gHandling.first) {
+      if (IsDestroyedWindow(gHandling.window)) return 0;
+      window = gHandling.window;
+    }
   }
   char text[192];
   DescribeKind(display, *error, text, sizeof text);
-  bool show, last;
-  {
-    std::lock_guard<std::mutex> lock(gMutex);
-    ErrorKind& kind = KindOf(*error, text);
-    show = kind.shown < kShownOfEachKind || gCountsWritten;
-    if (show) {
-      ++kind.shown;
-    } else {
+  std::lock_guard<std::mutex> lock(gMutex);
+  ErrorKind& kind = KindOf(*error, text);
+  bool last = false;
+  if (window == 0) {
+    // Counted now; one that SDL's handling of a window's event caused is counted when written.
+    if (kind.shown >= kShownOfEachKind && !gCountsWritten) {
       ++kind.hidden;
+      return 0;
     }
+    ++kind.shown;
     last = kind.shown == kShownOfEachKind && !gCountsWritten;
   }
-  if (show) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    WriteHeldLocked(gCountsWritten);
-    if (gHeldCount == static_cast<int>(sizeof gHeld / sizeof gHeld[0])) {
-      // The oldest goes out early rather than be lost: of the lines held only the half second
-      // if there is one, since those would come out soon anyway.
-      int oldest = 0;
-      while (oldest < gHeldCount && gHeld[oldest].untilEnd) ++oldest;
-      if (oldest == gHeldCount) oldest = 0;
-      std::fputs(gHeld[oldest].text, stderr);
-      std::memmove(gHeld + oldest, gHeld + oldest + 1,
-                   sizeof gHeld[0] * static_cast<size_t>(--gHeldCount - oldest));
-    }
-    HeldLine& held = gHeld[gHeldCount++];
-    held.at = MonotonicMillis();
-    held.untilEnd = IsGameWindow(error->resourceid) &&
-                    (error->error_code == BadWindow || error->error_code == BadDrawable);
-    std::snprintf(held.text, sizeof held.text,
-                  "X error (the program goes on): %s, resource 0x%lx, serial %lu%s\n", text,
-                  error->resourceid, error->serial,
-                  last ? "; later ones of this kind are only counted" : "");
-    gAnyHeld.store(true);
-    if (gCountsWritten) WriteHeldLocked(true);
+  WriteHeldLocked(gCountsWritten);
+  if (gHeldCount == static_cast<int>(std::size(gHeld))) {
+    // The oldest goes out early rather than be lost: it would come out soon anyway.
+    WriteLineLocked(gHeld[0]);
+    std::memmove(gHeld, gHeld + 1, sizeof gHeld[0] * static_cast<size_t>(--gHeldCount));
   }
+  HeldLine& held = gHeld[gHeldCount++];
+  held.at = MonotonicMillis();
+  held.window = window;
+  held.kind = &kind;
+  held.last = last;
+  std::snprintf(held.text, sizeof held.text,
+                "X error (the program goes on): %s, resource 0x%lx, serial %lu", text,
+                error->resourceid, error->serial);
+  gAnyHeld.store(true);
+  if (gCountsWritten) WriteHeldLocked(true);
   return 0;
 }
 
@@ -497,19 +566,100 @@ void NoteGameWindow(SDL_Window* window) {
   }
 }
 
-void ForgetGameWindow(SDL_Window* window) {
-  const unsigned long id = XIdOf(window);
-  if (id == 0) return;
+namespace {
+
+// SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
+// SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
+// game nothing of a window that another client destroyed; the DestroyNotify of one of the
+// game's windows is noted here.
+int NoteDestroyedWindows(void*, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* message = event->syswm.msg;
+  if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& x = message->msg.x11.event;
+  std::lock_guard<std::mutex> lock(gMutex);
+  if (x.type == DestroyNotify && IsGameWindow(x.xdestroywindow.window))
+    MarkDestroyed(x.xdestroywindow.window);
+  gHandling = Handling{};
+  if (x.xany.display && (IsGameWindow(x.xany.window) || IsDestroyedWindow(x.xany.window)))
+    gHandling = Handling{x.xany.display, x.xany.window, NextRequest(x.xany.display)};
+  return 0;
+}
+
+}  // namespace
+
+void WatchWindowsDestroyed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  SDL_SetEventFilter(NoteDestroyedWindows, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool XWindowDestroyed(SDL_Window* window) {
+  return gDestroyedCount.load() != 0 && IsDestroyedWindow(XIdOf(window));
+}
+
+void XDisplayRoundTrip(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (OnX11(window, &info)) XSync(info.info.x11.display, False);
+}
+
+void DestroyGameWindow(SDL_Window* window) {
+  if (!window) return;
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) {
+    SDL_DestroyWindow(window);
+    return;
+  }
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  // SDL hides a window it takes for shown before it destroys it, and then waits for the
+  // server's UnmapNotify with no limit. For a window that another client destroyed that never
+  // comes: the one the destroy made may have been read already, and a property change read after
+  // it makes SDL take the window for shown again (its state can no longer be read). So an
+  // UnmapNotify of the window is put at the head of the connection's queue: SDL's wait takes it
+  // at once. Where SDL waits for nothing (the window was not shown) it stays in the queue, and
+  // SDL's next look at its events passes over it, as over every event of a window it no longer
+  // has.
+  XEvent unmap{};
+  unmap.xunmap.type = UnmapNotify;
+  unmap.xunmap.send_event = True;
+  unmap.xunmap.display = display;
+  unmap.xunmap.event = xwindow;
+  unmap.xunmap.window = xwindow;
+  XPutBackEvent(display, &unmap);
+  // The window stays the game's until the server has answered every request of the destroy:
+  // where another client destroyed it a moment before, their errors say only that.
+  {
+    XRequestsFor requests(window);
+    SDL_DestroyWindow(window);
+    XSync(display, False);
+  }
   for (auto& slot : gGameWindows) {
-    unsigned long noted = id;
+    unsigned long noted = xwindow;
     slot.compare_exchange_strong(noted, 0);
   }
 }
 
-void WriteHeldXErrors(bool all) {
-  if (!gAnyHeld.load()) return;
+XRequestsFor::XRequestsFor(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return;
   std::lock_guard<std::mutex> lock(gMutex);
-  WriteHeldLocked(all);
+  gHandling =
+      Handling{info.info.x11.display, info.info.x11.window, NextRequest(info.info.x11.display)};
+  open_ = true;
+}
+
+XRequestsFor::~XRequestsFor() {
+  if (!open_) return;
+  std::lock_guard<std::mutex> lock(gMutex);
+  gHandling = Handling{};
+}
+
+void WriteHeldXErrors(bool all) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gHandling = Handling{};  // SDL handles no event between the game's passes
+  if (gAnyHeld.load()) WriteHeldLocked(all);
 }
 
 int CatchXErrors(Display* display, const std::function<void()>& requests) {

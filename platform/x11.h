@@ -36,17 +36,43 @@ void KeepXErrorsQuiet();
 // The error lines are written half a second after their error came in, so that the errors of
 // requests that fail because the display is going away (our windows destroyed first) never
 // come before the one line of its end. Writes the lines held that long (all of them when
-// `all`); called at every pass of the game's event loop and of a box's, and at exit.
+// `all`); called at every pass of the game's event loop and of a box's, and at exit. A pass
+// also ends the requests counted as SDL's handling of a destroyed window's event (see x11.cpp).
 void WriteHeldXErrors(bool all = false);
-// A window of the game's own: its main window, or a box's. From now until ForgetGameWindow
-// (called before the game destroys it itself), errors that name it as gone (BadWindow,
-// BadDrawable) are held until the program ends, written at exit: only the display's end, or
-// another client bent on it, destroys it, and at the display's end they are dropped with the
-// process however long the server takes to end after the window went (a compositor's window
-// manager that is ending destroys every window's frame, and the windows in them, before its
-// X server ends). Errors naming any other resource are held only the half second.
+// A window of the game's own: its main window, or a box's. From now until DestroyGameWindow,
+// errors that name it as gone (BadWindow, BadDrawable) are dropped, neither written nor
+// counted: only the display's end, or another client, destroys it, and each of those is told in
+// a line of its own.
 void NoteGameWindow(SDL_Window* window);
-void ForgetGameWindow(SDL_Window* window);
+// From now on a game window (see NoteGameWindow) that another client destroys is noted, and
+// every error that names it later is dropped too. Call it after every start of SDL's video
+// system; it does nothing on a video driver other than X11's. It takes SDL's event filter.
+void WatchWindowsDestroyed();
+// Whether another client destroyed the window (SDL does not say so): its events are read as
+// SDL's are, at the game's pumps and a box's.
+bool XWindowDestroyed(SDL_Window* window);
+// While one lives, the errors of the requests SDL sends for the window (from this thread) are
+// taken as its own: dropped where the window turns out to have been destroyed by another client
+// (SDL reads garbage from requests that fail on a gone window, and names it in further ones).
+// Around SDL's calls that act on a game window outside its event handling, which is covered
+// already.
+class XRequestsFor {
+ public:
+  explicit XRequestsFor(SDL_Window* window);
+  ~XRequestsFor();
+  XRequestsFor(const XRequestsFor&) = delete;
+  XRequestsFor& operator=(const XRequestsFor&) = delete;
+
+ private:
+  bool open_ = false;
+};
+// Waits for the X server to have handled every request so far on the window's connection (a
+// round trip). Where the server has gone, the program ends there with the display's line.
+void XDisplayRoundTrip(SDL_Window* window);
+// Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
+// another client has destroyed already: SDL's own destroy would wait for ever there (see
+// x11.cpp).
+void DestroyGameWindow(SDL_Window* window);
 // A connection of a thread of our own whose loss must not end the process: from now until
 // ForgetOwnXConnection, when it breaks *lost is set and Xlib's calls on it return at once. Its
 // loss may come alone (another client killed it: xkill) while SDL's connection lives on. Xlib

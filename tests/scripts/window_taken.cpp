@@ -1,0 +1,87 @@
+// Put before SDL (LD_PRELOAD) by xvfb_window_taken.sh: another program destroys a window of the
+// game's at the very moment the game destroys it itself, and SDL meets it as it meets a window
+// that another program destroyed a while before. That is how SDL comes to wait with no end:
+// - the server's word of the window's unmapping was read already (it is taken out of the
+//   game's queue here, as SDL's event pump takes it), and a property change read after it made
+//   SDL take the window for shown again (its state can no longer be read);
+// - SDL asks whether the window is mapped, and where the window is gone reads a structure the
+//   failed request left unwritten: whatever its stack held (here: mapped, every time);
+// - so it unmaps the window, and waits for its UnmapNotify, which never comes.
+// Acts on every SDL_DestroyWindow of a window that still exists, when TAKE_WINDOW_LOG names a
+// file: it writes the X window's id there, one line each.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<Window> gTaken{None};  // the window destroyed last
+
+// Whether the window is `top` or one of its descendants. Asks only for the tree, which names
+// living windows alone: no request here can fail.
+bool InTree(Display* display, Window top, Window window) {
+  if (top == window) return true;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, top, &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned int i = 0; i < count && !found; ++i) found = InTree(display, children[i], window);
+  if (children) XFree(children);
+  return found;
+}
+
+// The server's own UnmapNotify of the window (not one that a client sent).
+Bool ServerUnmapOf(Display*, XEvent* event, XPointer window) {
+  return event->type == UnmapNotify && !event->xunmap.send_event &&
+         event->xunmap.window == *reinterpret_cast<Window*>(window);
+}
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" void SDL_DestroyWindow(SDL_Window* window) {
+  using Destroy = void (*)(SDL_Window*);
+  static const Destroy destroy = Next<Destroy>("SDL_DestroyWindow");
+  const char* log = std::getenv("TAKE_WINDOW_LOG");
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (log && window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    Display* display = info.info.x11.display;
+    Window xwindow = info.info.x11.window;
+    Display* other = XOpenDisplay(DisplayString(display));
+    if (other && InTree(other, DefaultRootWindow(other), xwindow)) {
+      XDestroyWindow(other, xwindow);
+      XSync(other, False);
+      XSync(display, False);  // the events the destroy made are in the game's queue now
+      XEvent taken;
+      while (XCheckIfEvent(display, &taken, ServerUnmapOf, reinterpret_cast<XPointer>(&xwindow))) {
+      }
+      gTaken.store(xwindow);
+      if (FILE* file = std::fopen(log, "a")) {
+        std::fprintf(file, "0x%lx\n", xwindow);
+        std::fclose(file);
+      }
+    }
+    if (other) XCloseDisplay(other);
+  }
+  destroy(window);
+}
+
+extern "C" Status XGetWindowAttributes(Display* display, Window window,
+                                       XWindowAttributes* attributes) {
+  using Get = Status (*)(Display*, Window, XWindowAttributes*);
+  static const Get get = Next<Get>("XGetWindowAttributes");
+  const Status status = get(display, window, attributes);
+  if (!status && window != None && window == gTaken.load()) attributes->map_state = IsViewable;
+  return status;
+}

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Another program takes the game's windows away (destroys them, as `xdotool windowclose` does),
+# on a virtual X display with no window manager or under the one named:
+# 1. The game's window, while it plays: the game ends by itself within seconds, with 0, with
+#    its one line saying so and no X error line about the window.
+# 2. Its lock let go, a new copy starts and shows its window. SIGTERM ends it, its window
+#    destroyed by another program at the moment the game destroys it (window_taken, put before
+#    SDL): SDL would wait there for ever for the window's unmapping.
+# 3. The error box of a copy with one picture missing: it counts as closed, the game goes on
+#    and shows its window; SIGTERM then ends it, the game's window taken at its destroy again.
+# Every end must come within a bound that catches a hang without failing on a slow start.
+# Arguments: program, window_taken, screen_probe, window manager ("none" or its command).
+set -u
+bin="$1"
+shim="$2"
+probe="$3"
+manager="$4"
+. "$(dirname "$0")/xvfb_lib.sh"
+prepare_real_display
+[ "$manager" = none ] || need_tools "$manager"
+# The box must show: CI=true would keep it on stderr only.
+unset CI
+# window_taken is put before the sanitizers' runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+work=$(mktemp -d)
+manager_pid="" pid=""
+trap 'kill $pid $manager_pid 2>/dev/null; [ -z "$manager_pid" ] || wait $manager_pid 2>/dev/null
+  stop_xvfb; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+start_xvfb 1024x768
+if [ "$manager" != none ]; then
+  "$manager" >/dev/null 2>&1 & manager_pid=$!
+  wait_for 30 "$probe" managed || { echo "$manager did not start"; exit 1; }
+fi
+name="Stellar Vanguard"
+program=$(basename "$bin")
+line="$program: its window was destroyed by another program; the game ends"
+
+fail() { echo "$manager: $1"; exit 1; }
+map_state_is() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2"; }
+# The game's window, once it is on the screen, in $win.
+shown_window() {
+  win=$(find_window "$name" 90) || fail "$1: the game's window did not appear"
+  wait_for 30 map_state_is "$win" IsViewable || fail "$1: the game's window was not shown"
+}
+# No X error line in the given stderr: every error there named a window that was gone.
+no_x_errors() {
+  ! grep -q "^X error" "$1" || fail "$2: X error lines: $(grep "^X error" "$1")"
+}
+# SIGTERM while window_taken destroys the game's window at its destroy: the game must end with 0.
+end_with_window_taken() {
+  local case="$1" err="$2" code
+  kill -TERM $pid
+  wait_exit $pid 60
+  code=$?
+  [ $code -ne 124 ] || fail "$case: the game did not end after SIGTERM (SDL waits for the unmap)"
+  [ $code -eq 0 ] || fail "$case: the game ended with $code after SIGTERM: $(cat "$err")"
+  grep -qx "$win" "$work/taken" ||
+    fail "$case: the game's window $win was not taken at its destroy ($(cat "$work/taken"))"
+  no_x_errors "$err" "$case"
+  : >"$work/taken"
+}
+
+# 1. The game's window destroyed while the game plays.
+"$bin" 2>"$work/err1" & pid=$!
+shown_window "destroyed"
+xdotool windowclose "$win"
+wait_exit $pid 60
+code=$?
+[ $code -ne 124 ] || fail "destroyed: the game went on without its window"
+[ $code -eq 0 ] || fail "destroyed: the game ended with $code: $(cat "$work/err1")"
+grep -qxF "$line" "$work/err1" || fail "destroyed: no line says why: $(cat "$work/err1")"
+no_x_errors "$work/err1" "destroyed"
+echo "$manager: the game's window destroyed: the game ended with 0 and its line"
+
+# 2. A new copy (the lock was let go of), ended by SIGTERM with its window taken at the hide.
+: >"$work/taken"
+env LD_PRELOAD="$shim" TAKE_WINDOW_LOG="$work/taken" "$bin" 2>"$work/err2" & pid=$!
+shown_window "new copy"
+end_with_window_taken "new copy" "$work/err2"
+echo "$manager: a new copy started; SIGTERM ended it with 0, its window taken at its destroy"
+
+# 3. The error box destroyed: the game goes on, and ends on SIGTERM.
+game_folder "$bin" "$work/game" one-missing
+env LD_PRELOAD="$shim" TAKE_WINDOW_LOG="$work/taken" "$work/game/$program" 2>"$work/err3" &
+pid=$!
+box=$(find_window "エラー発生" 90) || fail "box: no error box appeared"
+wait_for 30 map_state_is "$box" IsViewable || fail "box: the error box was not shown"
+xdotool windowclose "$box"
+shown_window "box"
+# The game plays again: its window was there before the box, standing still while it waited,
+# and the place the box left may be drawn again once; the game's picture goes on changing.
+keeps_moving() { screen_moves && screen_moves && screen_moves; }
+wait_for 60 keeps_moving || fail "box: the game did not go on after its box was destroyed"
+wait_for 30 sh -c "[ -z \"\$(LC_ALL=C.UTF-8 xwininfo -root -tree | grep -F '\"エラー発生\": (')\" ]" ||
+  fail "box: the error box is still there"
+ended $pid && fail "box: the game ended after the box was destroyed: $(cat "$work/err3")"
+end_with_window_taken "box" "$work/err3"
+echo "$manager: the error box destroyed counted as closed; the game went on; SIGTERM ended it"
