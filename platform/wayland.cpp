@@ -117,8 +117,9 @@ void RunWatch(CompositorWatch* w) {
 }
 
 // Whether the compositor answers on our connection within the bound: false when the connection
-// ended first. A compositor that does not answer in time counts as there.
-bool CompositorAnswers(wl_display* display, int boundMs) {
+// ended first. A compositor that does not answer in time counts as there; *answered (where
+// given) says whether the answer came, and with it every event sent before it.
+bool CompositorAnswers(wl_display* display, int boundMs, bool* answered = nullptr) {
   bool done = false;
   static const wl_callback_listener listener = {
       [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
@@ -137,6 +138,7 @@ bool CompositorAnswers(wl_display* display, int boundMs) {
     if (ready > 0) there = wl_display_dispatch(display) >= 0;
   }
   wl_callback_destroy(callback);
+  if (answered) *answered = done;
   return there;
 }
 
@@ -154,6 +156,33 @@ void NoteWaylandDisplayName() {
     if (end && *end == '\0' && fd >= 0 && fd < 65536) gInheritedSocket = static_cast<int>(fd);
   } else if (display && *display) gName = display;
   else gName = "wayland-0";
+}
+
+bool WaylandSeatMissing(std::string* reason) {
+  // SDL's connection takes the inherited socket: a second one can reach nothing.
+  if (gInheritedSocket >= 0) return false;
+  wl_display* display = wl_display_connect(nullptr);  // the same environment as SDL's
+  if (!display) return false;
+  // The registry lists every global at once, before the answer to a request made after it: as
+  // SDL's start reads them, in its first round trip.
+  bool seat = false;
+  static const wl_registry_listener listener = {
+      [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+        if (std::strcmp(interface, "wl_seat") == 0) *static_cast<bool*>(data) = true;
+      },
+      [](void*, wl_registry*, uint32_t) {}};
+  bool answered = false;
+  wl_registry* registry = wl_display_get_registry(display);
+  if (registry) {
+    wl_registry_add_listener(registry, &listener, &seat);
+    CompositorAnswers(display, 10000, &answered);
+    wl_registry_destroy(registry);
+  }
+  wl_display_disconnect(display);
+  if (!answered || seat) return false;
+  *reason = "the Wayland display \"" + gName +
+            "\" has no keyboard or pointer (its compositor offers no seat)";
+  return true;
 }
 
 void WatchWaylandDisplay(SDL_Window* window) {
@@ -243,19 +272,47 @@ bool CompositorRefuses(const sockaddr_un& address) {
   return refused;
 }
 
+// Writes "PROGRAM: a display is needed to play: the video system did not start: SDL crashed on
+// the Wayland display "NAME"" and ends the program with exit code 1, as the display's line does:
+// with calls a signal handler may make, and nothing run at the exit. A lock held goes with it.
+[[noreturn]] void EndForCrashedStart() {
+  char line[512];
+  size_t used = 0;
+  const char* const parts[] = {program_invocation_short_name,
+                               ": a display is needed to play: the video system did not start: "
+                               "SDL crashed on the Wayland display \"",
+                               gName.c_str(), "\"\n"};
+  for (const char* part : parts) {
+    const size_t length = std::strlen(part);
+    const size_t taken = length < sizeof line - 1 - used ? length : sizeof line - 1 - used;
+    std::memcpy(line + used, part, taken);
+    used += taken;
+  }
+  line[used - 1] = '\n';  // a name too long for the line still ends it with its newline
+  for (size_t written = 0; written < used;) {
+    const ssize_t n = write(STDERR_FILENO, line + written, used - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  _exit(1);
+}
+
 // A crash while the guard lives: where the compositor no longer takes connections, or the
 // watched connection was hung up (or is within a tenth of a second: the compositor's sockets
 // close one after another as it ends), it came of the compositor's end and the program ends with
-// the display's line; otherwise the handler there was before is put back, and the fault, met
-// again on return, is its own. The refusal is asked first: a compositor that has stopped
-// listening may yet hold our connection open a while, as its end goes on. A SIGSEGV that no
-// fault raised (another process's kill, a raise) is not met again on return: it is sent anew,
-// and reaches the handler put back once this one returns (the signal is blocked until then).
+// the display's line. The refusal is asked first: a compositor that has stopped listening may
+// yet hold our connection open a while, as its end goes on. A fault with the compositor there is
+// SDL's own start failing on it: the program ends with a line that says so. Otherwise the
+// handler there was before is put back: a SIGSEGV that no fault raised (another process's kill,
+// a raise) is sent anew, and reaches that handler once this one returns (the signal is blocked
+// until then).
 void OnCrash(int, siginfo_t* info, void*) {
   const int saved = errno;
   const int socket = gCrashSocket.load();
   if (socket >= 0 && (CompositorRefuses(gCrashAddress) || HungUp(socket, 100)))
     EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
+  if (socket >= 0 && info->si_code > 0) EndForCrashedStart();
   sigaction(SIGSEGV, &gCrashPrevious, nullptr);
   if (info->si_code <= 0) raise(SIGSEGV);
   errno = saved;

@@ -8,6 +8,8 @@
 // apart, and a lost display ends the program with one line naming it and exit code 1 (see
 // platform/display_lost.h). Elsewhere (X11) the calls do nothing.
 
+#include <string>
+
 struct SDL_Window;
 
 namespace pf {
@@ -24,6 +26,15 @@ void NoteWaylandDisplayName();
 // its video calls, which all stay on the game's thread. A player's quit passes unchanged. Call
 // it for every window made: the first one on Wayland starts the watch.
 void WatchWaylandDisplay(SDL_Window* window);
+
+// SDL's Wayland start (SDL 2.26, Debian 12's) crashes where the compositor offers no seat (no
+// keyboard or pointer, as weston's headless back end): it sets up the pointer of a seat it never
+// made, a write through a null pointer. So before that start the compositor's registry is asked
+// on a connection of its own, closed at once. True where the compositor answered without a seat;
+// *reason then names the display and what it lacks. False where it offers one, or where it
+// cannot be asked (no compositor listens, an inherited socket, no answer within ten seconds):
+// SDL's start then says what it finds. Call it after NoteWaylandDisplayName.
+bool WaylandSeatMissing(std::string* reason);
 
 // Some of SDL's calls wait for the compositor in a loop that ignores a broken connection: a
 // window's first configure when it is shown (made shown, a box, full screen). Should the
@@ -43,11 +54,14 @@ void PrepareCompositorWatch(bool waylandLikely);
 
 // SDL's Wayland start crashes (a write through a null pointer) where the compositor's end meets
 // its very first requests, before the watch's thread, woken by the same end, has written the
-// line. While a guard lives (around SDL's video start, after PrepareCompositorWatch), a crash
-// with the compositor gone (its socket refuses a new connection, or the watched connection is
-// hung up) ends the program with the display's line instead; any other crash goes on to the
-// handler there was before. Without a watched connection it does nothing. Only the game's
-// thread makes one.
+// line. It crashes too on a compositor without a seat that could not be asked first (an
+// inherited socket). While a guard lives (around SDL's video start, after
+// PrepareCompositorWatch), a crash with the compositor gone (its socket refuses a new
+// connection, or the watched connection is hung up) ends the program with the display's line
+// instead. A crash with the compositor there ends it with one line of its own, exit code 1:
+// "PROGRAM: a display is needed to play: the video system did not start: SDL crashed on the
+// Wayland display "NAME"". A SIGSEGV that another process sent goes on to the handler there was
+// before. Without a watched connection it does nothing. Only the game's thread makes one.
 class CompositorCrashGuard {
  public:
   CompositorCrashGuard();

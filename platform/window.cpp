@@ -264,35 +264,58 @@ bool WaylandReachable() {
   return (socket && *socket) || (display && display[0] == '/') || (runtime && runtime[0] == '/');
 }
 
+// Why the last start of the video system was refused before SDL's (empty: it was not).
+std::string gVideoRefused;
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  gVideoRefused.clear();
+  NoteWaylandDisplayName();
   // Without a runtime folder (a root shell, su, a container) the Wayland library writes an
   // error line of its own when SDL tries that driver, before the game's one line about the
   // display: SDL then tries every driver but that one, unless the user chose the drivers.
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  const bool skipWayland = !(chosen && *chosen) && !WaylandReachable();
-  if (skipWayland) {
-    std::string drivers;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-      const char* name = SDL_GetVideoDriver(i);
-      if (!name || std::strcmp(name, "wayland") == 0) continue;
-      drivers += drivers.empty() ? name : std::string(",") + name;
+  const bool userChose = chosen && *chosen;
+  bool skipWayland = !userChose && !WaylandReachable();
+  // SDL tries X first where there is an X display, unless Wayland is asked for first.
+  const char* x11 = std::getenv("DISPLAY");
+  const bool waylandFirst = userChose && std::strncmp(chosen, "wayland", 7) == 0;
+  const bool waylandLikely = !(x11 && *x11) || waylandFirst;
+  // SDL's Wayland start crashes on a compositor without a seat. Where SDL would come to Wayland
+  // first (no X display, or Wayland asked for first), the game says so and ends; where X comes
+  // first, SDL tries X and every other driver, but not that start.
+  if (!skipWayland && WaylandReachable() && (!userChose || std::strstr(chosen, "wayland")) &&
+      WaylandSeatMissing(&gVideoRefused)) {
+    if (waylandLikely) {
+      SDL_SetError("%s", gVideoRefused.c_str());
+      return false;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    gVideoRefused.clear();
+    skipWayland = true;
+  }
+  if (skipWayland) {
+    // The user's own list, where there is one, wins over an ordinary hint: this one overrides it.
+    std::string all = userChose ? chosen : "";
+    for (int i = 0; !userChose && i < SDL_GetNumVideoDrivers(); ++i)
+      all += std::string(",") + SDL_GetVideoDriver(i);
+    std::string drivers;
+    for (size_t at = 0; at <= all.size();) {
+      const size_t end = std::min(all.find(',', at), all.size());
+      const std::string name = all.substr(at, end - at);
+      at = end + 1;
+      if (!name.empty() && name != "wayland") drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   // On Wayland SDL draws no title bars itself but through libdecor, whose frames go on sending
   // SDL events for a window after another one (a box) has come and gone, into memory SDL has
   // freed: the program crashes at a click. So the windows go without it; a compositor that
   // decorates windows itself still gives them a title bar. A user's own setting is kept.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
-  NoteWaylandDisplayName();
   // SDL's X11 driver opens its connection as the video starts: a server that ends meanwhile
   // must meet our handlers already (Xlib's default writes two lines of its own and exits).
   KeepXErrorsQuiet();
-  // SDL tries X first where there is an X display, unless Wayland is asked for first.
-  const char* x11 = std::getenv("DISPLAY");
-  const bool waylandFirst = chosen && std::strncmp(chosen, "wayland", 7) == 0;
-  PrepareCompositorWatch(!skipWayland && (!(x11 && *x11) || waylandFirst));
+  PrepareCompositorWatch(!skipWayland && waylandLikely);
   bool ok;
   {
     CompositorWait waiting;
@@ -326,7 +349,9 @@ bool ScreenShowsTheColours(std::string* reason) {
 bool DisplayReachable(std::string* reason) {
   if (IsHeadless()) return true;
   if (!InitVideo()) {
-    *reason = std::string("the video system did not start: ") + SDL_GetError();
+    *reason = gVideoRefused.empty()
+                  ? std::string("the video system did not start: ") + SDL_GetError()
+                  : gVideoRefused;
     return false;
   }
   // SDL falls back to drivers that show nothing when no display answers.

@@ -55,6 +55,24 @@ start_weston() {
   WESTON_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$WESTON_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
 }
 
+# Starts weston on its headless back end, drawn by the processor: one output and no seat (no
+# keyboard, no pointer), no X server needed. Otherwise as start_weston (its runtime folder,
+# XDG_RUNTIME_DIR and WAYLAND_DISPLAY exported, WESTON_ENV, stop_weston); it has started once it
+# answers a client and lists its output. Skips the test when weston is not installed.
+start_headless_weston() {
+  need_tools weston weston-info
+  WESTON_RUNTIME=$(mktemp -d)
+  chmod 0700 "$WESTON_RUNTIME"
+  export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=wayland-test
+  : >"$WESTON_RUNTIME/weston.ini"
+  weston --config="$WESTON_RUNTIME/weston.ini" --backend=headless-backend.so --use-pixman \
+    --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$WESTON_RUNTIME/log" 2>&1 &
+  WESTON_PID=$!
+  wait_for 60 sh -c "weston-info 2>/dev/null | grep -q \"interface: 'wl_output'\"" ||
+    { echo "weston did not start: $(tail -5 "$WESTON_RUNTIME/log")"; exit 1; }
+  WESTON_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$WESTON_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
+}
+
 stop_weston() {
   [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   [ -n "$WESTON_RUNTIME" ] && rm -rf "$WESTON_RUNTIME"
