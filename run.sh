@@ -4,13 +4,15 @@
 #   ./run.sh std    the 800 x 600 full-screen program (shooter_std)
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/install-deps.sh
 program=shooter_wide
 case "${1:-wide}" in
   wide) program=shooter_wide ;;
   std) program=shooter_std ;;
   *) echo "usage: ./run.sh [wide|std]" >&2; exit 2 ;;
 esac
+# A build folder left by another user (root's first run, say) is named in one line.
+bash scripts/check-build-folder.sh run.sh build/release
+bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSHOOTER_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target "$program"
 exec "build/release/$program"

@@ -5,6 +5,8 @@
 # their own). Arguments go to the first ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
+# A build folder left by another user (root's first run, say) is named in one line.
+bash scripts/check-build-folder.sh test.sh build/test build/tsan
 bash scripts/install-deps.sh
 # Every source is in the .clang-format style and within 100 columns (scripts/format.sh fixes it).
 bash scripts/format.sh --check
