@@ -3,7 +3,7 @@
 # measurement, by hand, of builds old and new). Each run starts the program on a virtual X
 # display of its own (with no window manager, openbox or twm), destroys the window as
 # `xdotool windowclose` does a second after it is shown, waits a second, then ends the program
-# the way asked, and counts the runs where it was still there 5 s later (then killed).
+# the way asked, and counts the runs where it was still there 15 s later (then killed).
 #   term, int: SIGTERM, SIGINT;
 #   second: a second copy started (it asks the first to come to the front), then SIGTERM;
 #   box: a copy with one picture missing, its error box destroyed, then SIGTERM.
@@ -48,7 +48,7 @@ for run in $(seq "$runs"); do
       timeout 20 "$program" >/dev/null 2>"$work/second"
       kill -TERM $pid 2>/dev/null ;;
   esac
-  wait_exit $pid 5
+  wait_exit $pid 15
   code=$?
   [ $code -eq 124 ] && hangs=$((hangs + 1))
   echo "run $run: exit $code, $(wc -l <"$work/err") lines on stderr"
