@@ -4,12 +4,15 @@
 # shooter_std asks it for full screen rather than keeping its window from it). Openbox started
 # with the game met this by chance: it lost the request in its own start. Here it is certain.
 # The start must not wait for the map for ever. One case a run:
-#  signal SIG: once the window manager has refused the window, a second copy says that the
-#    first has no window to bring to the front; then SIG (TERM or INT) ends the first copy as
-#    a close does: exit code 0, nothing on stderr, its lock file left empty; a third copy then
-#    takes the lock (its own window is refused in turn) and SIGTERM ends it with 0;
-#  alone: left alone, the program asks again for its window (the window manager sees more than
-#    one request) and ends with one line and exit code 1; a second copy then takes the lock;
+#  signal SIG: once the window manager has refused the window, SIG (TERM or INT) ends the
+#    program as a close does: exit code 0, nothing on stderr, its lock file left empty; a
+#    second copy then takes the lock (its own window is refused in turn) and SIGTERM ends it
+#    with 0;
+#  alone: the request to come to the front that a second copy sends (SIGUSR1) is answered
+#    while the program waits: it has no window (the answer is read in the lock file, as a
+#    second copy reads it; a second copy's own start may outlast the wait on a busy machine).
+#    The program asks again for its window (the window manager sees more than one request)
+#    and ends with one line and exit code 1; a second copy then takes the lock;
 #  destroyed: another client destroys the refused window: the program ends with one line
 #    saying so and exit code 1;
 #  replaced: the window manager ends after its second request (the game asked again), and
@@ -66,16 +69,9 @@ wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not star
 
 case "$case" in
   signal)
+    # Sent at once: the program gives up waiting 10 s after its first request.
     start_refused "$work/first.err"
     first=$pid
-    "$bin" 2>"$work/second.err" & second=$!
-    pids="$pids $second"
-    wait_exit $second 60
-    code=$?
-    [ $code -eq 0 ] || fail "the second copy ended with $code: $(cat "$work/second.err")"
-    grep -qx "Stellar Vanguard is already running: it has no window to bring to the front, and this copy ends" \
-      "$work/second.err" || fail "the second copy says: $(cat "$work/second.err")"
-    ended $first && fail "the first copy ended before the signal: $(cat "$work/first.err")"
     kill -"$signal" $first
     wait_exit $first 60
     code=$?
@@ -85,7 +81,7 @@ case "$case" in
     for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
       [ -s "$lock" ] && fail "the lock file $lock holds: $(cat "$lock")"
     done
-    start_refused "$work/third.err"
+    start_refused "$work/second.err"
     end_by_term $pid
     echo "SIG$signal ended the program waiting for its window with 0; the lock was let go" ;;
 
@@ -93,6 +89,9 @@ case "$case" in
     start_refused "$work/first.err"
     first=$pid
     first_win=$win
+    kill -USR1 $first
+    wait_for 30 grep -qx "no-window 1" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "no answer to the request to come to the front: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
     wait_exit $first 120
     code=$?
     [ $code -ne 124 ] || fail "the program still waits for its window after two minutes"
