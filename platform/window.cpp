@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/instance_lock.h"
 #include "platform/pointer.h"
 #include "platform/present.h"
 #include "platform/raise.h"
@@ -23,6 +24,9 @@ namespace pf {
 namespace {
 
 constexpr WindowHandle kMainHandle = 1;
+// How long the window manager may take to show the window at the start: a slow one on a busy
+// machine takes well under a second.
+constexpr int kShowMillis = 10000;
 
 struct WindowState {
   bool headless = false;
@@ -483,6 +487,38 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     // The window the present kept (a renderer may have made it anew) is the one mapped.
     if (askedForFullScreen) AskFullScreenWhenMapped(gWin.window);
     if (!config.hidden) {
+      // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
+      // waits for the window manager with no limit (see XMapWithin).
+      const XMapWait mapped = XMapWithin(gWin.window, kShowMillis, [] {
+        // A second copy that asks meanwhile hears that this one has no window on the screen.
+        AnswerFrontRequests(gWin.window);
+        return CloseRequestPending();
+      });
+      if (mapped != XMapWait::Mapped && mapped != XMapWait::NotX11) {
+        waiting.Done();
+        StopPresent();
+        if (mapped == XMapWait::Stopped) {
+          // SIGTERM or SIGINT came first: the program ends as after a close, with its lock
+          // let go and no game played.
+          DestroyGameWindow(gWin.window);
+          gWin.window = nullptr;
+          ReleaseInstanceLock();
+          return 0;
+        }
+        if (mapped == XMapWait::NotShown) {
+          std::fprintf(stderr,
+                       "window: the window manager never showed the window (still not on the "
+                       "screen %d s after the game asked for it)\n",
+                       kShowMillis / 1000);
+        } else {
+          std::fprintf(stderr,
+                       "window: another program destroyed the window before it was shown\n");
+        }
+        DestroyGameWindow(gWin.window);
+        gWin.window = nullptr;
+        gWin.failed = true;
+        return 0;
+      }
       SDL_ShowWindow(gWin.window);
       PresentWindowExposed();  // black until the first picture
     }

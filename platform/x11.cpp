@@ -729,6 +729,35 @@ void XAskToShow(SDL_Window* window) {
   XFlush(display);
 }
 
+XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return XMapWait::NotX11;
+  if (stop()) return XMapWait::Stopped;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  constexpr int64_t kAskAgainMillis = 1000;
+  const int64_t start = MonotonicMillis();
+  int64_t asked = start;
+  XMapRaised(display, xwindow);
+  for (;;) {
+    // Read on SDL's connection, whose events (the map's among them) stay queued for SDL.
+    XWindowAttributes attributes{};
+    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, xwindow, &attributes); }))
+      return XMapWait::Gone;
+    if (attributes.map_state != IsUnmapped) return XMapWait::Mapped;
+    if (stop()) return XMapWait::Stopped;
+    const int64_t now = MonotonicMillis();
+    if (now - start >= boundMillis) return XMapWait::NotShown;
+    if (now - asked >= kAskAgainMillis) {
+      XMapRaised(display, xwindow);
+      XFlush(display);
+      asked = now;
+    }
+    const timespec pause{0, 20 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
 bool XTakeFront(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!OnX11(window, &info)) return false;

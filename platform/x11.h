@@ -113,6 +113,21 @@ bool XWindowViewable(SDL_Window* window);
 // as the window manager expects of a window leaving the iconic state (with none, that maps it).
 // SDL's own restore would wait for the map with no limit.
 void XAskToShow(SDL_Window* window);
+// Maps a hidden window of ours, as SDL's show would, and waits until it reads as mapped, at
+// most boundMillis. SDL's show maps the window and then waits for the map with no limit,
+// unless it already reads as mapped (also inside a frame not yet shown), as it does once this
+// returns Mapped. A window manager may take the request to map and never map the window: one
+// starting at that moment can lose it (openbox did). So the window is asked for again every
+// second, which one that has started meanwhile takes. It is looked at every 20 ms; `stop` is
+// called at each look, and the wait ends as soon as it returns true.
+enum class XMapWait {
+  Mapped,    // it reads as mapped
+  Stopped,   // `stop` said so first
+  NotShown,  // still unmapped after boundMillis
+  Gone,      // another client destroyed it
+  NotX11,    // not a window on X11: nothing was done
+};
+XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop);
 // Raises a window on the screen and gives it the keyboard focus (a window manager is asked
 // too); false when it is not on the screen (the error that says so is expected and caught).
 bool XTakeFront(SDL_Window* window);

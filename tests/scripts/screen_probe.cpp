@@ -72,6 +72,14 @@
 //     naming it. Writes "managing" once it manages the screen ("another manager runs" and exit
 //     1 where one does), "mapped 0xID" and "minimised 0xID" as it does so. Runs until it is
 //     killed (ten minutes at most).
+//   screen_probe mapless-wm [COUNT]
+//     a window manager that takes every request to map a window and never maps one: it writes
+//     "refused to map 0xID" for each. It keeps the desktop conventions and lists
+//     _NET_WM_STATE_FULLSCREEN, so a program takes it for one that carries out full screen.
+//     Writes "managing" once it manages the screen ("another manager runs" and exit 1 where
+//     one does). With COUNT, it ends after that many requests ("ended"), leaving the screen to
+//     whichever window manager comes next; else it runs until it is killed (ten minutes at
+//     most).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -705,6 +713,56 @@ int StubbornWindowManager() {
   return 0;
 }
 
+int MaplessWindowManager(int count) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetErrorHandler(OnManagerError);
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  if (gOtherManager) {
+    std::printf("another manager runs\n");
+    return 1;
+  }
+  // The conventions' check window, named on the root and on itself, and what is carried out.
+  const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+  const Atom supportingCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  for (Window w : {root, check})
+    XChangeProperty(display, w, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&check), 1);
+  const Atom supported[2] = {XInternAtom(display, "_NET_WM_STATE", False),
+                             XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
+  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
+  XSync(display, False);
+  std::printf("managing\n");
+  std::fflush(stdout);
+  int refused = 0;
+  const time_t end = std::time(nullptr) + 600;
+  while (std::time(nullptr) < end && (count == 0 || refused < count)) {
+    if (XPending(display) == 0) {
+      const timespec pause{0, 5000000};
+      nanosleep(&pause, nullptr);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& r = event.xconfigurerequest;
+      XWindowChanges changes{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+      XConfigureWindow(display, r.window, static_cast<unsigned>(r.value_mask), &changes);
+    } else if (event.type == MapRequest) {
+      ++refused;
+      std::printf("refused to map 0x%lx\n", event.xmaprequest.window);
+    }
+    XFlush(display);
+    std::fflush(stdout);
+  }
+  XCloseDisplay(display);
+  std::printf("ended\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -726,6 +784,8 @@ int main(int argc, char** argv) {
   if (command == "changes")
     return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);
   if (command == "stubborn-wm") return StubbornWindowManager();
+  if (command == "mapless-wm" && argc <= 3)
+    return MaplessWindowManager(argc == 3 ? std::atoi(argv[2]) : 0);
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# A window manager that takes the request to map the game's window and never maps it (the
+# probe's mapless-wm, which keeps the desktop conventions and lists full screen, so that
+# shooter_std asks it for full screen rather than keeping its window from it). Openbox started
+# with the game met this by chance: it lost the request in its own start. Here it is certain.
+# The start must not wait for the map for ever. One case a run:
+#  signal SIG: once the window manager has refused the window, SIG (TERM or INT) ends the
+#    program as a close does: exit code 0, nothing on stderr, its lock file left empty; a
+#    second copy then takes the lock (its own window is refused in turn) and SIGTERM ends it
+#    with 0;
+#  alone: the request to come to the front that a second copy sends (SIGUSR1) is answered
+#    while the program waits: it has no window (the answer is read in the lock file, as a
+#    second copy reads it; a second copy's own start may outlast the wait on a busy machine).
+#    The program asks again for its window (the window manager sees more than one request)
+#    and ends with one line and exit code 1; a second copy then takes the lock;
+#  destroyed: another client destroys the refused window: the program ends with one line
+#    saying so and exit code 1;
+#  replaced: the window manager ends after its second request (the game asked again), and
+#    openbox starts: a later request reaches openbox, which shows the window and manages it
+#    (shooter_std full screen), the game draws, and Esc ends it with 0.
+# Arguments: program, screen_probe, case, signal (for the case signal).
+set -u
+bin="$1"
+probe="$2"
+case="$3"
+signal="${4:-}"
+. "$(dirname "$0")/xvfb_lib.sh"
+prepare_real_display
+[ "$case" = replaced ] && need_tools openbox
+unset CI
+work=$(mktemp -d)
+pids=""
+trap 'for p in $pids; do kill -KILL $p 2>/dev/null; done; stop_xvfb;
+  rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+start_xvfb 1024x768
+
+fail() { echo "$1"; exit 1; }
+
+# How many requests to map the window of the given id the window manager has refused.
+refused() { grep -c "^refused to map $1\$" "$work/wm"; }
+refused_over() { [ "$(refused "$1")" -gt "$2" ]; }
+
+# Starts a copy of the program (stderr in the file given) and waits until the window manager
+# has refused its window's first request; leaves its pid and window id in $pid and $win.
+start_refused() {
+  local before
+  before=$(grep -c "^refused to map" "$work/wm")
+  "$bin" 2>"$1" & pid=$!
+  pids="$pids $pid"
+  wait_for 120 sh -c "[ \$(grep -c '^refused to map' '$work/wm') -gt $before ]" ||
+    fail "the window manager was never asked to map a window: $(cat "$1")"
+  win=$(grep "^refused to map" "$work/wm" | tail -n +$((before + 1)) | head -1 | awk '{print $4}')
+  [ "$(window_named "Stellar Vanguard")" = "$win" ] ||
+    fail "the refused window $win is not the game's ($(window_named "Stellar Vanguard"))"
+}
+
+# Ends the copy of the given pid by SIGTERM: exit code 0.
+end_by_term() {
+  kill -TERM "$1"
+  wait_exit "$1" 60
+  local code=$?
+  [ $code -eq 0 ] || fail "SIGTERM ended a copy with $code (124: it ran on)"
+}
+
+count=0
+[ "$case" = replaced ] && count=2
+"$probe" mapless-wm $count >"$work/wm" 2>&1 & pids="$pids $!"
+wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+
+case "$case" in
+  signal)
+    # Sent at once: the program gives up waiting 10 s after its first request.
+    start_refused "$work/first.err"
+    first=$pid
+    kill -"$signal" $first
+    wait_exit $first 60
+    code=$?
+    [ $code -ne 124 ] || fail "SIG$signal did not end the program waiting for its window"
+    [ $code -eq 0 ] || fail "after SIG$signal the program ended with $code: $(cat "$work/first.err")"
+    [ -s "$work/first.err" ] && fail "the program wrote: $(cat "$work/first.err")"
+    for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
+      [ -s "$lock" ] && fail "the lock file $lock holds: $(cat "$lock")"
+    done
+    start_refused "$work/second.err"
+    end_by_term $pid
+    echo "SIG$signal ended the program waiting for its window with 0; the lock was let go" ;;
+
+  alone)
+    start_refused "$work/first.err"
+    first=$pid
+    first_win=$win
+    kill -USR1 $first
+    wait_for 30 grep -qx "no-window 1" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "no answer to the request to come to the front: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
+    wait_exit $first 120
+    code=$?
+    [ $code -ne 124 ] || fail "the program still waits for its window after two minutes"
+    [ $code -eq 1 ] || fail "the program ended with $code: $(cat "$work/first.err")"
+    line="window: the window manager never showed the window (still not on the screen 10 s after the game asked for it)"
+    [ "$(cat "$work/first.err")" = "$line" ] || fail "the program wrote: $(cat "$work/first.err")"
+    asked=$(refused "$first_win")
+    [ "$asked" -gt 1 ] || fail "the program asked for its window only once"
+    start_refused "$work/second.err"
+    end_by_term $pid
+    echo "left alone, the program asked $asked times, then ended with its line and 1" ;;
+
+  destroyed)
+    start_refused "$work/first.err"
+    "$probe" destroy "$win" || fail "the window $win could not be destroyed"
+    wait_exit $pid 60
+    code=$?
+    [ $code -ne 124 ] || fail "the program still runs a minute after its window was destroyed"
+    line="window: another program destroyed the window before it was shown"
+    [ $code -eq 1 ] && [ "$(cat "$work/first.err")" = "$line" ] ||
+      fail "the program ended with $code and wrote: $(cat "$work/first.err")"
+    echo "the window destroyed while it waited: the program ended with its line and 1" ;;
+
+  replaced)
+    start_refused "$work/first.err"
+    first=$pid
+    wait_for 60 grep -qx ended "$work/wm" || fail "the program never asked again for its window"
+    # Openbox starts once the screen is free.
+    wait_for 30 sh -c "! '$probe' managed" || fail "the window manager's end was not seen"
+    openbox >"$work/openbox" 2>&1 & pids="$pids $!"
+    wait_for 60 sh -c "xwininfo -id $win | grep -q IsViewable" ||
+      fail "the window was not shown after openbox started: $(cat "$work/first.err")"
+    wait_for 30 sh -c "xprop -root _NET_CLIENT_LIST | grep -q $win" ||
+      fail "openbox does not manage the window: $(xprop -root _NET_CLIENT_LIST)"
+    if [ "$(basename "$bin")" = shooter_std ]; then
+      wait_for 30 sh -c "xprop -id $win _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN" ||
+        fail "the window is not full screen: $(xprop -id $win _NET_WM_STATE)"
+    fi
+    wait_for 60 "$probe" drawn || fail "no frame was drawn"
+    end_with_escape "$win" $first
+    [ -s "$work/first.err" ] && fail "the program wrote: $(cat "$work/first.err")"
+    echo "openbox, started after the window manager that refused the window, showed it" ;;
+
+  *) fail "unknown case $case" ;;
+esac
