@@ -8,8 +8,10 @@
 # comes in front and takes the keyboard (its own protocol log says when); then the game goes
 # on. The keyboard's `leave` is then on the game's socket and nowhere else: only the look's own
 # read of the socket finds it. The asking copy waits for the answer six seconds of its own
-# running: it is held (SIGSTOP) from the moment the game got its request until the keyboard was
-# taken, so that a game and a weston-flower slow on a busy machine do not use up that time.
+# running: it stops itself (SIGSTOP, the request_stop library put before the C library) the
+# moment its request has gone out, and is let go on (SIGCONT) once the game has written its
+# answer into the lock file. Nothing here then races that time: a game, a gdb or a weston-flower
+# held up for seconds on a busy machine cannot use it up, before the stop or after it.
 # weston does not raise a window at a client's request, so the true answer is that the desktop
 # kept another window in front: an answer read from a focus not brought up to date with the
 # compositor's events says "brought to the front".
@@ -18,11 +20,12 @@
 # the game's drawing does when it waits on the connection for its frame): the library lets the
 # socket be read only once they are handed out, so a look that does not hand them out first
 # reads nothing newer.
-# Arguments: shooter_wide, screen_probe, optionally "waiting".
+# Arguments: shooter_wide, screen_probe, the request_stop library, optionally "waiting".
 set -u
 wide="$1"
 probe="$2"
-waiting="${3:-}"
+stopper="$3"
+waiting="${4:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
@@ -45,13 +48,14 @@ fail() {
   exit 1
 }
 
+[ -f "$stopper" ] || fail "no request_stop library given"
 start_xvfb 1024x768
 start_weston 1024x768
 # Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
 # no leak check for this run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # At the game's first look, weston-flower is started and given up to 60 s to get the keyboard;
-# then the asking copy goes on.
+# then the game goes on.
 cat >"$work/take_keyboard.sh" <<TAKE
 echo stopped >"$work/stopped"
 env ${WESTON_ENV[*]} WAYLAND_DEBUG=client weston-flower 2>"$work/flower.log" &
@@ -60,7 +64,6 @@ for i in \$(seq 600); do
   grep -q 'wl_keyboard@[0-9]*\.enter' "$work/flower.log" && break
   sleep 0.1
 done
-kill -CONT "\$(cat "$work/second.pid")"
 TAKE
 # For "waiting": a sync is sent on the game's own queue (what the library's wl_display_sync
 # sends; its callback has no listener, so its answer, once handed out, does nothing), then a
@@ -93,13 +96,6 @@ set confirm off
 handle SIGUSR1 nostop noprint pass
 handle SIGPIPE nostop noprint pass
 handle SIGTERM nostop noprint pass
-# When the game gets the request, it stops the copy that sent it itself (SIGSTOP): no other
-# process has to start for it on a busy machine.
-catch signal SIGUSR1
-commands
-  call ((int(*)(int, int))kill)(\$_siginfo._sifields._kill.si_pid, 19)
-  continue
-end
 # A breakpoint that cannot be set is an error that ends gdb's commands here, before the run:
 # never a stop elsewhere with these commands.
 set breakpoint pending off
@@ -116,13 +112,27 @@ gdb_pid=$!
 weston_wide_with_keyboard "$(dirname "$wide")" 120 "$work/gdb.out"
 # In a session of its own: a stopped process in this script's process group would be hung up
 # by the system as soon as another one of the group ends, the group having no parent outside it
-# where the script is started in the background.
-env "${WESTON_ENV[@]}" setsid "$wide" 2>"$work/second.err" &
+# where the script is started in the background. The library is put before the program's own
+# (the address checker's runtime among them) only for the program: setsid runs without it.
+env "${WESTON_ENV[@]}" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \
+  setsid env LD_PRELOAD="$stopper" "$wide" 2>"$work/second.err" &
 pid=$!
-echo $pid >"$work/second.pid"
+# The asking copy stops itself once its request is out: it must, or its own time runs.
+wait_for 120 stopped $pid ||
+  fail "the second copy did not stop after its request: $(cat "$work/second.err")"
+# The game answers after its look (where weston-flower took the keyboard), once its 4.5 s and
+# ten looks are over: the answer, "WORD N" below its pid in the lock file, is the sign to let
+# the asking copy read it.
+answered() { grep -qE '^(raised|no-window|kept-behind) [0-9]+$' "$SHOOTER_LOCK_DIR"/*.lock; }
+if ! wait_for 240 answered; then
+  [ -f "$work/stopped" ] ||
+    fail "the first copy never looked at the keyboard: $(tail -5 "$work/gdb.out")"
+  fail "the first copy never answered the request: $(tail -5 "$work/gdb.out")"
+fi
+kill -CONT $pid
 wait_exit $pid 90 || fail "the second copy did not end with 0: $(cat "$work/second.err")"
 [ -f "$work/stopped" ] ||
-  fail "the first copy never looked at the keyboard: $(tail -5 "$work/gdb.out")"
+  fail "the first copy answered without looking at the keyboard: $(cat "$work/second.err")"
 [ "$waiting" != waiting ] || grep -qx "read prepared: -1" "$work/gdb.out" ||
   fail "no event was left waiting in the first copy's queue: $(tail -5 "$work/gdb.out")"
 grep -q "wl_keyboard@[0-9]*\.enter" "$work/flower.log" ||
