@@ -175,7 +175,7 @@ bool WaylandSeatMissing(std::string* reason) {
   wl_registry* registry = wl_display_get_registry(display);
   if (registry) {
     wl_registry_add_listener(registry, &listener, &seat);
-    CompositorAnswers(display, 10000, &answered);
+    CompositorAnswers(display, 2000, &answered);
     wl_registry_destroy(registry);
   }
   wl_display_disconnect(display);
