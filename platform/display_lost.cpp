@@ -30,17 +30,24 @@ void EndForLostDisplay(LostDisplay kind, const char* name) {
     for (;;) pause();
   }
   const bool x = kind == LostDisplay::X;
-  char line[512];
-  size_t used = 0;
-  line[0] = '\0';
   const char* const parts[] = {program_invocation_short_name,
                                x ? ": the X display \"" : ": the Wayland display \"",
                                name ? name : "",
                                x ? "\" went away (its server ended or the connection broke)\n"
                                  : "\" went away (its compositor ended or the connection broke)\n"};
-  for (const char* part : parts) Append(line, sizeof line, &used, part);
-  // A name too long for the line still ends it with its newline.
-  if (line[used - 1] != '\n') line[used - 1] = '\n';
+  EndWithLine(parts, 4);
+}
+
+void EndWithLine(const char* const* parts, int count) {
+  char line[512];
+  size_t used = 0;
+  line[0] = '\0';
+  for (int i = 0; i < count; ++i) Append(line, sizeof line, &used, parts[i]);
+  // A line cut short still ends with its newline.
+  if (used == 0 || line[used - 1] != '\n') {
+    if (used == sizeof line - 1) --used;
+    line[used++] = '\n';
+  }
   for (size_t written = 0; written < used;) {
     const ssize_t n = write(STDERR_FILENO, line + written, used - written);
     if (n < 0 && errno == EINTR) continue;

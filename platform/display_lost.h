@@ -21,4 +21,8 @@ enum class LostDisplay { X, Wayland };
 // the watch), it waits for the end and writes nothing.
 [[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
 
+// Writes the parts as one line on stderr (cut to 511 bytes, always ending with its newline) and
+// calls _exit(1), with calls a signal handler may make: no stdio, nothing run at the exit.
+[[noreturn]] void EndWithLine(const char* const* parts, int count);
+
 }  // namespace pf

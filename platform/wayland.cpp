@@ -276,26 +276,11 @@ bool CompositorRefuses(const sockaddr_un& address) {
 // the Wayland display "NAME"" and ends the program with exit code 1, as the display's line does:
 // with calls a signal handler may make, and nothing run at the exit. A lock held goes with it.
 [[noreturn]] void EndForCrashedStart() {
-  char line[512];
-  size_t used = 0;
   const char* const parts[] = {program_invocation_short_name,
                                ": a display is needed to play: the video system did not start: "
                                "SDL crashed on the Wayland display \"",
                                gName.c_str(), "\"\n"};
-  for (const char* part : parts) {
-    const size_t length = std::strlen(part);
-    const size_t taken = length < sizeof line - 1 - used ? length : sizeof line - 1 - used;
-    std::memcpy(line + used, part, taken);
-    used += taken;
-  }
-  line[used - 1] = '\n';  // a name too long for the line still ends it with its newline
-  for (size_t written = 0; written < used;) {
-    const ssize_t n = write(STDERR_FILENO, line + written, used - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  _exit(1);
+  EndWithLine(parts, 4);
 }
 
 // A crash while the guard lives: where the compositor no longer takes connections, or the
