@@ -90,6 +90,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -641,30 +642,33 @@ int OnManagerError(Display*, XErrorEvent* error) {
   return 0;  // a window that went away meanwhile: nothing to do
 }
 
-int StubbornWindowManager() {
+// Opens the display as its window manager (the root's requests redirected to us), or writes
+// that another one runs and returns null (*code then says how the probe ends).
+Display* TakeManagement(int* code) {
   Display* display = XOpenDisplay(nullptr);
-  if (!display) return 2;
+  *code = 2;
+  if (!display) return nullptr;
   XSetErrorHandler(OnManagerError);
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSelectInput(display, DefaultRootWindow(display),
+               SubstructureRedirectMask | SubstructureNotifyMask);
   XSync(display, False);
   if (gOtherManager) {
     std::printf("another manager runs\n");
-    return 1;
+    XCloseDisplay(display);
+    *code = 1;
+    return nullptr;
   }
-  const Atom changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
-  const Atom wmState = XInternAtom(display, "WM_STATE", False);
-  const Atom netState = XInternAtom(display, "_NET_WM_STATE", False);
-  const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
-  const Atom activate = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-  std::vector<Window> mapped, minimised;
-  const auto in = [](const std::vector<Window>& list, Window w) {
-    return std::find(list.begin(), list.end(), w) != list.end();
-  };
+  return display;
+}
+
+// The manager's loop, for 600 s at most: every configure request is carried out as asked, every
+// other event goes to `handle`, until it returns false. Then the display is closed.
+void ServeAsManager(Display* display, const std::function<bool(const XEvent&)>& handle) {
   std::printf("managing\n");
   std::fflush(stdout);
   const time_t end = std::time(nullptr) + 600;
-  while (std::time(nullptr) < end) {
+  bool going = true;
+  while (going && std::time(nullptr) < end) {
     if (XPending(display) == 0) {
       const timespec pause{0, 5000000};
       nanosleep(&pause, nullptr);
@@ -676,7 +680,30 @@ int StubbornWindowManager() {
       const XConfigureRequestEvent& r = event.xconfigurerequest;
       XWindowChanges changes{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
       XConfigureWindow(display, r.window, static_cast<unsigned>(r.value_mask), &changes);
-    } else if (event.type == MapRequest) {
+    } else {
+      going = handle(event);
+    }
+    XFlush(display);
+    std::fflush(stdout);
+  }
+  XCloseDisplay(display);
+}
+
+int StubbornWindowManager() {
+  int code = 0;
+  Display* display = TakeManagement(&code);
+  if (!display) return code;
+  const Atom changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const Atom netState = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+  const Atom activate = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  std::vector<Window> mapped, minimised;
+  const auto in = [](const std::vector<Window>& list, Window w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+  };
+  ServeAsManager(display, [&](const XEvent& event) {
+    if (event.type == MapRequest) {
       const Window w = event.xmaprequest.window;
       if (in(minimised, w)) {
         std::printf("refused to map 0x%lx\n", w);
@@ -706,24 +733,16 @@ int StubbornWindowManager() {
                in(minimised, event.xclient.window)) {
       std::printf("refused to activate 0x%lx\n", event.xclient.window);
     }
-    XFlush(display);
-    std::fflush(stdout);
-  }
-  XCloseDisplay(display);
+    return true;
+  });
   return 0;
 }
 
 int MaplessWindowManager(int count) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return 2;
-  XSetErrorHandler(OnManagerError);
+  int code = 0;
+  Display* display = TakeManagement(&code);
+  if (!display) return code;
   const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
-  XSync(display, False);
-  if (gOtherManager) {
-    std::printf("another manager runs\n");
-    return 1;
-  }
   // The conventions' check window, named on the root and on itself, and what is carried out.
   const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
   const Atom supportingCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -735,30 +754,13 @@ int MaplessWindowManager(int count) {
   XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
   XSync(display, False);
-  std::printf("managing\n");
-  std::fflush(stdout);
   int refused = 0;
-  const time_t end = std::time(nullptr) + 600;
-  while (std::time(nullptr) < end && (count == 0 || refused < count)) {
-    if (XPending(display) == 0) {
-      const timespec pause{0, 5000000};
-      nanosleep(&pause, nullptr);
-      continue;
-    }
-    XEvent event;
-    XNextEvent(display, &event);
-    if (event.type == ConfigureRequest) {
-      const XConfigureRequestEvent& r = event.xconfigurerequest;
-      XWindowChanges changes{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
-      XConfigureWindow(display, r.window, static_cast<unsigned>(r.value_mask), &changes);
-    } else if (event.type == MapRequest) {
-      ++refused;
-      std::printf("refused to map 0x%lx\n", event.xmaprequest.window);
-    }
-    XFlush(display);
-    std::fflush(stdout);
-  }
-  XCloseDisplay(display);
+  ServeAsManager(display, [&](const XEvent& event) {
+    if (event.type != MapRequest) return true;
+    ++refused;
+    std::printf("refused to map 0x%lx\n", event.xmaprequest.window);
+    return count == 0 || refused < count;
+  });
   std::printf("ended\n");
   return 0;
 }
