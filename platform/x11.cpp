@@ -171,9 +171,17 @@ void WriteHeldLocked(bool all) {
   gAnyHeld.store(kept > 0);
 }
 
+// Descriptions are made one at a time. Xlib loads its error database at its first use, with no
+// lock of its own around the load: two threads whose first errors come together (SDL's
+// connection and the present's, say) would both load it, and its shared table of names would
+// be grown twice over, freeing memory twice. Not gMutex: the handler writes no line while a
+// description is read.
+std::mutex gDescribeMutex;
+
 // "NAME (DESCRIPTION) in request MAJOR.MINOR X_REQUEST" (the request's name for core requests).
 // Reads only Xlib's error database: no request, no wait for the server.
 void DescribeKind(Display* display, const XErrorEvent& error, char* out, size_t size) {
+  std::lock_guard<std::mutex> lock(gDescribeMutex);
   char name[96] = {};
   XGetErrorText(display, error.error_code, name, sizeof name);
   char request[64] = {};

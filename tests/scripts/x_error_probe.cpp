@@ -17,15 +17,29 @@
 //
 // Exit 0 when what the probe checks itself holds (the errors caught and the focus); 1
 // otherwise; 2 when it cannot run (no X11 display).
+//
+// `x_error_probe together [meet]` runs only this, as the first errors of a fresh process: four
+// threads, each on a connection of its own, make a failing request at the same moment, so that
+// the handler describes four errors at once on four threads. The first description loads
+// Xlib's error database, which is not safe on two threads at once; a sanitizer build reports
+// the harm when it happens, in some launches. With `meet`, the descriptions are made to meet:
+// the first one waits (up to 3 s) for another to begin, and a second one that begins while the
+// first runs fails the probe ("probe: two descriptions at once"); without it, only the
+// sanitizer's report tells.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 #include "platform/x11.h"
 
@@ -67,9 +81,79 @@ int FocusOnUnmapped(Display* display, Window unmapped) {
                           [&] { XSetInputFocus(display, unmapped, RevertToParent, CurrentTime); });
 }
 
+std::atomic<bool> gMeet{false};
+std::atomic<int> gDescribing{0};
+std::atomic<bool> gFirstWaited{false};
+std::atomic<bool> gTwoAtOnce{false};
+
 }  // namespace
 
-int main() {
+// The platform's call to describe an error comes here first (this program's own definition is
+// the one its code links to); Xlib's is called after. Under `together meet` it sees whether two
+// descriptions run at once: the first waits for another to begin, so that they meet for sure
+// where nothing keeps them apart.
+extern "C" int XGetErrorText(Display* display, int code, char* buffer, int length) {
+  using Real = int (*)(Display*, int, char*, int);
+  static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "XGetErrorText"));
+  if (gMeet.load()) {
+    if (++gDescribing > 1) gTwoAtOnce.store(true);
+    if (!gFirstWaited.exchange(true)) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (!gTwoAtOnce.load() && std::chrono::steady_clock::now() < until) Pause(1);
+    }
+    --gDescribing;
+  }
+  return real ? real(display, code, buffer, length) : 0;
+}
+
+namespace {
+
+// Four connections' first errors at one moment, each read and described on its own thread.
+int Together(bool meet) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+      SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
+    std::fprintf(stderr, "probe: no X11 display\n");
+    return 2;
+  }
+  pf::KeepXErrorsQuiet();
+  gMeet.store(meet);
+  constexpr int kThreads = 4;
+  std::vector<Display*> displays;
+  for (int i = 0; i < kThreads; ++i) {
+    displays.push_back(XOpenDisplay(nullptr));
+    if (!displays.back()) {
+      std::fprintf(stderr, "probe: cannot open the display %d times\n", kThreads);
+      return 2;
+    }
+  }
+  const Window gone =
+      XCreateSimpleWindow(displays[0], DefaultRootWindow(displays[0]), 0, 0, 10, 10, 0, 0, 0);
+  XDestroyWindow(displays[0], gone);
+  XSync(displays[0], False);
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (Display* display : displays) {
+    threads.emplace_back([&ready, display, gone] {
+      ++ready;
+      while (ready.load() < kThreads) {
+      }
+      XMapWindow(display, gone);
+      XSync(display, False);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (Display* display : displays) XCloseDisplay(display);
+  pf::WriteHeldXErrors(true);
+  if (gTwoAtOnce.load()) std::fprintf(stderr, "probe: two descriptions at once\n");
+  std::fprintf(stderr, "probe: together done\n");
+  return gTwoAtOnce.load() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "together") == 0)
+    return Together(argc >= 3 && std::strcmp(argv[2], "meet") == 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
       SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
     std::fprintf(stderr, "probe: no X11 display\n");
