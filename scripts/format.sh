@@ -32,7 +32,11 @@ if [ -z "$formatter" ]; then
   exit 2
 fi
 
-mapfile -t files < <(git ls-files -- "$@" | grep -E '\.(cpp|h)$' | grep -vE '^build/' || true)
+# A tree of another user's (root's copy, built in by a user) is one git would refuse to read
+# ("dubious ownership"); the scripts that run this one build and run its code anyway, so its
+# list of files is read too.
+mapfile -t files < <(git -c safe.directory='*' ls-files -- "$@" | grep -E '\.(cpp|h)$' |
+  grep -vE '^build/' || true)
 if [ ${#files[@]} -eq 0 ]; then
   echo "format: no tracked .cpp or .h files under ${*:-the repository}" >&2
   exit 2
