@@ -44,13 +44,14 @@
 //     writes "watching" once it listens, then a line for every request for full screen sent
 //     to the root window (a _NET_WM_STATE message naming _NET_WM_STATE_FULLSCREEN), which a
 //     window manager carries out, if there is one. Runs until it is killed (ten minutes at most).
-//   screen_probe nobody-wm
+//   screen_probe nobody-wm [WINDOW]
 //     a window manager that starts as openbox does after a program mapped its window: it adopts
 //     every window already mapped (WM_STATE Normal; "adopted 0xID" for each) and activates
 //     none. It keeps the desktop conventions, names no window in _NET_ACTIVE_WINDOW, and in the
 //     same batch of requests puts the keyboard focus on its own check window (mapped off the
-//     screen); then it writes "keys on its own window 0xID" and "managing". From then on it
-//     maps every window asked for ("mapped 0xID"), and names the window it manages that gets
+//     screen); then it writes "keys on its own window 0xID" and "managing". With WINDOW, it
+//     names that window active all the same (another client's, which the keys are for). From then
+//     on it maps every window asked for ("mapped 0xID"), and names the window it manages that gets
 //     the focus (not the pointer's focus-in) in _NET_ACTIVE_WINDOW ("active 0xID"). Runs until
 //     it is killed (ten minutes at most).
 //   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
@@ -796,7 +797,7 @@ void Adopt(Display* display, Window w) {
   XSelectInput(display, w, FocusChangeMask);
 }
 
-int NobodyWindowManager() {
+int NobodyWindowManager(Window named) {
   int code = 0;
   Display* display = TakeManagement(&code);
   if (!display) return code;
@@ -821,6 +822,9 @@ int NobodyWindowManager() {
   }
   // The keys to nobody, in the same batch of requests as the adoption.
   XSetInputFocus(display, check, RevertToPointerRoot, CurrentTime);
+  if (named != None)
+    XChangeProperty(display, root, active, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&named), 1);
   XSync(display, False);
   for (Window w : adopted) std::printf("adopted 0x%lx\n", w);
   std::printf("keys on its own window 0x%lx\n", check);
@@ -864,7 +868,9 @@ int main(int argc, char** argv) {
   if (command == "stubborn-wm") return StubbornWindowManager();
   if (command == "mapless-wm" && argc <= 3)
     return MaplessWindowManager(argc == 3 ? std::atoi(argv[2]) : 0);
-  if (command == "nobody-wm") return NobodyWindowManager();
+  if (command == "nobody-wm" && argc <= 3)
+    return NobodyWindowManager(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0))
+                                         : None);
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {

@@ -24,6 +24,10 @@
 #    window active and puts the keys on its own window, as openbox does as it starts. The
 #    game's window takes the keys: it has the focus and is named active, shooter_std plays on,
 #    and Esc (pressed in no window in particular) ends the game with 0;
+#  other-named: as adopted, but with another client's window (xmessage) shown too, which the
+#    window manager names active: the game leaves the keys alone (6 s after the window manager
+#    started, while the game watches for 3 s, the focus is still on the window manager's own
+#    window), and SIGTERM ends it with 0;
 #  openbox: openbox and the game started together (openbox & game, as a session's script
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0.
@@ -95,7 +99,7 @@ keys_reach_the_game() {
 }
 
 case "$case" in
-  adopted | openbox) ;;
+  adopted | other-named | openbox) ;;
   *)
     count=0
     [ "$case" = replaced ] && count=2
@@ -184,6 +188,32 @@ case "$case" in
     grep -q "^keys on its own window" "$work/wm" || fail "the keys were not given to nobody"
     keys_reach_the_game "$win" $pid named
     echo "adopted by a window manager that gave the keys to nobody, the game's window took them" ;;
+
+  other-named)
+    need_tools xmessage
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    win=$(find_window "Stellar Vanguard") || fail "no window appeared"
+    xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & pids="$pids $!"
+    other=$(find_window xmessage 30) || fail "xmessage did not appear"
+    wait_for 30 sh -c "xwininfo -id $other | grep -q IsViewable" || fail "xmessage is not shown"
+    "$probe" nobody-wm "$other" >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" ||
+      fail "the window manager did not start: $(cat "$work/wm")"
+    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+    own=$(sed -n 's/^keys on its own window //p' "$work/wm")
+    [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
+    xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
+      fail "xmessage is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
+    sleep 6
+    [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
+      fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+    kill -TERM $pid
+    wait_exit $pid 60
+    code=$?
+    [ $code -eq 0 ] || fail "SIGTERM ended the game with $code: $(cat "$work/game.err")"
+    echo "with another window named active, the game left the keys where they were" ;;
 
   openbox)
     openbox >"$work/openbox" 2>&1 & pids="$pids $!"
