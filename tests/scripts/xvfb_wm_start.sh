@@ -204,11 +204,11 @@ case "$case" in
     grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
     own=$(sed -n 's/^keys on its own window //p' "$work/wm")
     [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
-    xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
-      fail "xmessage is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
     sleep 6
     [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+    xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
+      fail "xmessage is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
     kill -TERM $pid
     wait_exit $pid 60
     code=$?
