@@ -25,9 +25,10 @@
 #    game's window takes the keys: it has the focus and is named active, shooter_std plays on,
 #    and Esc (pressed in no window in particular) ends the game with 0;
 #  other-named: as adopted, but with another client's window (xmessage) shown too, which the
-#    window manager names active: the game leaves the keys alone (6 s after the window manager
-#    started, while the game watches for 3 s, the focus is still on the window manager's own
-#    window), and SIGTERM ends it with 0;
+#    window manager names active: the game leaves the keys alone. Once the game has drawn on
+#    for over 4 s after the window manager started (its watch lasts 3 s, and looks at every
+#    pass of the loop that draws), the focus is still on the window manager's own window.
+#    SIGTERM ends the game with 0;
 #  openbox: openbox and the game started together (openbox & game, as a session's script
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0.
@@ -198,13 +199,22 @@ case "$case" in
     xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & pids="$pids $!"
     other=$(find_window xmessage 30) || fail "xmessage did not appear"
     wait_for 30 sh -c "xwininfo -id $other | grep -q IsViewable" || fail "xmessage is not shown"
+    started=$(date +%s%3N)
     "$probe" nobody-wm "$other" >"$work/wm" 2>&1 & pids="$pids $!"
     wait_for 30 grep -q managing "$work/wm" ||
       fail "the window manager did not start: $(cat "$work/wm")"
     grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
     own=$(sed -n 's/^keys on its own window //p' "$work/wm")
     [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
-    sleep 6
+    # The demo moves: a change of the screen later than 4 s after the start, and 20 at least
+    # since, say that the game's loop ran throughout its watch.
+    "$probe" changes >"$work/changes" & watcher=$!
+    pids="$pids $watcher"
+    drew_on() {
+      awk -v from="$started" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
+        END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
+    }
+    wait_for 120 drew_on || fail "the game did not draw on for 4 s after the window manager started"
     [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
     xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
