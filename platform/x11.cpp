@@ -609,6 +609,7 @@ void WatchWindowsDestroyed() {
 }
 
 bool XManagedAnew(SDL_Window* window) {
+  if (gManagedAnew.load() == 0) return false;  // as at nearly every pass: SDL is not asked
   unsigned long id = XIdOf(window);
   return id != 0 && gManagedAnew.compare_exchange_strong(id, 0);
 }
