@@ -54,11 +54,11 @@ struct Keep {
 Keep gKeep;
 
 // One look at the watched window's focus, at most every kLookMillis: it takes the focus back
-// where no window has it and the pointer is on the window (XKeepFocus); with the pointer
-// elsewhere it looks again at the next pass. The watch ends once its time is over, when
-// another window got the focus (the player or the desktop gave it there: it is not taken
-// back), or when the window changes (a box opened: it has the focus now; once it closes the
-// game's window is given the focus, and watched, anew).
+// where no window has it and the pointer is on the window, or where the window manager holds
+// it for nobody (XKeepFocus); with the pointer elsewhere it looks again at the next pass. The
+// watch ends once its time is over, when another client's window got the focus (the player or
+// the desktop gave it there: it is not taken back), or when the window changes (a box opened: it
+// has the focus now; once it closes the game's window is given the focus, and watched, anew).
 void WatchFocus(SDL_Window* window) {
   if (!gKeep.window) return;
   if (!window || SDL_GetWindowID(window) != gKeep.window) {
@@ -152,6 +152,9 @@ void KeepFocus(SDL_Window* window) {
 }
 
 void AnswerFrontRequests(SDL_Window* window) {
+  // A window manager that begins to manage the window (one started after it was mapped) may
+  // give the keys to nobody: they are watched as after a raise.
+  if (window && XManagedAnew(window)) KeepFocus(window);
   WatchFocus(window);
   if (TakeRaiseRequest()) {
     // A request while one is under way asks for the same: it is carried out anew, and both

@@ -15,7 +15,9 @@ namespace pf {
 // it is neither shown nor minimised, or does not come back on the screen. Should the window
 // change while it runs (a box opened or closed), the new one is brought instead, within the
 // same time.
-// Also watches the keyboard focus of a window given it a moment ago (KeepFocus).
+// Also watches the keyboard focus of a window given it a moment ago (KeepFocus), and of one a
+// window manager has just begun to manage (see XManagedAnew: openbox, started with the game,
+// adopts its window already mapped and gives the keys to nobody).
 void AnswerFrontRequests(SDL_Window* window);
 
 // The window (on X11; elsewhere nothing is done) was given the keyboard focus just now: brought
@@ -25,8 +27,10 @@ void AnswerFrontRequests(SDL_Window* window);
 // the window it had, raised over or closed), and if so the window takes it back, where it is
 // shown, on top and pointed at (see XKeepFocus): with the pointer elsewhere it is not taken,
 // and the watch looks on until its time ends (the keys go to the window under the pointer, so
-// a pointer brought back onto the window in time gives them to it, and the game learns so). A
-// focus another window got ends the watch: it stays there.
+// a pointer brought back onto the window in time gives them to it, and the game learns so).
+// Where the window manager has put the keys on its own window, naming no window active, the
+// window takes them wherever the pointer is (see XKeepFocus). A focus another client's window
+// got ends the watch: it stays there.
 void KeepFocus(SDL_Window* window);
 
 }  // namespace pf

@@ -398,13 +398,18 @@ Window WindowIn(Display* display, Window owner, const char* name) {
   return named.size() == 1 ? named[0] : None;
 }
 
-// Whether a window manager that follows the desktop conventions runs: it names a window of its
-// own on the root, which names itself again (one left by a manager that has ended is gone, or
-// names nothing).
-bool ConventionsKept(Display* display) {
+// The window of its own that a window manager following the desktop conventions names on the
+// root, and which names itself again (one left by a manager that has ended is gone, or names
+// nothing); None where no such manager runs. Openbox puts the keys there when it gives them to
+// no window.
+Window ManagersOwnWindow(Display* display) {
   const Window check = WindowIn(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
-  return check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check;
+  return check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check ? check
+                                                                                        : None;
 }
+
+// Whether a window manager that follows the desktop conventions runs.
+bool ConventionsKept(Display* display) { return ManagersOwnWindow(display) != None; }
 
 // Whether a window manager runs that names the active window in _NET_ACTIVE_WINDOW (one that
 // keeps the desktop conventions and has that property on the root), and which one it names
@@ -576,15 +581,23 @@ void NoteGameWindow(SDL_Window* window) {
 
 namespace {
 
+// The game's window whose WM_STATE a window manager wrote last, until XManagedAnew asks about
+// it (0 for none).
+std::atomic<unsigned long> gManagedAnew{0};
+
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
 // SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
 // game nothing of a window that another client destroyed; the DestroyNotify of one of the
-// game's windows is noted here.
+// game's windows is noted here, and so is a window manager's writing of one's WM_STATE.
 int NoteDestroyedWindows(void*, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
+  // Xlib keeps the atom once it has asked for it: no round trip after the first.
+  if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
+      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
+    gManagedAnew.store(x.xproperty.window);
   std::lock_guard<std::mutex> lock(gMutex);
   if (x.type == DestroyNotify && IsGameWindow(x.xdestroywindow.window))
     MarkDestroyed(x.xdestroywindow.window);
@@ -601,6 +614,12 @@ void WatchWindowsDestroyed() {
   if (!driver || std::strcmp(driver, "x11") != 0) return;
   SDL_SetEventFilter(NoteDestroyedWindows, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool XManagedAnew(SDL_Window* window) {
+  if (gManagedAnew.load() == 0) return false;  // as at nearly every pass: SDL is not asked
+  unsigned long id = XIdOf(window);
+  return id != 0 && gManagedAnew.compare_exchange_strong(id, 0);
 }
 
 bool XWindowDestroyed(SDL_Window* window) {
@@ -780,12 +799,20 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   const Window xwindow = info.info.x11.window;
   const Window focus = FocusNow(display);
   if (focus == xwindow) return XFocusNow::Ours;
+  Window named = None;
+  const bool namesActive = ActiveNamed(display, &named);
+  if (focus != None && focus == ManagersOwnWindow(display)) {
+    // The window manager gave the keys to nobody (see x11.h): they reach no window there,
+    // wherever the pointer is.
+    if ((namesActive && named != None) || !Viewable(display, xwindow)) return XFocusNow::Waiting;
+    SDL_RaiseWindow(window);  // raises it, and asks the window manager to activate it
+    return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
+  }
   if (focus != PointerRoot && focus != None && focus != DefaultRootWindow(display))
     return XFocusNow::Elsewhere;
   // A window manager that names the active window has the last word: one that names another
   // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
-  Window named = None;
-  if (ActiveNamed(display, &named) && named != xwindow) return XFocusNow::Waiting;
+  if (namesActive && named != xwindow) return XFocusNow::Waiting;
   if (!Viewable(display, xwindow) || !OnTop(display, xwindow) || !PointedAt(display, xwindow))
     return XFocusNow::Waiting;
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;

@@ -48,6 +48,10 @@ void NoteGameWindow(SDL_Window* window);
 // every error that names it later is dropped too. Call it after every start of SDL's video
 // system; it does nothing on a video driver other than X11's. It takes SDL's event filter.
 void WatchWindowsDestroyed();
+// Whether a window manager wrote the window's WM_STATE since the last call that said so for
+// it: it began to manage the window (also one that was mapped before it started), or changed
+// its state. Read from SDL's events, as XWindowDestroyed.
+bool XManagedAnew(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
 bool XWindowDestroyed(SDL_Window* window);
@@ -144,12 +148,17 @@ bool XWindowActive(SDL_Window* window);
 // window manager names another window active, and the player points at it (the pointer is on
 // the window or its frame, or the window covers the whole screen), it takes the focus itself;
 // with the pointer elsewhere (the background, another window) the keys are left to go there.
+// A window manager may also give the keys to nobody by putting them on its own window (the one
+// it names in _NET_SUPPORTING_WM_CHECK) and naming no window active: openbox does so as it
+// starts, adopting a window mapped before it without activating it. The keys then reach no
+// window, wherever the pointer is: the window, where it is shown, is raised, asks the window
+// manager to activate it, and takes the focus.
 enum class XFocusNow {
   Ours,       // the window has it
   Taken,      // no window had it: the window took it
   Waiting,    // no window has it, but the window is not shown, not on top, not active, or
               // not pointed at
-  Elsewhere,  // another window has it (or the window is not on X11)
+  Elsewhere,  // another client's window has it (or the window is not on X11)
 };
 XFocusNow XKeepFocus(SDL_Window* window);
 // Names the window (a UTF-8 title) for every reader: SDL writes WM_NAME through the process's

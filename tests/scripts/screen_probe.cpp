@@ -44,6 +44,16 @@
 //     writes "watching" once it listens, then a line for every request for full screen sent
 //     to the root window (a _NET_WM_STATE message naming _NET_WM_STATE_FULLSCREEN), which a
 //     window manager carries out, if there is one. Runs until it is killed (ten minutes at most).
+//   screen_probe nobody-wm [WINDOW]
+//     a window manager that starts as openbox does after a program mapped its window: it adopts
+//     every window already mapped (WM_STATE Normal; "adopted 0xID" for each) and activates
+//     none. It keeps the desktop conventions, names no window in _NET_ACTIVE_WINDOW, and in the
+//     same batch of requests puts the keyboard focus on its own check window (mapped off the
+//     screen); then it writes "keys on its own window 0xID" and "managing". With WINDOW, it
+//     names that window active all the same (another client's, which the keys are for). From then
+//     on it maps every window asked for ("mapped 0xID"), and names the window it manages that gets
+//     the focus (not the pointer's focus-in) in _NET_ACTIVE_WINDOW ("active 0xID"). Runs until
+//     it is killed (ten minutes at most).
 //   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
 //     the program's PICW x PICH picture is expected at the screen rectangle (RX, RY, RW, RH),
 //     black around it. Each FILE:L,T,R,B@X,Y is a picture file whose source rectangle
@@ -738,17 +748,30 @@ int StubbornWindowManager() {
   return 0;
 }
 
+// The desktop conventions' check window of a window manager, named on the root and on itself:
+// a 1x1 override-redirect window of its own off the screen. Mapped when `shown`, so that it can
+// hold the keyboard focus.
+Window MakeCheckWindow(Display* display, bool shown) {
+  const Window root = DefaultRootWindow(display);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  const Window check = XCreateWindow(display, root, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
+                                     CopyFromParent, CWOverrideRedirect, &attributes);
+  const Atom supportingCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  for (Window w : {root, check})
+    XChangeProperty(display, w, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&check), 1);
+  if (shown) XMapWindow(display, check);
+  return check;
+}
+
 int MaplessWindowManager(int count) {
   int code = 0;
   Display* display = TakeManagement(&code);
   if (!display) return code;
   const Window root = DefaultRootWindow(display);
-  // The conventions' check window, named on the root and on itself, and what is carried out.
-  const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
-  const Atom supportingCheck = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  for (Window w : {root, check})
-    XChangeProperty(display, w, supportingCheck, XA_WINDOW, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&check), 1);
+  // The conventions' check window, and what is carried out.
+  MakeCheckWindow(display, false);
   const Atom supported[2] = {XInternAtom(display, "_NET_WM_STATE", False),
                              XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
   XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
@@ -762,6 +785,63 @@ int MaplessWindowManager(int count) {
     return count == 0 || refused < count;
   });
   std::printf("ended\n");
+  return 0;
+}
+
+// Takes a window as managed: WM_STATE Normal, and its focus changes heard.
+void Adopt(Display* display, Window w) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const long normal[2] = {1, 0};  // NormalState
+  XChangeProperty(display, w, wmState, wmState, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(normal), 2);
+  XSelectInput(display, w, FocusChangeMask);
+}
+
+int NobodyWindowManager(Window named) {
+  int code = 0;
+  Display* display = TakeManagement(&code);
+  if (!display) return code;
+  const Window root = DefaultRootWindow(display);
+  const Window check = MakeCheckWindow(display, true);
+  const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  // The windows already mapped (the root's children from the bottom of the stack up).
+  Window rootReturn = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  std::vector<Window> adopted;
+  if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      if (children[i] == check || !XGetWindowAttributes(display, children[i], &attributes) ||
+          attributes.map_state != IsViewable || attributes.override_redirect)
+        continue;
+      Adopt(display, children[i]);
+      adopted.push_back(children[i]);
+    }
+    if (children) XFree(children);
+  }
+  // The keys to nobody, in the same batch of requests as the adoption.
+  XSetInputFocus(display, check, RevertToPointerRoot, CurrentTime);
+  if (named != None)
+    XChangeProperty(display, root, active, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&named), 1);
+  XSync(display, False);
+  for (Window w : adopted) std::printf("adopted 0x%lx\n", w);
+  std::printf("keys on its own window 0x%lx\n", check);
+  ServeAsManager(display, [&](const XEvent& event) {
+    if (event.type == MapRequest) {
+      Adopt(display, event.xmaprequest.window);
+      XMapWindow(display, event.xmaprequest.window);
+      std::printf("mapped 0x%lx\n", event.xmaprequest.window);
+    } else if (event.type == FocusIn && event.xfocus.detail != NotifyPointer &&
+               event.xfocus.detail != NotifyInferior) {
+      const Window w = event.xfocus.window;
+      XChangeProperty(display, root, active, XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&w), 1);
+      std::printf("active 0x%lx\n", w);
+    }
+    return true;
+  });
   return 0;
 }
 
@@ -788,6 +868,9 @@ int main(int argc, char** argv) {
   if (command == "stubborn-wm") return StubbornWindowManager();
   if (command == "mapless-wm" && argc <= 3)
     return MaplessWindowManager(argc == 3 ? std::atoi(argv[2]) : 0);
+  if (command == "nobody-wm" && argc <= 3)
+    return NobodyWindowManager(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0))
+                                         : None);
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {

@@ -18,6 +18,20 @@
 #  replaced: the window manager ends after its second request (the game asked again), and
 #    openbox starts: a later request reaches openbox, which shows the window and manages it
 #    (shooter_std full screen), the game draws, and Esc ends it with 0.
+# Two cases of a window manager that starts after the game's window was mapped, and gives the
+# keys to nobody: no other window manager runs there, and no step gives the game the focus.
+#  adopted: the probe's nobody-wm starts once the game draws: it adopts the window, names no
+#    window active and puts the keys on its own window, as openbox does as it starts. The
+#    game's window takes the keys: it has the focus and is named active, shooter_std plays on,
+#    and Esc (pressed in no window in particular) ends the game with 0;
+#  other-named: as adopted, but with another client's window (xmessage) shown too, which the
+#    window manager names active: the game leaves the keys alone. Once the game has drawn on
+#    for over 4 s after the window manager started (its watch lasts 3 s, and looks at every
+#    pass of the loop that draws), the focus is still on the window manager's own window.
+#    SIGTERM ends the game with 0;
+#  openbox: openbox and the game started together (openbox & game, as a session's script
+#    does): the game's window has the keys (and, where openbox manages it, is named active),
+#    shooter_std plays, and Esc ends the game with 0.
 # Arguments: program, screen_probe, case, signal (for the case signal).
 set -u
 bin="$1"
@@ -26,7 +40,7 @@ case="$3"
 signal="${4:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
-[ "$case" = replaced ] && need_tools openbox
+case "$case" in replaced | openbox) need_tools openbox ;; esac
 unset CI
 work=$(mktemp -d)
 pids=""
@@ -62,10 +76,38 @@ end_by_term() {
   [ $code -eq 0 ] || fail "SIGTERM ended a copy with $code (124: it ran on)"
 }
 
-count=0
-[ "$case" = replaced ] && count=2
-"$probe" mapless-wm $count >"$work/wm" 2>&1 & pids="$pids $!"
-wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+# The game's window has the keys and, with "named", is the one the window manager names
+# active; shooter_std plays. Then Esc, sent to whichever window has the keys, ends the game
+# with 0.
+keys_reach_the_game() {
+  local win=$1 pid=$2 named=$3 code
+  wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
+    fail "the game's window never got the keys: the focus is on $(xdotool getwindowfocus)"
+  if [ "$named" = named ]; then
+    wait_for 30 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -q '# $win\$'" ||
+      fail "the game's window is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
+  fi
+  if [ "$(basename "$bin")" = shooter_std ]; then
+    wait_for 60 screen_moves || fail "shooter_std does not play"
+  fi
+  xdotool keydown Escape
+  wait_exit "$pid" 60
+  code=$?
+  xdotool keyup Escape
+  [ $code -ne 124 ] || fail "Esc did not end the game"
+  [ $code -eq 0 ] || fail "the game ended with $code: $(cat "$work/game.err")"
+  [ -s "$work/game.err" ] && fail "the program wrote: $(cat "$work/game.err")"
+}
+
+case "$case" in
+  adopted | other-named | openbox) ;;
+  *)
+    count=0
+    [ "$case" = replaced ] && count=2
+    "$probe" mapless-wm $count >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" ||
+      fail "the window manager did not start: $(cat "$work/wm")" ;;
+esac
 
 case "$case" in
   signal)
@@ -134,6 +176,73 @@ case "$case" in
     end_with_escape "$win" $first
     [ -s "$work/first.err" ] && fail "the program wrote: $(cat "$work/first.err")"
     echo "openbox, started after the window manager that refused the window, showed it" ;;
+
+  adopted)
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    win=$(find_window "Stellar Vanguard") || fail "no window appeared"
+    "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" ||
+      fail "the window manager did not start: $(cat "$work/wm")"
+    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+    grep -q "^keys on its own window" "$work/wm" || fail "the keys were not given to nobody"
+    keys_reach_the_game "$win" $pid named
+    echo "adopted by a window manager that gave the keys to nobody, the game's window took them" ;;
+
+  other-named)
+    need_tools xmessage
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    win=$(find_window "Stellar Vanguard") || fail "no window appeared"
+    xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & pids="$pids $!"
+    other=$(find_window xmessage 30) || fail "xmessage did not appear"
+    wait_for 30 sh -c "xwininfo -id $other | grep -q IsViewable" || fail "xmessage is not shown"
+    started=$(date +%s%3N)
+    "$probe" nobody-wm "$other" >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" ||
+      fail "the window manager did not start: $(cat "$work/wm")"
+    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+    own=$(sed -n 's/^keys on its own window //p' "$work/wm")
+    [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
+    # The demo moves: a change of the screen later than 4 s after the start, and 20 at least
+    # since, say that the game's loop ran throughout its watch.
+    "$probe" changes >"$work/changes" & watcher=$!
+    pids="$pids $watcher"
+    drew_on() {
+      awk -v from="$started" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
+        END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
+    }
+    wait_for 120 drew_on || fail "the game did not draw on for 4 s after the window manager started"
+    [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
+      fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+    xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
+      fail "xmessage is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
+    kill -TERM $pid
+    wait_exit $pid 60
+    code=$?
+    [ $code -eq 0 ] || fail "SIGTERM ended the game with $code: $(cat "$work/game.err")"
+    echo "with another window named active, the game left the keys where they were" ;;
+
+  openbox)
+    openbox >"$work/openbox" 2>&1 & pids="$pids $!"
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    # Openbox manages the window, unless shooter_std, asking as openbox was half started, took
+    # it for a window manager without full screen and kept its window from it (override-redirect):
+    # then no window manager names it active.
+    managed_or_kept() {
+      xprop -root _NET_CLIENT_LIST | grep -q "$win" ||
+        xwininfo -id "$win" | grep -q "Override Redirect State: yes"
+    }
+    wait_for 60 managed_or_kept || fail "openbox does not manage the window"
+    named=named
+    xprop -root _NET_CLIENT_LIST | grep -q "$win" || named=""
+    keys_reach_the_game "$win" $pid "$named"
+    echo "with openbox started beside it, the game's window had the keys${named:+ and was active}" ;;
 
   *) fail "unknown case $case" ;;
 esac
