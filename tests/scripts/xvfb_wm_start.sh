@@ -23,8 +23,10 @@
 # closes that box. The next box is refused:
 #  box-signal SIG: SIG (TERM or INT) ends the program as a close does: exit code 0, no box line
 #    on stderr, its lock free; the seconds from the signal to the end are printed;
-#  box-alone: the program asks again for the box, then writes one line and goes on with the
-#    rest of its messages on stderr alone (no other box is made); SIGTERM then ends it with 0.
+#  box-alone: a second copy's request to come to the front (SIGUSR1) is answered meanwhile for
+#    the game's window, which is on the screen. The program asks again for the box, then
+#    writes one line and goes on with the rest of its messages on stderr alone (no other box is
+#    made); SIGTERM then ends it with 0.
 # Arguments: program, screen_probe, case, signal (for the cases signal and box-signal).
 set -u
 bin="$1"
@@ -190,6 +192,14 @@ case "$case" in
 
   box-alone)
     start_box_refused
+    # A second copy's request meanwhile (SIGUSR1) is answered for the game's window, which is
+    # on the screen: before the wait for the box is over.
+    kill -USR1 $pid
+    wait_for 30 grep -qE "^(raised|kept-behind|no-window) 1\$" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "no answer to the request to come to the front: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
+    grep -q "^box:" "$work/first.err" && fail "the request was answered only after the wait"
+    grep -qE "^(raised|kept-behind) 1\$" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "the answer is not for the game's window: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
     line="box: the window manager never showed the message box (still not on the screen 10 s after the game asked for it); later messages go to stderr alone"
     wait_for 120 grep -qxF "$line" "$work/first.err" ||
       fail "no line about the box: $(grep -v '^\[' "$work/first.err")"
