@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +63,30 @@ void TakeQueuedEvents(std::vector<SDL_Event>* out) {
   while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
     out->insert(out->end(), events, events + count);
 }
+
+// How long a window manager may take to show a box: as long as the game's window may take.
+constexpr int kShowMillis = 10000;
+
+// Once a box was never shown, later messages go to stderr alone: a window manager that
+// takes a box and never shows it would keep each of them waiting that long.
+bool gBoxesUnshown = false;
+
+// Whether the event is the game's own close: SDL's quit, or the close of a window that is not
+// the box's (of id boxId) and still exists. A box's window that has gone may still have its
+// last events queued: its close is not the game's.
+bool GameClose(const SDL_Event& e, uint32_t boxId) {
+  if (e.type == SDL_QUIT) return true;
+  return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+         e.window.windowID != boxId && SDL_GetWindowFromID(e.window.windowID) != nullptr;
+}
+
+// What became of a box's opening.
+enum class Opened {
+  Shown,     // on the screen, drawn
+  Failed,    // no window (or no picture for it) could be made
+  Closed,    // a quit was asked, or another program destroyed it, before it was shown
+  NotShown,  // the window manager did not show it within kShowMillis
+};
 
 struct Button {
   std::vector<uint32_t> label;
@@ -127,26 +152,26 @@ class Box {
   Box(const Box&) = delete;
   Box& operator=(const Box&) = delete;
 
-  // Opens the box. What waits in the queue then came before it: it is set aside for the game
-  // (in *kept), and answers nothing.
-  bool Open(const std::string& caption, std::vector<SDL_Event>* kept) {
-    TakeQueuedEvents(kept);
+  // Opens the box: made hidden, mapped on X11 within a bound (see Opened), and only then shown
+  // and drawn.
+  Opened Open(const std::string& caption) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool onX11 = driver && std::strcmp(driver, "x11") == 0;
     // On X11 the box draws into plain memory, SDL's window image: no accelerated renderer,
     // which would make SDL create the window a second time.
     if (onX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The box's window is made shown, and on Wayland made again for its renderer: SDL waits
-    // for the compositor there, whose end is watched meanwhile.
+    // On Wayland the box's window is made again for its renderer, and shown: SDL waits for the
+    // compositor there, whose end is watched meanwhile.
     CompositorWait waiting;
-    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width_, height_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
-    if (!window_) return false;
+    window_ = SDL_CreateWindow(
+        caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
+    if (!window_) return Opened::Failed;
     NoteGameWindow(window_);
     WatchWaylandDisplay(window_);
     SetWindowNames(window_, caption);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface_) return false;
+    if (!surface_) return Opened::Failed;
     if (!onX11) {
       // Elsewhere (Wayland) a window has no image in plain memory: the box's picture goes
       // through a renderer, whatever draws it.
@@ -154,11 +179,25 @@ class Box {
       if (renderer_)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, width_, height_);
-      if (!texture_) return false;
+      if (!texture_) return Opened::Failed;
     }
+    // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
+    // waits for the window manager with no limit (see XMapWithin). A quit asked meanwhile
+    // ends the wait; a second copy's request meanwhile is for the game's window.
+    switch (XMapWithin(window_, kShowMillis, [] {
+      AnswerMainWindowFrontRequests();
+      return QuitAsked();
+    })) {
+      case XMapWait::Stopped:
+      case XMapWait::Gone: return Opened::Closed;
+      case XMapWait::NotShown: return Opened::NotShown;
+      case XMapWait::Mapped:
+      case XMapWait::NotX11: break;
+    }
+    SDL_ShowWindow(window_);
     FocusWindow(window_);
     Draw();
-    return true;
+    return Opened::Shown;
   }
 
   // Runs until the box is answered (or the program is asked to close: the default answer).
@@ -169,9 +208,9 @@ class Box {
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
       WriteHeldXErrors();
-      // Asked to close, or destroyed by another program (which leaves nothing to answer): the
-      // box closes as with Esc.
-      if (CloseRequestPending() || XWindowDestroyed(window_)) {
+      // A quit asked (see QuitAsked), or the box destroyed by another program (which leaves
+      // nothing to answer): the box closes as with Esc.
+      if (QuitAsked() || XWindowDestroyed(window_)) {
         answer = CancelAnswer();
         break;
       }
@@ -210,9 +249,20 @@ class Box {
         case SDL_MOUSEWHEEL:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING: break;
+        case SDL_QUIT:
+          // The game's own close is a quit asked: the box closes as with Esc, and the game
+          // still gets the event, and ends.
+          NoteQuitAsked();
+          kept->push_back(e);
+          answer = CancelAnswer();
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.windowID != id) {
             kept->push_back(e);
+            if (GameClose(e, id)) {
+              NoteQuitAsked();  // as SDL's quit
+              answer = CancelAnswer();
+            }
           } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             answer = CancelAnswer();
           } else if (e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -372,18 +422,33 @@ class Box {
 }  // namespace
 
 bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yesNo, int* answer) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  std::vector<SDL_Event> kept;  // the game's own events, handed back when the box closes
-  bool shown = false;
-  {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || gBoxesUnshown) return false;
+  // What waits in the queue came before the box: it is set aside for the game, and answers
+  // nothing. A close of the game's among it is a quit asked.
+  std::vector<SDL_Event> kept;
+  TakeQueuedEvents(&kept);
+  for (const SDL_Event& e : kept)
+    if (GameClose(e, 0)) NoteQuitAsked();
+  Opened opened = Opened::Closed;
+  // Once a quit was asked no box is made: the game ends, and what would follow it on the
+  // screen (a box for each missing file, say) would keep it from ending.
+  if (!QuitAsked()) {
     Box box(text, caption, yesNo);
-    shown = box.Open(caption, &kept);
-    if (shown) *answer = box.Run(&kept);
+    opened = box.Open(caption);
+    if (opened == Opened::Shown) *answer = box.Run(&kept);
   }
   // A box that could not open for want of the compositor: the line names its end.
-  if (!shown) EndIfCompositorGone();
+  if (opened == Opened::Failed) EndIfCompositorGone();
+  if (opened == Opened::NotShown) {
+    gBoxesUnshown = true;
+    std::fprintf(stderr,
+                 "box: the window manager never showed the message box (still not on the screen "
+                 "%d s after the game asked for it); later messages go to stderr alone\n",
+                 kShowMillis / 1000);
+  }
+  if (opened == Opened::Closed) *answer = yesNo ? mb::AnswerNo : mb::AnswerOk;
   std::vector<SDL_Event> later;
-  if (shown) {
+  if (opened == Opened::Shown) {
     // The keyboard goes back to the game's window (without a window manager nobody else
     // would give it back).
     RaiseMainWindow();
@@ -398,7 +463,7 @@ bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yes
   }
   for (SDL_Event& e : kept) SDL_PushEvent(&e);
   for (SDL_Event& e : later) SDL_PushEvent(&e);
-  return shown;
+  return opened == Opened::Shown || opened == Opened::Closed;
 }
 
 }  // namespace pf

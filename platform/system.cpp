@@ -27,7 +27,12 @@ MessageBoxHook gMessageBoxHook;
 std::string gProgramFolderOverride;
 
 std::atomic<bool> gCloseRequested{false};
-void OnCloseSignal(int) { gCloseRequested.store(true); }
+// Stays set once a quit was asked, also after the game took the request: no box is made after.
+std::atomic<bool> gQuitAsked{false};
+void OnCloseSignal(int) {
+  gQuitAsked.store(true);
+  gCloseRequested.store(true);
+}
 
 bool EnvironmentSaysCi() {
   const char* ci = std::getenv("CI");
@@ -93,6 +98,10 @@ void IgnoreBrokenPipes() {
 bool TakeCloseRequest() { return gCloseRequested.exchange(false); }
 
 bool CloseRequestPending() { return gCloseRequested.load(); }
+
+void NoteQuitAsked() { gQuitAsked.store(true); }
+
+bool QuitAsked() { return gQuitAsked.load(); }
 
 std::string ProgramFolder() {
   if (!gProgramFolderOverride.empty()) return gProgramFolderOverride;

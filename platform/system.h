@@ -9,9 +9,9 @@
 namespace pf {
 
 // Shows a message box. The text always goes to stderr, followed there by what the message is
-// about when given (the box shows the text alone); a box appears only when a display exists
-// and CI is not set. Flags and answers are those of pf::mb. Without a box a yes/no question is
-// answered No. Never blocks a headless run.
+// about when given (the box shows the text alone); a box appears only when a display exists,
+// CI is not set and no quit was asked. Flags and answers are those of pf::mb. Without a box a
+// yes/no question is answered No. Never blocks a headless run.
 int MessageBox(const std::string& text, const std::string& caption, uint32_t flags,
                const std::string& about = std::string());
 // Tests record boxes (and choose the answer) through this hook; null restores the default.
@@ -28,6 +28,11 @@ void IgnoreBrokenPipes();
 bool TakeCloseRequest();
 // True while such a signal waits to be taken (a modal box gives way to it).
 bool CloseRequestPending();
+// Whether a quit was asked: such a signal came, or a box saw the game's own close (its window's
+// close, or SDL's quit) go by (NoteQuitAsked). It stays true after the game took the request:
+// the game is ending, and no box is made from then on (the message still goes to stderr).
+void NoteQuitAsked();
+bool QuitAsked();
 
 // The program's folder, ending in '/'.
 std::string ProgramFolder();

@@ -579,6 +579,8 @@ bool RaiseMainWindow() {
   return focused;
 }
 
+void AnswerMainWindowFrontRequests() { AnswerFrontRequests(gWin.window); }
+
 void GetDesktopSize(int* width, int* height) {
   *width = 800;
   *height = 600;

@@ -32,7 +32,16 @@
 #  openbox: openbox and the game started together (openbox & game, as a session's script
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0.
-# Arguments: program, screen_probe, case, signal (for the case signal).
+# The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
+# pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
+# closes that box. The next box is refused:
+#  box-signal SIG: SIG (TERM or INT) ends the program as a close does: exit code 0, no box line
+#    on stderr, its lock free; the seconds from the signal to the end are printed;
+#  box-alone: a second copy's request to come to the front (SIGUSR1) is answered meanwhile for
+#    the game's window, which is on the screen. The program asks again for the box, then
+#    writes one line and goes on with the rest of its messages on stderr alone (no other box is
+#    made); SIGTERM then ends it with 0.
+# Arguments: program, screen_probe, case, signal (for the cases signal and box-signal).
 set -u
 bin="$1"
 probe="$2"
@@ -99,14 +108,43 @@ keys_reach_the_game() {
   [ -s "$work/game.err" ] && fail "the program wrote: $(cat "$work/game.err")"
 }
 
+# Starts the window manager, ending after the given count of requests (0: never).
+start_wm() {
+  "$probe" mapless-wm "$1" >"$work/wm" 2>&1 & pids="$pids $!"
+  wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+}
+
+# Whether no copy holds a lock any more (a copy that hangs on holds its flock).
+locks_free() {
+  local lock
+  for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
+    [ -f "$lock" ] && flock -n "$lock" true || return 1
+  done
+}
+
+# Starts a copy without pictures, waits for its first box, starts the window manager and closes
+# that box: leaves its pid in $pid and the refused box's window id in $box.
+start_box_refused() {
+  game_folder "$bin" "$work/game" none
+  "$work/game/$(basename "$bin")" 2>"$work/first.err" & pid=$!
+  pids="$pids $pid"
+  local first
+  first=$(find_window "エラー発生" 120) || fail "no error box appeared: $(cat "$work/first.err")"
+  wait_for 30 sh -c "xwininfo -id $first | grep -q IsViewable" || fail "the first box was not shown"
+  start_wm 0
+  press "$first" Escape
+  wait_for 60 grep -q "^refused to map" "$work/wm" ||
+    fail "the window manager was never asked to map a box: $(tail -3 "$work/first.err")"
+  box=$(grep "^refused to map" "$work/wm" | head -1 | awk '{print $4}')
+  [ "$box" != "$first" ] || fail "the window manager was asked to map the first box again"
+  [ "$(window_named "エラー発生")" = "$box" ] || fail "the refused window $box is not a box"
+}
+
 case "$case" in
   adopted | other-named | openbox) ;;
-  *)
-    count=0
-    [ "$case" = replaced ] && count=2
-    "$probe" mapless-wm $count >"$work/wm" 2>&1 & pids="$pids $!"
-    wait_for 30 grep -q managing "$work/wm" ||
-      fail "the window manager did not start: $(cat "$work/wm")" ;;
+  box-*) need_tools flock ;;
+  replaced) start_wm 2 ;;
+  *) start_wm 0 ;;
 esac
 
 case "$case" in
@@ -243,6 +281,44 @@ case "$case" in
     xprop -root _NET_CLIENT_LIST | grep -q "$win" || named=""
     keys_reach_the_game "$win" $pid "$named"
     echo "with openbox started beside it, the game's window had the keys${named:+ and was active}" ;;
+
+  box-signal)
+    start_box_refused
+    start=$(date +%s%N)
+    kill -"$signal" $pid
+    wait_exit $pid 60
+    code=$?
+    ms=$((($(date +%s%N) - start) / 1000000))
+    [ $code -ne 124 ] || fail "SIG$signal did not end the program waiting for its box"
+    [ $code -eq 0 ] || fail "after SIG$signal the program ended with $code: $(tail -3 "$work/first.err")"
+    grep -q "^box:" "$work/first.err" && fail "the program wrote: $(grep "^box:" "$work/first.err")"
+    locks_free || fail "the lock is still held"
+    echo "SIG$signal ended the program waiting for its box in $ms ms with 0; the lock was let go" ;;
+
+  box-alone)
+    start_box_refused
+    # A second copy's request meanwhile (SIGUSR1) is answered for the game's window, which is
+    # on the screen: before the wait for the box is over.
+    kill -USR1 $pid
+    wait_for 30 grep -qE "^(raised|kept-behind|no-window) 1\$" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "no answer to the request to come to the front: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
+    grep -q "^box:" "$work/first.err" && fail "the request was answered only after the wait"
+    grep -qE "^(raised|kept-behind) 1\$" "$SHOOTER_LOCK_DIR"/*.lock ||
+      fail "the answer is not for the game's window: $(cat "$SHOOTER_LOCK_DIR"/*.lock)"
+    line="box: the window manager never showed the message box (still not on the screen 10 s after the game asked for it); later messages go to stderr alone"
+    wait_for 120 grep -qxF "$line" "$work/first.err" ||
+      fail "no line about the box: $(grep -v '^\[' "$work/first.err")"
+    asked=$(refused "$box")
+    [ "$asked" -gt 1 ] || fail "the program asked for its box only once"
+    # The rest of the pictures' lines follow, with no other box asked for.
+    wait_for 60 sh -c "[ \$(grep -c 'BMPファイルを読み込めません' '$work/first.err') -ge 101 ]" ||
+      fail "the rest of the messages did not come on stderr"
+    [ "$(grep -c "^refused to map" "$work/wm")" -eq "$asked" ] ||
+      fail "another window was asked for: $(grep "^refused to map" "$work/wm" | sort | uniq -c)"
+    kill -0 $pid 2>/dev/null || fail "the program ended: $(tail -3 "$work/first.err")"
+    end_by_term $pid
+    locks_free || fail "the lock is still held"
+    echo "left alone, the program asked $asked times for its box, wrote its line and went on" ;;
 
   *) fail "unknown case $case" ;;
 esac
