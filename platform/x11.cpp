@@ -136,21 +136,26 @@ void ForgetFramed(unsigned long id) {
   }
 }
 
-// Notes a game window reparented (into a frame, or back to the root) and an event of the manager
-// selection; passes over every other. Called with Xlib's queue locked too (see
-// XWindowManagerEndedWith): it calls no Xlib function.
-Bool NoteManagerEvent(Display*, XEvent* event, XPointer) {
-  if (event->type == ReparentNotify && IsGameWindow(event->xreparent.window)) {
-    const unsigned long id = event->xreparent.window;
-    if (event->xreparent.parent == gManagerRoot) {
-      ForgetFramed(id);
-    } else if (!IsFramed(id)) {
-      for (auto& slot : gFramedWindows) {
-        unsigned long free = 0;
-        if (slot.compare_exchange_strong(free, id)) break;
-      }
+// Notes a game window reparented: into a frame, or back to the root. Called with Xlib's queue
+// locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
+Bool NoteReparent(Display*, XEvent* event, XPointer) {
+  if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
+  const unsigned long id = event->xreparent.window;
+  if (event->xreparent.parent == gManagerRoot) {
+    ForgetFramed(id);
+  } else if (!IsFramed(id)) {
+    for (auto& slot : gFramedWindows) {
+      unsigned long free = 0;
+      if (slot.compare_exchange_strong(free, id)) break;
     }
   }
+  return False;
+}
+
+// Notes a game window reparented and an event of the manager selection; passes over every other.
+// Called with Xlib's queue locked too (see XWindowManagerEndedWith).
+Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
+  NoteReparent(display, event, nullptr);
   if (gFixesEvents < 0 || event->type != gFixesEvents + XFixesSelectionNotify) return False;
   const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
   if (notice->selection != gManagerSelection) return False;
@@ -661,6 +666,10 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
     MarkDestroyed(x.xdestroywindow.window);
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
+  // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
+  // unseen, with the MapNotify after it: it is looked at here first.
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
+    XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
   gHandling = Handling{};
   if (x.xany.display && (IsGameWindow(x.xany.window) || IsDestroyedWindow(x.xany.window)))
     gHandling = Handling{x.xany.display, x.xany.window, NextRequest(x.xany.display)};
