@@ -661,15 +661,16 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
-  std::lock_guard<std::mutex> lock(gMutex);
-  if (x.type == DestroyNotify && IsGameWindow(x.xdestroywindow.window))
-    MarkDestroyed(x.xdestroywindow.window);
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
-  // unseen, with the MapNotify after it: it is looked at here first.
+  // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
+  // the error handler takes should the look read an error).
   if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
     XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
+  std::lock_guard<std::mutex> lock(gMutex);
+  if (x.type == DestroyNotify && IsGameWindow(x.xdestroywindow.window))
+    MarkDestroyed(x.xdestroywindow.window);
   gHandling = Handling{};
   if (x.xany.display && (IsGameWindow(x.xany.window) || IsDestroyedWindow(x.xany.window)))
     gHandling = Handling{x.xany.display, x.xany.window, NextRequest(x.xany.display)};
