@@ -172,7 +172,9 @@ gone_or_waits_for_display_end() {
 # The held states: weston, sent SIGTERM, stops itself once its window manager has ended; it is
 # let go on once the program has ended or waits for the display's end.
 hold_weston_after_its_manager() {
-  wait_for 60 stopped "$WESTON_PID" || fail "weston did not stop after its window manager's end"
+  wait_for 60 stopped "$WESTON_PID" ||
+    fail "weston did not stop after its window manager's end (its state: \
+$(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
   wait_for 60 gone_or_waits_for_display_end "$pid" ||
     fail "the program neither ended nor waited for the display's end: $(cat "$work/err")"
   waits_for_display_end "$pid" ||
@@ -266,9 +268,13 @@ for run in $(seq 1 "$repetitions"); do
   case $state in xwayland*) signal=TERM ;; esac
   start=$(date +%s%N)
   kill -$signal "$WESTON_PID"
-  # A stopped weston acts on SIGTERM once let go on.
-  [ "$signal" = TERM ] && kill -CONT "$WESTON_PID"
-  [ -z "$preload" ] || hold_weston_after_its_manager
+  # A stopped weston acts on SIGTERM once let go on. A held one is not stopped yet, and may stop
+  # itself at any moment from now on: it is let go on only by the hold.
+  if [ -n "$preload" ]; then
+    hold_weston_after_its_manager
+  elif [ "$signal" = TERM ]; then
+    kill -CONT "$WESTON_PID"
+  fi
   # weston's own end first (a SIGTERM's takes it a while on a busy machine), then at most 10 s
   # for the program's (bash's notes that they were killed kept off stderr).
   { wait_exit "$WESTON_PID" 60; } 2>/dev/null
