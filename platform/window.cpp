@@ -192,13 +192,15 @@ bool PumpedRecently(int64_t now) {
          now - gLastPumpMicros < kPumpReuseMicros && CounterSleepsEnded() == gPumpCounterSleeps;
 }
 
-// When the game's window was seen destroyed by another client (0: not yet), and whether the
-// game was told to close for it. The game ends a moment later, not at once: where the display is
-// ending (a compositor's window manager destroys every window just before its X server ends), the
-// display's own line and code are the truth, and the round trip made after the wait meets the
-// server's end if it comes.
-constexpr uint64_t kDestroyedWaitMillis = 1000;
-uint64_t gDestroyedSeenAt = 0;
+// Whether the game was told to close for its window, destroyed by another client. Where the
+// display is ending, the display's own line and code are the truth. A server that ends destroys
+// our windows as it closes its clients, and answers nothing after: the round trip made at once
+// meets its end. So does a compositor's window manager that ends (weston's, for XWayland): its
+// end destroys the windows it framed, and the compositor's end, which ends XWayland, comes after.
+// That order is certain, not the time between: the manager's end is reported with the destroy
+// (see XWindowManagerEndedWith), and then the game waits for the display's end. A display that
+// outlives its manager that long (kDisplayEndWaitMillis) is taken as staying.
+constexpr int kDisplayEndWaitMillis = 30000;
 bool gDestroyedTold = false;
 
 // While the display lives, a window destroyed by another program ends the game as a close does
@@ -206,11 +208,14 @@ bool gDestroyedTold = false;
 // the game in or to read its keys from.
 void CloseIfWindowDestroyed() {
   if (!gWin.window || gDestroyedTold || !XWindowDestroyed(gWin.window)) return;
-  const uint64_t now = SDL_GetTicks64();
-  if (gDestroyedSeenAt == 0) gDestroyedSeenAt = now;
-  if (now - gDestroyedSeenAt < kDestroyedWaitMillis) return;
-  XDisplayRoundTrip(gWin.window);
   gDestroyedTold = true;
+  if (XWindowManagerEndedWith(gWin.window)) {
+    // A signal cuts the wait short: SIGTERM or SIGINT then closes the game with the line.
+    const uint64_t until = SDL_GetTicks64() + kDisplayEndWaitMillis;
+    for (uint64_t now = SDL_GetTicks64(); now < until && !CloseRequestPending();
+         now = SDL_GetTicks64())
+      if (XWaitForDisplayEnd(gWin.window, static_cast<int>(until - now))) break;
+  }
   std::fprintf(stderr, "%s: its window was destroyed by another program; the game ends\n",
                program_invocation_short_name);
   if (gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
@@ -545,7 +550,6 @@ void DestroyMainWindow() {
   StopPresent();
   DestroyGameWindow(gWin.window);
   gWin.window = nullptr;
-  gDestroyedSeenAt = 0;
   gDestroyedTold = false;
   gWin.handle = 0;
 }

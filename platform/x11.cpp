@@ -7,8 +7,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <errno.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <time.h>
@@ -102,6 +104,86 @@ bool IsDestroyedWindow(unsigned long id) {
 void MarkDestroyed(unsigned long id) {
   if (IsDestroyedWindow(id)) return;
   gDestroyedWindows[gDestroyedCount++ % std::size(gDestroyedWindows)].store(id);
+}
+
+// The window manager's end, as SDL's connection is told of it: XFixes reports the owner of the
+// screen's manager selection (WM_Sn) closing its connection or losing its window. A manager that
+// frames windows and keeps no save-set (weston's, for XWayland) takes the game's window with it
+// when it ends, within the same handling of its end by the server, before XWayland ends too.
+// gManagerDisplay is the connection watched (null: none yet), gFixesEvents the first event code
+// of XFixes there (-1: the server lacks it), gManagerEnded whether the last owner's end was
+// reported and no new owner has come since. gFramedWindows holds the game's windows that a
+// manager put into a frame of its own, 0 for a free slot: only those can go with its end (one
+// that keeps a save-set hands them back to the root first). Written on the game's thread only.
+Display* gManagerDisplay = nullptr;
+int gFixesEvents = -1;
+Atom gManagerSelection = None;
+Window gManagerRoot = None;
+std::atomic<bool> gManagerEnded{false};
+std::atomic<unsigned long> gFramedWindows[8];
+
+bool IsFramed(unsigned long id) {
+  if (id == 0) return false;
+  for (const auto& slot : gFramedWindows)
+    if (slot.load() == id) return true;
+  return false;
+}
+
+void ForgetFramed(unsigned long id) {
+  for (auto& slot : gFramedWindows) {
+    unsigned long noted = id;
+    slot.compare_exchange_strong(noted, 0);
+  }
+}
+
+// Notes a game window reparented: into a frame, or back to the root. Called with Xlib's queue
+// locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
+Bool NoteReparent(Display*, XEvent* event, XPointer) {
+  if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
+  const unsigned long id = event->xreparent.window;
+  if (event->xreparent.parent == gManagerRoot) {
+    ForgetFramed(id);
+  } else if (!IsFramed(id)) {
+    for (auto& slot : gFramedWindows) {
+      unsigned long free = 0;
+      if (slot.compare_exchange_strong(free, id)) break;
+    }
+  }
+  return False;
+}
+
+// Notes a game window reparented and an event of the manager selection; passes over every other.
+// Called with Xlib's queue locked too (see XWindowManagerEndedWith).
+Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
+  NoteReparent(display, event, nullptr);
+  if (gFixesEvents < 0 || event->type != gFixesEvents + XFixesSelectionNotify) return False;
+  const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
+  if (notice->selection != gManagerSelection) return False;
+  gManagerEnded.store(notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None);
+  return False;
+}
+
+// Asks, once for each of SDL's connections, to be told when the screen's window manager ends.
+void WatchWindowManager(Display* display) {
+  if (display == gManagerDisplay) return;
+  gManagerDisplay = display;
+  gFixesEvents = -1;
+  gManagerRoot = DefaultRootWindow(display);
+  gManagerEnded.store(false);
+  for (auto& slot : gFramedWindows) slot.store(0);
+  int events = 0, errors = 0, major = 0, minor = 0;
+  // XFixes answers no other request before its version has been asked for.
+  if (!XFixesQueryExtension(display, &events, &errors) ||
+      !XFixesQueryVersion(display, &major, &minor))
+    return;
+  char name[32];
+  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+  gManagerSelection = XInternAtom(display, name, False);
+  gFixesEvents = events;
+  XFixesSelectSelectionInput(display, DefaultRootWindow(display), gManagerSelection,
+                             XFixesSetSelectionOwnerNotifyMask |
+                                 XFixesSelectionWindowDestroyNotifyMask |
+                                 XFixesSelectionClientCloseNotifyMask);
 }
 
 // Whether an error only says that a window of the game's is gone. Only the display's end, or
@@ -573,6 +655,8 @@ void ForgetOwnXConnection(Display* display) {
 void NoteGameWindow(SDL_Window* window) {
   const unsigned long id = XIdOf(window);
   if (id == 0 || IsGameWindow(id)) return;
+  SDL_SysWMinfo info;
+  if (OnX11(window, &info)) WatchWindowManager(info.info.x11.display);
   for (auto& slot : gGameWindows) {
     unsigned long free = 0;
     if (slot.compare_exchange_strong(free, id)) return;
@@ -598,6 +682,13 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
       x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
     gManagedAnew.store(x.xproperty.window);
+  XEvent copy = x;
+  NoteManagerEvent(x.xany.display, &copy, nullptr);
+  // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
+  // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
+  // the error handler takes should the look read an error).
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
+    XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
   std::lock_guard<std::mutex> lock(gMutex);
   if (x.type == DestroyNotify && IsGameWindow(x.xdestroywindow.window))
     MarkDestroyed(x.xdestroywindow.window);
@@ -626,9 +717,39 @@ bool XWindowDestroyed(SDL_Window* window) {
   return gDestroyedCount.load() != 0 && IsDestroyedWindow(XIdOf(window));
 }
 
-void XDisplayRoundTrip(SDL_Window* window) {
+bool XWindowManagerEndedWith(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (OnX11(window, &info)) XSync(info.info.x11.display, False);
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  XSync(display, False);
+  // The round trip read what came before its answer; SDL's filter sees it only at its next
+  // pump. Each event waiting is looked at here, and left where it is.
+  XEvent unused;
+  XCheckIfEvent(display, &unused, NoteManagerEvent, nullptr);
+  return gManagerEnded.load() && IsFramed(info.info.x11.window);
+}
+
+bool XWaitForDisplayEnd(SDL_Window* window, int millis) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return true;
+  Display* display = info.info.x11.display;
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long waited = (now.tv_sec - start.tv_sec) * 1000LL +
+                             (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (waited >= millis) return true;
+    pollfd p{ConnectionNumber(display), POLLIN | POLLRDHUP, 0};
+    const int ready = poll(&p, 1, static_cast<int>(millis - waited));
+    if (ready < 0 && errno == EINTR) return false;
+    if (ready < 0) return true;
+    // The server's end: the round trip meets the broken connection, whose handler ends the
+    // program. Anything else the server sent is read into the queue, for SDL.
+    if (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) XSync(display, False);
+    if (p.revents & POLLIN) XEventsQueued(display, QueuedAfterReading);
+  }
 }
 
 void DestroyGameWindow(SDL_Window* window) {
@@ -666,6 +787,7 @@ void DestroyGameWindow(SDL_Window* window) {
     unsigned long noted = xwindow;
     slot.compare_exchange_strong(noted, 0);
   }
+  ForgetFramed(xwindow);
 }
 
 XRequestsFor::XRequestsFor(SDL_Window* window) {

@@ -71,8 +71,17 @@ class XRequestsFor {
   bool open_ = false;
 };
 // Waits for the X server to have handled every request so far on the window's connection (a
-// round trip). Where the server has gone, the program ends there with the display's line.
-void XDisplayRoundTrip(SDL_Window* window);
+// round trip; where the server has gone, the program ends there with the display's line), and
+// then says whether the screen's window manager has ended with the window in its frame: its end
+// was reported on the window's connection, no manager took its place, and the window was not
+// handed back to the root. A manager that frames windows without a save-set (weston's, for
+// XWayland) destroys them as it ends. The server handles its whole end before the round trip:
+// after the window's DestroyNotify, the report of the end that destroyed it is there by then.
+bool XWindowManagerEndedWith(SDL_Window* window);
+// Waits up to the milliseconds given for the X server of the window's connection to end. Where
+// it ends, the program ends there with the display's line. False where a signal cut the wait
+// short (the caller may look whether it asks to close); true once the time has passed.
+bool XWaitForDisplayEnd(SDL_Window* window, int millis);
 // Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
 // another client has destroyed already: SDL's own destroy would wait for ever there (see
 // x11.cpp).

@@ -19,6 +19,12 @@
 #           runs the box's window is destroyed by another client first, as that window manager
 #           does, but while the display lives on: the errors of the requests that name it must
 #           stay unwritten while the game goes on, then the one line comes alone;
+#   xwayland_held, xwayland_box_held: as xwayland and xwayland_box, with weston stopped
+#           (wm_end_stop, put before it) right after its window manager's end has destroyed the
+#           game's windows, before its own end ends XWayland. weston is let go on only once the
+#           program has ended (a failure: it took its window for destroyed by another program
+#           while the display lives) or is seen waiting for the display's end (its main thread
+#           in poll on one descriptor for more than two seconds), at no timed moment;
 #   start:  during the program's start, killed at a moment spread from 0.2 to 1.6 s after its
 #           launch over the repetitions: before SDL connects (the line then says that the
 #           Wayland display cannot be opened), while the window is made or shown, or in the demo;
@@ -42,8 +48,8 @@
 # and still catches a program that never ends; the times from the kill are printed (the two-second target is measured
 # by hand on the Release build). After the last repetition a new weston is started and a new
 # copy of the program must show its demo there.
-# Arguments: program, screen_probe, weston's output size (W H), state, repetitions, and for the
-# stopped states the create_window_stop library.
+# Arguments: program, screen_probe, weston's output size (W H), state, repetitions, for the
+# stopped states the create_window_stop library, and for the held states wm_end_stop.
 set -u
 bin="$1"
 probe="$2"
@@ -52,6 +58,7 @@ height="$4"
 state="$5"
 repetitions="$6"
 stopper="${7:-}"
+holder="${8:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
@@ -148,6 +155,33 @@ locks_free() {
     { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
+# Whether the main thread of PID waits in poll on one descriptor for more than two seconds, as
+# the program waits for the display's end; the frames' waits are shorter.
+waits_for_display_end() {
+  local call
+  read -r -a call <"/proc/$1/syscall" 2>/dev/null || return 1
+  [ "${call[0]:-}" = 7 ] && [ "${call[2]:-}" = 0x1 ] && [ $((${call[3]:-0})) -gt 2000 ] &&
+    [ $((${call[3]:-0})) -lt $((0x80000000)) ]
+}
+
+# Whether PID has ended (a zombie not yet waited for counts) or waits for the display's end.
+gone_or_waits_for_display_end() {
+  ended "$1" || [ "$(process_state "$1")" = Z ] || waits_for_display_end "$1"
+}
+
+# The held states: weston, sent SIGTERM, stops itself once its window manager has ended; it is
+# let go on once the program has ended or waits for the display's end.
+hold_weston_after_its_manager() {
+  wait_for 60 stopped "$WESTON_PID" ||
+    fail "weston did not stop after its window manager's end (its state: \
+$(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
+  wait_for 60 gone_or_waits_for_display_end "$pid" ||
+    fail "the program neither ended nor waited for the display's end: $(cat "$work/err")"
+  waits_for_display_end "$pid" ||
+    fail "the program ended while XWayland lived on: $(tail -n +$((before + 1)) "$work/err")"
+  kill -CONT "$WESTON_PID"
+}
+
 # xwayland_box: the box's window destroyed by another client while the game goes on. The
 # errors of the requests that name it must not be written while the display lives (3 s given
 # to them, once the box has gone from weston's output): a line held only half a second would
@@ -169,12 +203,18 @@ game_folder "$bin" "$work/game" one-missing
 start_xvfb 1024x768
 
 for run in $(seq 1 "$repetitions"); do
-  start_weston "${width}x${height}" "$(case $state in xwayland*) echo xwayland ;; esac)"
-  if [ "$state" = xwayland_box ]; then
+  preload=""
+  if [ "${state%_held}" != "$state" ]; then
+    [ -f "$holder" ] || fail "no wm_end_stop library given"
+    preload=$holder
+  fi
+  WESTON_PRELOAD=$preload start_weston "${width}x${height}" \
+    "$(case $state in xwayland*) echo xwayland ;; esac)"
+  if [ "${state%_held}" = xwayland_box ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$work/game/$name" 2>"$work/err" & pid=$!
     wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
     [ $((run % 2)) -eq 0 ] || destroy_box_window
-  elif [ "$state" = xwayland ]; then
+  elif [ "${state%_held}" = xwayland ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
     weston_game_area || fail "weston shows no window of the game"
@@ -228,8 +268,13 @@ for run in $(seq 1 "$repetitions"); do
   case $state in xwayland*) signal=TERM ;; esac
   start=$(date +%s%N)
   kill -$signal "$WESTON_PID"
-  # A stopped weston acts on SIGTERM once let go on.
-  [ "$signal" = TERM ] && kill -CONT "$WESTON_PID"
+  # A stopped weston acts on SIGTERM once let go on. A held one is not stopped yet, and may stop
+  # itself at any moment from now on: it is let go on only by the hold.
+  if [ -n "$preload" ]; then
+    hold_weston_after_its_manager
+  elif [ "$signal" = TERM ]; then
+    kill -CONT "$WESTON_PID"
+  fi
   # weston's own end first (a SIGTERM's takes it a while on a busy machine), then at most 10 s
   # for the program's (bash's notes that they were killed kept off stderr).
   { wait_exit "$WESTON_PID" 60; } 2>/dev/null

@@ -10,7 +10,8 @@
 # environment a Wayland program without X needs in WESTON_ENV (for env), and
 # with XWayland the X display XWayland serves in XWAYLAND_DISPLAY (":N"; weston starts the
 # server on the first client that connects). stop_weston stops it and removes the folder. Keys
-# typed into its X window reach the Wayland window weston has made active. Its debug stream is
+# typed into its X window reach the Wayland window weston has made active. WESTON_PRELOAD, when
+# set, names a library put before weston (LD_PRELOAD) for its own process. Its debug stream is
 # on, for weston_game_area. Skips the test when weston (or Xwayland) is not installed; fails
 # when it does not start within 60 seconds.
 WESTON_PID=""
@@ -31,7 +32,8 @@ start_weston() {
     'clock-format=none' 'background-color=0xff002244' 'locking=false' 'animation=none' \
     'close-animation=none' 'startup-animation=none' 'focus-animation=none' \
     >"$WESTON_RUNTIME/weston.ini"
-  weston --config="$WESTON_RUNTIME/weston.ini" --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+  ${WESTON_PRELOAD:+env LD_PRELOAD="$WESTON_PRELOAD"} weston --config="$WESTON_RUNTIME/weston.ini" \
+    --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
     --width="${size%x*}" --height="${size#*x}" --idle-time=0 --debug "${extra[@]}" \
     >"$WESTON_RUNTIME/log" 2>&1 &
   WESTON_PID=$!
