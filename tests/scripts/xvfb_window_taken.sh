@@ -8,6 +8,11 @@
 #    SDL): SDL would wait there for ever for the window's unmapping.
 # 3. The error box of a copy with one picture missing: it counts as closed, the game goes on
 #    and shows its window; SIGTERM then ends it, the game's window taken at its destroy again.
+# 4. Under a window manager only: the manager ends while the game plays (it hands the window
+#    back to the root), and then the game's window is destroyed: the game ends at once, as in
+#    1, and does not wait for the display's end (a window still in the frame of a manager that
+#    ended went with that manager, as under a desktop that is ending; the game waits up to 30 s
+#    for the display's end there).
 # Every end must come within a bound that catches a hang without failing on a slow start.
 # Arguments: program, window_taken, screen_probe, window manager ("none" or its command).
 set -u
@@ -96,3 +101,26 @@ wait_for 30 sh -c "[ -z \"\$(LC_ALL=C.UTF-8 xwininfo -root -tree | grep -F '\"ã‚
 ended $pid && fail "box: the game ended after the box was destroyed: $(cat "$work/err3")"
 end_with_window_taken "box" "$work/err3"
 echo "$manager: the error box destroyed counted as closed; the game went on; SIGTERM ended it"
+
+# 4. The window manager ends first, handing the window back to the root; then the window is
+#    destroyed.
+[ "$manager" = none ] && exit 0
+"$bin" 2>"$work/err4" & pid=$!
+shown_window "after the manager"
+kill -TERM $manager_pid
+wait $manager_pid 2>/dev/null
+manager_pid=""
+root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+on_root() { xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
+wait_for 30 on_root || fail "after the manager: the window was not handed back to the root"
+start=$(date +%s%N)
+xdotool windowclose "$win"
+# Well within the 30 s a window in an ended manager's frame waits for the display's end.
+wait_exit $pid 20
+code=$?
+ms=$((($(date +%s%N) - start) / 1000000))
+[ $code -ne 124 ] || fail "after the manager: the game waited on after its window was destroyed"
+[ $code -eq 0 ] || fail "after the manager: the game ended with $code: $(cat "$work/err4")"
+grep -qxF "$line" "$work/err4" || fail "after the manager: no line says why: $(cat "$work/err4")"
+no_x_errors "$work/err4" "after the manager"
+echo "$manager: ended first, then the window destroyed: the game ended in $ms ms with 0"
