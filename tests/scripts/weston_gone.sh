@@ -155,20 +155,6 @@ locks_free() {
     { echo "the program made no lock file in $SHOOTER_LOCK_DIR"; return 1; }
 }
 
-# Whether the main thread of PID waits in poll on one descriptor for more than two seconds, as
-# the program waits for the display's end; the frames' waits are shorter.
-waits_for_display_end() {
-  local call
-  read -r -a call <"/proc/$1/syscall" 2>/dev/null || return 1
-  [ "${call[0]:-}" = 7 ] && [ "${call[2]:-}" = 0x1 ] && [ $((${call[3]:-0})) -gt 2000 ] &&
-    [ $((${call[3]:-0})) -lt $((0x80000000)) ]
-}
-
-# Whether PID has ended (a zombie not yet waited for counts) or waits for the display's end.
-gone_or_waits_for_display_end() {
-  ended "$1" || [ "$(process_state "$1")" = Z ] || waits_for_display_end "$1"
-}
-
 # The held states: weston, sent SIGTERM, stops itself once its window manager has ended; it is
 # let go on once the program has ended or waits for the display's end.
 hold_weston_after_its_manager() {

@@ -171,6 +171,20 @@ process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 # Whether process PID is stopped (SIGSTOP).
 stopped() { [ "$(process_state "$1")" = T ]; }
 
+# Whether the main thread of PID waits in poll on one descriptor for more than two seconds, as
+# the program waits for the display's end; the frames' waits are shorter.
+waits_for_display_end() {
+  local call
+  read -r -a call <"/proc/$1/syscall" 2>/dev/null || return 1
+  [ "${call[0]:-}" = 7 ] && [ "${call[2]:-}" = 0x1 ] && [ $((${call[3]:-0})) -gt 2000 ] &&
+    [ $((${call[3]:-0})) -lt $((0x80000000)) ]
+}
+
+# Whether PID has ended (a zombie not yet waited for counts) or waits for the display's end.
+gone_or_waits_for_display_end() {
+  ended "$1" || [ "$(process_state "$1")" = Z ] || waits_for_display_end "$1"
+}
+
 # Requires how a program ended after its display was lost: exit code CODE must be 1, and what
 # it wrote to FILE after the first BEFORE lines exactly the one line EXPECTED (WHAT, the signal
 # and what it went to, is for the messages). Leaves those lines in $lines. Fails through the

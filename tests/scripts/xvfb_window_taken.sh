@@ -9,8 +9,8 @@
 # 3. The error box of a copy with one picture missing: it counts as closed, the game goes on
 #    and shows its window; SIGTERM then ends it, the game's window taken at its destroy again.
 # 4. Under a window manager only: the manager ends while the game plays (it hands the window
-#    back to the root), and then the game's window is destroyed: the game ends at once, as in
-#    1, and does not wait for the display's end (a window still in the frame of a manager that
+#    back to the root), and then the game's window is destroyed: the game ends, as in 1, and is
+#    never seen waiting for the display's end (a window still in the frame of a manager that
 #    ended went with that manager, as under a desktop that is ending; the game waits up to 30 s
 #    for the display's end there).
 # Every end must come within a bound that catches a hang without failing on a slow start.
@@ -115,11 +115,16 @@ on_root() { xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
 wait_for 30 on_root || fail "after the manager: the window was not handed back to the root"
 start=$(date +%s%N)
 xdotool windowclose "$win"
-# Well within the 30 s a window in an ended manager's frame waits for the display's end.
-wait_exit $pid 20
+# The game ends, rather than wait for the display's end as for a window still in an ended
+# manager's frame (up to 30 s, in poll on its connection: see xvfb_lib.sh).
+wait_for 120 gone_or_waits_for_display_end $pid ||
+  fail "after the manager: the game neither ended nor waited: $(cat "$work/err4")"
+waits_for_display_end $pid &&
+  fail "after the manager: the game waits for the display's end after its window was destroyed"
+wait_exit $pid 60
 code=$?
 ms=$((($(date +%s%N) - start) / 1000000))
-[ $code -ne 124 ] || fail "after the manager: the game waited on after its window was destroyed"
+[ $code -ne 124 ] || fail "after the manager: the game went on after its window was destroyed"
 [ $code -eq 0 ] || fail "after the manager: the game ended with $code: $(cat "$work/err4")"
 grep -qxF "$line" "$work/err4" || fail "after the manager: no line says why: $(cat "$work/err4")"
 no_x_errors "$work/err4" "after the manager"
