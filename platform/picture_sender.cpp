@@ -64,7 +64,6 @@ struct PictureSender::Impl {
   void Run();
   void Serve();
   void Release();
-  void Abandon();
   void Begin();
   void Show(bool newPicture, bool newArea, bool again);
   bool MakeImage(int w, int h);
@@ -99,12 +98,10 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   Display* display = XOpenDisplay(displayName);
   if (!display) return nullptr;
   auto impl = std::make_unique<Impl>();
-  // Its loss ends no process: the thread stops, and the game's thread, which loses SDL's
-  // connection to the same server, ends the program.
-  if (!WatchOwnXConnection(display, &impl->lost)) {
-    XCloseDisplay(display);
-    return nullptr;
-  }
+  // Until its start is done the connection is not watched as the thread's own: its loss now
+  // (the server ending) ends the program with the display's line, as a loss of SDL's does.
+  // Xlib goes on after a watched connection's loss, and some of its calls then read their
+  // replies from nothing: the extension's query below would take garbage for its event codes.
   impl->display = display;
   impl->window = window;
   impl->width = width;
@@ -141,7 +138,7 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
       impl->black = fill;
     }
   }
-  if (!usable || impl->lost) {
+  if (!usable) {
     impl->Release();
     return nullptr;
   }
@@ -150,14 +147,16 @@ std::unique_ptr<PictureSender> PictureSender::Start(const char* displayName, uns
   int major = 0, minor = 0;
   Bool pixmaps = False;
   const bool shmExtension = XShmQueryExtension(display);
-  if (impl->lost) {
-    impl->Abandon();
-    return nullptr;
-  }
   impl->shmAvailable = shmExtension && XShmQueryVersion(display, &major, &minor, &pixmaps) == True;
-  impl->gc = XCreateGC(display, window, 0, nullptr);
-  XSetForeground(display, impl->gc, impl->black);
-  if (impl->lost) {
+  // Caught: where another client has destroyed the window by now, the graphics context is
+  // never made, and its errors say only that (the window's own are dropped anyway).
+  CatchXErrors(display, [&] {
+    impl->gc = XCreateGC(display, window, 0, nullptr);
+    XSetForeground(display, impl->gc, impl->black);
+  });
+  // From now on its loss ends no process: the thread stops, and the game's thread, which loses
+  // SDL's connection to the same server, ends the program.
+  if (!WatchOwnXConnection(display, &impl->lost)) {
     impl->Release();
     return nullptr;
   }
@@ -308,7 +307,10 @@ void PictureSender::Impl::Show(bool newPicture, bool newArea, bool again) {
 // go of the segment with the connection), and the rest only frees our own memory.
 void PictureSender::Impl::Release() {
   DropImage();
-  if (gc) XFreeGC(display, gc);
+  // One never made (the window was gone when it was asked for) fails its free: caught. A lost
+  // connection takes no request, so nothing comes back to catch.
+  if (gc && lost) XFreeGC(display, gc);
+  if (gc && !lost) CatchXErrors(display, [&] { XFreeGC(display, gc); });
   gc = nullptr;
   // Once closed, its memory may serve the next connection the game's thread opens (a box's, say),
   // whose loss must end the program rather than be left to this thread: a lost one, released
@@ -322,23 +324,6 @@ void PictureSender::Impl::Release() {
   } else {
     XCloseDisplay(display);
     ForgetOwnXConnection(display);
-  }
-  display = nullptr;
-}
-
-// A connection lost while the shared-memory extension's record was being made for it: the
-// extension library frees that half-made record as it meets the loss, and its close hook would
-// free it again at XCloseDisplay. So the connection is never closed through Xlib: only its
-// socket is, and the display's memory is kept, reachable, for the process's life (once at most
-// for each start of the picture thread, which a lost display ends soon anyway).
-void PictureSender::Impl::Abandon() {
-  static std::mutex keptLock;
-  static auto* kept = new std::vector<Display*>;  // never destroyed: leak checks see it
-  ForgetOwnXConnection(display);
-  close(ConnectionNumber(display));
-  {
-    std::lock_guard<std::mutex> held(keptLock);
-    kept->push_back(display);
   }
   display = nullptr;
 }
@@ -394,12 +379,15 @@ bool PictureSender::Impl::MakeImage(int w, int h) {
 // process's for a moment (around its own shared-memory requests), and a refusal of ours read
 // on this thread meanwhile goes to it, lost to our catch; every put would then fail, and the
 // window stay black.
+// The pixmap is made against the window: where another client has destroyed it meanwhile, the
+// pixmap is never made, and its put and free fail too; all of that is caught, and the segment
+// then counts as not read (the window is gone anyway).
 bool PictureSender::Impl::SegmentWorks() {
-  const Pixmap pixmap = XCreatePixmap(display, window, 1, 1, static_cast<unsigned>(depth));
-  const int error = CatchXErrors(
-      display, [&] { XShmPutImage(display, pixmap, gc, image, 0, 0, 0, 0, 1, 1, False); });
-  XFreePixmap(display, pixmap);
-  return error == 0;
+  return CatchXErrors(display, [&] {
+           const Pixmap pixmap = XCreatePixmap(display, window, 1, 1, static_cast<unsigned>(depth));
+           XShmPutImage(display, pixmap, gc, image, 0, 0, 0, 0, 1, 1, False);
+           XFreePixmap(display, pixmap);
+         }) == 0;
 }
 
 void PictureSender::Impl::DropImage() {
