@@ -1,9 +1,10 @@
 #pragma once
-// What the program asks of an X11 display beyond SDL: protocol errors that are logged and never
-// end the program, the errors of chosen requests caught where a failure is expected, the
-// keyboard focus given to a window of ours whether or not a window manager runs, and window
-// names that read right in every locale. Elsewhere (Wayland, say) the calls fall back to SDL's
-// own requests, or do nothing.
+// What the program asks of an X11 display beyond SDL, for the platform's window, box, present and
+// raise: window names that read right in every locale, full screen asked for before the first
+// map, and the start's questions. It includes the rest, one header a concern: X errors
+// (x11_errors.h), the keyboard focus (x11_focus.h) and the watch over the game's windows
+// (x11_windows.h). Elsewhere (Wayland, say) the calls fall back to SDL's own requests, or do
+// nothing.
 #include <string>
 
 #include "platform/x11_errors.h"

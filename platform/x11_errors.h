@@ -1,4 +1,8 @@
 #pragma once
+// X protocol errors and broken connections, for the whole process: the handlers that log an error
+// and go on, the trap that catches the errors of chosen requests, and our own threads'
+// connections. For the window and the box (the handlers, the held lines), the present's thread
+// (its connection) and every X11 file that sends a request that may fail.
 #include <atomic>
 #include <functional>
 
@@ -31,7 +35,8 @@ void KeepXErrorsQuiet();
 // requests that fail because the display is going away (our windows destroyed first) never
 // come before the one line of its end. Writes the lines held that long (all of them when
 // `all`); called at every pass of the game's event loop and of a box's, and at exit. A pass
-// also ends the requests counted as SDL's handling of a destroyed window's event (see x11.cpp).
+// also ends the requests counted as SDL's handling of a destroyed window's event (see
+// x11_errors.cpp).
 void WriteHeldXErrors(bool all = false);
 // While one lives, the errors of the requests SDL sends for the window (from this thread) are
 // taken as its own: dropped where the window turns out to have been destroyed by another client

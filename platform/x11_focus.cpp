@@ -236,7 +236,7 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   Window named = None;
   const bool namesActive = ActiveNamed(display, &named);
   if (focus != None && focus == ManagersOwnWindow(display)) {
-    // The window manager gave the keys to nobody (see x11.h): they reach no window there,
+    // The window manager gave the keys to nobody (see x11_focus.h): they reach no window there,
     // wherever the pointer is.
     if ((namesActive && named != None) || !Viewable(display, xwindow)) return XFocusNow::Waiting;
     SDL_RaiseWindow(window);  // raises it, and asks the window manager to activate it

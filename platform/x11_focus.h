@@ -1,4 +1,7 @@
 #pragma once
+// The keyboard focus on X11, and the steps of bringing a window of ours to the front (raised, on
+// top, pointed at, active, the keys taken). For the window and the box (FocusWindow), and for the
+// raise (raise.cpp), which carries the steps out over frames.
 struct SDL_Window;
 
 namespace pf {

@@ -1,4 +1,7 @@
 #pragma once
+// The watch over the game's windows on X11: which are the game's, which another client destroyed,
+// which a window manager framed and took with it as it ended, and the first map within a bound.
+// For the window and the box; the error handler reads the same sets.
 #include <atomic>
 #include <functional>
 
@@ -37,7 +40,7 @@ bool XWindowManagerEndedWith(SDL_Window* window);
 bool XWaitForDisplayEnd(SDL_Window* window, int millis);
 // Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
 // another client has destroyed already: SDL's own destroy would wait for ever there (see
-// x11.cpp).
+// x11_windows.cpp).
 void DestroyGameWindow(SDL_Window* window);
 // Maps a hidden window of ours, as SDL's show would, and waits until it reads as mapped, at
 // most boundMillis. SDL's show maps the window and then waits for the map with no limit,
