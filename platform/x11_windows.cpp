@@ -28,15 +28,57 @@ using x11::OnX11;
 
 namespace {
 
-// The X ids of the game's windows that it has not destroyed itself (its main window and an
-// open box's), 0 for a free slot. Read by the error handler on whichever thread it runs.
-std::atomic<unsigned long> gGameWindows[8];
+// A few X ids of the game's windows, 0 for a free slot: one helper for the three sets below. Any
+// thread may read them without a lock (the error handler, on whichever thread it runs); no two
+// threads write one set at once.
+class IdSet {
+ public:
+  bool Has(unsigned long id) const {
+    if (id == 0) return false;
+    for (const auto& slot : slots_)
+      if (slot.load() == id) return true;
+    return false;
+  }
+  // Into a free slot, where it is not in yet; nothing where every slot is taken.
+  void Add(unsigned long id) {
+    if (Has(id)) return;
+    for (auto& slot : slots_) {
+      unsigned long free = 0;
+      if (!slot.compare_exchange_strong(free, id)) continue;
+      ++added_;
+      return;
+    }
+  }
+  // Into the slot after the one written last, where it is not in yet: over the oldest id once
+  // every slot is taken.
+  void AddOverOldest(unsigned long id) {
+    if (Has(id)) return;
+    slots_[added_++ % std::size(slots_)].store(id);
+  }
+  // Whether an id was ever added: a look that costs nothing where none was.
+  bool AnyAdded() const { return added_.load() != 0; }
+  void Forget(unsigned long id) {
+    for (auto& slot : slots_) {
+      unsigned long noted = id;
+      slot.compare_exchange_strong(noted, 0);
+    }
+  }
+  void Clear() {
+    for (auto& slot : slots_) slot.store(0);
+  }
 
-// The X ids of the game's windows that another client destroyed (their DestroyNotify came to
-// SDL's connection), newest last, 0 for a free slot. Kept after the game lets go of them: the
-// requests it still sends on them (its own destroy among them) fail, and say nothing.
-std::atomic<unsigned long> gDestroyedWindows[8];
-std::atomic<unsigned> gDestroyedCount{0};
+ private:
+  std::atomic<unsigned long> slots_[8] = {};
+  std::atomic<unsigned> added_{0};
+};
+
+// The game's windows that it has not destroyed itself (its main window and an open box's).
+IdSet gGameWindows;
+
+// The game's windows that another client destroyed (their DestroyNotify came to SDL's
+// connection), newest last. Kept after the game lets go of them: the requests it still sends on
+// them (its own destroy among them) fail, and say nothing.
+IdSet gDestroyedWindows;
 
 // The window manager's end, as SDL's connection is told of it: XFixes reports the owner of the
 // screen's manager selection (WM_Sn) closing its connection or losing its window. A manager that
@@ -45,28 +87,14 @@ std::atomic<unsigned> gDestroyedCount{0};
 // gManagerDisplay is the connection watched (null: none yet), gFixesEvents the first event code
 // of XFixes there (-1: the server lacks it), gManagerEnded whether the last owner's end was
 // reported and no new owner has come since. gFramedWindows holds the game's windows that a
-// manager put into a frame of its own, 0 for a free slot: only those can go with its end (one
-// that keeps a save-set hands them back to the root first). Written on the game's thread only.
+// manager put into a frame of its own: only those can go with its end (one that keeps a save-set
+// hands them back to the root first). Written on the game's thread only.
 Display* gManagerDisplay = nullptr;
 int gFixesEvents = -1;
 Atom gManagerSelection = None;
 Window gManagerRoot = None;
 std::atomic<bool> gManagerEnded{false};
-std::atomic<unsigned long> gFramedWindows[8];
-
-bool IsFramed(unsigned long id) {
-  if (id == 0) return false;
-  for (const auto& slot : gFramedWindows)
-    if (slot.load() == id) return true;
-  return false;
-}
-
-void ForgetFramed(unsigned long id) {
-  for (auto& slot : gFramedWindows) {
-    unsigned long noted = id;
-    slot.compare_exchange_strong(noted, 0);
-  }
-}
+IdSet gFramedWindows;
 
 // Notes a game window reparented: into a frame, or back to the root. Called with Xlib's queue
 // locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
@@ -74,12 +102,9 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
-    ForgetFramed(id);
-  } else if (!IsFramed(id)) {
-    for (auto& slot : gFramedWindows) {
-      unsigned long free = 0;
-      if (slot.compare_exchange_strong(free, id)) break;
-    }
+    gFramedWindows.Forget(id);
+  } else {
+    gFramedWindows.Add(id);
   }
   return False;
 }
@@ -102,7 +127,7 @@ void WatchWindowManager(Display* display) {
   gFixesEvents = -1;
   gManagerRoot = DefaultRootWindow(display);
   gManagerEnded.store(false);
-  for (auto& slot : gFramedWindows) slot.store(0);
+  gFramedWindows.Clear();
   int events = 0, errors = 0, major = 0, minor = 0;
   // XFixes answers no other request before its version has been asked for.
   if (!XFixesQueryExtension(display, &events, &errors) ||
@@ -128,24 +153,11 @@ unsigned long XIdOf(SDL_Window* window) {
 
 namespace x11 {
 
-bool IsGameWindow(unsigned long id) {
-  if (id == 0) return false;
-  for (const auto& slot : gGameWindows)
-    if (slot.load() == id) return true;
-  return false;
-}
+bool IsGameWindow(unsigned long id) { return gGameWindows.Has(id); }
 
-bool IsDestroyedWindow(unsigned long id) {
-  if (id == 0) return false;
-  for (const auto& slot : gDestroyedWindows)
-    if (slot.load() == id) return true;
-  return false;
-}
+bool IsDestroyedWindow(unsigned long id) { return gDestroyedWindows.Has(id); }
 
-void MarkDestroyed(unsigned long id) {
-  if (IsDestroyedWindow(id)) return;
-  gDestroyedWindows[gDestroyedCount++ % std::size(gDestroyedWindows)].store(id);
-}
+void MarkDestroyed(unsigned long id) { gDestroyedWindows.AddOverOldest(id); }
 
 }  // namespace x11
 
@@ -154,10 +166,7 @@ void NoteGameWindow(SDL_Window* window) {
   if (id == 0 || IsGameWindow(id)) return;
   SDL_SysWMinfo info;
   if (OnX11(window, &info)) WatchWindowManager(info.info.x11.display);
-  for (auto& slot : gGameWindows) {
-    unsigned long free = 0;
-    if (slot.compare_exchange_strong(free, id)) return;
-  }
+  gGameWindows.Add(id);
 }
 
 namespace {
@@ -206,7 +215,7 @@ bool XManagedAnew(SDL_Window* window) {
 }
 
 bool XWindowDestroyed(SDL_Window* window) {
-  return gDestroyedCount.load() != 0 && IsDestroyedWindow(XIdOf(window));
+  return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
 }
 
 bool XWindowManagerEndedWith(SDL_Window* window) {
@@ -218,7 +227,7 @@ bool XWindowManagerEndedWith(SDL_Window* window) {
   // pump. Each event waiting is looked at here, and left where it is.
   XEvent unused;
   XCheckIfEvent(display, &unused, NoteManagerEvent, nullptr);
-  return gManagerEnded.load() && IsFramed(info.info.x11.window);
+  return gManagerEnded.load() && gFramedWindows.Has(info.info.x11.window);
 }
 
 bool XWaitForDisplayEnd(SDL_Window* window, int millis) {
@@ -275,11 +284,8 @@ void DestroyGameWindow(SDL_Window* window) {
     SDL_DestroyWindow(window);
     XSync(display, False);
   }
-  for (auto& slot : gGameWindows) {
-    unsigned long noted = xwindow;
-    slot.compare_exchange_strong(noted, 0);
-  }
-  ForgetFramed(xwindow);
+  gGameWindows.Forget(xwindow);
+  gFramedWindows.Forget(xwindow);
 }
 
 XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop) {
