@@ -1,0 +1,260 @@
+#include "platform/x11_focus.h"
+
+#include "platform/x11_errors.h"
+#include "platform/x11_internal.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <vector>
+
+namespace pf {
+
+using x11::ListProperty;
+using x11::OnX11;
+
+namespace {
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
+// owner may be gone (a window manager's check window after it ended): that error is caught.
+Window WindowIn(Display* display, Window owner, const char* name) {
+  std::vector<unsigned long> named;
+  CatchXErrors(display, [&] { named = ListProperty(display, owner, name, XA_WINDOW); });
+  return named.size() == 1 ? named[0] : None;
+}
+
+// The window of its own that a window manager following the desktop conventions names on the
+// root, and which names itself again (one left by a manager that has ended is gone, or names
+// nothing); None where no such manager runs. Openbox puts the keys there when it gives them to
+// no window.
+Window ManagersOwnWindow(Display* display) {
+  const Window check = WindowIn(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+  return check != None && WindowIn(display, check, "_NET_SUPPORTING_WM_CHECK") == check ? check
+                                                                                        : None;
+}
+
+}  // namespace
+
+namespace x11 {
+
+// Whether a window manager that follows the desktop conventions runs.
+bool ConventionsKept(Display* display) { return ManagersOwnWindow(display) != None; }
+
+}  // namespace x11
+
+using x11::ConventionsKept;
+
+namespace {
+
+// Whether a window manager runs that names the active window in _NET_ACTIVE_WINDOW (one that
+// keeps the desktop conventions and has that property on the root), and which one it names
+// (None for none) in *named.
+bool ActiveNamed(Display* display, Window* named) {
+  if (!ConventionsKept(display)) return false;
+  const Window root = DefaultRootWindow(display);
+  const Atom atom = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+  int count = 0;
+  Atom* properties = XListProperties(display, root, &count);
+  bool kept = false;
+  for (int i = 0; i < count && !kept; ++i) kept = properties[i] == atom;
+  if (properties) XFree(properties);
+  if (kept) *named = WindowIn(display, root, "_NET_ACTIVE_WINDOW");
+  return kept;
+}
+
+// The window with the keyboard focus: PointerRoot, None or a window.
+Window FocusNow(Display* display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus;
+}
+
+// The window's top-level: itself, or the frame a window manager put it in (the root's child it
+// is in), and its root in *root; None where it is gone (its error is left to the caller's catch).
+Window TopLevel(Display* display, Window window, Window* root) {
+  Window top = window, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  for (;;) {
+    if (!XQueryTree(display, top, root, &parent, &children, &count)) return None;
+    if (children) XFree(children);
+    children = nullptr;
+    if (parent == *root || parent == None) return top;
+    top = parent;
+  }
+}
+
+// Whether no window of ours, or of any other client, is above the window on the screen where
+// it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
+// above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
+// those that are gone are caught, and they count as not there.
+bool OnTop(Display* display, Window window) {
+  bool onTop = false;
+  CatchXErrors(display, [&] {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    const Window top = TopLevel(display, window, &root);
+    XWindowAttributes ours{};
+    if (top == None || !XGetWindowAttributes(display, top, &ours) ||
+        !XQueryTree(display, root, &root, &parent, &children, &count))
+      return;
+    onTop = true;
+    bool above = false;  // the root's children come from the bottom of the stack up
+    for (unsigned int i = 0; i < count && onTop; ++i) {
+      if (children[i] == top) above = true;
+      XWindowAttributes other{};
+      if (!above || children[i] == top || !XGetWindowAttributes(display, children[i], &other) ||
+          other.map_state != IsViewable || other.c_class == InputOnly)
+        continue;
+      onTop = other.x >= ours.x + ours.width + 2 * ours.border_width ||
+              ours.x >= other.x + other.width + 2 * other.border_width ||
+              other.y >= ours.y + ours.height + 2 * ours.border_width ||
+              ours.y >= other.y + other.height + 2 * other.border_width;
+    }
+    if (children) XFree(children);
+  });
+  return onTop;
+}
+
+// Whether the player points at the window, so that under PointerRoot the keys are meant for it:
+// the pointer is on its screen, and the root's child under the pointer is the window's top-level
+// (itself or its frame), not the desktop's background nor another window (an override-redirect
+// one above it, say). Or the window covers its whole screen: then, with it on top, the pointer
+// can be elsewhere only on something unseen (an InputOnly window above it, or, where its own
+// top-level's input is cut away, what lies under it). The player sees only the game there, and
+// the keys would go to that unseen window or nowhere, so the game counts as pointed at. The
+// error of a window gone meanwhile is caught, and then the pointer is not on it.
+bool PointedAt(Display* display, Window window) {
+  bool pointed = false;
+  CatchXErrors(display, [&] {
+    Window root = None;
+    const Window top = TopLevel(display, window, &root);
+    Window child = None, pointerRoot = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XWindowAttributes ours{}, screen{};
+    // False where the pointer is on another screen of the display.
+    if (top == None ||
+        !XQueryPointer(display, root, &pointerRoot, &child, &rootX, &rootY, &x, &y, &mask))
+      return;
+    if (child == top) {
+      pointed = true;
+      return;
+    }
+    if (!XGetWindowAttributes(display, window, &ours) ||
+        !XGetWindowAttributes(display, root, &screen) ||
+        !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
+      return;
+    pointed = x <= 0 && y <= 0 && x + ours.width >= screen.width &&
+              y + ours.height >= screen.height;
+  });
+  return pointed;
+}
+
+// Whether the window is the active one: the one the window manager names in
+// _NET_ACTIVE_WINDOW where one runs that keeps it (its check window names itself, as a window
+// manager's that ended does not), else the one with the input focus. A compositor may give the
+// input focus back to another window a moment after ours took it: its word is the one that
+// counts.
+bool IsActive(Display* display, Window window) {
+  Window named = None;
+  if (ActiveNamed(display, &named)) return named == window;
+  return FocusNow(display) == window;
+}
+
+// Gives the keyboard focus to SDL's window on X11; false when it is not on the screen.
+bool TakeFocus(const SDL_SysWMinfo& info) {
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  // Only a window on the screen can take the focus: one that has just left it (SDL may not
+  // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
+  return CatchXErrors(display, [&] {
+           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+         }) == Success;
+}
+
+}  // namespace
+
+bool FocusWindow(SDL_Window* window) {
+  if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return false;
+  SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
+  SDL_SysWMinfo info;
+  return !OnX11(window, &info) || TakeFocus(info);
+}
+
+bool XWindowViewable(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) && Viewable(info.info.x11.display, info.info.x11.window);
+}
+
+void XAskToShow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  if (ConventionsKept(display)) {
+    // Asks the window manager to make it the active window, which brings a minimised one back.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xwindow;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // asked by the application itself
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
+  // The way out of the iconic state every window manager knows (and, with none, the map
+  // itself). No wait for the map: SDL hears of it through its events.
+  XMapRaised(display, xwindow);
+  XFlush(display);
+}
+
+bool XTakeFront(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
+  return TakeFocus(info);
+}
+
+XFocusNow XKeepFocus(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return XFocusNow::Elsewhere;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  const Window focus = FocusNow(display);
+  if (focus == xwindow) return XFocusNow::Ours;
+  Window named = None;
+  const bool namesActive = ActiveNamed(display, &named);
+  if (focus != None && focus == ManagersOwnWindow(display)) {
+    // The window manager gave the keys to nobody (see x11_focus.h): they reach no window there,
+    // wherever the pointer is.
+    if ((namesActive && named != None) || !Viewable(display, xwindow)) return XFocusNow::Waiting;
+    SDL_RaiseWindow(window);  // raises it, and asks the window manager to activate it
+    return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
+  }
+  if (focus != PointerRoot && focus != None && focus != DefaultRootWindow(display))
+    return XFocusNow::Elsewhere;
+  // A window manager that names the active window has the last word: one that names another
+  // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
+  if (namesActive && named != xwindow) return XFocusNow::Waiting;
+  if (!Viewable(display, xwindow) || !OnTop(display, xwindow) || !PointedAt(display, xwindow))
+    return XFocusNow::Waiting;
+  return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
+}
+
+bool XWindowActive(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) && IsActive(info.info.x11.display, info.info.x11.window);
+}
+
+}  // namespace pf

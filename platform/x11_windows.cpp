@@ -1,0 +1,320 @@
+#include "platform/x11_windows.h"
+
+#include "platform/x11_errors.h"
+#include "platform/x11_internal.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <errno.h>
+#include <poll.h>
+#include <time.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iterator>
+
+namespace pf {
+
+using x11::BeginHandling;
+using x11::IsDestroyedWindow;
+using x11::IsGameWindow;
+using x11::MonotonicMillis;
+using x11::OnX11;
+
+namespace {
+
+// A few X ids of the game's windows, 0 for a free slot: one helper for the three sets below. Any
+// thread may read them without a lock (the error handler, on whichever thread it runs); no two
+// threads write one set at once.
+class IdSet {
+ public:
+  bool Has(unsigned long id) const {
+    if (id == 0) return false;
+    for (const auto& slot : slots_)
+      if (slot.load() == id) return true;
+    return false;
+  }
+  // Into a free slot, where it is not in yet; nothing where every slot is taken.
+  void Add(unsigned long id) {
+    if (Has(id)) return;
+    for (auto& slot : slots_) {
+      unsigned long free = 0;
+      if (!slot.compare_exchange_strong(free, id)) continue;
+      ++added_;
+      return;
+    }
+  }
+  // Into the slot after the one written last, where it is not in yet: over the oldest id once
+  // every slot is taken.
+  void AddOverOldest(unsigned long id) {
+    if (Has(id)) return;
+    slots_[added_++ % std::size(slots_)].store(id);
+  }
+  // Whether an id was ever added: a look that costs nothing where none was.
+  bool AnyAdded() const { return added_.load() != 0; }
+  void Forget(unsigned long id) {
+    for (auto& slot : slots_) {
+      unsigned long noted = id;
+      slot.compare_exchange_strong(noted, 0);
+    }
+  }
+  void Clear() {
+    for (auto& slot : slots_) slot.store(0);
+  }
+
+ private:
+  std::atomic<unsigned long> slots_[8] = {};
+  std::atomic<unsigned> added_{0};
+};
+
+// The game's windows that it has not destroyed itself (its main window and an open box's).
+IdSet gGameWindows;
+
+// The game's windows that another client destroyed (their DestroyNotify came to SDL's
+// connection), newest last. Kept after the game lets go of them: the requests it still sends on
+// them (its own destroy among them) fail, and say nothing.
+IdSet gDestroyedWindows;
+
+// The window manager's end, as SDL's connection is told of it: XFixes reports the owner of the
+// screen's manager selection (WM_Sn) closing its connection or losing its window. A manager that
+// frames windows and keeps no save-set (weston's, for XWayland) takes the game's window with it
+// when it ends, within the same handling of its end by the server, before XWayland ends too.
+// gManagerDisplay is the connection watched (null: none yet), gFixesEvents the first event code
+// of XFixes there (-1: the server lacks it), gManagerEnded whether the last owner's end was
+// reported and no new owner has come since. gFramedWindows holds the game's windows that a
+// manager put into a frame of its own: only those can go with its end (one that keeps a save-set
+// hands them back to the root first). Written on the game's thread only.
+Display* gManagerDisplay = nullptr;
+int gFixesEvents = -1;
+Atom gManagerSelection = None;
+Window gManagerRoot = None;
+std::atomic<bool> gManagerEnded{false};
+IdSet gFramedWindows;
+
+// Notes a game window reparented: into a frame, or back to the root. Called with Xlib's queue
+// locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
+Bool NoteReparent(Display*, XEvent* event, XPointer) {
+  if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
+  const unsigned long id = event->xreparent.window;
+  if (event->xreparent.parent == gManagerRoot) {
+    gFramedWindows.Forget(id);
+  } else {
+    gFramedWindows.Add(id);
+  }
+  return False;
+}
+
+// Notes a game window reparented and an event of the manager selection; passes over every other.
+// Called with Xlib's queue locked too (see XWindowManagerEndedWith).
+Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
+  NoteReparent(display, event, nullptr);
+  if (gFixesEvents < 0 || event->type != gFixesEvents + XFixesSelectionNotify) return False;
+  const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
+  if (notice->selection != gManagerSelection) return False;
+  gManagerEnded.store(notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None);
+  return False;
+}
+
+// Asks, once for each of SDL's connections, to be told when the screen's window manager ends.
+void WatchWindowManager(Display* display) {
+  if (display == gManagerDisplay) return;
+  gManagerDisplay = display;
+  gFixesEvents = -1;
+  gManagerRoot = DefaultRootWindow(display);
+  gManagerEnded.store(false);
+  gFramedWindows.Clear();
+  int events = 0, errors = 0, major = 0, minor = 0;
+  // XFixes answers no other request before its version has been asked for.
+  if (!XFixesQueryExtension(display, &events, &errors) ||
+      !XFixesQueryVersion(display, &major, &minor))
+    return;
+  char name[32];
+  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+  gManagerSelection = XInternAtom(display, name, False);
+  gFixesEvents = events;
+  XFixesSelectSelectionInput(display, DefaultRootWindow(display), gManagerSelection,
+                             XFixesSetSelectionOwnerNotifyMask |
+                                 XFixesSelectionWindowDestroyNotifyMask |
+                                 XFixesSelectionClientCloseNotifyMask);
+}
+
+// SDL's window's X id, 0 for none (or a window elsewhere than on X11).
+unsigned long XIdOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) ? info.info.x11.window : 0;
+}
+
+}  // namespace
+
+namespace x11 {
+
+bool IsGameWindow(unsigned long id) { return gGameWindows.Has(id); }
+
+bool IsDestroyedWindow(unsigned long id) { return gDestroyedWindows.Has(id); }
+
+void MarkDestroyed(unsigned long id) { gDestroyedWindows.AddOverOldest(id); }
+
+}  // namespace x11
+
+void NoteGameWindow(SDL_Window* window) {
+  const unsigned long id = XIdOf(window);
+  if (id == 0 || IsGameWindow(id)) return;
+  SDL_SysWMinfo info;
+  if (OnX11(window, &info)) WatchWindowManager(info.info.x11.display);
+  gGameWindows.Add(id);
+}
+
+namespace {
+
+// The game's window whose WM_STATE a window manager wrote last, until XManagedAnew asks about
+// it (0 for none).
+std::atomic<unsigned long> gManagedAnew{0};
+
+// SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
+// SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
+// game nothing of a window that another client destroyed; the DestroyNotify of one of the
+// game's windows is noted here, and so is a window manager's writing of one's WM_STATE.
+int NoteDestroyedWindows(void*, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* message = event->syswm.msg;
+  if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& x = message->msg.x11.event;
+  // Xlib keeps the atom once it has asked for it: no round trip after the first.
+  if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
+      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
+    gManagedAnew.store(x.xproperty.window);
+  XEvent copy = x;
+  NoteManagerEvent(x.xany.display, &copy, nullptr);
+  // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
+  // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
+  // the error handler takes should the look read an error).
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
+    XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
+  BeginHandling(x);
+  return 0;
+}
+
+}  // namespace
+
+void WatchWindowsDestroyed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  SDL_SetEventFilter(NoteDestroyedWindows, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool XManagedAnew(SDL_Window* window) {
+  if (gManagedAnew.load() == 0) return false;  // as at nearly every pass: SDL is not asked
+  unsigned long id = XIdOf(window);
+  return id != 0 && gManagedAnew.compare_exchange_strong(id, 0);
+}
+
+bool XWindowDestroyed(SDL_Window* window) {
+  return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
+}
+
+bool XWindowManagerEndedWith(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  XSync(display, False);
+  // The round trip read what came before its answer; SDL's filter sees it only at its next
+  // pump. Each event waiting is looked at here, and left where it is.
+  XEvent unused;
+  XCheckIfEvent(display, &unused, NoteManagerEvent, nullptr);
+  return gManagerEnded.load() && gFramedWindows.Has(info.info.x11.window);
+}
+
+bool XWaitForDisplayEnd(SDL_Window* window, int millis) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return true;
+  Display* display = info.info.x11.display;
+  timespec start;
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long waited = (now.tv_sec - start.tv_sec) * 1000LL +
+                             (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (waited >= millis) return true;
+    pollfd p{ConnectionNumber(display), POLLIN | POLLRDHUP, 0};
+    const int ready = poll(&p, 1, static_cast<int>(millis - waited));
+    if (ready < 0 && errno == EINTR) return false;
+    if (ready < 0) return true;
+    // The server's end: the round trip meets the broken connection, whose handler ends the
+    // program. Anything else the server sent is read into the queue, for SDL.
+    if (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) XSync(display, False);
+    if (p.revents & POLLIN) XEventsQueued(display, QueuedAfterReading);
+  }
+}
+
+void DestroyGameWindow(SDL_Window* window) {
+  if (!window) return;
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) {
+    SDL_DestroyWindow(window);
+    return;
+  }
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  // SDL hides a window it takes for shown before it destroys it, and then waits for the
+  // server's UnmapNotify with no limit. For a window that another client destroyed that never
+  // comes: the one the destroy made may have been read already, and a property change read after
+  // it makes SDL take the window for shown again (its state can no longer be read). So an
+  // UnmapNotify of the window is put at the head of the connection's queue: SDL's wait takes it
+  // at once. Where SDL waits for nothing (the window was not shown) it stays in the queue, and
+  // SDL's next look at its events passes over it, as over every event of a window it no longer
+  // has.
+  XEvent unmap{};
+  unmap.xunmap.type = UnmapNotify;
+  unmap.xunmap.send_event = True;
+  unmap.xunmap.display = display;
+  unmap.xunmap.event = xwindow;
+  unmap.xunmap.window = xwindow;
+  XPutBackEvent(display, &unmap);
+  // The window stays the game's until the server has answered every request of the destroy:
+  // where another client destroyed it a moment before, their errors say only that.
+  {
+    XRequestsFor requests(window);
+    SDL_DestroyWindow(window);
+    XSync(display, False);
+  }
+  gGameWindows.Forget(xwindow);
+  gFramedWindows.Forget(xwindow);
+}
+
+XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return XMapWait::NotX11;
+  if (stop()) return XMapWait::Stopped;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  constexpr int64_t kAskAgainMillis = 1000;
+  const int64_t start = MonotonicMillis();
+  int64_t asked = start;
+  XMapRaised(display, xwindow);
+  for (;;) {
+    // Read on SDL's connection, whose events (the map's among them) stay queued for SDL.
+    XWindowAttributes attributes{};
+    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, xwindow, &attributes); }))
+      return XMapWait::Gone;
+    if (attributes.map_state != IsUnmapped) return XMapWait::Mapped;
+    if (stop()) return XMapWait::Stopped;
+    const int64_t now = MonotonicMillis();
+    if (now - start >= boundMillis) return XMapWait::NotShown;
+    if (now - asked >= kAskAgainMillis) {
+      XMapRaised(display, xwindow);
+      XFlush(display);
+      asked = now;
+    }
+    const timespec pause{0, 20 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+}  // namespace pf

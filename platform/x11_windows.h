@@ -1,0 +1,61 @@
+#pragma once
+// The watch over the game's windows on X11: which are the game's, which another client destroyed,
+// which a window manager framed and took with it as it ended, and the first map within a bound.
+// For the window and the box; the error handler reads the same sets.
+#include <atomic>
+#include <functional>
+
+struct SDL_Window;
+typedef struct _XDisplay Display;  // Xlib's connection, without Xlib itself
+
+namespace pf {
+
+// A window of the game's own: its main window, or a box's. From now until DestroyGameWindow,
+// errors that name it as gone (BadWindow, BadDrawable) are dropped, neither written nor
+// counted: only the display's end, or another client, destroys it, and each of those is told in
+// a line of its own.
+void NoteGameWindow(SDL_Window* window);
+// From now on a game window (see NoteGameWindow) that another client destroys is noted, and
+// every error that names it later is dropped too. Call it after every start of SDL's video
+// system; it does nothing on a video driver other than X11's. It takes SDL's event filter.
+void WatchWindowsDestroyed();
+// Whether a window manager wrote the window's WM_STATE since the last call that said so for
+// it: it began to manage the window (also one that was mapped before it started), or changed
+// its state. Read from SDL's events, as XWindowDestroyed.
+bool XManagedAnew(SDL_Window* window);
+// Whether another client destroyed the window (SDL does not say so): its events are read as
+// SDL's are, at the game's pumps and a box's.
+bool XWindowDestroyed(SDL_Window* window);
+// Waits for the X server to have handled every request so far on the window's connection (a
+// round trip; where the server has gone, the program ends there with the display's line), and
+// then says whether the screen's window manager has ended with the window in its frame: its end
+// was reported on the window's connection, no manager took its place, and the window was not
+// handed back to the root. A manager that frames windows without a save-set (weston's, for
+// XWayland) destroys them as it ends. The server handles its whole end before the round trip:
+// after the window's DestroyNotify, the report of the end that destroyed it is there by then.
+bool XWindowManagerEndedWith(SDL_Window* window);
+// Waits up to the milliseconds given for the X server of the window's connection to end. Where
+// it ends, the program ends there with the display's line. False where a signal cut the wait
+// short (the caller may look whether it asks to close); true once the time has passed.
+bool XWaitForDisplayEnd(SDL_Window* window, int millis);
+// Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
+// another client has destroyed already: SDL's own destroy would wait for ever there (see
+// x11_windows.cpp).
+void DestroyGameWindow(SDL_Window* window);
+// Maps a hidden window of ours, as SDL's show would, and waits until it reads as mapped, at
+// most boundMillis. SDL's show maps the window and then waits for the map with no limit,
+// unless it already reads as mapped (also inside a frame not yet shown), as it does once this
+// returns Mapped. A window manager may take the request to map and never map the window: one
+// starting at that moment can lose it (openbox did). So the window is asked for again every
+// second, which one that has started meanwhile takes. It is looked at every 20 ms; `stop` is
+// called at each look, and the wait ends as soon as it returns true.
+enum class XMapWait {
+  Mapped,    // it reads as mapped
+  Stopped,   // `stop` said so first
+  NotShown,  // still unmapped after boundMillis
+  Gone,      // another client destroyed it
+  NotX11,    // not a window on X11: nothing was done
+};
+XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop);
+
+}  // namespace pf
