@@ -8,7 +8,7 @@
 # Run from the top of the tree.
 # What to do, done once, lets every script of the tree build: it names the outermost folder
 # that cannot be written (build/ itself when root made it too), for the caller's folders and
-# for those of the other scripts. It changes nothing outside the tree.
+# for those of the other scripts. It changes no file that exists outside the tree.
 set -euo pipefail
 caller="$1"
 shift
