@@ -8,7 +8,7 @@
 # Run from the top of the tree.
 # What to do, done once, lets every script of the tree build: it names the outermost folder
 # that cannot be written (build/ itself when root made it too), for the caller's folders and
-# for those of the other scripts.
+# for those of the other scripts. It changes no file that exists outside the tree.
 set -euo pipefail
 caller="$1"
 shift
@@ -48,10 +48,23 @@ for folder in "$@"; do
   find_blocker "$folder"
   [[ -n "$blocked" ]] || continue
   owner=$(stat -c %U "$blocked" 2>/dev/null || echo "?")
+  # The tree itself is another user's. Making all of it the user's would reach past it: a
+  # tree made by a local git clone shares its object files (hard links) with the repository
+  # it came from. The user's own copy (new files, none shared) or a build folder given to the
+  # user changes nothing outside the tree. The copy goes to a folder of the user's home that
+  # does not exist yet, so that cp makes it rather than copying into it.
   if [[ "$target" == "." ]]; then
+    name=$(basename "$PWD")
+    copy="$name"
+    for number in 2 3 4 5 6 7 8 9; do
+      [[ -n "${HOME:-}" && -e "$HOME/$copy" ]] || break
+      copy="$name-$number"
+    done
+    top="${folder%%/*}"
     echo "$caller: you ($me) cannot write $PWD (owner: $owner), so $folder cannot be made" \
-      "there; copy the tree to a folder of yours, or as root make it yours" \
-      "(chown -R $me $PWD)" >&2
+      "there; copy the tree to a folder of yours (cp -a --no-preserve=ownership $PWD" \
+      "~/$copy), or as root give you its build folder (mkdir $PWD/$top && chown $me" \
+      "$PWD/$top)" >&2
     exit 1
   fi
   # The outermost folders to act on, for every script's folders; one inside another is left

@@ -2,13 +2,17 @@
 # run.sh and test.sh in a tree where another user (root, say) built first. Where the user
 # cannot write the build folders, each ends before it builds: exit code 1, nothing on stdout
 # and exactly one line on stderr that names what cannot be written and what to do. Each
-# command the line offers is then carried out once, as root would, in a tree of its own, and
-# both scripts must build and run there. Where the user can build (the user's own tree, or a
-# tree of root's whose build/ root gave the user), both scripts build and run as they are:
-# the build's links back into the tree's own folders are no obstacle.
+# command the line offers is then carried out once, by root or by the user as the line says,
+# in a tree of its own, and both scripts must build and run there (in the user's copy, where
+# the command makes one). Where the user can build (the user's own tree, or a tree of root's
+# whose build/ root gave the user), both scripts build and run as they are: the build's links
+# back into the tree's own folders are no obstacle.
+# Each tree is a local git clone of a repository of its own, so that its object files are hard
+# links into that repository's. A command of the line must change nothing there: no owner and
+# no mode (chown -R of the whole tree would give the user the origin's objects too).
 # The trees hold the real run.sh, test.sh, scripts/check-build-folder.sh and scripts/format.sh
-# (a git work tree, as a clone is) around a stand-in build: a small CMake project that makes a
-# link back into the tree as the real build does, and programs that only say they ran.
+# around a stand-in build: a small CMake project that makes a link back into the tree as the
+# real build does, and programs that only say they ran.
 # Run by an ordinary user, another user's folders are kept from the user by their mode, and
 # root's commands are carried out by giving the mode back. Run by root, whom a mode does not
 # stop, the scripts run as the user nobody, the other user is root itself, and root's
@@ -33,6 +37,8 @@ if (($(id -u) == 0)); then
   give_to_user() { chown -R 65534:65534 "$@"; }
   # Root's command, as the line gives it.
   as_root() { (cd "$work" && bash -c "$1"); }
+  # The user's command, as the line gives it.
+  as_user_command() { (cd "$work" && "${as_user[@]}" env HOME="$home" bash -c "$1"); }
 else
   as_user=()
   user=$(id -un)
@@ -48,14 +54,34 @@ else
     case "${words[0]} ${words[1]}" in
       "rm -rf") chmod -R u+w "${words[@]:2}" && rm -rf "${words[@]:2}" ;;
       "chown -R") chmod -R u+w "${words[@]:3}" ;;
+      # mkdir FOLDER && chown USER FOLDER: root makes the folder and gives it to the user.
+      "mkdir "*)
+        [[ "${words[2]} ${words[3]}" == "&& chown" && "${words[5]}" == "${words[1]}" ]] ||
+          return 1
+        local above
+        above=$(dirname "${words[1]}")
+        chmod u+w "$above" && mkdir "${words[1]}" && chmod a-w "$above"
+        ;;
       *) return 1 ;;
     esac
   }
+  # The user's command, as the line gives it. A copy keeps the mode that stands in for
+  # root's ownership here; the user's copy of root's files is the user's, so it is given back.
+  as_user_command() {
+    (cd "$work" && HOME="$home" bash -c "$1") || return 1
+    local -a words
+    read -ra words <<<"$1"
+    [[ "${words[0]}" != cp ]] || give_to_user "${words[-1]/#\~/$home}"
+  }
 fi
+# The user's home, where a copy of the user's goes.
+home="$work/home"
+mkdir "$home"
+give_to_user "$home"
 
-# A tree of its own, the user's, in a git work tree as a clone is.
+# A tree of its own, the user's: a local git clone of a repository of its own (origin).
 new_tree() {
-  tree="$work/$1"
+  tree="$work/origins/$1"
   mkdir -p "$tree/scripts" "$tree/programs"
   cp "$source_tree/run.sh" "$source_tree/test.sh" "$source_tree/.clang-format" "$tree/"
   cp "$source_tree/scripts/check-build-folder.sh" "$source_tree/scripts/format.sh" \
@@ -85,6 +111,10 @@ set_tests_properties(program_ran PROPERTIES LABELS threads)
 EOF
   git -C "$tree" init -q
   git -C "$tree" add -A
+  git -C "$tree" -c user.name=origin -c user.email=origin@localhost commit -qm origin
+  origin="$tree"
+  tree="$work/$1"
+  git clone -q "$origin" "$tree"
   give_to_user "$tree"
 }
 
@@ -108,7 +138,9 @@ fail() {
   done
   failures=$((failures + 1))
 }
-run_as_user() { (cd "$tree" && "${as_user[@]}" "./$1") >"$work/out" 2>"$work/err"; }
+run_as_user() {
+  (cd "$tree" && "${as_user[@]}" env HOME="$home" "./$1") >"$work/out" 2>"$work/err"
+}
 
 # SCRIPT as the user ends with exit code 1, nothing on stdout, and on stderr only the line
 # (TREE in it stands for the tree).
@@ -136,10 +168,14 @@ expect_build() {
   fi
 }
 
+# The owner, group and mode of every file of the tree's origin.
+origin_state() { find "$origin" -printf '%u:%g %m %p\n' | sort; }
+
 # One case: SETUP makes the state in a new tree; RUN_LINE and TEST_LINE are what run.sh and
 # test.sh then write (empty: the script builds). Each command of the first line the scripts
-# wrote is then carried out as root in a tree of its own in the same state, and both scripts
-# must build.
+# wrote is then carried out in a tree of its own in the same state, as root where the line
+# says "as root" before it and as the user otherwise. It must leave the origin as it was, and
+# both scripts must build in the tree, or in the user's copy where the command makes one.
 check_case() {
   local name="$1" setup="$2" run_line="$3" test_line="$4" first="" script expected
   new_tree "$name"
@@ -155,23 +191,48 @@ check_case() {
     fi
   done
   [[ -n "$first" ]] || return 0
+  # The commands before "as root" are the user's; those after it are root's.
   local -a commands
-  mapfile -t commands < <(grep -oE '\((rm -rf|chown -R) [^)]*\)' <<<"$first" | tr -d '()')
+  local users_part="${first%%as root*}" roots_part="" command_pattern
+  [[ "$first" != *"as root"* ]] || roots_part="${first#*as root}"
+  command_pattern='\((rm -rf|chown -R|mkdir|cp -a) [^)]*\)'
+  mapfile -t commands < <(
+    { grep -oE "$command_pattern" <<<"$users_part" || true; } | tr -d '()' | sed 's/^/user: /'
+    { grep -oE "$command_pattern" <<<"$roots_part" || true; } | tr -d '()' | sed 's/^/root: /'
+  )
   if ((${#commands[@]} == 0)); then
     fail "$name" "the line offers no command: $first"
     return 0
   fi
-  local number=0 command line_tree="$tree"
+  local number=0 command who line_tree="$tree" before rc
   for command in "${commands[@]}"; do
     number=$((number + 1))
+    rc=0
+    who="${command%%: *}"
+    command="${command#*: }"
     new_tree "$name-$number"
     "$setup"
+    if ! find "$tree/.git/objects" -type f -links +1 | grep -q .; then
+      fail "$name-$number" "the clone shares no object file with its origin"
+    fi
+    before=$(origin_state)
     command="${command//$line_tree/$tree}"
-    echo "$name: as root, $command"
-    if ! as_root "$command" >"$work/out" 2>"$work/err"; then
-      fail "$name, as root: $command" "the command failed"
+    echo "$name: as $who, $command"
+    if [[ $who == root ]]; then
+      as_root "$command" >"$work/out" 2>"$work/err" || rc=$?
+    else
+      as_user_command "$command" >"$work/out" 2>"$work/err" || rc=$?
+    fi
+    if ((rc != 0)); then
+      fail "$name, as $who: $command" "the command failed"
       continue
     fi
+    if [[ "$(origin_state)" != "$before" ]]; then
+      diff <(echo "$before") <(origin_state) >"$work/out" || true
+      fail "$name, as $who: $command" "it changed files outside the tree (in its origin)"
+    fi
+    # The scripts of the user's copy, where the command made one.
+    [[ "$command" != "cp "* ]] || tree="$home/${command##*\~/}"
     expect_build "$name, after $command" run.sh
     expect_build "$name, after $command" test.sh
   done
@@ -225,13 +286,31 @@ check_case roots-tree-roots-build roots_tree_roots_build \
   "test.sh: you ($user) cannot write build (owner: $other); as root, make it yours\
  (chown -R $user TREE/build)"
 
-# A tree of root's without build/.
+# A tree of root's without build/: the user's copy, or a build/ of the user's in root's tree.
+# Making the whole tree the user's would give the user its origin's object files too.
 roots_tree() { keep_from_user "$tree"; }
+tree_advice() {
+  echo "copy the tree to a folder of yours (cp -a --no-preserve=ownership TREE ~/$1), or as\
+ root give you its build folder (mkdir TREE/build && chown $user TREE/build)"
+}
 check_case roots-tree roots_tree \
   "run.sh: you ($user) cannot write TREE (owner: $other), so build/release cannot be made\
- there; copy the tree to a folder of yours, or as root make it yours (chown -R $user TREE)" \
+ there; $(tree_advice roots-tree)" \
   "test.sh: you ($user) cannot write TREE (owner: $other), so build/test cannot be made\
- there; copy the tree to a folder of yours, or as root make it yours (chown -R $user TREE)"
+ there; $(tree_advice roots-tree)"
+
+# The same where the user has a folder of the tree's name at home: the copy is made beside
+# it, not in it.
+roots_tree_name_taken() {
+  keep_from_user "$tree"
+  mkdir -p "$home/roots-tree-name-taken"
+  give_to_user "$home/roots-tree-name-taken"
+}
+check_case roots-tree-name-taken roots_tree_name_taken \
+  "run.sh: you ($user) cannot write TREE (owner: $other), so build/release cannot be made\
+ there; $(tree_advice roots-tree-name-taken-2)" \
+  "test.sh: you ($user) cannot write TREE (owner: $other), so build/test cannot be made\
+ there; $(tree_advice roots-tree-name-taken-2)"
 
 # The user's own tree, before and after both scripts built there.
 nothing() { :; }
