@@ -60,8 +60,11 @@ class XRequestsFor {
 // from any other thread would wait for ever. So that thread, reading *lost after its calls,
 // and only that thread, lets go of what it made on the connection (its images and graphics
 // contexts, without requests) and closes it, then forgets it; the owner's other threads make
-// no call on it. Call it right after opening the connection, before the thread starts; false
-// when no more connections can be watched (then close it again).
+// no call on it. Call it once the connection's start is done (the extensions it uses asked
+// for), before the thread starts: until then its loss is the display's, which ends the program,
+// since Xlib goes on after a watched connection's loss and some of its calls (an extension's
+// query) then read their replies from nothing. False when no more connections can be watched
+// (then close it again).
 bool WatchOwnXConnection(Display* display, std::atomic<bool>* lost);
 // Right after the connection was closed, by the thread that closed it.
 void ForgetOwnXConnection(Display* display);
