@@ -80,6 +80,14 @@ bool GameClose(const SDL_Event& e, uint32_t boxId) {
          e.window.windowID != boxId && SDL_GetWindowFromID(e.window.windowID) != nullptr;
 }
 
+// Whether a quit was asked (see QuitAsked). The game's window destroyed by another program ends
+// the game as a quit does, at the message loop's next pass: from then on it counts as one, so
+// that the box up closes and no other box is made.
+bool GameEnding() {
+  if (MainWindowDestroyed()) NoteQuitAsked();
+  return QuitAsked();
+}
+
 // What became of a box's opening.
 enum class Opened {
   Shown,     // on the screen, drawn
@@ -186,7 +194,7 @@ class Box {
     // ends the wait; a second copy's request meanwhile is for the game's window.
     switch (XMapWithin(window_, kShowMillis, [] {
       AnswerMainWindowFrontRequests();
-      return QuitAsked();
+      return GameEnding();
     })) {
       case XMapWait::Stopped:
       case XMapWait::Gone: return Opened::Closed;
@@ -208,9 +216,9 @@ class Box {
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
       WriteHeldXErrors();
-      // A quit asked (see QuitAsked), or the box destroyed by another program (which leaves
+      // A quit asked (see GameEnding), or the box destroyed by another program (which leaves
       // nothing to answer): the box closes as with Esc.
-      if (QuitAsked() || XWindowDestroyed(window_)) {
+      if (GameEnding() || XWindowDestroyed(window_)) {
         answer = CancelAnswer();
         break;
       }
@@ -432,7 +440,7 @@ bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yes
   Opened opened = Opened::Closed;
   // Once a quit was asked no box is made: the game ends, and what would follow it on the
   // screen (a box for each missing file, say) would keep it from ending.
-  if (!QuitAsked()) {
+  if (!GameEnding()) {
     Box box(text, caption, yesNo);
     opened = box.Open(caption);
     if (opened == Opened::Shown) *answer = box.Run(&kept);

@@ -583,6 +583,8 @@ bool RaiseMainWindow() {
   return focused;
 }
 
+bool MainWindowDestroyed() { return gWin.window && XWindowDestroyed(gWin.window); }
+
 void AnswerMainWindowFrontRequests() { AnswerFrontRequests(gWin.window); }
 
 void GetDesktopSize(int* width, int* height) {
