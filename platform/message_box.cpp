@@ -82,9 +82,9 @@ bool GameClose(const SDL_Event& e, uint32_t boxId) {
 
 // Whether a quit was asked (see QuitAsked). The game's window destroyed by another program ends
 // the game as a quit does, at the message loop's next pass: from then on it counts as one, so
-// that the box up closes and no other box is made.
-bool GameEnding() {
-  if (MainWindowDestroyed()) NoteQuitAsked();
+// that the box up closes and no other box is made. A wait that reads no events asks the server.
+bool GameEnding(bool askServer = false) {
+  if (MainWindowDestroyed(askServer)) NoteQuitAsked();
   return QuitAsked();
 }
 
@@ -191,10 +191,11 @@ class Box {
     }
     // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
     // waits for the window manager with no limit (see XMapWithin). A quit asked meanwhile
-    // ends the wait; a second copy's request meanwhile is for the game's window.
+    // ends the wait, and so does the game's window destroyed; a second copy's request
+    // meanwhile is for the game's window.
     switch (XMapWithin(window_, kShowMillis, [] {
       AnswerMainWindowFrontRequests();
-      return GameEnding();
+      return GameEnding(true);
     })) {
       case XMapWait::Stopped:
       case XMapWait::Gone: return Opened::Closed;

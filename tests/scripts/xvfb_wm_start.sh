@@ -37,8 +37,9 @@
 # closes that box. The next box is refused:
 #  box-signal SIG: SIG (TERM or INT) ends the program as a close does: exit code 0, no box line
 #    on stderr, its lock free; the seconds from the signal to the end are printed. With destroy
-#    for SIG, another program destroys the game's window instead (xdotool windowclose), which
-#    ends it the same way, with its line for the destroyed window;
+#    for SIG, another program destroys the game's window instead (xdotool windowclose), once
+#    the box was asked for six times, which ends it the same way, with its line for the
+#    destroyed window;
 #  box-alone: a second copy's request to come to the front (SIGUSR1) is answered meanwhile for
 #    the game's window, which is on the screen. The program asks again for the box, then
 #    writes one line and goes on with the rest of its messages on stderr alone (no other box is
@@ -291,6 +292,10 @@ case "$case" in
     if [ "$signal" = destroy ]; then
       quit="the window's destroy"
       win=$(window_named "Stellar Vanguard")
+      # Five seconds into the wait: the look at the keyboard focus after the first box closed
+      # (3 s) has ended, and with it the requests about the game's window that would tell by
+      # themselves that it was destroyed.
+      wait_for 60 refused_over "$box" 5 || fail "the program did not ask again for its box"
     fi
     start=$(date +%s%N)
     if [ "$signal" = destroy ]; then
