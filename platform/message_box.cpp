@@ -80,6 +80,14 @@ bool GameClose(const SDL_Event& e, uint32_t boxId) {
          e.window.windowID != boxId && SDL_GetWindowFromID(e.window.windowID) != nullptr;
 }
 
+// Whether a quit was asked (see QuitAsked). The game's window destroyed by another program ends
+// the game as a quit does, at the message loop's next pass: from then on it counts as one, so
+// that the box up closes and no other box is made. A wait that reads no events asks the server.
+bool GameEnding(bool askServer = false) {
+  if (MainWindowDestroyed(askServer)) NoteQuitAsked();
+  return QuitAsked();
+}
+
 // What became of a box's opening.
 enum class Opened {
   Shown,     // on the screen, drawn
@@ -183,10 +191,11 @@ class Box {
     }
     // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
     // waits for the window manager with no limit (see XMapWithin). A quit asked meanwhile
-    // ends the wait; a second copy's request meanwhile is for the game's window.
+    // ends the wait, and so does the game's window destroyed; a second copy's request
+    // meanwhile is for the game's window.
     switch (XMapWithin(window_, kShowMillis, [] {
       AnswerMainWindowFrontRequests();
-      return QuitAsked();
+      return GameEnding(true);
     })) {
       case XMapWait::Stopped:
       case XMapWait::Gone: return Opened::Closed;
@@ -208,9 +217,9 @@ class Box {
     int armed = -1;  // the button a mouse press went down on
     while (answer < 0) {
       WriteHeldXErrors();
-      // A quit asked (see QuitAsked), or the box destroyed by another program (which leaves
+      // A quit asked (see GameEnding), or the box destroyed by another program (which leaves
       // nothing to answer): the box closes as with Esc.
-      if (QuitAsked() || XWindowDestroyed(window_)) {
+      if (GameEnding() || XWindowDestroyed(window_)) {
         answer = CancelAnswer();
         break;
       }
@@ -432,7 +441,7 @@ bool ShowBoxWindow(const std::string& text, const std::string& caption, bool yes
   Opened opened = Opened::Closed;
   // Once a quit was asked no box is made: the game ends, and what would follow it on the
   // screen (a box for each missing file, say) would keep it from ending.
-  if (!QuitAsked()) {
+  if (!GameEnding()) {
     Box box(text, caption, yesNo);
     opened = box.Open(caption);
     if (opened == Opened::Shown) *answer = box.Run(&kept);

@@ -583,6 +583,14 @@ bool RaiseMainWindow() {
   return focused;
 }
 
+bool MainWindowDestroyed(bool askServer) {
+  if (!gWin.window) return false;
+  // A request about a game window that another client destroyed fails, and its error marks the
+  // window destroyed (see NoteGameWindow): one round trip.
+  if (askServer && !XWindowDestroyed(gWin.window)) XWindowViewable(gWin.window);
+  return XWindowDestroyed(gWin.window);
+}
+
 void AnswerMainWindowFrontRequests() { AnswerFrontRequests(gWin.window); }
 
 void GetDesktopSize(int* width, int* height) {

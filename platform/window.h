@@ -52,6 +52,10 @@ void MinimizeMainWindow();
 // Brings the window to the front and gives it the keyboard focus (when a second copy of the
 // program starts, and when a box closes). False when there is no window on the screen.
 bool RaiseMainWindow();
+// Whether another program destroyed the game's window (read from SDL's events, at the message
+// loop's pumps and a box's). The loop's next pass then ends the game with its line for it.
+// With askServer, for a wait that reads no events (a box's map), the X server is asked too.
+bool MainWindowDestroyed(bool askServer = false);
 // Answers a second copy's request to come to the front for the game's window (as a pass of the
 // message loop does): while a box waits to be shown, the game's window is the one on the screen.
 void AnswerMainWindowFrontRequests();

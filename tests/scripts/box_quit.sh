@@ -3,9 +3,11 @@
 # box for each of its pictures, one after the other. Once the first box is on the screen the
 # program is asked to quit: by SIGTERM or SIGINT, or (close) by the window manager's close of
 # the game's window (openbox's Alt+F4 with that window made active), which must still reach the
-# game. No further box may be made: the program must end with exit code 0, its lock free, and
-# the X server must live on. Every window made on the display is counted from the root's
-# CreateNotify events (xev), from before the program starts. Environments:
+# game, or (destroy) by another program's destroy of the game's window (xdotool windowclose),
+# after which the program must also write its line for it. No further box may be made: the
+# program must end with exit code 0, its lock free, and the X server must live on. Every window
+# made on the display is counted from the root's CreateNotify events (xev), from before the
+# program starts. Environments:
 #   none:     Xvfb with no window manager;
 #   openbox:  Xvfb with openbox;
 #   xwayland: the game on X through weston's XWayland, whose window manager frames each window
@@ -13,7 +15,8 @@
 #             came and went at once.
 # At most the windows of one box (its own and a frame) may come after the quit: one being made
 # in the very moment of the signal. The milliseconds from the quit to the end are printed.
-# Arguments: program, screen_probe, environment, how (TERM, INT, or close under openbox).
+# Arguments: program, screen_probe, environment, how (TERM, INT, destroy, or close under
+# openbox).
 set -u
 bin="$1"
 probe="$2"
@@ -63,14 +66,20 @@ wait_for 30 sh -c "DISPLAY=$display xwininfo -id $box | grep -q IsViewable" ||
 wait_for 30 grep -q "window $box," "$work/created" ||
   fail "the box's window was not seen made: is xev listening?"
 grep -q "\[エラー発生\] .*BMP" "$work/err" || fail "stderr names no picture: $(cat "$work/err")"
+case "$how" in
+  close | destroy)
+    win=$(DISPLAY=$display window_named "Stellar Vanguard")
+    [ -n "$win" ] || fail "the game's window was not found" ;;
+esac
 if [ "$how" = close ]; then
-  win=$(window_named "Stellar Vanguard")
   xdotool windowactivate --sync "$win" || fail "the game's window could not be made active"
 fi
 before=$(created)
 start=$(date +%s%N)
 case "$how" in
   close) xdotool key alt+F4 ;;
+  destroy)
+    DISPLAY=$display xdotool windowclose "$win" || fail "the game's window was not destroyed" ;;
   *) kill -"$how" "$pid" ;;
 esac
 wait_exit "$pid" 60
@@ -82,6 +91,10 @@ echo "after the quit: $after windows made, the end in $ms ms, exit code $code"
 [ $code -ne 124 ] || fail "still running a minute after the quit"
 [ $code -eq 0 ] || fail "ended with $code: $(tail -3 "$work/err")"
 [ "$after" -le 2 ] || fail "$after windows were made after the quit"
+if [ "$how" = destroy ]; then
+  grep -qxF "$name: its window was destroyed by another program; the game ends" "$work/err" ||
+    fail "no line for the destroyed window: $(tail -3 "$work/err")"
+fi
 for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
   [ -f "$lock" ] || fail "the program made no lock file"
   flock -n "$lock" true || fail "$lock is still locked"

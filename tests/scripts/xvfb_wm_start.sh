@@ -36,12 +36,16 @@
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
 #  box-signal SIG: SIG (TERM or INT) ends the program as a close does: exit code 0, no box line
-#    on stderr, its lock free; the seconds from the signal to the end are printed;
+#    on stderr, its lock free; the seconds from the signal to the end are printed. With destroy
+#    for SIG, another program destroys the game's window instead (xdotool windowclose), once
+#    the box was asked for six times, which ends it the same way, with its line for the
+#    destroyed window;
 #  box-alone: a second copy's request to come to the front (SIGUSR1) is answered meanwhile for
 #    the game's window, which is on the screen. The program asks again for the box, then
 #    writes one line and goes on with the rest of its messages on stderr alone (no other box is
 #    made); SIGTERM then ends it with 0.
-# Arguments: program, screen_probe, case, signal (for the cases signal and box-signal).
+# Arguments: program, screen_probe, case, signal (for the cases signal and box-signal; destroy
+# for box-signal too).
 set -u
 bin="$1"
 probe="$2"
@@ -284,16 +288,33 @@ case "$case" in
 
   box-signal)
     start_box_refused
+    quit=SIG$signal
+    if [ "$signal" = destroy ]; then
+      quit="the window's destroy"
+      win=$(window_named "Stellar Vanguard")
+      # Five seconds into the wait: the look at the keyboard focus after the first box closed
+      # (3 s) has ended, and with it the requests about the game's window that would tell by
+      # themselves that it was destroyed.
+      wait_for 60 refused_over "$box" 5 || fail "the program did not ask again for its box"
+    fi
     start=$(date +%s%N)
-    kill -"$signal" $pid
+    if [ "$signal" = destroy ]; then
+      xdotool windowclose "$win" || fail "the game's window $win was not destroyed"
+    else
+      kill -"$signal" $pid
+    fi
     wait_exit $pid 60
     code=$?
     ms=$((($(date +%s%N) - start) / 1000000))
-    [ $code -ne 124 ] || fail "SIG$signal did not end the program waiting for its box"
-    [ $code -eq 0 ] || fail "after SIG$signal the program ended with $code: $(tail -3 "$work/first.err")"
+    [ $code -ne 124 ] || fail "$quit did not end the program waiting for its box"
+    [ $code -eq 0 ] || fail "after $quit the program ended with $code: $(tail -3 "$work/first.err")"
     grep -q "^box:" "$work/first.err" && fail "the program wrote: $(grep "^box:" "$work/first.err")"
+    if [ "$signal" = destroy ]; then
+      grep -qxF "$(basename "$bin"): its window was destroyed by another program; the game ends" \
+        "$work/first.err" || fail "no line for the destroyed window: $(tail -3 "$work/first.err")"
+    fi
     locks_free || fail "the lock is still held"
-    echo "SIG$signal ended the program waiting for its box in $ms ms with 0; the lock was let go" ;;
+    echo "$quit ended the program waiting for its box in $ms ms with 0; the lock was let go" ;;
 
   box-alone)
     start_box_refused
