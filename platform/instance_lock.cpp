@@ -20,6 +20,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system.h"
 #include "platform/window.h"
 
 // The lock is a file per display in a folder of the user's own. Its holder has it locked with
@@ -38,7 +39,10 @@ int gLockFd = -1;
 pid_t gLockOwner = 0;  // the process that took the lock (a forked child only closes it)
 std::atomic<bool> gRaiseRequested{false};
 
-void OnRaiseSignal(int) { gRaiseRequested.store(true); }
+void OnRaiseSignal(int) {
+  gRaiseRequested.store(true);
+  WakeSignalWaits();
+}
 
 // The lock file holds the holder's pid, then its answer to the last request to come to the
 // front ("raised N", "no-window N" or "kept-behind N", N counting the answers, so that each one

@@ -152,9 +152,10 @@ void KeepFocus(SDL_Window* window) {
 }
 
 void AnswerFrontRequests(SDL_Window* window) {
-  // A window manager that begins to manage the window (one started after it was mapped) may
-  // give the keys to nobody: they are watched as after a raise.
-  if (window && XManagedAnew(window)) KeepFocus(window);
+  // A window manager that begins to manage the window (one started after it was mapped), one
+  // that starts or crashes, or anything else that takes the keys from the window, may leave
+  // them with nobody: they are watched as after a raise.
+  if (window && XKeysMayHaveMoved(window)) KeepFocus(window);
   WatchFocus(window);
   if (TakeRaiseRequest()) {
     // A request while one is under way asks for the same: it is carried out anew, and both

@@ -15,9 +15,11 @@ namespace pf {
 // it is neither shown nor minimised, or does not come back on the screen. Should the window
 // change while it runs (a box opened or closed), the new one is brought instead, within the
 // same time.
-// Also watches the keyboard focus of a window given it a moment ago (KeepFocus), and of one a
-// window manager has just begun to manage (see XManagedAnew: openbox, started with the game,
-// adopts its window already mapped and gives the keys to nobody).
+// Also watches the keyboard focus of a window given it a moment ago (KeepFocus), and of one
+// whose keys something may have moved (see XKeepFocus): a window manager has just begun to
+// manage it (openbox, started with the game, adopts its window already mapped and gives the keys
+// to nobody), started beside it (fluxbox puts them on the root), or crashed (the keys go to no
+// window), or the window lost the focus.
 void AnswerFrontRequests(SDL_Window* window);
 
 // The window (on X11; elsewhere nothing is done) was given the keyboard focus just now: brought

@@ -37,6 +37,9 @@ struct WindowState {
   int cursorCount = 0;           // ShowCursor display count
   int cursorX = 0, cursorY = 0;  // headless cursor position
   bool failed = false;           // the window could not be made or show nothing
+  // Made to cover the screen with no window manager to ask: one that starts later and adopts
+  // the window is asked to keep it so (it would frame it, and move it partly off the screen).
+  bool fullScreenWhenManaged = false;
 };
 
 WindowState gWin;
@@ -195,13 +198,30 @@ bool PumpedRecently(int64_t now) {
 // Whether the game was told to close for its window, destroyed by another client. Where the
 // display is ending, the display's own line and code are the truth. A server that ends destroys
 // our windows as it closes its clients, and answers nothing after: the round trip made at once
-// meets its end. So does a compositor's window manager that ends (weston's, for XWayland): its
-// end destroys the windows it framed, and the compositor's end, which ends XWayland, comes after.
+// meets its end. So does XWayland's compositor as it ends (weston): its window manager's end
+// destroys the windows it framed, and the compositor's end, which ends XWayland, comes after.
 // That order is certain, not the time between: the manager's end is reported with the destroy
 // (see XWindowManagerEndedWith), and then the game waits for the display's end. A display that
-// outlives its manager that long (kDisplayEndWaitMillis) is taken as staying.
+// outlives its manager that long (kDisplayEndWaitMillis) is taken as staying. Any other X server
+// stays when a window manager that framed the window without a save-set ends: the window went
+// with it, and the game ends at once, saying so.
 constexpr int kDisplayEndWaitMillis = 30000;
 bool gDestroyedTold = false;
+
+// Waits up to kDisplayEndWaitMillis for the display's end, which ends the program there. A
+// close asked meanwhile (SIGTERM, SIGINT) ends the wait at once; a second copy's request to come
+// to the front is answered at once: this copy has no window left.
+void WaitForDisplayEnd() {
+  const uint64_t until = SDL_GetTicks64() + kDisplayEndWaitMillis;
+  for (;;) {
+    // Emptied before the flags are read: a signal after this wakes the wait below at once.
+    DrainSignalWakes();
+    if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseAnswer::NoWindow);
+    const uint64_t now = SDL_GetTicks64();
+    if (CloseRequestPending() || now >= until) return;
+    XWaitForDisplayEnd(gWin.window, static_cast<int>(until - now), SignalWakeDescriptor());
+  }
+}
 
 // While the display lives, a window destroyed by another program ends the game as a close does
 // (its code 0, the lock let go of), with a line that says why: there is nothing left to show
@@ -209,21 +229,28 @@ bool gDestroyedTold = false;
 void CloseIfWindowDestroyed() {
   if (!gWin.window || gDestroyedTold || !XWindowDestroyed(gWin.window)) return;
   gDestroyedTold = true;
+  const char* why = "its window was destroyed by another program";
   if (XWindowManagerEndedWith(gWin.window)) {
-    // A signal cuts the wait short: SIGTERM or SIGINT then closes the game with the line.
-    const uint64_t until = SDL_GetTicks64() + kDisplayEndWaitMillis;
-    for (uint64_t now = SDL_GetTicks64(); now < until && !CloseRequestPending();
-         now = SDL_GetTicks64())
-      if (XWaitForDisplayEnd(gWin.window, static_cast<int>(until - now))) break;
+    if (XServerEndsWithItsManager(gWin.window)) {
+      WaitForDisplayEnd();
+    } else {
+      why = "its window manager ended and took the game's window with it";
+    }
   }
-  std::fprintf(stderr, "%s: its window was destroyed by another program; the game ends\n",
-               program_invocation_short_name);
+  std::fprintf(stderr, "%s: %s; the game ends\n", program_invocation_short_name, why);
   if (gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
 }
 
 void PumpSdl() {
   WriteHeldXErrors();
   CloseIfWindowDestroyed();
+  if (gWin.fullScreenWhenManaged && gWin.window && XManagedAnew(gWin.window) &&
+      XManagerTakesFullScreen(gWin.window)) {
+    // SDL's request also lifts the window's fixed size, without which a manager keeps it framed.
+    gWin.fullScreenWhenManaged = false;
+    XRequestsFor requests(gWin.window);
+    SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
   const int64_t now = ClockMicros();
@@ -428,7 +455,9 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       switch (bounds ? XWindowManagerNow() : XWindowManager::NotX11) {
         case XWindowManager::Absent:
           // Nobody to ask: SDL would ask all the same and wait a tenth of a second for an
-          // answer, when the window is shown and again when it goes.
+          // answer, when the window is shown and again when it goes. A window manager that
+          // starts later is asked once it manages the window.
+          gWin.fullScreenWhenManaged = true;
           break;
         case XWindowManager::WithoutFullScreen:
           // One that cannot be asked would frame the window and move it off the screen's
@@ -551,6 +580,7 @@ void DestroyMainWindow() {
   DestroyGameWindow(gWin.window);
   gWin.window = nullptr;
   gDestroyedTold = false;
+  gWin.fullScreenWhenManaged = false;
   gWin.handle = 0;
 }
 

@@ -63,6 +63,7 @@ bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
 
 using x11::ConventionsKept;
 using x11::ListProperty;
+using x11::ManagerRuns;
 using x11::OnX11;
 
 void SetWindowNames(SDL_Window* window, const std::string& title) {
@@ -104,22 +105,26 @@ bool XServerRendersIndirectly() {
   return indirect;
 }
 
+namespace {
+
+// Whether a window manager that follows the desktop conventions runs and lists full screen
+// among what it carries out.
+bool FullScreenListed(Display* display) {
+  if (!ConventionsKept(display)) return false;
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  for (unsigned long supported :
+       ListProperty(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM))
+    if (supported == fullScreen) return true;
+  return false;
+}
+
+}  // namespace
+
 XWindowManager XWindowManagerNow() {
   Display* display = StartDisplay();
   if (!display) return XWindowManager::NotX11;
-  const Window root = DefaultRootWindow(display);
-  // A window manager is the one client that redirects the root's children's requests to itself.
-  XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, root, &attributes) ||
-      (attributes.all_event_masks & SubstructureRedirectMask) == 0)
-    return XWindowManager::Absent;
-  // One that follows the desktop conventions lists what it carries out.
-  if (ConventionsKept(display)) {
-    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    for (unsigned long supported : ListProperty(display, root, "_NET_SUPPORTED", XA_ATOM))
-      if (supported == fullScreen) return XWindowManager::FullScreen;
-  }
-  return XWindowManager::WithoutFullScreen;
+  if (!ManagerRuns(display)) return XWindowManager::Absent;
+  return FullScreenListed(display) ? XWindowManager::FullScreen : XWindowManager::WithoutFullScreen;
 }
 
 int XScreenDepth() {
@@ -143,6 +148,17 @@ void AskFullScreenWhenMapped(SDL_Window* window) {
                   XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&fullScreen),
                   1);
   XFlush(display);
+}
+
+bool XManagerTakesFullScreen(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  std::vector<unsigned long> managed;
+  CatchXErrors(display, [&] { managed = ListProperty(display, xwindow, "WM_STATE", state); });
+  return !managed.empty() && FullScreenListed(display);
 }
 
 }  // namespace pf

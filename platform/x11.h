@@ -54,5 +54,9 @@ void EndXStartQuestions();
 // state undoes the guess, leaving the window framed and partly off the output, while SDL's
 // request finds nothing to change. Does nothing elsewhere than X11.
 void AskFullScreenWhenMapped(SDL_Window* window);
+// Whether a window manager manages the window (it wrote its WM_STATE), follows the desktop
+// conventions and lists full screen: SDL may ask it to make the window cover the screen. For a
+// window made full screen by hand, with no manager, that a manager started later adopted.
+bool XManagerTakesFullScreen(SDL_Window* window);
 
 }  // namespace pf

@@ -22,6 +22,20 @@ bool Viewable(Display* display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+}  // namespace
+
+namespace x11 {
+
+bool ManagerRuns(Display* display) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+}  // namespace x11
+
+namespace {
+
 // The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
 // owner may be gone (a window manager's check window after it ended): that error is caught.
 Window WindowIn(Display* display, Window owner, const char* name) {
@@ -247,7 +261,11 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   // A window manager that names the active window has the last word: one that names another
   // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
   if (namesActive && named != xwindow) return XFocusNow::Waiting;
-  if (!Viewable(display, xwindow) || !OnTop(display, xwindow) || !PointedAt(display, xwindow))
+  // At None the keys reach no window wherever the pointer is (a window manager that crashed
+  // left them so); with no window manager (one that crashed left them at PointerRoot) nobody but
+  // the game gives them to a window, as it did at its start: the window need not be pointed at.
+  if (!Viewable(display, xwindow) || !OnTop(display, xwindow) ||
+      (focus != None && x11::ManagerRuns(display) && !PointedAt(display, xwindow)))
     return XFocusNow::Waiting;
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }

@@ -26,6 +26,9 @@ void MarkDestroyed(unsigned long id);
 // x11_focus.cpp
 // Whether a window manager that follows the desktop conventions runs.
 bool ConventionsKept(Display* display);
+// Whether a window manager runs: the one client that redirects the root's children's requests
+// to itself.
+bool ManagerRuns(Display* display);
 
 // x11.cpp
 // Fills *info for SDL's window; true where the window is on X11.

@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <errno.h>
 #include <poll.h>
@@ -96,7 +97,14 @@ Window gManagerRoot = None;
 std::atomic<bool> gManagerEnded{false};
 IdSet gFramedWindows;
 
-// Notes a game window reparented: into a frame, or back to the root. Called with Xlib's queue
+// A window whose keys something may have moved (see XKeysMayHaveMoved), 0 for none, or every
+// window of the game's (kAnyWindow): a window manager came or went.
+constexpr unsigned long kAnyWindow = ~0UL;
+std::atomic<unsigned long> gKeysMoved{0};
+
+// Notes a game window reparented: into a frame, or back to the root. A frame is a window
+// manager's, one that runs now: a manager whose end was reported is no longer the last word
+// (twm and fluxbox, which take no WM_Sn, adopt a window as they start). Called with Xlib's queue
 // locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
 Bool NoteReparent(Display*, XEvent* event, XPointer) {
   if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
@@ -105,6 +113,7 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
     gFramedWindows.Forget(id);
   } else {
     gFramedWindows.Add(id);
+    gManagerEnded.store(false);
   }
   return False;
 }
@@ -117,6 +126,7 @@ Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
   const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
   if (notice->selection != gManagerSelection) return False;
   gManagerEnded.store(notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None);
+  gKeysMoved.store(kAnyWindow);
   return False;
 }
 
@@ -137,6 +147,11 @@ void WatchWindowManager(Display* display) {
   std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
   gManagerSelection = XInternAtom(display, name, False);
   gFixesEvents = events;
+  // The root's properties too, with what SDL asked of it: a window manager that keeps the
+  // desktop conventions and takes no WM_Sn (fluxbox) is seen starting as it names its own window.
+  XWindowAttributes root{};
+  if (XGetWindowAttributes(display, DefaultRootWindow(display), &root))
+    XSelectInput(display, DefaultRootWindow(display), root.your_event_mask | PropertyChangeMask);
   XFixesSelectSelectionInput(display, DefaultRootWindow(display), gManagerSelection,
                              XFixesSetSelectionOwnerNotifyMask |
                                  XFixesSelectionWindowDestroyNotifyMask |
@@ -175,19 +190,41 @@ namespace {
 // it (0 for none).
 std::atomic<unsigned long> gManagedAnew{0};
 
+// Whether a focus change takes the keys from the window for a reason of the server's or a
+// window manager's: not a grab's (the keys come back at its end), nor a move to a window inside
+// it, nor the note sent to the window under the pointer.
+bool KeysTakenFrom(const XFocusChangeEvent& focus) {
+  return focus.type == FocusOut &&
+         (focus.mode == NotifyNormal || focus.mode == NotifyWhileGrabbed) &&
+         focus.detail != NotifyInferior && focus.detail != NotifyPointer &&
+         IsGameWindow(focus.window);
+}
+
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
 // SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
 // game nothing of a window that another client destroyed; the DestroyNotify of one of the
-// game's windows is noted here, and so is a window manager's writing of one's WM_STATE.
+// game's windows is noted here, and so are a window manager's writing of one's WM_STATE, the
+// keys taken from one, and a window manager that names its own window on the root.
 int NoteDestroyedWindows(void*, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
-  // Xlib keeps the atom once it has asked for it: no round trip after the first.
+  // Xlib keeps the atoms once it has asked for them: no round trip after the first.
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
-      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
+      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False)) {
     gManagedAnew.store(x.xproperty.window);
+    gKeysMoved.store(x.xproperty.window);
+  }
+  // A window manager may adopt the windows already there before it names its own window and
+  // lists what it carries out.
+  if (x.type == PropertyNotify && x.xproperty.window == gManagerRoot &&
+      (x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTING_WM_CHECK", False) ||
+       x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False))) {
+    gKeysMoved.store(kAnyWindow);
+    gManagedAnew.store(kAnyWindow);
+  }
+  if (KeysTakenFrom(x.xfocus)) gKeysMoved.store(x.xfocus.window);
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
@@ -208,11 +245,24 @@ void WatchWindowsDestroyed() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-bool XManagedAnew(SDL_Window* window) {
-  if (gManagedAnew.load() == 0) return false;  // as at nearly every pass: SDL is not asked
-  unsigned long id = XIdOf(window);
-  return id != 0 && gManagedAnew.compare_exchange_strong(id, 0);
+namespace {
+
+// Takes a note of the window's (or of every window's) from `noted`: whether there was one.
+bool TakeNote(std::atomic<unsigned long>& noted, SDL_Window* window) {
+  if (noted.load() == 0) return false;  // as at nearly every pass: SDL is not asked
+  const unsigned long id = XIdOf(window);
+  if (id == 0) return false;
+  unsigned long expected = id;
+  if (noted.compare_exchange_strong(expected, 0)) return true;
+  expected = kAnyWindow;
+  return noted.compare_exchange_strong(expected, 0);
 }
+
+}  // namespace
+
+bool XManagedAnew(SDL_Window* window) { return TakeNote(gManagedAnew, window); }
+
+bool XKeysMayHaveMoved(SDL_Window* window) { return TakeNote(gKeysMoved, window); }
 
 bool XWindowDestroyed(SDL_Window* window) {
   return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
@@ -230,7 +280,27 @@ bool XWindowManagerEndedWith(SDL_Window* window) {
   return gManagerEnded.load() && gFramedWindows.Has(info.info.x11.window);
 }
 
-bool XWaitForDisplayEnd(SDL_Window* window, int millis) {
+bool XServerEndsWithItsManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  // XWayland names each of its outputs XWAYLANDn (RandR); no other X server does.
+  int events = 0, errors = 0;
+  if (!XRRQueryExtension(display, &events, &errors)) return false;
+  XRRScreenResources* screen = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+  if (!screen) return false;
+  bool xwayland = false;
+  for (int i = 0; i < screen->noutput && !xwayland; ++i) {
+    XRROutputInfo* output = XRRGetOutputInfo(display, screen, screen->outputs[i]);
+    if (!output) continue;
+    xwayland = output->name && std::strncmp(output->name, "XWAYLAND", 8) == 0;
+    XRRFreeOutputInfo(output);
+  }
+  XRRFreeScreenResources(screen);
+  return xwayland;
+}
+
+bool XWaitForDisplayEnd(SDL_Window* window, int millis, int wake) {
   SDL_SysWMinfo info;
   if (!OnX11(window, &info)) return true;
   Display* display = info.info.x11.display;
@@ -242,10 +312,12 @@ bool XWaitForDisplayEnd(SDL_Window* window, int millis) {
     const long long waited = (now.tv_sec - start.tv_sec) * 1000LL +
                              (now.tv_nsec - start.tv_nsec) / 1000000;
     if (waited >= millis) return true;
-    pollfd p{ConnectionNumber(display), POLLIN | POLLRDHUP, 0};
-    const int ready = poll(&p, 1, static_cast<int>(millis - waited));
+    pollfd watched[2] = {{ConnectionNumber(display), POLLIN | POLLRDHUP, 0}, {wake, POLLIN, 0}};
+    const int ready = poll(watched, wake >= 0 ? 2 : 1, static_cast<int>(millis - waited));
     if (ready < 0 && errno == EINTR) return false;
     if (ready < 0) return true;
+    if (wake >= 0 && (watched[1].revents & POLLIN)) return false;
+    const pollfd& p = watched[0];
     // The server's end: the round trip meets the broken connection, whose handler ends the
     // program. Anything else the server sent is read into the queue, for SDL.
     if (p.revents & (POLLHUP | POLLRDHUP | POLLERR)) XSync(display, False);

@@ -21,8 +21,16 @@ void NoteGameWindow(SDL_Window* window);
 void WatchWindowsDestroyed();
 // Whether a window manager wrote the window's WM_STATE since the last call that said so for
 // it: it began to manage the window (also one that was mapped before it started), or changed
-// its state. Read from SDL's events, as XWindowDestroyed.
+// its state; or it named its own window or listed what it carries out on the root
+// (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), which it may do only after it adopted the windows
+// already there. Read from SDL's events, as XWindowDestroyed.
 bool XManagedAnew(SDL_Window* window);
+// Whether, since the last call that said so for the window, something happened that may have
+// left the keys with no window: a window manager wrote its WM_STATE (see XManagedAnew), the
+// window lost the keyboard focus other than to a grab, or a window manager came or went (the
+// owner of WM_Sn changed, or the root's _NET_SUPPORTING_WM_CHECK was written). A manager that
+// starts may put the keys on the root or its own window; one that crashes leaves them on none.
+bool XKeysMayHaveMoved(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
 bool XWindowDestroyed(SDL_Window* window);
@@ -33,11 +41,17 @@ bool XWindowDestroyed(SDL_Window* window);
 // handed back to the root. A manager that frames windows without a save-set (weston's, for
 // XWayland) destroys them as it ends. The server handles its whole end before the round trip:
 // after the window's DestroyNotify, the report of the end that destroyed it is there by then.
+// A manager's end is then followed by the display's own only under XWayland, whose compositor's
+// window manager it was (see XServerEndsWithItsManager).
 bool XWindowManagerEndedWith(SDL_Window* window);
+// Whether the window's X server is XWayland: its window manager is its Wayland compositor's, and
+// that manager's end comes with the compositor's, which ends XWayland a moment later.
+bool XServerEndsWithItsManager(SDL_Window* window);
 // Waits up to the milliseconds given for the X server of the window's connection to end. Where
-// it ends, the program ends there with the display's line. False where a signal cut the wait
-// short (the caller may look whether it asks to close); true once the time has passed.
-bool XWaitForDisplayEnd(SDL_Window* window, int millis);
+// it ends, the program ends there with the display's line. False where the descriptor `wake`
+// became readable (-1: none) or a signal cut the wait short (the caller may look whether it
+// asks to close); true once the time has passed.
+bool XWaitForDisplayEnd(SDL_Window* window, int millis, int wake);
 // Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
 // another client has destroyed already: SDL's own destroy would wait for ever there (see
 // x11_windows.cpp).

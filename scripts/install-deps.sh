@@ -9,8 +9,9 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libglib2.0-dev libasound2-dev
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libwayland-dev
-  openbox twm weston xwayland
+  xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
+  libwayland-dev
+  openbox twm fluxbox icewm weston xwayland
   clang-format python3 gdb
 )
 

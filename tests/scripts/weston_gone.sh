@@ -24,7 +24,12 @@
 #           game's windows, before its own end ends XWayland. weston is let go on only once the
 #           program has ended (a failure: it took its window for destroyed by another program
 #           while the display lives) or is seen waiting for the display's end (its main thread
-#           in poll on one descriptor for more than two seconds), at no timed moment;
+#           in poll on two descriptors for more than two seconds), at no timed moment; a
+#           second copy's request to come to the front (SIGUSR1) must be answered meanwhile
+#           ("no-window": this copy has none left), and the wait go on;
+#   xwayland_held_term: as xwayland_held, and then SIGTERM, sent to one of the program's
+#           threads other than the waiting one: the wait ends within 5 s, the program closes
+#           with 0 and its line that its window was destroyed, and its lock is free;
 #   start:  during the program's start, killed at a moment spread from 0.2 to 1.6 s after its
 #           launch over the repetitions: before SDL connects (the line then says that the
 #           Wayland display cannot be opened), while the window is made or shown, or in the demo;
@@ -165,6 +170,38 @@ $(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
     fail "the program neither ended nor waited for the display's end: $(cat "$work/err")"
   waits_for_display_end "$pid" ||
     fail "the program ended while XWayland lived on: $(tail -n +$((before + 1)) "$work/err")"
+  # A second copy's request to come to the front (SIGUSR1, as it sends it) is answered during
+  # the wait: this copy has no window. The wait goes on after.
+  local lock answers
+  lock=$(ls "$SHOOTER_LOCK_DIR"/*.lock)
+  answers=$(grep -c "^no-window" "$lock")
+  kill -USR1 "$pid"
+  wait_for 10 sh -c "[ \$(grep -c '^no-window' '$lock') -gt $answers ]" ||
+    fail "the request to come to the front was not answered during the wait: $(cat "$lock")"
+  wait_for 10 waits_for_display_end "$pid" ||
+    fail "the program did not wait on after the answer: $(tail -n +$((before + 1)) "$work/err")"
+  if [ "$state" = xwayland_held_term ]; then
+    # SIGTERM taken by a thread other than the waiting one (the signal sent to that thread):
+    # the wait still ends at once, and the game closes with 0 and its line.
+    local task thread="" code
+    for task in /proc/"$pid"/task/*; do
+      [ "${task##*/}" != "$pid" ] || continue
+      # A thread that does not block SIGTERM (bit 15 of its blocked set).
+      [ $((0x$(awk '/^SigBlk:/ {print $2}' "$task/status") & 0x4000)) -eq 0 ] || continue
+      thread=${task##*/}
+      break
+    done
+    [ -n "$thread" ] || fail "the program has no other thread that takes SIGTERM"
+    kill -TERM "$thread"
+    wait_exit "$pid" 5
+    code=$?
+    [ $code -ne 124 ] || fail "SIGTERM to another thread did not end the wait within 5 s"
+    [ $code -eq 0 ] || fail "SIGTERM during the wait ended the program with $code"
+    [ "$(tail -n 1 "$work/err")" = "$name: its window was destroyed by another program; the game ends" ] ||
+      fail "not the line after SIGTERM during the wait: $(tail -n +$((before + 1)) "$work/err")"
+    locks_free || fail "the lock is not free after SIGTERM during the wait"
+    ended_by_term=yes
+  fi
   kill -CONT "$WESTON_PID"
 }
 
@@ -190,7 +227,7 @@ start_xvfb 1024x768
 
 for run in $(seq 1 "$repetitions"); do
   preload=""
-  if [ "${state%_held}" != "$state" ]; then
+  if [ "${state%_held*}" != "$state" ]; then
     [ -f "$holder" ] || fail "no wm_end_stop library given"
     preload=$holder
   fi
@@ -200,7 +237,7 @@ for run in $(seq 1 "$repetitions"); do
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$work/game/$name" 2>"$work/err" & pid=$!
     wait_for 90 "$probe" count 1f3f7f 3000 || fail "no error box was drawn: $(cat "$work/err")"
     [ $((run % 2)) -eq 0 ] || destroy_box_window
-  elif [ "${state%_held}" = xwayland ]; then
+  elif [ "${state%_held*}" = xwayland ]; then
     env -u WAYLAND_DISPLAY DISPLAY="$XWAYLAND_DISPLAY" "$bin" 2>"$work/err" & pid=$!
     wait_for 90 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
     weston_game_area || fail "weston shows no window of the game"
@@ -256,6 +293,7 @@ for run in $(seq 1 "$repetitions"); do
   kill -$signal "$WESTON_PID"
   # A stopped weston acts on SIGTERM once let go on. A held one is not stopped yet, and may stop
   # itself at any moment from now on: it is let go on only by the hold.
+  ended_by_term=""
   if [ -n "$preload" ]; then
     hold_weston_after_its_manager
   elif [ "$signal" = TERM ]; then
@@ -265,6 +303,12 @@ for run in $(seq 1 "$repetitions"); do
   # for the program's (bash's notes that they were killed kept off stderr).
   { wait_exit "$WESTON_PID" 60; } 2>/dev/null
   WESTON_PID=""
+  if [ -n "$ended_by_term" ]; then
+    echo "$name, $state, run $run: SIGTERM to another thread ended the wait for the display's end"
+    pid=""
+    stop_weston
+    continue
+  fi
   { wait_exit "$pid" 10; } 2>/dev/null
   code=$?
   ms=$((($(date +%s%N) - start) / 1000000))

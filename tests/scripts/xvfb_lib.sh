@@ -171,12 +171,13 @@ process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 # Whether process PID is stopped (SIGSTOP).
 stopped() { [ "$(process_state "$1")" = T ]; }
 
-# Whether the main thread of PID waits in poll on one descriptor for more than two seconds, as
-# the program waits for the display's end; the frames' waits are shorter.
+# Whether the main thread of PID waits in poll on two descriptors (the display's and the one its
+# signals wake) for more than two seconds, as the program waits for the display's end; the
+# frames' waits are shorter.
 waits_for_display_end() {
   local call
   read -r -a call <"/proc/$1/syscall" 2>/dev/null || return 1
-  [ "${call[0]:-}" = 7 ] && [ "${call[2]:-}" = 0x1 ] && [ $((${call[3]:-0})) -gt 2000 ] &&
+  [ "${call[0]:-}" = 7 ] && [ "${call[2]:-}" = 0x2 ] && [ $((${call[3]:-0})) -gt 2000 ] &&
     [ $((${call[3]:-0})) -lt $((0x80000000)) ]
 }
 

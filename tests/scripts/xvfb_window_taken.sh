@@ -116,7 +116,7 @@ wait_for 30 on_root || fail "after the manager: the window was not handed back t
 start=$(date +%s%N)
 xdotool windowclose "$win"
 # The game ends, rather than wait for the display's end as for a window still in an ended
-# manager's frame (up to 30 s, in poll on its connection: see xvfb_lib.sh).
+# manager's frame under XWayland (up to 30 s, in poll: see xvfb_lib.sh).
 wait_for 120 gone_or_waits_for_display_end $pid ||
   fail "after the manager: the game neither ended nor waited: $(cat "$work/err4")"
 waits_for_display_end $pid &&

@@ -31,7 +31,18 @@
 #    SIGTERM ends the game with 0;
 #  openbox: openbox and the game started together (openbox & game, as a session's script
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
-#    shooter_std plays, and Esc ends the game with 0.
+#    shooter_std plays, and Esc ends the game with 0;
+#  fluxbox: the same with fluxbox (which takes no WM_S0 and, where the game kept its window
+#    from it, puts the keys on the root and names no window active), three times;
+#  killed WM: the window manager WM runs and manages the game's window, which has the keys;
+#    the pointer goes off it, and WM is killed (SIGKILL): the keys come back to the game's
+#    window within 10 s, shooter_std plays, and Esc ends the game with 0;
+#  full-screen-adopted: shooter_std runs with no window manager (its window made to cover the
+#    screen by hand); openbox starts and adopts it: the window is then full screen, as under
+#    openbox started first (its state says so, and it covers the screen), and Esc ends the game;
+#  framing-ended: the probe's framing-wm frames the game's window without a save-set and ends
+#    while the game plays: the game ends within 10 s with exit code 0 and one line that says
+#    its window went with the window manager, its lock free.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -45,7 +56,7 @@
 #    writes one line and goes on with the rest of its messages on stderr alone (no other box is
 #    made); SIGTERM then ends it with 0.
 # Arguments: program, screen_probe, case, signal (for the cases signal and box-signal; destroy
-# for box-signal too).
+# for box-signal too) or the window manager (for killed).
 set -u
 bin="$1"
 probe="$2"
@@ -53,7 +64,11 @@ case="$3"
 signal="${4:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
-case "$case" in replaced | openbox) need_tools openbox ;; esac
+case "$case" in
+  replaced | openbox | full-screen-adopted) need_tools openbox ;;
+  fluxbox) need_tools fluxbox ;;
+  killed) need_tools "$signal" ;;
+esac
 unset CI
 work=$(mktemp -d)
 pids=""
@@ -145,7 +160,7 @@ start_box_refused() {
 }
 
 case "$case" in
-  adopted | other-named | openbox) ;;
+  adopted | other-named | openbox | fluxbox | killed | framing-ended | full-screen-adopted) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -340,6 +355,123 @@ case "$case" in
     end_by_term $pid
     locks_free || fail "the lock is still held"
     echo "left alone, the program asked $asked times for its box, wrote its line and went on" ;;
+
+  fluxbox)
+    # Fluxbox in a home of its own, prepared as after its first run, and with no wallpaper
+    # setter to run (fbsetbg would show a message window on this bare server, which fluxbox
+    # then names active). Three starts: the race goes either way.
+    mkdir -p "$work/home/.fluxbox" "$work/bin"
+    printf 'session.screen0.toolbar.visible: false\nsession.configVersion: 13\n' \
+      >"$work/home/.fluxbox/init"
+    touch "$work/home/.fluxbox/keys" "$work/home/.fluxbox/apps" "$work/home/.fluxbox/menu"
+    printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+    chmod +x "$work/bin/fbsetbg"
+    for run in 1 2 3; do
+      # A new server each time: nothing left on its root from the last fluxbox.
+      [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
+      HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/fluxbox" 2>&1 & wm=$!
+      pids="$pids $wm"
+      "$bin" 2>"$work/game.err" & pid=$!
+      pids="$pids $pid"
+      win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+      wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+      # Fluxbox has started once it names its own window on the root.
+      wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
+        fail "fluxbox did not start: $(cat "$work/fluxbox")"
+      named=named
+      xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "$win" || named=""
+      keys_reach_the_game "$win" $pid "$named"
+      kill -TERM $wm
+      wait $wm 2>/dev/null
+      echo "run $run: with fluxbox started beside it, the game had the keys${named:+ and was active}"
+    done ;;
+
+  killed)
+    # The window manager given ($signal) runs, the game's window is managed and has the keys;
+    # the pointer goes to the screen's corner, off shooter_wide's window; then the window
+    # manager is killed. The keys come back to the game's window within 10 s (its watch starts
+    # at the crash and takes them within about 3 s), shooter_std plays on, and Esc ends it.
+    "$signal" >"$work/wm" 2>&1 & wm=$!
+    pids="$pids $wm"
+    # One that keeps the desktop conventions has started once it names its own window on the
+    # root (twm names none: it adopts a window mapped during its start all the same).
+    [ "$signal" = twm ] || wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
+      fail "$signal did not start: $(cat "$work/wm")"
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    framed() { ! xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
+    wait_for 60 framed || fail "$signal did not frame the game's window"
+    wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
+      fail "the game's window never had the keys under $signal"
+    # The watch over the keys that the window's show started (3 s) is over: the game drew on for
+    # over 4 s since (a change of the screen later than 4 s after, and 20 at least).
+    from=$(date +%s%3N)
+    "$probe" changes >"$work/changes" & watcher=$!
+    pids="$pids $watcher"
+    drew_on() {
+      awk -v from="$from" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
+        END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
+    }
+    wait_for 120 drew_on || fail "the game did not draw on for 4 s under $signal"
+    kill $watcher 2>/dev/null
+    xdotool mousemove 2 2
+    kill -KILL $wm
+    wait $wm 2>/dev/null
+    start=$(date +%s%N)
+    wait_for 10 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $((win)) ]" ||
+      fail "the keys did not come back to the game's window after $signal's crash"
+    ms=$((($(date +%s%N) - start) / 1000000))
+    keys_reach_the_game "$win" $pid ""
+    echo "after $signal's crash the keys came back to the game's window within $ms ms" ;;
+
+  framing-ended)
+    # A window manager that frames the game's window without a save-set ends while the game
+    # plays: the server destroys the window with the frame, and stays. The game ends within a
+    # few seconds (not after a long wait for a display's end that is not coming), exit 0, with
+    # a line that says so, and its lock is free.
+    "$probe" framing-wm >"$work/wm" 2>&1 & wm=$!
+    pids="$pids $wm"
+    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start"
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    start=$(date +%s%N)
+    kill -TERM $wm
+    wait $wm 2>/dev/null
+    wait_exit $pid 10
+    code=$?
+    ms=$((($(date +%s%N) - start) / 1000000))
+    [ $code -ne 124 ] || fail "the game still runs 10 s after its window went with the manager"
+    [ $code -eq 0 ] || fail "the game ended with $code: $(cat "$work/game.err")"
+    line="$(basename "$bin"): its window manager ended and took the game's window with it; the game ends"
+    [ "$(cat "$work/game.err")" = "$line" ] || fail "not the one line: $(cat "$work/game.err")"
+    locks_free || fail "the lock is still held"
+    echo "the window gone with its manager, the game ended in $ms ms with 0 and its line" ;;
+
+  full-screen-adopted)
+    # shooter_std made full screen by hand with no window manager; openbox starts once the game
+    # draws and adopts the window: the game asks it for full screen, and the window ends up
+    # covering the screen, unframed, as under openbox started first; Esc ends the game.
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    openbox >"$work/openbox" 2>&1 & pids="$pids $!"
+    wait_for 60 sh -c "xprop -root _NET_CLIENT_LIST | grep -q '$win'" ||
+      fail "openbox did not adopt the window"
+    covers() {
+      xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+        xwininfo -id "$win" | grep -q -- "-geometry 1024x768+0+0\$"
+    }
+    wait_for 30 covers || fail "the window does not cover the screen: $(xprop -id "$win" \
+      _NET_WM_STATE) $(xwininfo -id "$win" | grep -- -geometry)"
+    keys_reach_the_game "$win" $pid named
+    echo "adopted by openbox, the window was made full screen" ;;
 
   *) fail "unknown case $case" ;;
 esac
