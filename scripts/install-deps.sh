@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libglib2.0-dev libasound2-dev
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libwayland-dev
+  xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxcb1-dev libwayland-dev
   openbox twm weston xwayland
   clang-format python3 gdb
 )

@@ -13,6 +13,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdio>
@@ -22,18 +23,31 @@ namespace {
 
 std::atomic<Window> gTaken{None};  // the window destroyed last
 
-// Whether the window is `top` or one of its descendants. Asks only for the tree, which names
-// living windows alone: no request here can fail.
-bool InTree(Display* display, Window top, Window window) {
+// Whether the window is `top` or one of its descendants. Asked over a connection of this
+// helper's own, through XCB: a window of the tree may be gone by the time it is asked about
+// (openbox's frame of a box that closes), and that error then comes back with the reply here.
+// On an Xlib connection it would go to Xlib's error handler, which is the game's own for the
+// whole process (and for every thread): the game would write it as its own X error.
+bool InTree(xcb_connection_t* connection, xcb_window_t top, xcb_window_t window) {
   if (top == window) return true;
-  Window root = None, parent = None;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, top, &root, &parent, &children, &count)) return false;
+  xcb_generic_error_t* error = nullptr;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, top), &error);
+  std::free(error);
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int count = xcb_query_tree_children_length(tree);
   bool found = false;
-  for (unsigned int i = 0; i < count && !found; ++i) found = InTree(display, children[i], window);
-  if (children) XFree(children);
+  for (int i = 0; i < count && !found; ++i) found = InTree(connection, children[i], window);
+  std::free(tree);
   return found;
+}
+
+// The root window of the connection's screen.
+xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (; it.rem && screen > 0; --screen) xcb_screen_next(&it);
+  return it.rem ? it.data->root : XCB_NONE;
 }
 
 // The server's own UnmapNotify of the window (not one that a client sent).
@@ -58,10 +72,11 @@ extern "C" void SDL_DestroyWindow(SDL_Window* window) {
   if (log && window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     Display* display = info.info.x11.display;
     Window xwindow = info.info.x11.window;
-    Display* other = XOpenDisplay(DisplayString(display));
-    if (other && InTree(other, DefaultRootWindow(other), xwindow)) {
-      XDestroyWindow(other, xwindow);
-      XSync(other, False);
+    int screen = 0;
+    xcb_connection_t* other = xcb_connect(DisplayString(display), &screen);
+    if (!xcb_connection_has_error(other) && InTree(other, RootOf(other, screen), xwindow)) {
+      // Checked: its answer (an error too) comes back here, once the server has done it.
+      std::free(xcb_request_check(other, xcb_destroy_window_checked(other, xwindow)));
       XSync(display, False);  // the events the destroy made are in the game's queue now
       XEvent taken;
       while (XCheckIfEvent(display, &taken, ServerUnmapOf, reinterpret_cast<XPointer>(&xwindow))) {
@@ -72,7 +87,7 @@ extern "C" void SDL_DestroyWindow(SDL_Window* window) {
         std::fclose(file);
       }
     }
-    if (other) XCloseDisplay(other);
+    xcb_disconnect(other);
   }
   destroy(window);
 }
