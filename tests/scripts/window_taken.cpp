@@ -9,11 +9,18 @@
 // - so it unmaps the window, and waits for its UnmapNotify, which never comes.
 // Acts on every SDL_DestroyWindow of a window that still exists, when TAKE_WINDOW_LOG names a
 // file: it writes the X window's id there, one line each.
+// With TAKE_WINDOW_AT_MAP set as well it acts once, earlier: on the first window the game maps,
+// the moment the game would read it as mapped (a window manager has put it on the screen), it
+// waits until the window is viewable, destroys it, and only then lets the game look. So the
+// game meets a window destroyed once it was on the screen, before it saw the map: as when the
+// player closes a window that has just appeared, with the game slow to look (a loaded machine).
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <xcb/xcb.h>
+
+#include <time.h>
 
 #include <atomic>
 #include <cstdio>
@@ -50,6 +57,47 @@ xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
   return it.rem ? it.data->root : XCB_NONE;
 }
 
+// Whether the window is on the screen (mapped, and its parents too); false once it is gone.
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), &error);
+  std::free(error);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+// Writes the window's id in the log named by TAKE_WINDOW_LOG.
+void Log(const char* log, unsigned long window) {
+  if (FILE* file = std::fopen(log, "a")) {
+    std::fprintf(file, "0x%lx\n", window);
+    std::fclose(file);
+  }
+}
+
+// With TAKE_WINDOW_AT_MAP: the first window the game maps, until it is taken.
+std::atomic<Window> gFirstMapped{None};
+std::atomic<bool> gTakenAtMap{false};
+
+// Destroys the window over a connection of its own once it is viewable (looked at every 10 ms,
+// for at most a minute); writes its id in the log when it did.
+void TakeOnceViewable(const char* displayName, Window window, const char* log) {
+  int screen = 0;
+  xcb_connection_t* other = xcb_connect(displayName, &screen);
+  bool viewable = false;
+  for (int looks = 0; !xcb_connection_has_error(other) && looks < 6000; ++looks) {
+    if ((viewable = Viewable(other, window))) break;
+    const timespec pause{0, 10 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+  if (viewable) {
+    std::free(xcb_request_check(other, xcb_destroy_window_checked(other, window)));
+    Log(log, window);
+  }
+  xcb_disconnect(other);
+}
+
 // The server's own UnmapNotify of the window (not one that a client sent).
 Bool ServerUnmapOf(Display*, XEvent* event, XPointer window) {
   return event->type == UnmapNotify && !event->xunmap.send_event &&
@@ -82,10 +130,7 @@ extern "C" void SDL_DestroyWindow(SDL_Window* window) {
       while (XCheckIfEvent(display, &taken, ServerUnmapOf, reinterpret_cast<XPointer>(&xwindow))) {
       }
       gTaken.store(xwindow);
-      if (FILE* file = std::fopen(log, "a")) {
-        std::fprintf(file, "0x%lx\n", xwindow);
-        std::fclose(file);
-      }
+      Log(log, xwindow);
     }
     xcb_disconnect(other);
   }
@@ -96,7 +141,21 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window,
                                        XWindowAttributes* attributes) {
   using Get = Status (*)(Display*, Window, XWindowAttributes*);
   static const Get get = Next<Get>("XGetWindowAttributes");
-  const Status status = get(display, window, attributes);
+  Status status = get(display, window, attributes);
+  const char* log = std::getenv("TAKE_WINDOW_LOG");
+  if (status && attributes->map_state != IsUnmapped && log && std::getenv("TAKE_WINDOW_AT_MAP") &&
+      window != None && window == gFirstMapped.load() && !gTakenAtMap.exchange(true)) {
+    TakeOnceViewable(DisplayString(display), window, log);
+    status = get(display, window, attributes);
+  }
   if (!status && window != None && window == gTaken.load()) attributes->map_state = IsViewable;
   return status;
+}
+
+extern "C" int XMapRaised(Display* display, Window window) {
+  using Map = int (*)(Display*, Window);
+  static const Map map = Next<Map>("XMapRaised");
+  Window none = None;
+  gFirstMapped.compare_exchange_strong(none, window);
+  return map(display, window);
 }
