@@ -241,6 +241,23 @@ void CloseIfWindowDestroyed() {
   if (gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
 }
 
+// Whether a window that another program destroyed while the game waited for its first map had
+// been mapped before: the map came while the game looked elsewhere (a window manager mapped it,
+// and the player may have seen it, a moment before it went). The round trip of the look that
+// met the destroy read every event that came before it; SDL's pump turns the map into its word
+// that the window was shown (and the destroy's unmap into one that it was hidden). They stay in
+// SDL's queue, and the destroy is told at the game's first pass, as during play.
+bool ShownBeforeItWasDestroyed(SDL_Window* window) {
+  SDL_PumpEvents();
+  SDL_Event events[64];
+  const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  const uint32_t id = SDL_GetWindowID(window);
+  for (int i = 0; i < count; ++i)
+    if (events[i].window.windowID == id && events[i].window.event == SDL_WINDOWEVENT_SHOWN)
+      return true;
+  return false;
+}
+
 void PumpSdl() {
   WriteHeldXErrors();
   CloseIfWindowDestroyed();
@@ -528,7 +545,10 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         AnswerFrontRequests(gWin.window);
         return CloseRequestPending();
       });
-      if (mapped != XMapWait::Mapped && mapped != XMapWait::NotX11) {
+      // A window on the screen before another program destroyed it ends the game at its first
+      // pass, as during play; SDL's show would wait for ever for the map of a gone window.
+      const bool shownThenGone = mapped == XMapWait::Gone && ShownBeforeItWasDestroyed(gWin.window);
+      if (mapped != XMapWait::Mapped && mapped != XMapWait::NotX11 && !shownThenGone) {
         waiting.Done();
         StopPresent();
         if (mapped == XMapWait::Stopped) {
@@ -553,8 +573,10 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         gWin.failed = true;
         return 0;
       }
-      SDL_ShowWindow(gWin.window);
-      PresentWindowExposed();  // black until the first picture
+      if (!shownThenGone) {
+        SDL_ShowWindow(gWin.window);
+        PresentWindowExposed();  // black until the first picture
+      }
     }
     waiting.Done();
     SDL_GetWindowPosition(gWin.window, &x, &y);

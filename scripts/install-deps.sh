@@ -10,7 +10,7 @@ PACKAGES=(
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
-  libwayland-dev
+  libxcb1-dev libwayland-dev
   openbox twm fluxbox icewm weston xwayland
   clang-format python3 gdb
 )

@@ -9,10 +9,18 @@
 // - so it unmaps the window, and waits for its UnmapNotify, which never comes.
 // Acts on every SDL_DestroyWindow of a window that still exists, when TAKE_WINDOW_LOG names a
 // file: it writes the X window's id there, one line each.
+// With TAKE_WINDOW_AT_MAP set as well it acts once, earlier: on the first window the game maps,
+// the moment the game would read it as mapped (a window manager has put it on the screen), it
+// waits until the window is viewable, destroys it, and only then lets the game look. So the
+// game meets a window destroyed once it was on the screen, before it saw the map: as when the
+// player closes a window that has just appeared, with the game slow to look (a loaded machine).
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <xcb/xcb.h>
+
+#include <time.h>
 
 #include <atomic>
 #include <cstdio>
@@ -22,18 +30,72 @@ namespace {
 
 std::atomic<Window> gTaken{None};  // the window destroyed last
 
-// Whether the window is `top` or one of its descendants. Asks only for the tree, which names
-// living windows alone: no request here can fail.
-bool InTree(Display* display, Window top, Window window) {
+// Whether the window is `top` or one of its descendants. Asked over a connection of this
+// helper's own, through XCB: a window of the tree may be gone by the time it is asked about
+// (openbox's frame of a box that closes), and that error then comes back with the reply here.
+// On an Xlib connection it would go to Xlib's error handler, which is the game's own for the
+// whole process (and for every thread): the game would write it as its own X error.
+bool InTree(xcb_connection_t* connection, xcb_window_t top, xcb_window_t window) {
   if (top == window) return true;
-  Window root = None, parent = None;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, top, &root, &parent, &children, &count)) return false;
+  xcb_generic_error_t* error = nullptr;
+  xcb_query_tree_reply_t* tree =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, top), &error);
+  std::free(error);
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int count = xcb_query_tree_children_length(tree);
   bool found = false;
-  for (unsigned int i = 0; i < count && !found; ++i) found = InTree(display, children[i], window);
-  if (children) XFree(children);
+  for (int i = 0; i < count && !found; ++i) found = InTree(connection, children[i], window);
+  std::free(tree);
   return found;
+}
+
+// The root window of the connection's screen.
+xcb_window_t RootOf(xcb_connection_t* connection, int screen) {
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (; it.rem && screen > 0; --screen) xcb_screen_next(&it);
+  return it.rem ? it.data->root : XCB_NONE;
+}
+
+// Whether the window is on the screen (mapped, and its parents too); false once it is gone.
+bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), &error);
+  std::free(error);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+// Writes the window's id in the log named by TAKE_WINDOW_LOG.
+void Log(const char* log, unsigned long window) {
+  if (FILE* file = std::fopen(log, "a")) {
+    std::fprintf(file, "0x%lx\n", window);
+    std::fclose(file);
+  }
+}
+
+// With TAKE_WINDOW_AT_MAP: the first window the game maps, until it is taken.
+std::atomic<Window> gFirstMapped{None};
+std::atomic<bool> gTakenAtMap{false};
+
+// Destroys the window over a connection of its own once it is viewable (looked at every 10 ms,
+// for at most a minute); writes its id in the log when it did.
+void TakeOnceViewable(const char* displayName, Window window, const char* log) {
+  int screen = 0;
+  xcb_connection_t* other = xcb_connect(displayName, &screen);
+  bool viewable = false;
+  for (int looks = 0; !xcb_connection_has_error(other) && looks < 6000; ++looks) {
+    if ((viewable = Viewable(other, window))) break;
+    const timespec pause{0, 10 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+  if (viewable) {
+    std::free(xcb_request_check(other, xcb_destroy_window_checked(other, window)));
+    Log(log, window);
+  }
+  xcb_disconnect(other);
 }
 
 // The server's own UnmapNotify of the window (not one that a client sent).
@@ -58,21 +120,19 @@ extern "C" void SDL_DestroyWindow(SDL_Window* window) {
   if (log && window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     Display* display = info.info.x11.display;
     Window xwindow = info.info.x11.window;
-    Display* other = XOpenDisplay(DisplayString(display));
-    if (other && InTree(other, DefaultRootWindow(other), xwindow)) {
-      XDestroyWindow(other, xwindow);
-      XSync(other, False);
+    int screen = 0;
+    xcb_connection_t* other = xcb_connect(DisplayString(display), &screen);
+    if (!xcb_connection_has_error(other) && InTree(other, RootOf(other, screen), xwindow)) {
+      // Checked: its answer (an error too) comes back here, once the server has done it.
+      std::free(xcb_request_check(other, xcb_destroy_window_checked(other, xwindow)));
       XSync(display, False);  // the events the destroy made are in the game's queue now
       XEvent taken;
       while (XCheckIfEvent(display, &taken, ServerUnmapOf, reinterpret_cast<XPointer>(&xwindow))) {
       }
       gTaken.store(xwindow);
-      if (FILE* file = std::fopen(log, "a")) {
-        std::fprintf(file, "0x%lx\n", xwindow);
-        std::fclose(file);
-      }
+      Log(log, xwindow);
     }
-    if (other) XCloseDisplay(other);
+    xcb_disconnect(other);
   }
   destroy(window);
 }
@@ -81,7 +141,21 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window,
                                        XWindowAttributes* attributes) {
   using Get = Status (*)(Display*, Window, XWindowAttributes*);
   static const Get get = Next<Get>("XGetWindowAttributes");
-  const Status status = get(display, window, attributes);
+  Status status = get(display, window, attributes);
+  const char* log = std::getenv("TAKE_WINDOW_LOG");
+  if (status && attributes->map_state != IsUnmapped && log && std::getenv("TAKE_WINDOW_AT_MAP") &&
+      window != None && window == gFirstMapped.load() && !gTakenAtMap.exchange(true)) {
+    TakeOnceViewable(DisplayString(display), window, log);
+    status = get(display, window, attributes);
+  }
   if (!status && window != None && window == gTaken.load()) attributes->map_state = IsViewable;
   return status;
+}
+
+extern "C" int XMapRaised(Display* display, Window window) {
+  using Map = int (*)(Display*, Window);
+  static const Map map = Next<Map>("XMapRaised");
+  Window none = None;
+  gFirstMapped.compare_exchange_strong(none, window);
+  return map(display, window);
 }

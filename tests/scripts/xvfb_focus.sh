@@ -387,7 +387,9 @@ case "$scenario" in
     second_copy
     grep -qx "Stellar Vanguard is already running: it has no window to bring to the front, and this copy ends" \
       "$work/second.err" || fail "the second copy says: $(cat "$work/second.err")"
-    grep -q "refused to map $(printf '0x%x' "$win")" "$work/wm" ||
+    # The window manager writes its line when it reads the request, which a loaded machine may
+    # leave it to do after the second copy has had its answer.
+    wait_for 30 grep -q "refused to map $(printf '0x%x' "$win")" "$work/wm" ||
       fail "the first copy did not ask for its window back: $(cat "$work/wm")"
     kill $first
     wait_exit $first 30 || fail "the first copy did not end with 0 on SIGTERM after it answered"
@@ -597,6 +599,10 @@ case "$scenario" in
         sleep 0.05
         continue
       fi
+      # Answered once it is on the screen, as a player sees it: a click on a box not yet mapped
+      # reaches the game's window under it, and that box would wait for ever.
+      wait_for 60 map_state_is "$box" IsViewable ||
+        fail "box $((count + 1)) was not shown: $(grep -v '^\[' "$work/alone.err")"
       answer_box "$box" "${ways[$((count % 4))]}"
       last=$box
       count=$((count + 1))

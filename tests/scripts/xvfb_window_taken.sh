@@ -8,7 +8,10 @@
 #    SDL): SDL would wait there for ever for the window's unmapping.
 # 3. The error box of a copy with one picture missing: it counts as closed, the game goes on
 #    and shows its window; SIGTERM then ends it, the game's window taken at its destroy again.
-# 4. Under a window manager only: the manager ends while the game plays (it hands the window
+# 4. The game's window destroyed the moment it is on the screen, before the game has seen it
+#    mapped (window_taken, as a loaded machine leaves the game's look late): the game ends as
+#    in 1, not as for a window destroyed before it was shown (with 1 and that line).
+# 5. Under a window manager only: the manager ends while the game plays (it hands the window
 #    back to the root), and then the game's window is destroyed: the game ends, as in 1, and is
 #    never seen waiting for the display's end (a window still in the frame of a manager that
 #    ended went with that manager, as under a desktop that is ending; the game waits up to 30 s
@@ -102,10 +105,24 @@ ended $pid && fail "box: the game ended after the box was destroyed: $(cat "$wor
 end_with_window_taken "box" "$work/err3"
 echo "$manager: the error box destroyed counted as closed; the game went on; SIGTERM ended it"
 
-# 4. The window manager ends first, handing the window back to the root; then the window is
+# 4. The game's window destroyed once it is on the screen, before the game saw it mapped.
+: >"$work/taken"
+env LD_PRELOAD="$shim" TAKE_WINDOW_LOG="$work/taken" TAKE_WINDOW_AT_MAP=1 "$bin" 2>"$work/err4" &
+pid=$!
+wait_for 120 test -s "$work/taken" ||
+  fail "shown, then destroyed: the window was not taken on the screen: $(cat "$work/err4")"
+wait_exit $pid 60
+code=$?
+[ $code -ne 124 ] || fail "shown, then destroyed: the game went on without its window"
+[ $code -eq 0 ] || fail "shown, then destroyed: the game ended with $code: $(cat "$work/err4")"
+grep -qxF "$line" "$work/err4" || fail "shown, then destroyed: no line says why: $(cat "$work/err4")"
+no_x_errors "$work/err4" "shown, then destroyed"
+echo "$manager: the window destroyed once on the screen, before the game saw it: ended with 0"
+
+# 5. The window manager ends first, handing the window back to the root; then the window is
 #    destroyed.
 [ "$manager" = none ] && exit 0
-"$bin" 2>"$work/err4" & pid=$!
+"$bin" 2>"$work/err5" & pid=$!
 shown_window "after the manager"
 kill -TERM $manager_pid
 wait $manager_pid 2>/dev/null
@@ -118,14 +135,14 @@ xdotool windowclose "$win"
 # The game ends, rather than wait for the display's end as for a window still in an ended
 # manager's frame under XWayland (up to 30 s, in poll: see xvfb_lib.sh).
 wait_for 120 gone_or_waits_for_display_end $pid ||
-  fail "after the manager: the game neither ended nor waited: $(cat "$work/err4")"
+  fail "after the manager: the game neither ended nor waited: $(cat "$work/err5")"
 waits_for_display_end $pid &&
   fail "after the manager: the game waits for the display's end after its window was destroyed"
 wait_exit $pid 60
 code=$?
 ms=$((($(date +%s%N) - start) / 1000000))
 [ $code -ne 124 ] || fail "after the manager: the game went on after its window was destroyed"
-[ $code -eq 0 ] || fail "after the manager: the game ended with $code: $(cat "$work/err4")"
-grep -qxF "$line" "$work/err4" || fail "after the manager: no line says why: $(cat "$work/err4")"
-no_x_errors "$work/err4" "after the manager"
+[ $code -eq 0 ] || fail "after the manager: the game ended with $code: $(cat "$work/err5")"
+grep -qxF "$line" "$work/err5" || fail "after the manager: no line says why: $(cat "$work/err5")"
+no_x_errors "$work/err5" "after the manager"
 echo "$manager: ended first, then the window destroyed: the game ended in $ms ms with 0"
