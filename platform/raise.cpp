@@ -152,9 +152,9 @@ void KeepFocus(SDL_Window* window) {
 }
 
 void AnswerFrontRequests(SDL_Window* window) {
-  // A window manager that begins to manage the window (one started after it was mapped), one
-  // that starts or crashes, or anything else that takes the keys from the window, may leave
-  // them with nobody: they are watched as after a raise.
+  // A window manager that begins to manage the window (one started after it was mapped), or
+  // one that starts, ends or crashes, may leave the keys with nobody: they are watched as after
+  // a raise.
   if (window && XKeysMayHaveMoved(window)) KeepFocus(window);
   WatchFocus(window);
   if (TakeRaiseRequest()) {

@@ -19,7 +19,7 @@ namespace pf {
 // whose keys something may have moved (see XKeepFocus): a window manager has just begun to
 // manage it (openbox, started with the game, adopts its window already mapped and gives the keys
 // to nobody), started beside it (fluxbox puts them on the root), or crashed (the keys go to no
-// window), or the window lost the focus.
+// window).
 void AnswerFrontRequests(SDL_Window* window);
 
 // The window (on X11; elsewhere nothing is done) was given the keyboard focus just now: brought

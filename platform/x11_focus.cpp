@@ -261,11 +261,10 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   // A window manager that names the active window has the last word: one that names another
   // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
   if (namesActive && named != xwindow) return XFocusNow::Waiting;
-  // At None the keys reach no window wherever the pointer is (a window manager that crashed
-  // left them so); with no window manager (one that crashed left them at PointerRoot) nobody but
+  // With no window manager (one that crashed left the keys at None or PointerRoot) nobody but
   // the game gives them to a window, as it did at its start: the window need not be pointed at.
   if (!Viewable(display, xwindow) || !OnTop(display, xwindow) ||
-      (focus != None && x11::ManagerRuns(display) && !PointedAt(display, xwindow)))
+      (x11::ManagerRuns(display) && !PointedAt(display, xwindow)))
     return XFocusNow::Waiting;
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }

@@ -41,10 +41,9 @@ bool XWindowActive(SDL_Window* window);
 // it names in _NET_SUPPORTING_WM_CHECK) and naming no window active: openbox does so as it
 // starts, adopting a window mapped before it without activating it. The keys then reach no
 // window, wherever the pointer is: the window, where it is shown, is raised, asks the window
-// manager to activate it, and takes the focus. So do the keys at None (a window manager that
-// crashed leaves them there), and at PointerRoot where no window manager runs (one that crashed
-// may leave them there too): the window takes them where it is shown and on top, wherever the
-// pointer is.
+// manager to activate it, and takes the focus. Where no window manager runs (one that crashed
+// left the keys at None or PointerRoot), nobody else gives them to a window: the window takes
+// them where it is shown and on top, wherever the pointer is.
 enum class XFocusNow {
   Ours,       // the window has it
   Taken,      // no window had it: the window took it

@@ -104,13 +104,16 @@ std::atomic<unsigned long> gKeysMoved{0};
 
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
-// (twm and fluxbox, which take no WM_Sn, adopt a window as they start). Called with Xlib's queue
-// locked (XCheckIfEvent): it calls no Xlib function, and leaves every event where it is.
+// (twm and fluxbox, which take no WM_Sn, adopt a window as they start). A window handed back to
+// the root lost its manager (it ended or crashed) or left it: the keys may have gone with it.
+// Called with Xlib's queue locked (XCheckIfEvent): it calls no Xlib function, and leaves every
+// event where it is.
 Bool NoteReparent(Display*, XEvent* event, XPointer) {
   if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
+    gKeysMoved.store(id);
   } else {
     gFramedWindows.Add(id);
     gManagerEnded.store(false);
@@ -126,7 +129,6 @@ Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
   const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
   if (notice->selection != gManagerSelection) return False;
   gManagerEnded.store(notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None);
-  gKeysMoved.store(kAnyWindow);
   return False;
 }
 
@@ -190,21 +192,11 @@ namespace {
 // it (0 for none).
 std::atomic<unsigned long> gManagedAnew{0};
 
-// Whether a focus change takes the keys from the window for a reason of the server's or a
-// window manager's: not a grab's (the keys come back at its end), nor a move to a window inside
-// it, nor the note sent to the window under the pointer.
-bool KeysTakenFrom(const XFocusChangeEvent& focus) {
-  return focus.type == FocusOut &&
-         (focus.mode == NotifyNormal || focus.mode == NotifyWhileGrabbed) &&
-         focus.detail != NotifyInferior && focus.detail != NotifyPointer &&
-         IsGameWindow(focus.window);
-}
-
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
 // SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
 // game nothing of a window that another client destroyed; the DestroyNotify of one of the
-// game's windows is noted here, and so are a window manager's writing of one's WM_STATE, the
-// keys taken from one, and a window manager that names its own window on the root.
+// game's windows is noted here, and so are a window manager's writing of one's WM_STATE, and a
+// window manager that names its own window on the root.
 int NoteDestroyedWindows(void*, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* message = event->syswm.msg;
@@ -224,7 +216,6 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
     gKeysMoved.store(kAnyWindow);
     gManagedAnew.store(kAnyWindow);
   }
-  if (KeysTakenFrom(x.xfocus)) gKeysMoved.store(x.xfocus.window);
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue

@@ -26,10 +26,10 @@ void WatchWindowsDestroyed();
 // already there. Read from SDL's events, as XWindowDestroyed.
 bool XManagedAnew(SDL_Window* window);
 // Whether, since the last call that said so for the window, something happened that may have
-// left the keys with no window: a window manager wrote its WM_STATE (see XManagedAnew), the
-// window lost the keyboard focus other than to a grab, or a window manager came or went (the
-// owner of WM_Sn changed, or the root's _NET_SUPPORTING_WM_CHECK was written). A manager that
-// starts may put the keys on the root or its own window; one that crashes leaves them on none.
+// left the keys with no window: a window manager wrote its WM_STATE (see XManagedAnew), handed
+// it back to the root (it ended or crashed), or a window manager named its own window on the
+// root (_NET_SUPPORTING_WM_CHECK: it started). A manager that starts may put the keys on the root
+// or its own window; one that crashes leaves them on none, or at PointerRoot.
 bool XKeysMayHaveMoved(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
