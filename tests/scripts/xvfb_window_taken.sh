@@ -68,16 +68,23 @@ end_with_window_taken() {
   : >"$work/taken"
 }
 
+# The game (in $pid), whose window was destroyed, ends as a close does: exit code 0, its line
+# in ERR, and no X error line (CASE names the part in the messages).
+ends_with_its_line() {
+  local case=$1 err=$2 code
+  wait_exit $pid 60
+  code=$?
+  [ $code -ne 124 ] || fail "$case: the game went on without its window"
+  [ $code -eq 0 ] || fail "$case: the game ended with $code: $(cat "$err")"
+  grep -qxF "$line" "$err" || fail "$case: no line says why: $(cat "$err")"
+  no_x_errors "$err" "$case"
+}
+
 # 1. The game's window destroyed while the game plays.
 "$bin" 2>"$work/err1" & pid=$!
 shown_window "destroyed"
 xdotool windowclose "$win"
-wait_exit $pid 60
-code=$?
-[ $code -ne 124 ] || fail "destroyed: the game went on without its window"
-[ $code -eq 0 ] || fail "destroyed: the game ended with $code: $(cat "$work/err1")"
-grep -qxF "$line" "$work/err1" || fail "destroyed: no line says why: $(cat "$work/err1")"
-no_x_errors "$work/err1" "destroyed"
+ends_with_its_line "destroyed" "$work/err1"
 echo "$manager: the game's window destroyed: the game ended with 0 and its line"
 
 # 2. A new copy (the lock was let go of), ended by SIGTERM with its window taken at the hide.
@@ -111,12 +118,7 @@ env LD_PRELOAD="$shim" TAKE_WINDOW_LOG="$work/taken" TAKE_WINDOW_AT_MAP=1 "$bin"
 pid=$!
 wait_for 120 test -s "$work/taken" ||
   fail "shown, then destroyed: the window was not taken on the screen: $(cat "$work/err4")"
-wait_exit $pid 60
-code=$?
-[ $code -ne 124 ] || fail "shown, then destroyed: the game went on without its window"
-[ $code -eq 0 ] || fail "shown, then destroyed: the game ended with $code: $(cat "$work/err4")"
-grep -qxF "$line" "$work/err4" || fail "shown, then destroyed: no line says why: $(cat "$work/err4")"
-no_x_errors "$work/err4" "shown, then destroyed"
+ends_with_its_line "shown, then destroyed" "$work/err4"
 echo "$manager: the window destroyed once on the screen, before the game saw it: ended with 0"
 
 # 5. The window manager ends first, handing the window back to the root; then the window is

@@ -127,6 +127,14 @@ keys_reach_the_game() {
   [ -s "$work/game.err" ] && fail "the program wrote: $(cat "$work/game.err")"
 }
 
+# Whether the screen changed 20 times at least since FROM (ms of the system clock), the last
+# change over 4 s after it, as read by the probe's changes into $work/changes: the game's loop
+# ran on that long (the watch over its keys lasts 3 s).
+drew_on_since() {
+  awk -v from="$1" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
+    END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
+}
+
 # Starts the window manager, ending after the given count of requests (0: never).
 start_wm() {
   "$probe" mapless-wm "$1" >"$work/wm" 2>&1 & pids="$pids $!"
@@ -267,11 +275,8 @@ case "$case" in
     # since, say that the game's loop ran throughout its watch.
     "$probe" changes >"$work/changes" & watcher=$!
     pids="$pids $watcher"
-    drew_on() {
-      awk -v from="$started" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
-        END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
-    }
-    wait_for 120 drew_on || fail "the game did not draw on for 4 s after the window manager started"
+    wait_for 120 drew_on_since "$started" ||
+      fail "the game did not draw on for 4 s after the window manager started"
     [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
     xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
@@ -411,11 +416,7 @@ case "$case" in
     from=$(date +%s%3N)
     "$probe" changes >"$work/changes" & watcher=$!
     pids="$pids $watcher"
-    drew_on() {
-      awk -v from="$from" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
-        END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
-    }
-    wait_for 120 drew_on || fail "the game did not draw on for 4 s under $signal"
+    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
     kill $watcher 2>/dev/null
     xdotool mousemove 2 2
     kill -KILL $wm
