@@ -219,7 +219,8 @@ void WaitForDisplayEnd() {
     if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseAnswer::NoWindow);
     const uint64_t now = SDL_GetTicks64();
     if (CloseRequestPending() || now >= until) return;
-    XWaitForDisplayEnd(gWin.window, static_cast<int>(until - now), SignalWakeDescriptor());
+    if (XWaitForDisplayEnd(gWin.window, static_cast<int>(until - now), SignalWakeDescriptor()))
+      return;
   }
 }
 
@@ -249,8 +250,8 @@ void CloseIfWindowDestroyed() {
 // SDL's queue, and the destroy is told at the game's first pass, as during play.
 bool ShownBeforeItWasDestroyed(SDL_Window* window) {
   SDL_PumpEvents();
-  SDL_Event events[64];
-  const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  SDL_Event events[256];
+  const int count = SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
   const uint32_t id = SDL_GetWindowID(window);
   for (int i = 0; i < count; ++i)
     if (events[i].window.windowID == id && events[i].window.event == SDL_WINDOWEVENT_SHOWN)

@@ -87,25 +87,33 @@ IdSet gDestroyedWindows;
 // when it ends, within the same handling of its end by the server, before XWayland ends too.
 // gManagerDisplay is the connection watched (null: none yet), gFixesEvents the first event code
 // of XFixes there (-1: the server lacks it), gManagerEnded whether the last owner's end was
-// reported and no new owner has come since. gFramedWindows holds the game's windows that a
-// manager put into a frame of its own: only those can go with its end (one that keeps a save-set
-// hands them back to the root first). Written on the game's thread only.
+// reported and no new owner, nor another manager's frame, has come since. gFramedWindows holds the
+// game's windows that a manager put into a frame of its own: only those can go with its end (one
+// that keeps a save-set hands them back to the root first). Written on the game's thread only.
 Display* gManagerDisplay = nullptr;
+bool gXWayland = false;  // the server of gManagerDisplay is XWayland
 int gFixesEvents = -1;
 Atom gManagerSelection = None;
 Window gManagerRoot = None;
 std::atomic<bool> gManagerEnded{false};
 IdSet gFramedWindows;
 
-// A window whose keys something may have moved (see XKeysMayHaveMoved), 0 for none, or every
-// window of the game's (kAnyWindow): a window manager came or went.
-constexpr unsigned long kAnyWindow = ~0UL;
-std::atomic<unsigned long> gKeysMoved{0};
+// Whether something may have moved the keys from the game's windows since XKeysMayHaveMoved
+// last said so: a window manager started, or one that ended handed back a window that had them.
+std::atomic<bool> gKeysMoved{false};
+
+// The game's window that has the keyboard focus (0 for none), and the last one to lose it with
+// the serial of that event, as SDL's connection tells them: a window handed back to the root
+// loses the focus in the same moment, and only one that had it before is watched after.
+std::atomic<unsigned long> gFocused{0};
+std::atomic<unsigned long> gFocusLost{0};
+std::atomic<unsigned long> gFocusLostSerial{0};
 
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
 // (twm and fluxbox, which take no WM_Sn, adopt a window as they start). A window handed back to
-// the root lost its manager (it ended or crashed) or left it: the keys may have gone with it.
+// the root lost its manager (it ended or crashed) or left it: keys it had went with that, to no
+// window.
 // Called with Xlib's queue locked (XCheckIfEvent): it calls no Xlib function, and leaves every
 // event where it is.
 Bool NoteReparent(Display*, XEvent* event, XPointer) {
@@ -113,7 +121,9 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
-    gKeysMoved.store(id);
+    if (gFocused.load() == id ||
+        (gFocusLost.load() == id && gFocusLostSerial.load() == event->xreparent.serial))
+      gKeysMoved.store(true);
   } else {
     gFramedWindows.Add(id);
     gManagerEnded.store(false);
@@ -132,6 +142,28 @@ Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
   return False;
 }
 
+// Whether the server is XWayland, which names each of its outputs XWAYLANDn (RandR); no other X
+// server does. Asked at the start, while the outputs are there: weston takes them away as it
+// ends, after its window manager. A server without RandR is not XWayland; the errors of an
+// output gone meanwhile are caught.
+bool IsXWayland(Display* display) {
+  int events = 0, errors = 0;
+  if (!XRRQueryExtension(display, &events, &errors)) return false;
+  bool xwayland = false;
+  CatchXErrors(display, [&] {
+    XRRScreenResources* screen = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+    if (!screen) return;
+    for (int i = 0; i < screen->noutput && !xwayland; ++i) {
+      XRROutputInfo* output = XRRGetOutputInfo(display, screen, screen->outputs[i]);
+      if (!output) continue;
+      xwayland = output->name && std::strncmp(output->name, "XWAYLAND", 8) == 0;
+      XRRFreeOutputInfo(output);
+    }
+    XRRFreeScreenResources(screen);
+  });
+  return xwayland;
+}
+
 // Asks, once for each of SDL's connections, to be told when the screen's window manager ends.
 void WatchWindowManager(Display* display) {
   if (display == gManagerDisplay) return;
@@ -140,6 +172,7 @@ void WatchWindowManager(Display* display) {
   gManagerRoot = DefaultRootWindow(display);
   gManagerEnded.store(false);
   gFramedWindows.Clear();
+  gXWayland = IsXWayland(display);
   int events = 0, errors = 0, major = 0, minor = 0;
   // XFixes answers no other request before its version has been asked for.
   if (!XFixesQueryExtension(display, &events, &errors) ||
@@ -188,9 +221,27 @@ void NoteGameWindow(SDL_Window* window) {
 
 namespace {
 
-// The game's window whose WM_STATE a window manager wrote last, until XManagedAnew asks about
-// it (0 for none).
-std::atomic<unsigned long> gManagedAnew{0};
+// Whether a window manager wrote a game window's WM_STATE, or the root's list of what it carries
+// out, since XManagedAnew last said so.
+std::atomic<bool> gManagedAnew{false};
+
+// Notes which game window has the keyboard focus: its focus-ins and focus-outs of the server's
+// or a window manager's making (not a grab's, nor the notes of the window under the pointer).
+void NoteFocus(const XFocusChangeEvent& focus) {
+  if ((focus.type != FocusIn && focus.type != FocusOut) ||
+      (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) ||
+      focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
+      !IsGameWindow(focus.window))
+    return;
+  if (focus.type == FocusIn) {
+    gFocused.store(focus.window);
+    return;
+  }
+  unsigned long had = focus.window;
+  gFocused.compare_exchange_strong(had, 0);
+  gFocusLost.store(focus.window);
+  gFocusLostSerial.store(focus.serial);
+}
 
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
 // SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
@@ -205,17 +256,18 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   // Xlib keeps the atoms once it has asked for them: no round trip after the first.
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
       x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False)) {
-    gManagedAnew.store(x.xproperty.window);
-    gKeysMoved.store(x.xproperty.window);
+    gManagedAnew.store(true);
+    gKeysMoved.store(true);
   }
   // A window manager may adopt the windows already there before it names its own window and
   // lists what it carries out.
   if (x.type == PropertyNotify && x.xproperty.window == gManagerRoot &&
       (x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTING_WM_CHECK", False) ||
        x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False))) {
-    gKeysMoved.store(kAnyWindow);
-    gManagedAnew.store(kAnyWindow);
+    gKeysMoved.store(true);
+    gManagedAnew.store(true);
   }
+  NoteFocus(x.xfocus);
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
@@ -236,24 +288,14 @@ void WatchWindowsDestroyed() {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-namespace {
-
-// Takes a note of the window's (or of every window's) from `noted`: whether there was one.
-bool TakeNote(std::atomic<unsigned long>& noted, SDL_Window* window) {
-  if (noted.load() == 0) return false;  // as at nearly every pass: SDL is not asked
-  const unsigned long id = XIdOf(window);
-  if (id == 0) return false;
-  unsigned long expected = id;
-  if (noted.compare_exchange_strong(expected, 0)) return true;
-  expected = kAnyWindow;
-  return noted.compare_exchange_strong(expected, 0);
+bool XManagedAnew(SDL_Window* window) {
+  // The flag first: at nearly every pass nothing was noted, and SDL is not asked.
+  return gManagedAnew.load() && XIdOf(window) != 0 && gManagedAnew.exchange(false);
 }
 
-}  // namespace
-
-bool XManagedAnew(SDL_Window* window) { return TakeNote(gManagedAnew, window); }
-
-bool XKeysMayHaveMoved(SDL_Window* window) { return TakeNote(gKeysMoved, window); }
+bool XKeysMayHaveMoved(SDL_Window* window) {
+  return gKeysMoved.load() && XIdOf(window) != 0 && gKeysMoved.exchange(false);
+}
 
 bool XWindowDestroyed(SDL_Window* window) {
   return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
@@ -273,22 +315,7 @@ bool XWindowManagerEndedWith(SDL_Window* window) {
 
 bool XServerEndsWithItsManager(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!OnX11(window, &info)) return false;
-  Display* display = info.info.x11.display;
-  // XWayland names each of its outputs XWAYLANDn (RandR); no other X server does.
-  int events = 0, errors = 0;
-  if (!XRRQueryExtension(display, &events, &errors)) return false;
-  XRRScreenResources* screen = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
-  if (!screen) return false;
-  bool xwayland = false;
-  for (int i = 0; i < screen->noutput && !xwayland; ++i) {
-    XRROutputInfo* output = XRRGetOutputInfo(display, screen, screen->outputs[i]);
-    if (!output) continue;
-    xwayland = output->name && std::strncmp(output->name, "XWAYLAND", 8) == 0;
-    XRRFreeOutputInfo(output);
-  }
-  XRRFreeScreenResources(screen);
-  return xwayland;
+  return OnX11(window, &info) && info.info.x11.display == gManagerDisplay && gXWayland;
 }
 
 bool XWaitForDisplayEnd(SDL_Window* window, int millis, int wake) {
@@ -306,7 +333,8 @@ bool XWaitForDisplayEnd(SDL_Window* window, int millis, int wake) {
     pollfd watched[2] = {{ConnectionNumber(display), POLLIN | POLLRDHUP, 0}, {wake, POLLIN, 0}};
     const int ready = poll(watched, wake >= 0 ? 2 : 1, static_cast<int>(millis - waited));
     if (ready < 0 && errno == EINTR) return false;
-    if (ready < 0) return true;
+    // A wait that cannot be made (a descriptor that is not open) is over, rather than spun.
+    if (ready < 0 || ((watched[0].revents | watched[1].revents) & POLLNVAL)) return true;
     if (wake >= 0 && (watched[1].revents & POLLIN)) return false;
     const pollfd& p = watched[0];
     // The server's end: the round trip meets the broken connection, whose handler ends the

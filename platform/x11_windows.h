@@ -19,17 +19,18 @@ void NoteGameWindow(SDL_Window* window);
 // every error that names it later is dropped too. Call it after every start of SDL's video
 // system; it does nothing on a video driver other than X11's. It takes SDL's event filter.
 void WatchWindowsDestroyed();
-// Whether a window manager wrote the window's WM_STATE since the last call that said so for
-// it: it began to manage the window (also one that was mapped before it started), or changed
-// its state; or it named its own window or listed what it carries out on the root
-// (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED), which it may do only after it adopted the windows
-// already there. Read from SDL's events, as XWindowDestroyed.
+// Whether a window manager wrote a game window's WM_STATE since the last call that said so: it
+// began to manage one (also one mapped before it started), or changed its state; or it named its
+// own window or listed what it carries out on the root (_NET_SUPPORTING_WM_CHECK,
+// _NET_SUPPORTED), which it may do only after it adopted the windows already there. Read from
+// SDL's events, as XWindowDestroyed; false for a window not on X11.
 bool XManagedAnew(SDL_Window* window);
-// Whether, since the last call that said so for the window, something happened that may have
-// left the keys with no window: a window manager wrote its WM_STATE (see XManagedAnew), handed
-// it back to the root (it ended or crashed), or a window manager named its own window on the
-// root (_NET_SUPPORTING_WM_CHECK: it started). A manager that starts may put the keys on the root
-// or its own window; one that crashes leaves them on none, or at PointerRoot.
+// Whether, since the last call that said so, something happened that may have left the keys
+// with no window: a window manager wrote a game window's WM_STATE (see XManagedAnew), handed a
+// game window that had the keys back to the root (it ended or crashed), or named its own window
+// or its list on the root (it started). A manager that starts may put the keys on the root or its
+// own window; one that crashes leaves them on none, or at PointerRoot. False for a window not on
+// X11. The caller watches the window it has now (the main window's, or a box's).
 bool XKeysMayHaveMoved(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
@@ -50,7 +51,7 @@ bool XServerEndsWithItsManager(SDL_Window* window);
 // Waits up to the milliseconds given for the X server of the window's connection to end. Where
 // it ends, the program ends there with the display's line. False where the descriptor `wake`
 // became readable (-1: none) or a signal cut the wait short (the caller may look whether it
-// asks to close); true once the time has passed.
+// asks to close); true once the time has passed, or where the wait cannot be made.
 bool XWaitForDisplayEnd(SDL_Window* window, int millis, int wake);
 // Destroys a window of the game's and then forgets it (see NoteGameWindow), also one that
 // another client has destroyed already: SDL's own destroy would wait for ever there (see

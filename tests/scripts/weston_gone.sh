@@ -192,7 +192,11 @@ $(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
       break
     done
     [ -n "$thread" ] || fail "the program has no other thread that takes SIGTERM"
-    kill -TERM "$thread"
+    # To that thread alone (tgkill): kill would let the kernel pick the thread.
+    python3 -c 'import ctypes, sys
+libc = ctypes.CDLL(None, use_errno=True)
+sys.exit(libc.tgkill(int(sys.argv[1]), int(sys.argv[2]), 15) != 0)' "$pid" "$thread" ||
+      fail "SIGTERM could not be sent to thread $thread"
     wait_exit "$pid" 5
     code=$?
     [ $code -ne 124 ] || fail "SIGTERM to another thread did not end the wait within 5 s"

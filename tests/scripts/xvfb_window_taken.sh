@@ -12,10 +12,9 @@
 #    mapped (window_taken, as a loaded machine leaves the game's look late): the game ends as
 #    in 1, not as for a window destroyed before it was shown (with 1 and that line).
 # 5. Under a window manager only: the manager ends while the game plays (it hands the window
-#    back to the root), and then the game's window is destroyed: the game ends, as in 1, and is
-#    never seen waiting for the display's end (a window still in the frame of a manager that
-#    ended went with that manager, as under a desktop that is ending; the game waits up to 30 s
-#    for the display's end there).
+#    back to the root), and then the game's window is destroyed: the game ends, as in 1, with
+#    the line for a window destroyed by another program (not the one for a window that went
+#    with its manager's end).
 # Every end must come within a bound that catches a hang without failing on a slow start.
 # Arguments: program, window_taken, screen_probe, window manager ("none" or its command).
 set -u
@@ -134,12 +133,6 @@ on_root() { xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
 wait_for 30 on_root || fail "after the manager: the window was not handed back to the root"
 start=$(date +%s%N)
 xdotool windowclose "$win"
-# The game ends, rather than wait for the display's end as for a window still in an ended
-# manager's frame under XWayland (up to 30 s, in poll: see xvfb_lib.sh).
-wait_for 120 gone_or_waits_for_display_end $pid ||
-  fail "after the manager: the game neither ended nor waited: $(cat "$work/err5")"
-waits_for_display_end $pid &&
-  fail "after the manager: the game waits for the display's end after its window was destroyed"
 wait_exit $pid 60
 code=$?
 ms=$((($(date +%s%N) - start) / 1000000))

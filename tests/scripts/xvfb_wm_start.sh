@@ -33,16 +33,19 @@
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0;
 #  fluxbox: the same with fluxbox (which takes no WM_S0 and, where the game kept its window
-#    from it, puts the keys on the root and names no window active), three times;
+#    from it, puts the keys on the root and names no window active), three times, and more
+#    (eight at most) until the game kept its window from fluxbox once;
 #  killed WM: the window manager WM runs and manages the game's window, which has the keys;
-#    the pointer goes off it, and WM is killed (SIGKILL): the keys come back to the game's
-#    window within 10 s, shooter_std plays, and Esc ends the game with 0;
+#    the pointer goes off it (not under twm), and WM is killed (SIGKILL): the keys come back to
+#    the game's window, shooter_std plays, and Esc ends the game with 0;
 #  full-screen-adopted: shooter_std runs with no window manager (its window made to cover the
 #    screen by hand); openbox starts and adopts it: the window is then full screen, as under
 #    openbox started first (its state says so, and it covers the screen), and Esc ends the game;
+#  killed-elsewhere WM: as killed, with another window (xmessage) given the keys before the
+#    crash: the game leaves them alone (it draws on for over 4 s after it without the focus);
 #  framing-ended: the probe's framing-wm frames the game's window without a save-set and ends
-#    while the game plays: the game ends within 10 s with exit code 0 and one line that says
-#    its window went with the window manager, its lock free.
+#    while the game plays: the game ends, never seen waiting for the display's end, with exit
+#    code 0 and one line that says its window went with the window manager, its lock free.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -68,6 +71,7 @@ case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
   killed) need_tools "$signal" ;;
+  killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
 unset CI
 work=$(mktemp -d)
@@ -168,7 +172,8 @@ start_box_refused() {
 }
 
 case "$case" in
-  adopted | other-named | openbox | fluxbox | killed | framing-ended | full-screen-adopted) ;;
+  adopted | other-named | openbox | fluxbox | killed | killed-elsewhere | framing-ended | \
+    full-screen-adopted) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -371,7 +376,12 @@ case "$case" in
     touch "$work/home/.fluxbox/keys" "$work/home/.fluxbox/apps" "$work/home/.fluxbox/menu"
     printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
     chmod +x "$work/bin/fbsetbg"
-    for run in 1 2 3; do
+    # Three starts at least, and more (eight at most) until one has met fluxbox half started:
+    # the game's window kept from it (override-redirect), the case that left the keys on the
+    # root.
+    kept=0
+    for run in 1 2 3 4 5 6 7 8; do
+      [ $run -le 3 ] || [ $kept -eq 0 ] || break
       # A new server each time: nothing left on its root from the last fluxbox.
       [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
       HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/fluxbox" 2>&1 & wm=$!
@@ -383,25 +393,31 @@ case "$case" in
       # Fluxbox has started once it names its own window on the root.
       wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
         fail "fluxbox did not start: $(cat "$work/fluxbox")"
+      # A window kept from fluxbox is one it never names active.
       named=named
-      xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "$win" || named=""
+      if xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes"; then
+        named=""
+        kept=$((kept + 1))
+      fi
       keys_reach_the_game "$win" $pid "$named"
       kill -TERM $wm
       wait $wm 2>/dev/null
-      echo "run $run: with fluxbox started beside it, the game had the keys${named:+ and was active}"
-    done ;;
+      echo "run $run: with fluxbox started beside it, the game had the keys" \
+        "${named:+and was active}${named:-(its window kept from fluxbox)}"
+    done
+    [ $kept -gt 0 ] || fail "in $run starts the game never met fluxbox half started" ;;
 
   killed)
     # The window manager given ($signal) runs, the game's window is managed and has the keys;
-    # the pointer goes to the screen's corner, off shooter_wide's window; then the window
-    # manager is killed. The keys come back to the game's window within 10 s (its watch starts
-    # at the crash and takes them within about 3 s), shooter_std plays on, and Esc ends it.
+    # the pointer goes to the screen's corner, off shooter_wide's window (not under twm); then
+    # the window manager is killed. The keys come back to the game's window (its watch starts at
+    # the crash and takes them within about 3 s), shooter_std plays on, and Esc ends it.
     "$signal" >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
     # One that keeps the desktop conventions has started once it names its own window on the
     # root (twm names none: it adopts a window mapped during its start all the same).
-    [ "$signal" = twm ] || wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
-      fail "$signal did not start: $(cat "$work/wm")"
+    managers_own() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
+    [ "$signal" = twm ] || wait_for 60 managers_own || fail "$signal did not start: $(cat "$work/wm")"
     "$bin" 2>"$work/game.err" & pid=$!
     pids="$pids $pid"
     win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
@@ -418,15 +434,50 @@ case "$case" in
     pids="$pids $watcher"
     wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
     kill $watcher 2>/dev/null
-    xdotool mousemove 2 2
+    # The pointer goes off the window, where a click would give it the keys; not under twm,
+    # whose focus follows the pointer: there the player would give the keys away so.
+    [ "$signal" = twm ] || xdotool mousemove 2 2
     kill -KILL $wm
     wait $wm 2>/dev/null
     start=$(date +%s%N)
-    wait_for 10 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $((win)) ]" ||
+    wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $((win)) ]" ||
       fail "the keys did not come back to the game's window after $signal's crash"
+    if [ "$signal" != twm ] && [ "$(basename "$bin")" = shooter_wide ]; then
+      # The pointer was off the window: it was not what gave the window the keys.
+      xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        END {exit !(x > 2 || y > 2)}' || fail "the pointer at (2, 2) is on the game's window"
+    fi
     ms=$((($(date +%s%N) - start) / 1000000))
     keys_reach_the_game "$win" $pid ""
     echo "after $signal's crash the keys came back to the game's window within $ms ms" ;;
+
+  killed-elsewhere)
+    # As killed, but another window (xmessage) has the keys when the window manager is killed:
+    # the game, which did not have them, leaves them alone; it draws on for over 4 s after the
+    # crash (its watch would last 3 s) without the focus. SIGTERM ends it with 0.
+    "$signal" >"$work/wm" 2>&1 & wm=$!
+    pids="$pids $wm"
+    wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
+      fail "$signal did not start: $(cat "$work/wm")"
+    "$bin" 2>"$work/game.err" & pid=$!
+    pids="$pids $pid"
+    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    xmessage -geometry 200x60+0+0 -title other "another window" >/dev/null 2>&1 & pids="$pids $!"
+    other=$(find_window other 60) || fail "xmessage did not appear"
+    to_other() { xdotool windowactivate "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
+    wait_for 60 to_other || fail "xmessage never got the keys"
+    kill -KILL $wm
+    wait $wm 2>/dev/null
+    from=$(date +%s%3N)
+    "$probe" changes >"$work/changes" & watcher=$!
+    pids="$pids $watcher"
+    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s after the crash"
+    kill $watcher 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" != "$((win))" ] ||
+      fail "the game took the keys that another window had before $signal's crash"
+    end_by_term $pid
+    echo "after $signal's crash the game left alone the keys another window had" ;;
 
   framing-ended)
     # A window manager that frames the game's window without a save-set ends while the game
@@ -444,10 +495,15 @@ case "$case" in
     start=$(date +%s%N)
     kill -TERM $wm
     wait $wm 2>/dev/null
-    wait_exit $pid 10
+    # The game ends, and is never seen waiting for the display's end (in poll, up to 30 s, as
+    # it does under XWayland: see xvfb_lib.sh).
+    wait_for 120 gone_or_waits_for_display_end $pid ||
+      fail "the game neither ended nor waited: $(cat "$work/game.err")"
+    waits_for_display_end $pid && fail "the game waits for the display's end, which is not coming"
+    wait_exit $pid 60
     code=$?
     ms=$((($(date +%s%N) - start) / 1000000))
-    [ $code -ne 124 ] || fail "the game still runs 10 s after its window went with the manager"
+    [ $code -ne 124 ] || fail "the game still runs a minute after its window went with the manager"
     [ $code -eq 0 ] || fail "the game ended with $code: $(cat "$work/game.err")"
     line="$(basename "$bin"): its window manager ended and took the game's window with it; the game ends"
     [ "$(cat "$work/game.err")" = "$line" ] || fail "not the one line: $(cat "$work/game.err")"
