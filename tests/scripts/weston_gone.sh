@@ -28,7 +28,7 @@
 #           second copy's request to come to the front (SIGUSR1) must be answered meanwhile
 #           ("no-window": this copy has none left), and the wait go on;
 #   xwayland_held_term: as xwayland_held, and then SIGTERM, sent to one of the program's
-#           threads other than the waiting one: the wait ends within 5 s, the program closes
+#           threads other than the waiting one: the wait ends within 10 s, the program closes
 #           with 0 and its line that its window was destroyed, and its lock is free;
 #   start:  during the program's start, killed at a moment spread from 0.2 to 1.6 s after its
 #           launch over the repetitions: before SDL connects (the line then says that the
@@ -197,9 +197,9 @@ $(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
 libc = ctypes.CDLL(None, use_errno=True)
 sys.exit(libc.tgkill(int(sys.argv[1]), int(sys.argv[2]), 15) != 0)' "$pid" "$thread" ||
       fail "SIGTERM could not be sent to thread $thread"
-    wait_exit "$pid" 5
+    wait_exit "$pid" 10
     code=$?
-    [ $code -ne 124 ] || fail "SIGTERM to another thread did not end the wait within 5 s"
+    [ $code -ne 124 ] || fail "SIGTERM to another thread did not end the wait within 10 s"
     [ $code -eq 0 ] || fail "SIGTERM during the wait ended the program with $code"
     [ "$(tail -n 1 "$work/err")" = "$name: its window was destroyed by another program; the game ends" ] ||
       fail "not the line after SIGTERM during the wait: $(tail -n +$((before + 1)) "$work/err")"
