@@ -203,7 +203,7 @@ class Box {
       case XMapWait::Mapped:
       case XMapWait::NotX11: break;
     }
-    SDL_ShowWindow(window_);
+    XShowMapped(window_);
     FocusWindow(window_);
     Draw();
     return Opened::Shown;

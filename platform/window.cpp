@@ -519,7 +519,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         return 0;
       }
       if (!shownThenGone) {
-        SDL_ShowWindow(gWin.window);
+        XShowMapped(gWin.window);
         PresentWindowExposed();  // black until the first picture
       }
     }

@@ -37,8 +37,7 @@ void WaitForDisplayEnd(SDL_Window* window) {
     if (TakeRaiseRequest()) AnswerRaiseRequest(RaiseAnswer::NoWindow);
     const uint64_t now = SDL_GetTicks64();
     if (CloseRequestPending() || now >= until) return;
-    if (XWaitForDisplayEnd(window, static_cast<int>(until - now), SignalWakeDescriptor()))
-      return;
+    if (XWaitForDisplayEnd(window, static_cast<int>(until - now), SignalWakeDescriptor())) return;
   }
 }
 

@@ -408,4 +408,13 @@ XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<boo
   }
 }
 
+void XShowMapped(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) {
+    SDL_ShowWindow(window);
+    return;
+  }
+  CatchXErrors(info.info.x11.display, [&] { SDL_ShowWindow(window); });
+}
+
 }  // namespace pf

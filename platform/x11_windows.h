@@ -72,5 +72,10 @@ enum class XMapWait {
   NotX11,    // not a window on X11: nothing was done
 };
 XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<bool()>& stop);
+// SDL's show of a window XMapWithin found mapped (or of one elsewhere than on X11), with the
+// errors of its requests caught. Where no window manager ran as SDL's video started, SDL gives a
+// window it shows the keys itself, and a manager that starts meanwhile may have taken the window
+// off the screen to frame it: that request fails (BadMatch), as is expected then.
+void XShowMapped(SDL_Window* window);
 
 }  // namespace pf
