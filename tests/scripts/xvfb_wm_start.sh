@@ -139,6 +139,19 @@ drew_on_since() {
     END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
 }
 
+# Starts the game (stderr in $work/game.err) and waits for its window and its first frame;
+# leaves its pid in $pid and its window's id in $win.
+start_game() {
+  "$bin" 2>"$work/game.err" & pid=$!
+  pids="$pids $pid"
+  win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+  wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+}
+
+# Whether a window manager that keeps the desktop conventions names its own window on the root,
+# as it does once it has started.
+manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
+
 # Starts the window manager, ending after the given count of requests (0: never).
 start_wm() {
   "$probe" mapless-wm "$1" >"$work/wm" 2>&1 & pids="$pids $!"
@@ -294,10 +307,7 @@ case "$case" in
 
   openbox)
     openbox >"$work/openbox" 2>&1 & pids="$pids $!"
-    "$bin" 2>"$work/game.err" & pid=$!
-    pids="$pids $pid"
-    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    start_game
     # Openbox manages the window, unless shooter_std, asking as openbox was half started, took
     # it for a window manager without full screen and kept its window from it (override-redirect):
     # then no window manager names it active.
@@ -386,13 +396,8 @@ case "$case" in
       [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
       HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/fluxbox" 2>&1 & wm=$!
       pids="$pids $wm"
-      "$bin" 2>"$work/game.err" & pid=$!
-      pids="$pids $pid"
-      win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-      wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
-      # Fluxbox has started once it names its own window on the root.
-      wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
-        fail "fluxbox did not start: $(cat "$work/fluxbox")"
+      start_game
+      wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/fluxbox")"
       # A window kept from fluxbox is one it never names active.
       named=named
       if xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes"; then
@@ -416,12 +421,9 @@ case "$case" in
     pids="$pids $wm"
     # One that keeps the desktop conventions has started once it names its own window on the
     # root (twm names none: it adopts a window mapped during its start all the same).
-    managers_own() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
-    [ "$signal" = twm ] || wait_for 60 managers_own || fail "$signal did not start: $(cat "$work/wm")"
-    "$bin" 2>"$work/game.err" & pid=$!
-    pids="$pids $pid"
-    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    [ "$signal" = twm ] || wait_for 60 manager_named_itself ||
+      fail "$signal did not start: $(cat "$work/wm")"
+    start_game
     root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
     framed() { ! xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
     wait_for 60 framed || fail "$signal did not frame the game's window"
@@ -457,12 +459,8 @@ case "$case" in
     # crash (its watch would last 3 s) without the focus. SIGTERM ends it with 0.
     "$signal" >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
-    wait_for 60 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'" ||
-      fail "$signal did not start: $(cat "$work/wm")"
-    "$bin" 2>"$work/game.err" & pid=$!
-    pids="$pids $pid"
-    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    wait_for 60 manager_named_itself || fail "$signal did not start: $(cat "$work/wm")"
+    start_game
     xmessage -geometry 200x60+0+0 -title other "another window" >/dev/null 2>&1 & pids="$pids $!"
     other=$(find_window other 60) || fail "xmessage did not appear"
     to_other() { xdotool windowactivate "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
@@ -487,11 +485,8 @@ case "$case" in
     "$probe" framing-wm >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
     wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start"
-    "$bin" 2>"$work/game.err" & pid=$!
-    pids="$pids $pid"
-    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+    start_game
     wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
-    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
     start=$(date +%s%N)
     kill -TERM $wm
     wait $wm 2>/dev/null
@@ -514,10 +509,7 @@ case "$case" in
     # shooter_std made full screen by hand with no window manager; openbox starts once the game
     # draws and adopts the window: the game asks it for full screen, and the window ends up
     # covering the screen, unframed, as under openbox started first; Esc ends the game.
-    "$bin" 2>"$work/game.err" & pid=$!
-    pids="$pids $pid"
-    win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-    wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+    start_game
     openbox >"$work/openbox" 2>&1 & pids="$pids $!"
     wait_for 60 sh -c "xprop -root _NET_CLIENT_LIST | grep -q '$win'" ||
       fail "openbox did not adopt the window"
