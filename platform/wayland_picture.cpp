@@ -9,7 +9,6 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -22,12 +21,7 @@
 namespace pf {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kBuffers = 3;
-// A compositor that does not draw the window now (hidden, on another workspace) may withhold
-// its frame callbacks: a picture then goes out after this long all the same.
-constexpr auto kFrameWait = std::chrono::milliseconds(100);
 
 // A buffer of 32-bit pixels in shared memory of its own, rows packed.
 struct ShmBuffer {
@@ -64,9 +58,9 @@ bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fi
   }
   if (fill != 0) std::fill_n(static_cast<uint32_t*>(data), size / 4, fill);
   wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(size));
-  wl_buffer* buffer = pool ? wl_shm_pool_create_buffer(pool, 0, width, height,
-                                                       static_cast<int32_t>(stride), format)
-                           : nullptr;
+  wl_buffer* buffer =
+      pool ? wl_shm_pool_create_buffer(pool, 0, width, height, static_cast<int32_t>(stride), format)
+           : nullptr;
   if (pool) wl_shm_pool_destroy(pool);  // the buffer keeps the memory it needs
   close(fd);
   if (!buffer) {
@@ -112,7 +106,7 @@ struct WaylandPicture::Impl {
   wl_shm* shm = nullptr;
   bool xrgb = false, argb = false;  // the formats the compositor takes
   uint32_t format = WL_SHM_FORMAT_XRGB8888;
-  uint32_t fill = 0;  // set in every pixel: an alpha channel made opaque
+  uint32_t fill = 0;              // set in every pixel: an alpha channel made opaque
   wl_surface* surface = nullptr;  // the picture's own
   wl_subsurface* subsurface = nullptr;
   int wake = -1;  // an eventfd: something was handed over
@@ -139,19 +133,16 @@ struct WaylandPicture::Impl {
   // The thread's own.
   std::vector<uint16_t> picture;
   int pictureWidth = 0, pictureHeight = 0;
-  Area showing;         // the place the thread draws for
-  bool draw = false;    // the picture or its place changed since it was last shown
-  bool fresh = false;   // a new place: the last frame callback may never come
+  Area showing;       // the place the thread draws for
+  bool draw = false;  // the picture or its place changed since it was last shown
   ShmBuffer buffers[kBuffers];
-  wl_callback* frame = nullptr;  // the last commit's frame callback, until it is done
-  Clock::time_point lastCommit;
   PictureScaler scaler;
 
   bool Begin();
   void Release();
   void PlaceLocked();
   void Run();
-  bool Wait(int timeoutMs);
+  bool Wait();
   void Show();
   ShmBuffer* FreeBuffer(int width, int height);
 };
@@ -164,8 +155,7 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
   if (std::strcmp(interface, wl_compositor_interface.name) == 0 && !impl->compositor) {
     impl->compositor = static_cast<wl_compositor*>(
         wl_registry_bind(registry, name, &wl_compositor_interface, std::min(version, 4u)));
-  } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 &&
-             !impl->subcompositor) {
+  } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 && !impl->subcompositor) {
     impl->subcompositor = static_cast<wl_subcompositor*>(
         wl_registry_bind(registry, name, &wl_subcompositor_interface, 1));
   } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && !impl->shm) {
@@ -179,19 +169,11 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
   }
 }
 
-const wl_registry_listener kRegistryListener = {OnGlobal,
-                                                [](void*, wl_registry*, uint32_t) {}};
+const wl_registry_listener kRegistryListener = {OnGlobal, [](void*, wl_registry*, uint32_t) {}};
 
 // The compositor has let go of a buffer: it may be drawn into again.
 const wl_buffer_listener kBufferListener = {
     [](void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy = false; }};
-
-// The compositor asks for the next frame.
-const wl_callback_listener kFrameListener = {[](void* data, wl_callback* callback, uint32_t) {
-  auto* impl = static_cast<WaylandPicture::Impl*>(data);
-  if (impl->frame == callback) impl->frame = nullptr;
-  wl_callback_destroy(callback);
-}};
 
 // Damage over a whole surface: in buffer pixels where the surface takes them (version 4).
 void DamageAll(wl_surface* surface) {
@@ -250,8 +232,6 @@ bool WaylandPicture::Impl::Begin() {
 // Every object of our own, on the game's thread once the thread has ended (or never started).
 void WaylandPicture::Impl::Release() {
   for (ShmBuffer& b : buffers) DropBuffer(&b);
-  if (frame) wl_callback_destroy(frame);
-  frame = nullptr;
   if (subsurface) wl_subsurface_destroy(subsurface);
   if (surface) wl_surface_destroy(surface);
   DropBuffer(&back);  // SDL's surface goes with the window, right after
@@ -377,9 +357,8 @@ void WaylandPicture::Impl::PlaceLocked() {
   // window's surface on (weston first gives it a place on the screen then), so it is committed
   // with it, synchronised, and desynchronised again for the thread's pictures.
   ShmBuffer old = blank;
-  const bool black = next.fit.width > 0 &&
-                     MakeBuffer(shm, format, next.fit.width * next.scale,
-                                next.fit.height * next.scale, fill, &blank);
+  const bool black = next.fit.width > 0 && MakeBuffer(shm, format, next.fit.width * next.scale,
+                                                      next.fit.height * next.scale, fill, &blank);
   if (!black) blank = ShmBuffer{};
   wl_subsurface_set_sync(subsurface);
   wl_surface_set_buffer_scale(surface, next.scale);
@@ -418,30 +397,20 @@ void WaylandPicture::Impl::Run() {
       }
       if (area.generation != showing.generation) {
         showing = area;
-        draw = fresh = true;
+        draw = true;
       }
     }
-    int timeoutMs = -1;
-    if (draw && !picture.empty() && showing.fit.width > 0) {
-      const Clock::time_point due = lastCommit + kFrameWait;
-      const Clock::time_point now = Clock::now();
-      if (!frame || fresh || now >= due) {
-        Show();
-        // Not shown: no buffer is free (the compositor's release wakes the wait) or a new
-        // place or picture is on its way.
-      } else {
-        timeoutMs = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count() + 1);
-      }
-    }
-    if (!Wait(timeoutMs)) return;
+    // Not shown: no buffer is free (the compositor's release wakes the wait), or a new place or
+    // picture is on its way.
+    if (draw && !picture.empty() && showing.fit.width > 0) Show();
+    if (!Wait()) return;
   }
 }
 
-// Waits for an event on our queue, something handed over, or the time given (-1: none),
-// reading the connection as every reader of it must: prepared, so that a read of SDL's on the
-// game's thread and ours take turns. False when the display is lost.
-bool WaylandPicture::Impl::Wait(int timeoutMs) {
+// Waits for an event on our queue or something handed over, reading the connection as every reader
+// of it must: prepared, so that a read of SDL's on the game's thread and ours take turns. False
+// when the display is lost.
+bool WaylandPicture::Impl::Wait() {
   while (wl_display_prepare_read_queue(display, queue) != 0)
     if (wl_display_dispatch_queue_pending(display, queue) < 0) return false;
   const int flushed = wl_display_flush(display);
@@ -452,7 +421,7 @@ bool WaylandPicture::Impl::Wait(int timeoutMs) {
   const short out = flushed < 0 ? POLLOUT : 0;  // the rest once the socket takes it
   pollfd p[2] = {{wl_display_get_fd(display), static_cast<short>(POLLIN | out), 0},
                  {wake, POLLIN, 0}};
-  const int ready = poll(p, 2, timeoutMs);
+  const int ready = poll(p, 2, -1);
   if (ready > 0 && (p[0].revents & (POLLIN | POLLERR | POLLHUP))) {
     if (wl_display_read_events(display) < 0) return false;
   } else {
@@ -487,8 +456,8 @@ void WaylandPicture::Impl::Show() {
   const int width = fit.width * showing.scale, height = fit.height * showing.scale;
   ShmBuffer* b = FreeBuffer(width, height);
   if (!b) return;
-  const int factor = std::max({1, (width + pictureWidth - 1) / pictureWidth,
-                               (height + pictureHeight - 1) / pictureHeight});
+  const int factor = std::max(
+      {1, (width + pictureWidth - 1) / pictureWidth, (height + pictureHeight - 1) / pictureHeight});
   scaler.ScaleTo(PictureFit{0, 0, width, height, factor}, picture.data(), pictureWidth,
                  pictureHeight, ptrdiff_t{pictureWidth} * 2, static_cast<uint32_t*>(b->data),
                  ptrdiff_t{width} * 4, PixelLayout32{16, 8, 0, fill});
@@ -497,13 +466,9 @@ void WaylandPicture::Impl::Show() {
   if (placed.generation != showing.generation) return;
   wl_surface_attach(surface, b->buffer, 0, 0);
   DamageAll(surface);
-  if (frame) wl_callback_destroy(frame);  // a frame the compositor never drew
-  frame = wl_surface_frame(surface);
-  if (frame) wl_callback_add_listener(frame, &kFrameListener, this);
   wl_surface_commit(surface);
   b->busy = true;
-  lastCommit = Clock::now();
-  draw = fresh = false;
+  draw = false;
 }
 
 }  // namespace pf

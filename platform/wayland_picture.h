@@ -13,10 +13,9 @@
 // subsurface alone. The subsurface takes no input: the pointer stays on SDL's surface.
 //
 // Its objects are on an event queue of its own, read by its thread, so none of SDL's events is
-// taken from SDL. The thread makes no SDL call. A picture handed over before the last one was
-// shown replaces it; a picture goes out once the compositor has asked for the next frame (or
-// after a tenth of a second without its word, as for a window it does not draw now), into a
-// buffer the compositor has let go of (three at most).
+// taken from SDL. The thread makes no SDL call. Every picture goes out as it comes, as on X11,
+// into a buffer the compositor has let go of (three at most); one handed over while none is
+// free replaces the one still waiting.
 //
 // The compositor's end stops the thread; the game's thread sees it in SDL's events, and ends
 // the program with the display's line as before (wayland.h).
