@@ -5,7 +5,8 @@
 #     words (_NET_WM_STATE_FULLSCREEN) and covers the output at its corner;
 #   - natively, weston shows the game's window over the whole output, and the game shows its
 #     picture from shared memory: its own present thread ("present") runs, and no thread of
-#     OpenGL drawn by the processor (Mesa's llvmpipe) does;
+#     OpenGL drawn by the processor (Mesa's llvmpipe) does; its demo shows before any input
+#     (which would make weston draw anew);
 #   - weston's output, read back from the outer X display, shows the whole 800 x 600 picture,
 #     centred, at the largest size that fits, black around it (the course menu after Enter,
 #     found where the picture has it). Esc then ends the program with 0.
@@ -52,6 +53,8 @@ for run in $(seq "$runs"); do
     echo "$threads" | grep -qx present ||
       fail "no present thread of the game's own: $(echo $threads)"
     echo "$threads" | grep -q llvmpipe && fail "OpenGL draws on the processor: $(echo $threads)"
+    # The demo shows by itself, before anything (a key, the pointer) makes weston draw anew.
+    wait_for 60 "$probe" drawn || fail "the game covers the output, all black: no demo"
   else
     start_weston "$size" xwayland
     DISPLAY=$XWAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin" 2>"$work/err" & pid=$!
