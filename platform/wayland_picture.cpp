@@ -143,6 +143,7 @@ struct WaylandPicture::Impl {
   void PlaceLocked();
   void Run();
   bool Wait();
+  void Wake();
   void Show();
   ShmBuffer* FreeBuffer(int width, int height);
 };
@@ -279,9 +280,7 @@ WaylandPicture::~WaylandPicture() {
     std::lock_guard<std::mutex> held(impl_->lock);
     impl_->stop = true;
   }
-  const uint64_t one = 1;
-  const ssize_t written = write(impl_->wake, &one, sizeof one);  // fails only when it is full
-  (void)written;
+  impl_->Wake();
   if (impl_->thread.joinable()) impl_->thread.join();
   impl_->Release();
   delete impl_;
@@ -303,9 +302,7 @@ void WaylandPicture::Send(const uint16_t* pixels, int pitchBytes, int width, int
     impl_->pendingHeight = height;
     impl_->hasPicture = true;
   }
-  const uint64_t one = 1;
-  const ssize_t written = write(impl_->wake, &one, sizeof one);
-  (void)written;
+  impl_->Wake();
 }
 
 void WaylandPicture::Place(int width, int height, int pixelWidth, int pixelHeight) {
@@ -376,9 +373,7 @@ void WaylandPicture::Impl::PlaceLocked() {
   }
   placed = next;
   wl_display_flush(display);
-  const uint64_t one = 1;
-  const ssize_t written = write(wake, &one, sizeof one);
-  (void)written;
+  Wake();
 }
 
 void WaylandPicture::Impl::Run() {
@@ -433,6 +428,13 @@ bool WaylandPicture::Impl::Wait() {
     (void)taken;
   }
   return true;
+}
+
+// Wakes the thread's wait: something was handed over.
+void WaylandPicture::Impl::Wake() {
+  const uint64_t one = 1;
+  const ssize_t written = write(wake, &one, sizeof one);  // fails only when it is full
+  (void)written;
 }
 
 // A free buffer of width x height pixels: one let go of, else one made in a free slot (buffers
