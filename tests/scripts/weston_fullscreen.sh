@@ -12,8 +12,11 @@
 #     found where the picture has it). Esc then ends the program with 0.
 # Several runs: the window manager took the window framed and partly off the output in most
 # runs once.
+# With a library that hides the compositor's subsurfaces (last argument, natively), the game
+# must draw through its renderer instead: Mesa's llvmpipe threads run, and the picture is the
+# same.
 # Arguments: program, screen_probe, output size (WxH), expected rectangle (X Y W H), runs,
-# and "native" for the game on Wayland itself (XWayland otherwise).
+# "native" for the game on Wayland itself (XWayland otherwise), the hiding library.
 set -u
 bin="$1"
 probe="$2"
@@ -21,6 +24,7 @@ size="$3"
 rect=("$4" "$5" "$6" "$7")
 runs="${8:-2}"
 how="${9:-xwayland}"
+hide="${10:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/weston_lib.sh"
 prepare_real_display
@@ -44,15 +48,23 @@ for run in $(seq "$runs"); do
     # A machine without a graphics card, as on a virtual machine, also where there is one.
     ls /dev/dri/renderD* >/dev/null 2>&1 && export LIBGL_ALWAYS_SOFTWARE=1
     start_weston "$size"
-    env "${WESTON_ENV[@]}" "$bin" 2>"$work/err" & pid=$!
+    env "${WESTON_ENV[@]}" ${hide:+LD_PRELOAD=$hide} \
+      ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
+      "$bin" 2>"$work/err" & pid=$!
     geometry() { weston_window_of_game | awk '{print $3 "x" $4 "+" $1 "+" $2}'; }
     covers_output() { [ "$(geometry)" = "$size+0+0" ]; }
     wait_for 90 covers_output ||
       fail "weston shows the window at $(geometry), not over the whole $size output: $(cat "$work/err")"
     threads=$(cat /proc/$pid/task/*/comm 2>/dev/null)
-    echo "$threads" | grep -qx present ||
-      fail "no present thread of the game's own: $(echo $threads)"
-    echo "$threads" | grep -q llvmpipe && fail "OpenGL draws on the processor: $(echo $threads)"
+    if [ -n "$hide" ]; then
+      echo "$threads" | grep -q llvmpipe ||
+        fail "no renderer drawn by the processor: $(echo $threads)"
+      echo "$threads" | grep -qx present && fail "a present thread without subsurfaces"
+    else
+      echo "$threads" | grep -qx present ||
+        fail "no present thread of the game's own: $(echo $threads)"
+      echo "$threads" | grep -q llvmpipe && fail "OpenGL draws on the processor: $(echo $threads)"
+    fi
     # The demo shows by itself, before anything (a key, the pointer) makes weston draw anew.
     wait_for 60 "$probe" drawn || fail "the game covers the output, all black: no demo"
   else
