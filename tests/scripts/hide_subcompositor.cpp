@@ -31,9 +31,8 @@ extern "C" int wl_proxy_add_listener(wl_proxy* proxy, void (**implementation)(vo
   if (std::strcmp(wl_proxy_get_class(proxy), wl_registry_interface.name) == 0) {
     gInner = reinterpret_cast<const wl_registry_listener*>(implementation);
     // The library only reads the table.
-    return next(proxy,
-                reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&kOuter)),
-                data);
+    return next(
+        proxy, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&kOuter)), data);
   }
   return next(proxy, implementation, data);
 }
