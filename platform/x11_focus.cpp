@@ -7,6 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>  // the connection's resource mask: which bits of an id name its client
 
 #include <vector>
 
@@ -106,11 +107,39 @@ Window TopLevel(Display* display, Window window, Window* root) {
   }
 }
 
+// Whether the window, or one inside it (a few levels down), is a client's top-level: one with a
+// WM_STATE, as a window manager writes on every window it manages.
+bool HoldsClient(Display* display, Window window, int levels) {
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  if (!ListProperty(display, window, "WM_STATE", state).empty()) return true;
+  Window root = None, parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (levels == 0 || !XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+  bool holds = false;
+  for (unsigned int i = 0; i < count && !holds; ++i)
+    holds = HoldsClient(display, children[i], levels - 1);
+  if (children) XFree(children);
+  return holds;
+}
+
+// Whether a window is the window manager's own and holds no client's window: its toolbar, its
+// slit, a menu, not a frame. The manager made it (it is of the same client as the window the
+// manager names as its own, `own`; None: no such manager runs, and no window counts), and no
+// one types into it: fluxbox's toolbar and slit lie above a window kept from it.
+bool ManagersBar(Display* display, Window window, Window own) {
+  const XID clientBits = ~display->resource_mask;
+  return own != None && (window & clientBits) == (own & clientBits) &&
+         !HoldsClient(display, window, 3);
+}
+
 // Whether no window of ours, or of any other client, is above the window on the screen where
 // it is: its top-level (itself, or the frame a window manager put it in) has no window stacked
-// above it that is shown and overlaps it. Windows may come and go meanwhile: the errors of
-// those that are gone are caught, and they count as not there.
+// above it that is shown and overlaps it, but for the window manager's own that hold no client
+// (see ManagersBar). Windows may come and go meanwhile: the errors of those that are gone are
+// caught, and they count as not there.
 bool OnTop(Display* display, Window window) {
+  const Window own = ManagersOwnWindow(display);
   bool onTop = false;
   CatchXErrors(display, [&] {
     Window root = None, parent = None;
@@ -132,7 +161,8 @@ bool OnTop(Display* display, Window window) {
       onTop = other.x >= ours.x + ours.width + 2 * ours.border_width ||
               ours.x >= other.x + other.width + 2 * other.border_width ||
               other.y >= ours.y + ours.height + 2 * ours.border_width ||
-              ours.y >= other.y + other.height + 2 * other.border_width;
+              ours.y >= other.y + other.height + 2 * other.border_width ||
+              ManagersBar(display, children[i], own);
     }
     if (children) XFree(children);
   });

@@ -25,6 +25,7 @@ namespace pf {
 using x11::BeginHandling;
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
+using x11::ManagerRuns;
 using x11::MonotonicMillis;
 using x11::OnX11;
 
@@ -110,6 +111,20 @@ std::atomic<unsigned long> gFocused{0};
 std::atomic<unsigned long> gFocusLost{0};
 std::atomic<unsigned long> gFocusLostSerial{0};
 
+// Where the keys went as a game window last lost them, as SDL's connection tells it. A window's
+// focus-out comes first; where the keys go to no window (the root, PointerRoot or None), the
+// root's focus-in follows it at once, and where they go to another client's window, the root
+// hears nothing and the next event is of another kind. Only keys that a game window held, or
+// that went from it to no window, are the game's to take back when a window manager starts:
+// keys another client's window had are not, also once that manager moved them to the root.
+enum KeysWent : int {
+  kKeysHeld,       // a game window has them, or none has lost them yet
+  kKeysLeaving,    // a game window has just lost them: where to is told by the next event
+  kKeysToNone,     // they went from a game window to no window
+  kKeysToAnother,  // they went from a game window to another client's
+};
+std::atomic<int> gKeysWent{kKeysHeld};
+
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
 // (twm and fluxbox, which take no WM_Sn, adopt a window as they start). A window handed back to
@@ -183,11 +198,13 @@ void WatchWindowManager(Display* display) {
   std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
   gManagerSelection = XInternAtom(display, name, False);
   gFixesEvents = events;
-  // The root's properties too, with what SDL asked of it: a window manager that keeps the
-  // desktop conventions and takes no WM_Sn (fluxbox) is seen starting as it names its own window.
+  // The root's properties and focus too, with what SDL asked of it: a window manager that keeps
+  // the desktop conventions and takes no WM_Sn (fluxbox) is seen starting as it names its own
+  // window, and the root's focus-ins tell keys that went from a game window to no window.
   XWindowAttributes root{};
   if (XGetWindowAttributes(display, DefaultRootWindow(display), &root))
-    XSelectInput(display, DefaultRootWindow(display), root.your_event_mask | PropertyChangeMask);
+    XSelectInput(display, DefaultRootWindow(display),
+                 root.your_event_mask | PropertyChangeMask | FocusChangeMask);
   XFixesSelectSelectionInput(display, DefaultRootWindow(display), gManagerSelection,
                              XFixesSetSelectionOwnerNotifyMask |
                                  XFixesSelectionWindowDestroyNotifyMask |
@@ -226,22 +243,49 @@ namespace {
 // out, since XManagedAnew last said so.
 std::atomic<bool> gManagedAnew{false};
 
-// Notes which game window has the keyboard focus: its focus-ins and focus-outs of the server's
-// or a window manager's making (not a grab's, nor the notes of the window under the pointer).
-void NoteFocus(const XFocusChangeEvent& focus) {
-  if ((focus.type != FocusIn && focus.type != FocusOut) ||
-      (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) ||
-      focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
+// Notes which game window has the keyboard focus, and where the keys went as one lost them
+// (see gKeysWent), from every event in turn: the focus-ins and focus-outs of the server's or a
+// window manager's making (not a grab's, nor the notes of the window under the pointer). Keys
+// that went from a game window to no window may have been left there by a window manager that
+// ended in order (twm and fluxbox leave them to PointerRoot): they are watched as after a raise.
+void NoteFocus(const XEvent& event) {
+  if (event.type != FocusIn && event.type != FocusOut) {
+    int leaving = kKeysLeaving;
+    gKeysWent.compare_exchange_strong(leaving, kKeysToAnother);
+    return;
+  }
+  const XFocusChangeEvent& focus = event.xfocus;
+  if (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) return;
+  if (focus.window == gManagerRoot) {
+    const bool toNone = focus.type == FocusIn &&
+                        (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
+                         focus.detail == NotifyDetailNone);
+    int leaving = kKeysLeaving;
+    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone)) gKeysMoved.store(true);
+    return;
+  }
+  if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
       !IsGameWindow(focus.window))
     return;
   if (focus.type == FocusIn) {
     gFocused.store(focus.window);
+    gKeysWent.store(kKeysHeld);
     return;
   }
   unsigned long had = focus.window;
   gFocused.compare_exchange_strong(had, 0);
   gFocusLost.store(focus.window);
   gFocusLostSerial.store(focus.serial);
+  gKeysWent.store(kKeysLeaving);
+}
+
+// Notes that a window manager began, or may have begun, to manage the screen or a game window,
+// which may leave the keys with no window: they are watched, unless another client's window had
+// them (the player or the desktop gave them there, and a manager's start moves them only for a
+// moment).
+void NoteManagerStart() {
+  gManagedAnew.store(true);
+  if (gKeysWent.load() != kKeysToAnother) gKeysMoved.store(true);
 }
 
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
@@ -254,21 +298,17 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
+  NoteFocus(x);
   // Xlib keeps the atoms once it has asked for them: no round trip after the first.
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
-      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False)) {
-    gManagedAnew.store(true);
-    gKeysMoved.store(true);
-  }
+      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
+    NoteManagerStart();
   // A window manager may adopt the windows already there before it names its own window and
   // lists what it carries out.
   if (x.type == PropertyNotify && x.xproperty.window == gManagerRoot &&
       (x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTING_WM_CHECK", False) ||
-       x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False))) {
-    gKeysMoved.store(true);
-    gManagedAnew.store(true);
-  }
-  NoteFocus(x.xfocus);
+       x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False)))
+    NoteManagerStart();
   XEvent copy = x;
   NoteManagerEvent(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
@@ -344,7 +384,11 @@ bool XWindowManagerEndedWith(SDL_Window* window) {
   // pump. Each event waiting is looked at here, and left where it is.
   XEvent unused;
   XCheckIfEvent(display, &unused, NoteManagerEvent, nullptr);
-  return gManagerEnded.load() && gFramedWindows.Has(info.info.x11.window);
+  if (!gFramedWindows.Has(info.info.x11.window)) return false;
+  // A manager that took no WM_Sn had its end reported nowhere: where it framed the window, and
+  // no manager runs after the round trip, its end destroyed the frame. The server let go of the
+  // root it redirected in the same handling of its end.
+  return gManagerEnded.load() || !ManagerRuns(display);
 }
 
 bool XServerEndsWithItsManager(SDL_Window* window) {

@@ -47,12 +47,12 @@ bool XMapNoticeQueued(SDL_Window* window);
 // Waits for the X server to have handled every request so far on the window's connection (a
 // round trip; where the server has gone, the program ends there with the display's line), and
 // then says whether the screen's window manager has ended with the window in its frame: its end
-// was reported on the window's connection, no manager took its place, and the window was not
-// handed back to the root. A manager that frames windows without a save-set (weston's, for
-// XWayland) destroys them as it ends. The server handles its whole end before the round trip:
-// after the window's DestroyNotify, the report of the end that destroyed it is there by then.
-// A manager's end is then followed by the display's own only under XWayland, whose compositor's
-// window manager it was (see XServerEndsWithItsManager).
+// was reported on the window's connection (or, for one that takes no WM_Sn, no manager runs any
+// more), no manager took its place, and the window was not handed back to the root. A manager that
+// frames windows without a save-set (weston's, for XWayland) destroys them as it ends. The server
+// handles its whole end before the round trip: after the window's DestroyNotify, the report of the
+// end that destroyed it is there by then. A manager's end is then followed by the display's own
+// only under XWayland, whose compositor's window manager it was (see XServerEndsWithItsManager).
 bool XWindowManagerEndedWith(SDL_Window* window);
 // Whether the window's X server is XWayland: its window manager is its Wayland compositor's, and
 // that manager's end comes with the compositor's, which ends XWayland a moment later.

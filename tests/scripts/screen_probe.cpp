@@ -54,12 +54,13 @@
 //     on it maps every window asked for ("mapped 0xID"), and names the window it manages that gets
 //     the focus (not the pointer's focus-in) in _NET_ACTIVE_WINDOW ("active 0xID"). Runs until
 //     it is killed (ten minutes at most).
-//   screen_probe framing-wm
+//   screen_probe framing-wm [unowned]
 //     a window manager that frames every window it is asked to map ("framed 0xID in 0xFRAME"),
 //     gives it the keys, and keeps no save-set, as weston's does for XWayland: when it ends
-//     (SIGTERM), the server destroys its frames and the windows in them. It owns WM_S0, keeps
-//     the desktop conventions and lists full screen, which it does not carry out. Writes
-//     "managing" once it runs; ten minutes at most.
+//     (SIGTERM), the server destroys its frames and the windows in them. It owns WM_S0 (with
+//     unowned, it takes no WM_S0, as twm and fluxbox take none), keeps the desktop conventions
+//     and lists full screen, which it does not carry out. Writes "managing" once it runs; ten
+//     minutes at most.
 //   screen_probe find RX RY RW RH PICW PICH FILE:L,T,R,B@X,Y ...
 //     the program's PICW x PICH picture is expected at the screen rectangle (RX, RY, RW, RH),
 //     black around it. Each FILE:L,T,R,B@X,Y is a picture file whose source rectangle
@@ -854,8 +855,9 @@ int NobodyWindowManager(Window named) {
 // A window manager that frames each window it maps, in a window of its own with a band above,
 // and keeps no save-set: as it ends, the server destroys its frames and the windows in them.
 // It owns the manager selection (WM_S0), keeps the desktop conventions and lists full screen
-// (which it does not carry out), as weston's window manager for XWayland does.
-int FramingWindowManager() {
+// (which it does not carry out), as weston's window manager for XWayland does; where `owned` is
+// false, it takes no WM_S0.
+int FramingWindowManager(bool owned) {
   int code = 0;
   Display* display = TakeManagement(&code);
   if (!display) return code;
@@ -865,7 +867,7 @@ int FramingWindowManager() {
                              XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
   XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
-  XSetSelectionOwner(display, XInternAtom(display, "WM_S0", False), check, CurrentTime);
+  if (owned) XSetSelectionOwner(display, XInternAtom(display, "WM_S0", False), check, CurrentTime);
   XSync(display, False);
   ServeAsManager(display, [&](const XEvent& event) {
     if (event.type != MapRequest) return true;
@@ -910,7 +912,8 @@ int main(int argc, char** argv) {
   if (command == "stubborn-wm") return StubbornWindowManager();
   if (command == "mapless-wm" && argc <= 3)
     return MaplessWindowManager(argc == 3 ? std::atoi(argv[2]) : 0);
-  if (command == "framing-wm") return FramingWindowManager();
+  if (command == "framing-wm" && argc <= 3)
+    return FramingWindowManager(argc == 2 || std::string(argv[2]) != "unowned");
   if (command == "nobody-wm" && argc <= 3)
     return NobodyWindowManager(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0))
                                          : None);

@@ -45,7 +45,18 @@
 #    crash: the game leaves them alone (it draws on for over 4 s after it without the focus);
 #  framing-ended: the probe's framing-wm frames the game's window without a save-set and ends
 #    while the game plays: the game ends, never seen waiting for the display's end, with exit
-#    code 0 and one line that says its window went with the window manager, its lock free.
+#    code 0 and one line that says its window went with the window manager, its lock free. With
+#    unowned, the window manager takes no WM_S0 (as twm and fluxbox take none);
+#  ended WM: shooter_std under WM (twm, or fluxbox in its first-run home), its window kept from
+#    it: twm cannot make a window full screen, and fluxbox is held in its start (see
+#    hold_fluxbox) until the game's window is up, then let go. The game has the keys and plays;
+#    WM ends in order (SIGTERM), leaving the keys to PointerRoot: they come back to the game's
+#    window, shooter_std plays on, and Esc ends it with 0;
+#  user-window: no window manager runs; the user's own window (xmessage) is shown beside the
+#    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
+#    both windows and puts the keys on its own window, as openbox does as it starts: the game,
+#    whose window no longer had the keys, leaves them there while it runs on for over 4 s after
+#    (its watch over the keys would last 3 s). SIGTERM ends it with 0.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -70,7 +81,8 @@ prepare_real_display
 case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
-  killed) need_tools "$signal" ;;
+  killed | ended) need_tools "$signal" ;;
+  user-window) need_tools xmessage ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
 unset CI
@@ -152,6 +164,76 @@ start_game() {
 # as it does once it has started.
 manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
 
+# Fluxbox's home, as fluxbox itself makes it at its first run: fluxbox runs once in a home of
+# the test's own, on a server of its own, and writes its files there (its settings with the
+# toolbar, its clock and tray shown). Only the wallpaper setter is quieted (a fbsetbg first on
+# PATH that does nothing): Debian's would show a message window of its own on this bare server,
+# which fluxbox then makes active.
+fluxbox_home() {
+  mkdir -p "$work/home" "$work/bin"
+  printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+  chmod +x "$work/bin/fbsetbg"
+  start_fluxbox
+  wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
+  kill -TERM $wm
+  wait $wm 2>/dev/null
+  [ -s "$work/home/.fluxbox/init" ] || fail "fluxbox wrote no settings at its first run"
+  grep -q "toolbar.visible:.*false" "$work/home/.fluxbox/init" &&
+    fail "fluxbox's first settings hide the toolbar"
+  stop_xvfb
+  start_xvfb 1024x768
+}
+
+# Starts fluxbox in the test's home (see fluxbox_home); leaves its pid in $wm.
+start_fluxbox() {
+  HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/wm" 2>&1 & wm=$!
+  pids="$pids $wm"
+}
+
+# Starts the window manager given (fluxbox as start_fluxbox does, another in an empty home of
+# the test's, with the settings it has where the user made none); leaves its pid in $wm.
+start_manager() {
+  if [ "$1" = fluxbox ]; then
+    start_fluxbox
+    return
+  fi
+  mkdir -p "$work/empty"
+  HOME="$work/empty" "$1" >"$work/wm" 2>&1 & wm=$!
+  pids="$pids $wm"
+}
+
+# Holds the next fluxbox's start where it manages the screen (it redirects the requests of the
+# root's children) but has not yet named its own window nor said that it can make a window full
+# screen, as it is for a moment at every start: its window menu, which it reads then, is a pipe
+# until release_fluxbox writes fluxbox's own file into it. A game that starts meanwhile takes
+# fluxbox for a manager without full screen, and keeps its window from it.
+hold_fluxbox() {
+  mv "$work/home/.fluxbox/windowmenu" "$work/windowmenu"
+  mkfifo "$work/home/.fluxbox/windowmenu"
+}
+release_fluxbox() {
+  timeout 60 sh -c "cat '$work/windowmenu' >'$work/home/.fluxbox/windowmenu'" ||
+    fail "fluxbox did not read its window menu"
+  rm "$work/home/.fluxbox/windowmenu"
+  mv "$work/windowmenu" "$work/home/.fluxbox/windowmenu"
+}
+
+# Whether the game's main thread (PID) woke from a wait later than 4 s after FROM (ms of the
+# system clock): its loop, which looks at the keys at every pass, ran on over the 3 s of its
+# watch. For a game that draws nothing new meanwhile (shooter_std paused without the keys). The
+# count of its waits is read once the 4 s have passed (in $waits_at_4s), then must grow.
+woke_4s_after() {
+  local waits
+  waits=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status" 2>/dev/null)
+  [ -n "$waits" ] || return 1
+  [ "$(date +%s%3N)" -ge $(($2 + 4000)) ] || return 1
+  [ -n "${waits_at_4s:-}" ] || { waits_at_4s=$waits; return 1; }
+  [ "$waits" -gt "$waits_at_4s" ]
+}
+
+# Whether the game's window ($win) has the keys.
+game_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((win))" ]; }
+
 # Starts the window manager, ending after the given count of requests (0: never).
 start_wm() {
   "$probe" mapless-wm "$1" >"$work/wm" 2>&1 & pids="$pids $!"
@@ -186,7 +268,7 @@ start_box_refused() {
 
 case "$case" in
   adopted | other-named | openbox | fluxbox | killed | killed-elsewhere | framing-ended | \
-    full-screen-adopted) ;;
+    full-screen-adopted | ended | user-window) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -377,15 +459,9 @@ case "$case" in
     echo "left alone, the program asked $asked times for its box, wrote its line and went on" ;;
 
   fluxbox)
-    # Fluxbox in a home of its own, prepared as after its first run, and with no wallpaper
-    # setter to run (fbsetbg would show a message window on this bare server, which fluxbox
-    # then names active). Three starts: the race goes either way.
-    mkdir -p "$work/home/.fluxbox" "$work/bin"
-    printf 'session.screen0.toolbar.visible: false\nsession.configVersion: 13\n' \
-      >"$work/home/.fluxbox/init"
-    touch "$work/home/.fluxbox/keys" "$work/home/.fluxbox/apps" "$work/home/.fluxbox/menu"
-    printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
-    chmod +x "$work/bin/fbsetbg"
+    # Fluxbox with the settings it writes at its first run (its toolbar with the clock and the
+    # tray), the wallpaper setter alone quieted. Three starts: the race goes either way.
+    fluxbox_home
     # Three starts at least, and more (eight at most) until one has met fluxbox half started:
     # the game's window kept from it (override-redirect), the case that left the keys on the
     # root.
@@ -394,10 +470,9 @@ case "$case" in
       [ $run -le 3 ] || [ $kept -eq 0 ] || break
       # A new server each time: nothing left on its root from the last fluxbox.
       [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
-      HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/fluxbox" 2>&1 & wm=$!
-      pids="$pids $wm"
+      start_fluxbox
       start_game
-      wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/fluxbox")"
+      wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
       # A window kept from fluxbox is one it never names active.
       named=named
       if xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes"; then
@@ -407,8 +482,11 @@ case "$case" in
       keys_reach_the_game "$win" $pid "$named"
       kill -TERM $wm
       wait $wm 2>/dev/null
-      echo "run $run: with fluxbox started beside it, the game had the keys" \
-        "${named:+and was active}${named:-(its window kept from fluxbox)}"
+      if [ -n "$named" ]; then
+        echo "run $run: with fluxbox started beside it, the game had the keys and was active"
+      else
+        echo "run $run: with fluxbox started beside it, the game had the keys (its window kept)"
+      fi
     done
     [ $kept -gt 0 ] || fail "in $run starts the game never met fluxbox half started" ;;
 
@@ -482,7 +560,9 @@ case "$case" in
     # plays: the server destroys the window with the frame, and stays. The game ends within a
     # few seconds (not after a long wait for a display's end that is not coming), exit 0, with
     # a line that says so, and its lock is free.
-    "$probe" framing-wm >"$work/wm" 2>&1 & wm=$!
+    owner=""
+    [ "$signal" = unowned ] && owner=unowned
+    "$probe" framing-wm $owner >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
     wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start"
     start_game
@@ -504,6 +584,56 @@ case "$case" in
     [ "$(cat "$work/game.err")" = "$line" ] || fail "not the one line: $(cat "$work/game.err")"
     locks_free || fail "the lock is still held"
     echo "the window gone with its manager, the game ended in $ms ms with 0 and its line" ;;
+
+  ended)
+    # shooter_std under the window manager given ($signal), its window kept from it; the game has
+    # the keys and plays; the manager ends in order, and the keys come back to the game's window.
+    if [ "$signal" = fluxbox ]; then
+      fluxbox_home
+      hold_fluxbox
+    fi
+    start_manager "$signal"
+    wait_for 60 "$probe" managed || fail "$signal did not start: $(cat "$work/wm")"
+    start_game
+    xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes" ||
+      fail "the game's window was not kept from $signal"
+    if [ "$signal" = fluxbox ]; then
+      release_fluxbox
+      wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
+    fi
+    wait_for 60 game_has_keys || fail "the game's window never had the keys under $signal"
+    wait_for 60 screen_moves || fail "shooter_std does not play under $signal"
+    kill -TERM $wm
+    wait $wm 2>/dev/null
+    start=$(date +%s%N)
+    wait_for 60 game_has_keys ||
+      fail "the keys did not come back to the game's window after $signal ended: the focus is" \
+        "on $(xdotool getwindowfocus 2>&1)"
+    ms=$((($(date +%s%N) - start) / 1000000))
+    keys_reach_the_game "$win" $pid ""
+    echo "after $signal ended in order the keys came back to the game's window within $ms ms" ;;
+
+  user-window)
+    # The user's window has the keys as a window manager starts: the game does not take them.
+    start_game
+    wait_for 60 game_has_keys || fail "the game's window never had the keys"
+    xmessage -geometry 100x60+0+0 -title user "the user's window" >/dev/null 2>&1 &
+    pids="$pids $!"
+    other=$(find_window user 60) || fail "xmessage did not appear"
+    xdotool mousemove $(point_in "$other" 0.5 0.5)
+    to_other() { xdotool windowfocus "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
+    wait_for 60 to_other || fail "xmessage never got the keys"
+    "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
+    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+    own=$(sed -n 's/^keys on its own window //p' "$work/wm")
+    [ -n "$own" ] || fail "the keys were not put on the window manager's window"
+    from=$(date +%s%3N)
+    wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+    [ "$(xdotool getwindowfocus)" = $((own)) ] ||
+      fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+    end_by_term $pid
+    echo "the keys taken from the user's window by a starting manager stayed away from the game" ;;
 
   full-screen-adopted)
     # shooter_std made full screen by hand with no window manager; openbox starts once the game
