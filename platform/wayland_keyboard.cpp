@@ -115,7 +115,7 @@ extern "C" int wl_proxy_add_listener(wl_proxy* proxy, void (**implementation)(vo
                    reinterpret_cast<const wl_keyboard_listener*>(implementation));
   // The library takes the listener as an array of functions, as wl_keyboard_add_listener gives
   // it.
-  return library(proxy, reinterpret_cast<void (**)(void)>(const_cast<wl_keyboard_listener*>(
-                                                              &pf::kBetween)),
-                 data);
+  return library(
+      proxy, reinterpret_cast<void (**)(void)>(const_cast<wl_keyboard_listener*>(&pf::kBetween)),
+      data);
 }
