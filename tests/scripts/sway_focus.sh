@@ -12,24 +12,8 @@ bin="$1"
 runs="${2:-2}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/sway_lib.sh"
-prepare_real_display
-need_tools wtype foot
+prepare_sway_test foot
 size=1024x768
-work=$(mktemp -d)
-pid=""
-held=""
-terminal=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$held" ] && kill "$held" 2>/dev/null
-  [ -n "$terminal" ] && kill "$terminal" 2>/dev/null
-  stop_sway
-  rm -rf "$SHOOTER_LOCK_DIR" "$work"
-}
-trap cleanup EXIT
-# Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
-# no leak check for these runs.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 app=$(basename "$bin")
 
 fail() {
@@ -67,9 +51,11 @@ for run in $(seq "$runs"); do
   held=$!
   env "${SWAY_ENV[@]}" foot 2>"$work/foot.err" &
   terminal=$!
+  SWAY_CLIENTS+=($held $terminal)
   wait_for 60 sway_window foot || fail "foot has no window: $(cat "$work/foot.err")"
   env "${SWAY_ENV[@]}" "$bin" 2>"$work/err" &
   pid=$!
+  SWAY_CLIENTS+=($pid)
   wait_for 120 game_full_screen || fail "the game is not full screen: $(cat "$work/err")"
   for turn in 1 2; do
     sway_msg '[app_id=foot] focus' >/dev/null || fail "swaymsg could not focus foot"
@@ -82,12 +68,9 @@ for run in $(seq "$runs"); do
   wait_exit "$pid" 60
   code=$?
   kill "$typing" 2>/dev/null
-  pid=""
   [ "$code" -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
   [ ! -s "$work/err" ] || fail "the game wrote: $(cat "$work/err")"
   kill "$terminal" "$held"
-  terminal=""
-  held=""
   stop_sway
   echo "run $run: foot shown while it had the focus, twice; the game full screen again each time it came back; Esc ended it with 0"
 done

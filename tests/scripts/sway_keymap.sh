@@ -11,21 +11,7 @@ bin="$1"
 runs="${2:-2}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/sway_lib.sh"
-prepare_real_display
-need_tools wtype flock
-work=$(mktemp -d)
-pid=""
-held=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$held" ] && kill "$held" 2>/dev/null
-  stop_sway
-  rm -rf "$SHOOTER_LOCK_DIR" "$work"
-}
-trap cleanup EXIT
-# Mesa's drivers, which draw here, are unloaded before the leak check runs (see weston_game.sh):
-# no leak check for these runs.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+prepare_sway_test flock
 
 fail() {
   echo "run $run: $1"
@@ -53,12 +39,14 @@ for run in $(seq "$runs"); do
   # The first virtual keyboard stays (a long pause after a key); the second types Esc and goes.
   wtype -k F24 -s 3000000 &
   held=$!
+  SWAY_CLIENTS+=($held)
   wait_for 30 keyboards_are 1 || fail "sway lists no keyboard for wtype"
   wtype -k Escape || fail "wtype could not type Esc"
   # The second keyboard gone, the seat has none to take a keymap from.
   wait_for 30 keyboards_are 1 || fail "sway still lists the second keyboard"
   env "${SWAY_ENV[@]}" WAYLAND_DEBUG=client "$bin" 2>"$work/err" &
   pid=$!
+  SWAY_CLIENTS+=($pid)
   wait_for 120 ended_or_drew_after_modifiers
   if ended "$pid"; then
     wait "$pid"
@@ -79,13 +67,11 @@ for run in $(seq "$runs"); do
   [ "$code" -eq 0 ] || fail "Esc after the keymap: exit code $code: $(said | tail -5)"
   [ -n "$(first keymap)" ] || fail "no keymap came before Esc ended the game"
   [ -z "$(said)" ] || fail "the game wrote: $(said)"
-  pid=""
   for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
     flock -n "$lock" true || fail "$lock is still locked"
     [ ! -s "$lock" ] || fail "$lock still names a holder: $(cat "$lock")"
   done
   kill "$held"
-  held=""
   stop_sway
   echo "run $run: modifiers before any keymap, the game played on; Esc after the keymap ended it with 0"
 done

@@ -6,9 +6,23 @@
 # sway refuses to run as root: a root caller runs it as nobody (setpriv). Its clients (the game,
 # foot, wtype, swaymsg) run as the caller: they reach its sockets through the runtime folder.
 
-# Runs a command as the user sway runs as.
 SWAY_PID=""
 SWAY_RUNTIME=""
+SWAY_CLIENTS=()
+
+# What every sway test starts with: prepare_real_display, the tools given and wtype (a virtual
+# keyboard of its own gives sway's seat a keyboard), a folder of its own in $work, and no leak
+# check (Mesa's drivers, which draw here, are unloaded before it runs: see weston_game.sh). On
+# exit the processes noted in SWAY_CLIENTS are killed, sway is stopped and the folders removed.
+prepare_sway_test() {
+  prepare_real_display
+  need_tools wtype "$@"
+  work=$(mktemp -d)
+  trap 'kill "${SWAY_CLIENTS[@]}" 2>/dev/null; stop_sway; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+}
+
+# Runs a command as the user sway runs as.
 as_sway_user() {
   if [ "$(id -u)" -eq 0 ]; then
     setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
