@@ -22,12 +22,12 @@ prepare_sway_test() {
   export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 }
 
-# Runs a command as the user sway runs as.
-as_sway_user() {
+# Runs a command in place of the shell, as the user sway runs as.
+exec_as_sway_user() {
   if [ "$(id -u)" -eq 0 ]; then
-    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
   else
-    "$@"
+    exec "$@"
   fi
 }
 
@@ -45,9 +45,10 @@ start_sway() {
   SWAY_RUNTIME=$(mktemp -d)
   chmod 0700 "$SWAY_RUNTIME"
   [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$SWAY_RUNTIME"
-  as_sway_user env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK HOME=/nonexistent \
+  # Started with exec, the process given in SWAY_PID is sway itself (setpriv and env exec it).
+  (exec_as_sway_user env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK HOME=/nonexistent \
     XDG_RUNTIME_DIR="$SWAY_RUNTIME" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
-    sway -d >"$SWAY_RUNTIME.log" 2>&1 &
+    sway -d >"$SWAY_RUNTIME.log" 2>&1) &
   SWAY_PID=$!
   sway_ready() {
     socket=$(ls "$SWAY_RUNTIME" 2>/dev/null | grep -m1 '^sway-ipc\..*\.sock$') &&
