@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/picture_sender.h"
 #include "platform/scale.h"
+#include "platform/wayland_picture.h"
 #include "platform/window.h"
 #include "platform/x11.h"
 
@@ -32,9 +33,11 @@ struct PresentState {
   bool vsync = false;            // presents may wait for a 60 Hz refresh
   bool rendererVsync = false;    // the renderer's present waits for the refresh now
   bool syncNextPresent = false;  // a vertical-blank wait asked the next present to sync
-  // Our own present: from the sender's thread on X11, else into SDL's window image here.
+  // Our own present: from the sender's thread on X11 (else into SDL's window image here), from
+  // shared memory on Wayland.
   bool ownPresent = false;
   std::unique_ptr<PictureSender> sender;
+  std::unique_ptr<WaylandPicture> wayland;
   std::vector<uint16_t> last;  // the last picture, rows packed (window image only)
   int lastWidth = 0, lastHeight = 0;
   SDL_Surface* shownSurface = nullptr;  // the image the bands were last cleared on
@@ -75,10 +78,12 @@ PictureFit PlacePicture(bool* coversOutput = nullptr) {
   return fit;
 }
 
-bool OnX11() {
+bool OnDriver(const char* name) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::strcmp(driver, "x11") == 0;
+  return driver && std::strcmp(driver, name) == 0;
 }
+bool OnX11() { return OnDriver("x11"); }
+bool OnWayland() { return OnDriver("wayland"); }
 
 // The renderer the user chose through SDL's hint (its environment variable), or null. Read
 // from the environment: the hints the platform sets itself are no choice of the user's.
@@ -127,7 +132,7 @@ bool RenderNodeAvailable() {
 bool KnownToDrawOnTheProcessor() {
   if (EnvironmentSet("LIBGL_ALWAYS_SOFTWARE")) return true;
   if (!RenderNodeAvailable()) return true;
-  return XServerRendersIndirectly();
+  return OnX11() && XServerRendersIndirectly();
 }
 
 Drawer DrawerOfRenderer(SDL_Renderer* renderer) {
@@ -221,6 +226,35 @@ bool StartOwnPresent() {
   return s.sender || StartWindowImage();
 }
 
+// Our own present for the window on Wayland: shared memory on a subsurface of its own, from a
+// thread of its own. False where the compositor cannot take it.
+bool StartWaylandPicture() {
+  PresentState& s = gPresent;
+  wl_display* display = nullptr;
+  wl_surface* surface = nullptr;
+  if (!WaylandSurfaceOf(s.place.window, &display, &surface)) return false;
+  s.wayland = WaylandPicture::Start(display, surface, s.place.pictureWidth, s.place.pictureHeight);
+  return s.wayland != nullptr;
+}
+
+// The picture placed for the window's size now, once the window is shown (its surface takes
+// buffers only once the compositor has configured it).
+void PlaceWaylandPicture() {
+  PresentState& s = gPresent;
+  if (!(SDL_GetWindowFlags(s.place.window) & SDL_WINDOW_SHOWN)) return;
+  int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+  SDL_GetWindowSize(s.place.window, &width, &height);
+  SDL_GetWindowSizeInPixels(s.place.window, &pixelWidth, &pixelHeight);
+  s.wayland->Place(width, height, pixelWidth, pixelHeight);
+}
+
+// A renderer for the window, with the refresh's wait where it can have it.
+void MakeRenderer(SDL_Window* window) {
+  PresentState& s = gPresent;
+  s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
+}
+
 // The renderer's picture texture drawn into the output: the whole picture, centred, at the
 // largest size that fits the drawable area, enlarged nearest-neighbour to a whole multiple,
 // then a linear filter down to the fitting size, so pixels stay sharp and even. The bands
@@ -263,6 +297,10 @@ void DrawFrame() {
 // size changed.
 void ShowLastPicture(bool placed) {
   PresentState& s = gPresent;
+  if (s.wayland) {
+    PlaceWaylandPicture();  // the compositor keeps what it was given
+    return;
+  }
   if (PictureSender* sender = LiveSender()) {
     if (placed) {
       int width = 0, height = 0;
@@ -315,7 +353,7 @@ const PicturePlacement& CurrentPlacement() { return gPresent.place; }
 PresentPlan PlanPresent() {
   PresentPlan plan;
   const char* chosen = UserRenderer();
-  if (!OnX11() || chosen) {
+  if ((!OnX11() && !OnWayland()) || chosen) {
     plan.route = PresentRoute::Renderer;
   } else if (UserRefusedAcceleration() || KnownToDrawOnTheProcessor()) {
     plan.route = PresentRoute::Own;
@@ -337,17 +375,28 @@ bool StartPresent(const PresentPlan& plan, SDL_Window* window, bool fullScreen, 
   if (!window) return true;
   Drawer drawer = Drawer::Processor;
   if (plan.route != PresentRoute::Own) {
-    s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
+    MakeRenderer(window);
     drawer = s.renderer ? DrawerOfRenderer(s.renderer) : Drawer::None;
   }
-  if (!s.renderer && !OnX11()) {
+  PresentChoice choice =
+      ChoosePresent(RefreshRate(window), drawer, plan.route == PresentRoute::Renderer);
+  if (choice.ownPresent && OnWayland()) {
+    if (StartWaylandPicture()) {
+      if (s.renderer) SDL_DestroyRenderer(s.renderer);
+      s.renderer = nullptr;
+      s.ownPresent = true;
+    } else {
+      // The compositor takes no picture from shared memory: a renderer after all, kept
+      // whatever draws it.
+      if (!s.renderer) MakeRenderer(window);
+      choice = ChoosePresent(RefreshRate(window), Drawer::Hardware, true);
+    }
+  }
+  if (!s.renderer && !s.ownPresent && !OnX11()) {
     *reason = std::string("no renderer can draw into the window (") + SDL_GetError() + ")";
     return false;
   }
-  const PresentChoice choice =
-      ChoosePresent(RefreshRate(window), drawer, plan.route == PresentRoute::Renderer);
-  if (choice.ownPresent) {
+  if (choice.ownPresent && !s.ownPresent) {
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.renderer = nullptr;
     s.ownPresent = StartOwnPresent();
@@ -376,6 +425,7 @@ bool StartPresent(const PresentPlan& plan, SDL_Window* window, bool fullScreen, 
 void StopPresent() {
   PresentState& s = gPresent;
   s.sender.reset();  // its thread ends before the window goes
+  s.wayland.reset();
   if (s.upscaled) SDL_DestroyTexture(s.upscaled);
   if (s.frame) SDL_DestroyTexture(s.frame);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -399,6 +449,10 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     s.place.pictureWidth = width;
     s.place.pictureHeight = height;
     PlacePicture();  // where the pointer's positions map from
+  }
+  if (s.wayland) {
+    s.wayland->Send(pixels, pitchBytes, width, height);
+    return;
   }
   if (PictureSender* sender = LiveSender()) {
     sender->Send(pixels, pitchBytes, width, height);

@@ -3,13 +3,15 @@
 // the game calls PresentPixels and WaitVerticalBlank in window.h).
 //
 // A graphics card draws and scales wherever there is one: OpenGL, or SDL's best renderer,
-// hardware-accelerated, at any refresh rate. On X11, where OpenGL would be drawn by the
-// processor (Mesa's llvmpipe, softpipe or swrast: a machine without a graphics card, a virtual
-// display) or none can be made, our own present scales by the same rule on the processor and
-// puts the picture into the window itself: from a thread of its own over an X connection of
-// its own (picture_sender.h), or into SDL's window image on the game's thread. Where there is
-// no X connection (Wayland), a renderer draws whatever draws it. All SDL calls stay on the
-// game's thread.
+// hardware-accelerated, at any refresh rate. On X11 and on Wayland, where OpenGL would be drawn
+// by the processor (Mesa's llvmpipe, softpipe or swrast: a machine without a graphics card, a
+// virtual display) or none can be made, our own present scales by the same rule on the
+// processor and puts the picture into the window itself. On X11 it does so from a thread of its
+// own over an X connection of its own (picture_sender.h), or into SDL's window image on the
+// game's thread; on Wayland from a thread of its own, in shared memory on a subsurface of the
+// window's (wayland_picture.h), or where the compositor cannot take that, through a renderer
+// whatever draws it. On other video drivers a renderer draws whatever draws it. All SDL calls
+// stay on the game's thread.
 #include <SDL.h>
 
 #include <string>
@@ -30,7 +32,7 @@ struct PresentChoice {
 
 // The choice of present: the display's refresh rate (0: none, as on a virtual display; -1:
 // it cannot be read), what a renderer would draw with, and whether the renderer is kept
-// whatever draws it (the user chose it, or there is no X connection). The vertical blank is
+// whatever draws it (the user chose it, or neither X11 nor Wayland). The vertical blank is
 // waited for only at a 60 Hz refresh (or one that cannot be read), and only through a
 // renderer.
 PresentChoice ChoosePresent(int refreshHz, Drawer drawer, bool userChoseRenderer);
@@ -50,7 +52,7 @@ const PicturePlacement& CurrentPlacement();
 
 // How the present will draw, decided before its window is made.
 enum class PresentRoute {
-  Renderer,  // a renderer, kept whatever draws it (the user chose one, or there is no X)
+  Renderer,  // a renderer, kept whatever draws it (the user chose one, or neither X11 nor Wayland)
   Probe,     // a renderer, kept only where a graphics card draws it
   Own,       // our own present, no renderer made at all
 };
@@ -61,8 +63,8 @@ struct PresentPlan {
   bool openGlWindow = false;
 };
 
-// Plans the present before its window is made (SDL's video system started). Where there is no
-// X connection (Wayland), a renderer is the only present: it is made whatever draws it.
+// Plans the present before its window is made (SDL's video system started). On video drivers
+// other than X11 and Wayland, a renderer is the only present: it is made whatever draws it.
 PresentPlan PlanPresent();
 // Starts the planned present for a new window (made hidden) showing a picture of
 // width x height (with no window, only the placement is kept). Nothing is drawn until the

@@ -14,15 +14,14 @@ namespace pf {
 namespace {
 
 // A window destroyed by another client: where the display is ending, the display's own line and
-// code are the truth. A server that ends destroys
-// our windows as it closes its clients, and answers nothing after: the round trip made at once
-// meets its end. So does XWayland's compositor as it ends (weston): its window manager's end
-// destroys the windows it framed, and the compositor's end, which ends XWayland, comes after.
-// That order is certain, not the time between: the manager's end is reported with the destroy
-// (see XWindowManagerEndedWith), and then the game waits for the display's end. A display that
-// outlives its manager that long (kDisplayEndWaitMillis) is taken as staying. Any other X server
-// stays when a window manager that framed the window without a save-set ends: the window went
-// with it, and the game ends at once, saying so.
+// code are the truth. A server that ends destroys our windows as it closes its clients, and answers
+// nothing after: the round trip made at once meets its end. So does XWayland's compositor as it
+// ends (weston): its window manager's end destroys the windows it framed, and the compositor's end,
+// which ends XWayland, comes after. That order is certain, not the time between: the manager's end
+// is reported with the destroy (see XWindowManagerEndedWith), and then the game waits for the
+// display's end. A display that outlives its manager that long (kDisplayEndWaitMillis) is taken as
+// staying. Any other X server stays when a window manager that framed the window without a save-set
+// ends: the window went with it, and the game ends at once, saying so.
 constexpr int kDisplayEndWaitMillis = 30000;
 bool gDestroyedTold = false;  // the window's destroy was told
 

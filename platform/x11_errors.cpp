@@ -234,7 +234,10 @@ int OnXError(Display* display, XErrorEvent* error) {
     ++kind.shown;
     last = kind.shown == kShownOfEachKind && !gCountsWritten;
   }
-  WriteHeldLocked(gCountsWritten);
+  // Lines held long enough are written at the game's next pass, not here: an error may come
+  // well after others that the game has yet to find said only that a window of its own was gone
+  // (SDL's requests as it makes a window that another client destroyed at once, on a loaded
+  // machine).
   if (gHeldCount == static_cast<int>(std::size(gHeld))) {
     // The oldest goes out early rather than be lost: it would come out soon anyway.
     WriteLineLocked(gHeld[0]);

@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libglib2.0-dev libasound2-dev
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
   libxcb1-dev libwayland-dev
   openbox twm fluxbox icewm weston xwayland sway sway-backgrounds wtype foot

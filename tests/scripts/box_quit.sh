@@ -6,8 +6,8 @@
 # game, or (destroy) by another program's destroy of the game's window (xdotool windowclose),
 # after which the program must also write its line for it. No further box may be made: the
 # program must end with exit code 0, its lock free, and the X server must live on. Every window
-# made on the display is counted from the root's CreateNotify events (xev), from before the
-# program starts. Environments:
+# made on the display is counted from the root's CreateNotify events (xev), which listens
+# before the program starts. Environments:
 #   none:     Xvfb with no window manager;
 #   openbox:  Xvfb with openbox;
 #   xwayland: the game on X through weston's XWayland, whose window manager frames each window
@@ -42,6 +42,16 @@ fail() { echo "$name, $environment, $how: $1"; exit 1; }
 # The windows made on the display so far.
 created() { grep -c '^CreateNotify' "$work/created"; }
 
+# Where the keys are: the window with the focus and the one the window manager names active
+# (0x0: none). Written with a failure, so that it tells whether a close by the window manager
+# reached no window (none of ours active as Alt+F4 came) or the game missed it.
+keys_seen() {
+  local focus active
+  focus=$(DISPLAY=$display xdotool getwindowfocus 2>/dev/null)
+  active=$(DISPLAY=$display xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}')
+  echo "focus $(printf '0x%x' "${focus:-0}"), active ${active:-unnamed}"
+}
+
 game_folder "$bin" "$work/game" none
 start_xvfb 1024x768
 display=$DISPLAY
@@ -58,13 +68,14 @@ case "$environment" in
 esac
 
 DISPLAY=$display xev -root -event substructure >"$work/created" 2>/dev/null & watcher=$!
+DISPLAY=$display xev_listens "$probe" "$work/created"
 env -u WAYLAND_DISPLAY DISPLAY="$display" "$work/game/$name" 2>"$work/err" & pid=$!
 box=$(DISPLAY=$display find_window "エラー発生" 90) || fail "no error box: $(cat "$work/err")"
 wait_for 30 sh -c "DISPLAY=$display xwininfo -id $box | grep -q IsViewable" ||
   fail "the first box was not shown"
 # The watcher saw the box made: every window made after it is counted.
 wait_for 30 grep -q "window $box," "$work/created" ||
-  fail "the box's window was not seen made: is xev listening?"
+  fail "the box's window was not seen made"
 grep -q "\[エラー発生\] .*BMP" "$work/err" || fail "stderr names no picture: $(cat "$work/err")"
 case "$how" in
   close | destroy)
@@ -75,20 +86,29 @@ if [ "$how" = close ]; then
   xdotool windowactivate --sync "$win" || fail "the game's window could not be made active"
 fi
 before=$(created)
+seen=""
+[ "$how" = close ] && seen="game's window $win, box $box; just before Alt+F4: $(keys_seen)"
 start=$(date +%s%N)
 case "$how" in
-  close) xdotool key alt+F4 ;;
+  close)
+    xdotool key alt+F4
+    seen="$seen; just after: $(keys_seen)" ;;
   destroy)
     DISPLAY=$display xdotool windowclose "$win" || fail "the game's window was not destroyed" ;;
   *) kill -"$how" "$pid" ;;
 esac
-wait_exit "$pid" 60
+# What the display shows a minute after the quit, where the program still runs then.
+gone() { ended "$pid" || [ "$(process_state "$pid")" = Z ]; }
+wait_for 60 gone ||
+  seen="$seen; a minute after: $(keys_seen), $(($(created) - before)) windows made, the box $(
+    DISPLAY=$display xwininfo -id "$box" 2>/dev/null | awk '/Map State/ {print $3}')"
+wait_exit "$pid" 1
 code=$?
 ms=$((($(date +%s%N) - start) / 1000000))
 pid=""
 after=$(($(created) - before))
 echo "after the quit: $after windows made, the end in $ms ms, exit code $code"
-[ $code -ne 124 ] || fail "still running a minute after the quit"
+[ $code -ne 124 ] || fail "still running a minute after the quit${seen:+ ($seen)}"
 [ $code -eq 0 ] || fail "ended with $code: $(tail -3 "$work/err")"
 [ "$after" -le 2 ] || fail "$after windows were made after the quit"
 if [ "$how" = destroy ]; then

@@ -183,23 +183,28 @@ $(process_state "$WESTON_PID"); its log ends: $(tail -3 "$WESTON_RUNTIME/log"))"
   if [ "$state" = xwayland_held_term ]; then
     # SIGTERM taken by a thread other than the waiting one (the signal sent to that thread):
     # the wait still ends at once, and the game closes with 0 and its line.
-    local task thread="" code
-    for task in /proc/"$pid"/task/*; do
-      [ "${task##*/}" != "$pid" ] || continue
-      # A thread that does not block SIGTERM (bit 15 of its blocked set).
-      [ $((0x$(awk '/^SigBlk:/ {print $2}' "$task/status") & 0x4000)) -eq 0 ] || continue
-      thread=${task##*/}
-      break
-    done
-    [ -n "$thread" ] || fail "the program has no other thread that takes SIGTERM"
-    # To that thread alone (tgkill): kill would let the kernel pick the thread.
-    python3 -c 'import ctypes, sys
+    local thread code
+    # To one thread alone (tgkill): kill would let the kernel pick the thread. It is chosen and
+    # signalled in one go, the next one tried where a thread ended in between (SDL's come and go).
+    thread=$(python3 -c 'import ctypes, os, sys
 libc = ctypes.CDLL(None, use_errno=True)
-sys.exit(libc.tgkill(int(sys.argv[1]), int(sys.argv[2]), 15) != 0)' "$pid" "$thread" ||
-      fail "SIGTERM could not be sent to thread $thread"
+pid = int(sys.argv[1])
+for task in sorted(os.listdir("/proc/%d/task" % pid), key=int):
+    if int(task) == pid:
+        continue
+    try:
+        with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+            blocked = [l.split()[1] for l in status if l.startswith("SigBlk:")][0]
+    except (OSError, IndexError):
+        continue
+    # A thread that does not block SIGTERM (bit 15 of its blocked set).
+    if int(blocked, 16) & 0x4000 == 0 and libc.tgkill(pid, int(task), 15) == 0:
+        print(task)
+        sys.exit(0)
+sys.exit(1)' "$pid") || fail "the program has no other thread that took SIGTERM"
     wait_exit "$pid" 10
     code=$?
-    [ $code -ne 124 ] || fail "SIGTERM to another thread did not end the wait within 10 s"
+    [ $code -ne 124 ] || fail "SIGTERM to thread $thread did not end the wait within 10 s"
     [ $code -eq 0 ] || fail "SIGTERM during the wait ended the program with $code"
     [ "$(tail -n 1 "$work/err")" = "$name: its window was destroyed by another program; the game ends" ] ||
       fail "not the line after SIGTERM during the wait: $(tail -n +$((before + 1)) "$work/err")"

@@ -64,6 +64,20 @@ wait_for() {
   "$@"
 }
 
+# Waits until the xev that watches the root's children (xev -root -event substructure, its
+# output in FILE) listens: windows of the probe's own (PROBE cover, mapped and destroyed at
+# once) are made until xev has seen one destroyed. A watcher started in the background may not
+# yet listen when the next command runs: what it misses then is lost. Fails through the
+# caller's fail().
+xev_listens() {
+  local probe=$1 file=$2 try
+  for try in $(seq 30); do
+    "$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
+    wait_for 2 grep -q '^DestroyNotify event' "$file" && return 0
+  done
+  fail "xev sees no window: it does not listen"
+}
+
 # The id of the first window with exactly the given name (UTF-8 names too, which xdotool's
 # search does not match), once it exists. xwininfo prints the names in its own locale's
 # encoding (under the C locale a UTF-8 name only as a failed conversion): it runs in UTF-8.

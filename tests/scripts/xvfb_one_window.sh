@@ -27,14 +27,9 @@ events() {
 }
 # Whether xev has seen more than the given number of windows destroyed.
 destroyed_over() { [ "$(events | grep -c '^DestroyNotify ')" -gt "$1" ]; }
-# Windows of the probe's own, mapped and removed: once one is seen, the watch is on (xev may
-# not yet listen when the first are made, so they are made until one is seen). One more then
-# marks where the start begins: its end comes after every event of the ones before.
-for _ in $(seq 30); do
-  "$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
-  wait_for 2 destroyed_over 0 && break
-done
-destroyed_over 0 || fail "xev sees no window"
+# Once xev listens, one more window of the probe's own marks where the start begins: its end
+# comes after every event of the ones before.
+xev_listens "$probe" "$work/events"
 seen=$(events | grep -c '^DestroyNotify ')
 "$probe" cover 0 0 1 1 1 || fail "the marker window could not be made"
 wait_for 60 destroyed_over "$seen" || fail "xev did not see the last marker window"

@@ -1,0 +1,476 @@
+#include "platform/wayland_picture.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/scale.h"
+
+namespace pf {
+namespace {
+
+constexpr int kBuffers = 3;
+
+// A buffer of 32-bit pixels in shared memory of its own, rows packed.
+struct ShmBuffer {
+  wl_buffer* buffer = nullptr;
+  void* data = nullptr;
+  size_t size = 0;
+  int width = 0, height = 0;
+  bool busy = false;  // attached, and not yet let go of by the compositor
+};
+
+bool HostIsLittleEndian() {
+  const uint16_t one = 1;
+  uint8_t first = 0;
+  std::memcpy(&first, &one, 1);
+  return first == 1;
+}
+
+// A buffer of width x height pixels in `format`, every pixel `fill` (a fresh file reads as
+// zeros, so a fill of 0 writes nothing). False when the memory cannot be had.
+bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fill,
+                ShmBuffer* out) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  const size_t size = stride * static_cast<size_t>(height);
+  if (width <= 0 || height <= 0 || size > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    return false;
+  const int fd = memfd_create("shooter-picture", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  void* data = MAP_FAILED;
+  if (ftruncate(fd, static_cast<off_t>(size)) == 0)
+    data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (data == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  if (fill != 0) std::fill_n(static_cast<uint32_t*>(data), size / 4, fill);
+  wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(size));
+  wl_buffer* buffer =
+      pool ? wl_shm_pool_create_buffer(pool, 0, width, height, static_cast<int32_t>(stride), format)
+           : nullptr;
+  if (pool) wl_shm_pool_destroy(pool);  // the buffer keeps the memory it needs
+  close(fd);
+  if (!buffer) {
+    munmap(data, size);
+    return false;
+  }
+  *out = ShmBuffer{buffer, data, size, width, height, false};
+  return true;
+}
+
+void DropBuffer(ShmBuffer* b) {
+  if (b->buffer) wl_buffer_destroy(b->buffer);
+  if (b->data) munmap(b->data, b->size);
+  *b = ShmBuffer{};
+}
+
+// Where the picture goes on the window (in points), and in how many pixels a point.
+struct Area {
+  int width = 0, height = 0;  // the window, in points
+  int scale = 1;              // pixels a point, along each axis
+  int pictureWidth = 0, pictureHeight = 0;
+  PictureFit fit;           // the picture's place, in points
+  unsigned generation = 0;  // counts the places
+};
+
+// The picture's place in the window: false where it would show nothing.
+bool PlaceIn(Area* area) {
+  return FitInsideArea(area->width, area->height, area->pictureWidth, area->pictureHeight,
+                       &area->fit);
+}
+
+}  // namespace
+
+struct WaylandPicture::Impl {
+  // Made before the thread starts and let go of after it ended, on the game's thread.
+  wl_display* display = nullptr;
+  wl_surface* window = nullptr;  // SDL's
+  wl_event_queue* queue = nullptr;
+  wl_display* wrapper = nullptr;  // the display on our queue
+  wl_registry* registry = nullptr;
+  wl_compositor* compositor = nullptr;
+  wl_subcompositor* subcompositor = nullptr;
+  wl_shm* shm = nullptr;
+  bool xrgb = false, argb = false;  // the formats the compositor takes
+  uint32_t format = WL_SHM_FORMAT_XRGB8888;
+  uint32_t fill = 0;              // set in every pixel: an alpha channel made opaque
+  wl_surface* surface = nullptr;  // the picture's own
+  wl_subsurface* subsurface = nullptr;
+  int wake = -1;  // an eventfd: something was handed over
+  std::thread thread;
+
+  // Handed over by the game's thread (under the lock).
+  std::mutex lock;
+  std::vector<uint16_t> pending;  // the picture, rows packed
+  int pendingWidth = 0, pendingHeight = 0;
+  bool hasPicture = false;
+  Area area;  // the place the subsurface was last put at
+  bool stop = false;
+
+  // The surfaces, taken by the game's thread while it places the picture, by the thread while
+  // it attaches and commits.
+  std::mutex surfaces;
+  // The game's thread's own (and the generation's count, also written under the lock).
+  bool shown = false;  // Place was called: the window has been configured
+  Area placed;         // the place given to the subsurface
+  ShmBuffer back;      // the window's own buffer: black, its drawable size in pixels
+  ShmBuffer blank;     // black at the picture's place until the thread has drawn there
+  int sentWidth = 0, sentHeight = 0;
+
+  // The thread's own.
+  std::vector<uint16_t> picture;
+  int pictureWidth = 0, pictureHeight = 0;
+  Area showing;       // the place the thread draws for
+  bool draw = false;  // the picture or its place changed since it was last shown
+  ShmBuffer buffers[kBuffers];
+  PictureScaler scaler;
+
+  bool Begin();
+  void Release();
+  void PlaceLocked();
+  void Run();
+  bool Wait();
+  void Wake();
+  void Show();
+  ShmBuffer* FreeBuffer(int width, int height);
+};
+
+namespace {
+
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+              uint32_t version) {
+  auto* impl = static_cast<WaylandPicture::Impl*>(data);
+  if (std::strcmp(interface, wl_compositor_interface.name) == 0 && !impl->compositor) {
+    impl->compositor = static_cast<wl_compositor*>(
+        wl_registry_bind(registry, name, &wl_compositor_interface, std::min(version, 4u)));
+  } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 && !impl->subcompositor) {
+    impl->subcompositor = static_cast<wl_subcompositor*>(
+        wl_registry_bind(registry, name, &wl_subcompositor_interface, 1));
+  } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && !impl->shm) {
+    impl->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    static const wl_shm_listener formats = {[](void* data, wl_shm*, uint32_t format) {
+      auto* impl = static_cast<WaylandPicture::Impl*>(data);
+      if (format == WL_SHM_FORMAT_XRGB8888) impl->xrgb = true;
+      if (format == WL_SHM_FORMAT_ARGB8888) impl->argb = true;
+    }};
+    wl_shm_add_listener(impl->shm, &formats, impl);
+  }
+}
+
+const wl_registry_listener kRegistryListener = {OnGlobal, [](void*, wl_registry*, uint32_t) {}};
+
+// The compositor has let go of a buffer: it may be drawn into again.
+const wl_buffer_listener kBufferListener = {
+    [](void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy = false; }};
+
+// Damage over a whole surface: in buffer pixels where the surface takes them (version 4).
+void DamageAll(wl_surface* surface) {
+  if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface)) >= 4) {
+    wl_surface_damage_buffer(surface, 0, 0, std::numeric_limits<int32_t>::max(),
+                             std::numeric_limits<int32_t>::max());
+  } else {
+    wl_surface_damage(surface, 0, 0, std::numeric_limits<int32_t>::max(),
+                      std::numeric_limits<int32_t>::max());
+  }
+}
+
+}  // namespace
+
+// The globals on our own queue, read with round trips of that queue alone (SDL's events wait
+// in its queue untouched), and the picture's subsurface. False where the compositor lacks
+// what it needs.
+bool WaylandPicture::Impl::Begin() {
+  queue = wl_display_create_queue(display);
+  if (!queue) return false;
+  wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+  if (!wrapper) return false;
+  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+  registry = wl_display_get_registry(wrapper);
+  if (!registry) return false;
+  wl_registry_add_listener(registry, &kRegistryListener, this);
+  // The globals, then the formats the memory's global lists once bound.
+  if (wl_display_roundtrip_queue(display, queue) < 0 || !compositor || !subcompositor || !shm)
+    return false;
+  if (wl_display_roundtrip_queue(display, queue) < 0) return false;
+  if (xrgb) {
+    format = WL_SHM_FORMAT_XRGB8888;
+    fill = 0;
+  } else if (argb) {
+    format = WL_SHM_FORMAT_ARGB8888;
+    fill = 0xFF000000u;
+  } else {
+    return false;
+  }
+  surface = wl_compositor_create_surface(compositor);
+  if (!surface) return false;
+  subsurface = wl_subcompositor_get_subsurface(subcompositor, surface, window);
+  if (!subsurface) return false;
+  // Its commits show at once, not with the window's.
+  wl_subsurface_set_desync(subsurface);
+  // The pointer goes through it to SDL's surface, which SDL knows as the window's.
+  wl_region* none = wl_compositor_create_region(compositor);
+  if (!none) return false;
+  wl_surface_set_input_region(surface, none);
+  wl_region_destroy(none);
+  wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake < 0) return false;
+  return wl_display_flush(display) >= 0 || errno == EAGAIN;
+}
+
+// Every object of our own, on the game's thread once the thread has ended (or never started).
+void WaylandPicture::Impl::Release() {
+  for (ShmBuffer& b : buffers) DropBuffer(&b);
+  if (subsurface) wl_subsurface_destroy(subsurface);
+  if (surface) wl_surface_destroy(surface);
+  DropBuffer(&back);  // SDL's surface goes with the window, right after
+  DropBuffer(&blank);
+  if (subcompositor) wl_subcompositor_destroy(subcompositor);
+  if (compositor) wl_compositor_destroy(compositor);
+  if (shm) wl_shm_destroy(shm);
+  if (registry) wl_registry_destroy(registry);
+  if (wrapper) wl_proxy_wrapper_destroy(wrapper);
+  if (display) wl_display_flush(display);
+  if (queue) wl_event_queue_destroy(queue);
+  if (wake >= 0) close(wake);
+  subsurface = nullptr;
+  surface = nullptr;
+  subcompositor = nullptr;
+  compositor = nullptr;
+  shm = nullptr;
+  registry = nullptr;
+  wrapper = nullptr;
+  queue = nullptr;
+  wake = -1;
+}
+
+std::unique_ptr<WaylandPicture> WaylandPicture::Start(wl_display* display, wl_surface* window,
+                                                      int pictureWidth, int pictureHeight) {
+  if (!display || !window || !HostIsLittleEndian()) return nullptr;
+  auto impl = std::make_unique<Impl>();
+  impl->display = display;
+  impl->window = window;
+  impl->sentWidth = std::max(pictureWidth, 0);
+  impl->sentHeight = std::max(pictureHeight, 0);
+  if (!impl->Begin()) {
+    impl->Release();
+    return nullptr;
+  }
+  Impl* raw = impl.release();
+  raw->thread = std::thread([raw] { raw->Run(); });
+  return std::unique_ptr<WaylandPicture>(new WaylandPicture(raw));
+}
+
+WaylandPicture::WaylandPicture(Impl* impl) : impl_(impl) {}
+
+WaylandPicture::~WaylandPicture() {
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    impl_->stop = true;
+  }
+  impl_->Wake();
+  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->Release();
+  delete impl_;
+}
+
+void WaylandPicture::Send(const uint16_t* pixels, int pitchBytes, int width, int height) {
+  if (!pixels || width <= 0 || height <= 0) return;
+  if (width != impl_->sentWidth || height != impl_->sentHeight) {
+    // A picture of another size has another place (only the game's thread places it).
+    impl_->sentWidth = width;
+    impl_->sentHeight = height;
+    std::lock_guard<std::mutex> held(impl_->surfaces);
+    impl_->PlaceLocked();
+  }
+  {
+    std::lock_guard<std::mutex> held(impl_->lock);
+    PackRows(pixels, pitchBytes, width, height, &impl_->pending);
+    impl_->pendingWidth = width;
+    impl_->pendingHeight = height;
+    impl_->hasPicture = true;
+  }
+  impl_->Wake();
+}
+
+void WaylandPicture::Place(int width, int height, int pixelWidth, int pixelHeight) {
+  if (width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return;
+  Impl& p = *impl_;
+  std::lock_guard<std::mutex> held(p.surfaces);
+  p.shown = true;
+  // Whole pixels a point (a desktop scaled by a whole factor); else the picture is drawn in
+  // points and the compositor enlarges it with the rest of the window.
+  const bool whole = pixelWidth % width == 0 && pixelHeight % height == 0 &&
+                     pixelWidth / width == pixelHeight / height;
+  const int scale = whole ? pixelWidth / width : 1;
+  if (p.back.width != pixelWidth || p.back.height != pixelHeight) {
+    ShmBuffer old = p.back;
+    if (!MakeBuffer(p.shm, p.format, pixelWidth, pixelHeight, p.fill, &p.back)) {
+      p.back = old;
+      return;
+    }
+    // Committed with the picture's new place below; the old buffer goes once replaced.
+    wl_surface_attach(p.window, p.back.buffer, 0, 0);
+    DamageAll(p.window);
+    p.placed.width = width;
+    p.placed.height = height;
+    p.placed.scale = scale;
+    p.PlaceLocked();
+    DropBuffer(&old);
+    return;
+  }
+  // The same size: the compositor still shows the last picture.
+  if (width == p.placed.width && height == p.placed.height && scale == p.placed.scale) return;
+  p.placed.width = width;
+  p.placed.height = height;
+  p.placed.scale = scale;
+  p.PlaceLocked();
+}
+
+// The subsurface put at the picture's place for the window's size and the last picture's, and
+// the window's surface committed with it; the thread then shows the last picture there. On the
+// game's thread, holding `surfaces`.
+void WaylandPicture::Impl::PlaceLocked() {
+  if (!shown) return;
+  Area next = placed;
+  next.pictureWidth = sentWidth;
+  next.pictureHeight = sentHeight;
+  if (!PlaceIn(&next)) next.fit = PictureFit{0, 0, 0, 0, 1};
+  // The subsurface gets its new place and size together with the window's surface: black
+  // there until the thread has drawn the picture (the old picture, at its old size, could
+  // reach past a smaller window). A compositor may draw a subsurface only from a commit of its
+  // window's surface on (weston first gives it a place on the screen then), so it is committed
+  // with it, synchronised, and desynchronised again for the thread's pictures.
+  ShmBuffer old = blank;
+  const bool black = next.fit.width > 0 && MakeBuffer(shm, format, next.fit.width * next.scale,
+                                                      next.fit.height * next.scale, fill, &blank);
+  if (!black) blank = ShmBuffer{};
+  wl_subsurface_set_sync(subsurface);
+  wl_surface_set_buffer_scale(surface, next.scale);
+  wl_surface_attach(surface, black ? blank.buffer : nullptr, 0, 0);
+  if (black) DamageAll(surface);
+  wl_surface_commit(surface);
+  wl_subsurface_set_position(subsurface, next.fit.x, next.fit.y);
+  wl_surface_commit(window);
+  wl_subsurface_set_desync(subsurface);
+  DropBuffer(&old);
+  {
+    std::lock_guard<std::mutex> held(lock);
+    next.generation = area.generation + 1;
+    area = next;
+  }
+  placed = next;
+  wl_display_flush(display);
+  Wake();
+}
+
+void WaylandPicture::Impl::Run() {
+  pthread_setname_np(pthread_self(), "present");  // as ps and debuggers show it
+  for (;;) {
+    if (wl_display_dispatch_queue_pending(display, queue) < 0) return;  // the display is lost
+    {
+      std::lock_guard<std::mutex> held(lock);
+      if (stop) return;
+      if (hasPicture) {
+        picture.swap(pending);
+        pictureWidth = pendingWidth;
+        pictureHeight = pendingHeight;
+        hasPicture = false;
+        draw = true;
+      }
+      if (area.generation != showing.generation) {
+        showing = area;
+        draw = true;
+      }
+    }
+    // Not shown: no buffer is free (the compositor's release wakes the wait), or a new place or
+    // picture is on its way.
+    if (draw && !picture.empty() && showing.fit.width > 0) Show();
+    if (!Wait()) return;
+  }
+}
+
+// Waits for an event on our queue or something handed over, reading the connection as every reader
+// of it must: prepared, so that a read of SDL's on the game's thread and ours take turns. False
+// when the display is lost.
+bool WaylandPicture::Impl::Wait() {
+  while (wl_display_prepare_read_queue(display, queue) != 0)
+    if (wl_display_dispatch_queue_pending(display, queue) < 0) return false;
+  const int flushed = wl_display_flush(display);
+  if (flushed < 0 && errno != EAGAIN) {
+    wl_display_cancel_read(display);
+    return false;
+  }
+  const short out = flushed < 0 ? POLLOUT : 0;  // the rest once the socket takes it
+  pollfd p[2] = {{wl_display_get_fd(display), static_cast<short>(POLLIN | out), 0},
+                 {wake, POLLIN, 0}};
+  const int ready = poll(p, 2, -1);
+  if (ready > 0 && (p[0].revents & (POLLIN | POLLERR | POLLHUP))) {
+    if (wl_display_read_events(display) < 0) return false;
+  } else {
+    wl_display_cancel_read(display);
+  }
+  if (ready > 0 && (p[1].revents & POLLIN)) {
+    uint64_t count;
+    const ssize_t taken = read(wake, &count, sizeof count);  // nonblocking: none is fine
+    (void)taken;
+  }
+  return true;
+}
+
+// Wakes the thread's wait: something was handed over.
+void WaylandPicture::Impl::Wake() {
+  const uint64_t one = 1;
+  const ssize_t written = write(wake, &one, sizeof one);  // fails only when it is full
+  (void)written;
+}
+
+// A free buffer of width x height pixels: one let go of, else one made in a free slot (buffers
+// of another size go once free). Null while the compositor holds every one.
+ShmBuffer* WaylandPicture::Impl::FreeBuffer(int width, int height) {
+  ShmBuffer* empty = nullptr;
+  for (ShmBuffer& b : buffers) {
+    if (b.buffer && !b.busy && (b.width != width || b.height != height)) DropBuffer(&b);
+    if (b.buffer && !b.busy) return &b;
+    if (!b.buffer && !empty) empty = &b;
+  }
+  if (!empty || !MakeBuffer(shm, format, width, height, fill, empty)) return nullptr;
+  wl_buffer_add_listener(empty->buffer, &kBufferListener, empty);
+  return empty;
+}
+
+// The last picture scaled into a free buffer and committed at its place.
+void WaylandPicture::Impl::Show() {
+  if (pictureWidth != showing.pictureWidth || pictureHeight != showing.pictureHeight) return;
+  const PictureFit& fit = showing.fit;
+  const int width = fit.width * showing.scale, height = fit.height * showing.scale;
+  ShmBuffer* b = FreeBuffer(width, height);
+  if (!b) return;
+  const int factor = std::max(
+      {1, (width + pictureWidth - 1) / pictureWidth, (height + pictureHeight - 1) / pictureHeight});
+  scaler.ScaleTo(PictureFit{0, 0, width, height, factor}, picture.data(), pictureWidth,
+                 pictureHeight, ptrdiff_t{pictureWidth} * 2, static_cast<uint32_t*>(b->data),
+                 ptrdiff_t{width} * 4, PixelLayout32{16, 8, 0, fill});
+  std::lock_guard<std::mutex> held(surfaces);
+  // Placed anew meanwhile: drawn again for the new place.
+  if (placed.generation != showing.generation) return;
+  wl_surface_attach(surface, b->buffer, 0, 0);
+  DamageAll(surface);
+  wl_surface_commit(surface);
+  b->busy = true;
+  draw = false;
+}
+
+}  // namespace pf
