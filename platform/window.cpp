@@ -41,6 +41,9 @@ struct WindowState {
   // Made to cover the screen with no window manager to ask: one that starts later and adopts
   // the window is asked to keep it so (it would frame it, and move it partly off the screen).
   bool fullScreenWhenManaged = false;
+  // Full screen on Wayland: asked for again whenever the window gets the focus back, where the
+  // compositor ended it as the focus left (see ReturnToFullScreen).
+  bool fullScreenOnWayland = false;
 };
 
 WindowState gWin;
@@ -98,6 +101,17 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
   }
 }
 
+// Some Wayland compositors end a window's full screen when the focus leaves it (sway does):
+// the window that took the focus is then shown, beside the game's. Given the focus back, the
+// game is asked for full screen again: SDL's flags say whether the compositor ended it.
+void ReturnToFullScreen() {
+  if (!gWin.fullScreenOnWayland || !gWin.window ||
+      (SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_FULLSCREEN))
+    return;
+  CompositorWait waiting;
+  SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
@@ -112,6 +126,7 @@ void TranslateSdlEvent(const SDL_Event& e) {
           Enqueue({gWin.handle, msg::Move, 0, MakeLParam(e.window.data1, e.window.data2)});
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          ReturnToFullScreen();
           PointerFocusChanged(true);
           Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
           break;
@@ -391,6 +406,7 @@ bool IsHeadless() { return gWin.headlessForced ? gWin.headless : HeadlessFromEnv
 WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   gWin.proc = proc;
   gWin.failed = false;
+  gWin.fullScreenOnWayland = false;
   gWin.cursorCount = 0;
   int x = 0, y = 0;
   if (!IsHeadless()) {
@@ -440,6 +456,14 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
         default:
           flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
           askedForFullScreen = true;
+          // A Wayland window of a fixed size is one a tiling compositor floats (sway does): the
+          // window that takes the focus from it would be shown beneath it. Resizable, it is laid
+          // out beside that window once its full screen ends; the picture stays whole in it.
+          if (const char* driver = SDL_GetCurrentVideoDriver();
+              driver && std::strcmp(driver, "wayland") == 0) {
+            flags |= SDL_WINDOW_RESIZABLE;
+            gWin.fullScreenOnWayland = true;
+          }
           break;
       }
     }
@@ -573,6 +597,7 @@ void DestroyMainWindow() {
   gWin.window = nullptr;
   ForgetWindowDestroyedTold();
   gWin.fullScreenWhenManaged = false;
+  gWin.fullScreenOnWayland = false;
   gWin.handle = 0;
 }
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
   libxcb1-dev libwayland-dev
-  openbox twm fluxbox icewm weston xwayland
+  openbox twm fluxbox icewm weston xwayland sway sway-backgrounds wtype foot
   clang-format python3 gdb
 )
 

@@ -1,0 +1,96 @@
+# A sway desktop for the real-display tests, sourced after xvfb_lib.sh: sway on its headless
+# back end (no X server, no input devices, drawn by the processor), with its own first-run
+# settings (the system's configuration file, its bar and background), one output set to the
+# size given, as a user sets a monitor's mode.
+#
+# sway refuses to run as root: a root caller runs it as nobody (setpriv). Its clients (the game,
+# foot, wtype, swaymsg) run as the caller: they reach its sockets through the runtime folder.
+
+SWAY_PID=""
+SWAY_RUNTIME=""
+SWAY_CLIENTS=()
+
+# What every sway test starts with: prepare_real_display, the tools given and wtype (a virtual
+# keyboard of its own gives sway's seat a keyboard), a folder of its own in $work, and no leak
+# check (Mesa's drivers, which draw here, are unloaded before it runs: see weston_game.sh). On
+# exit the processes noted in SWAY_CLIENTS are killed, sway is stopped and the folders removed.
+prepare_sway_test() {
+  prepare_real_display
+  need_tools wtype "$@"
+  work=$(mktemp -d)
+  trap 'kill "${SWAY_CLIENTS[@]}" 2>/dev/null; stop_sway; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+}
+
+# Runs a command in place of the shell, as the user sway runs as.
+exec_as_sway_user() {
+  if [ "$(id -u)" -eq 0 ]; then
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+  else
+    exec "$@"
+  fi
+}
+
+# swaymsg for the sway started here.
+sway_msg() { SWAYSOCK="$SWAYSOCK" swaymsg "$@"; }
+
+# Starts sway with one output of the given size (WxH), in a runtime folder of its own (mode 0700,
+# owned by the user it runs as), and waits until it answers on its IPC socket with that output
+# at that size. Exports XDG_RUNTIME_DIR, WAYLAND_DISPLAY and SWAYSOCK; leaves the environment a
+# Wayland program without X needs in SWAY_ENV (for env). stop_sway stops it and removes the
+# folder. Skips the test when sway is not installed; fails when it does not start within 60 s.
+start_sway() {
+  local size=$1 socket
+  need_tools sway swaymsg setpriv
+  SWAY_RUNTIME=$(mktemp -d)
+  chmod 0700 "$SWAY_RUNTIME"
+  [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$SWAY_RUNTIME"
+  # Started with exec, the process given in SWAY_PID is sway itself (setpriv and env exec it).
+  (exec_as_sway_user env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK HOME=/nonexistent \
+    XDG_RUNTIME_DIR="$SWAY_RUNTIME" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -d >"$SWAY_RUNTIME.log" 2>&1) &
+  SWAY_PID=$!
+  sway_ready() {
+    socket=$(ls "$SWAY_RUNTIME" 2>/dev/null | grep -m1 '^sway-ipc\..*\.sock$') &&
+      [ -n "$socket" ] && ls "$SWAY_RUNTIME" | grep -q '^wayland-[0-9]*$' &&
+      SWAYSOCK="$SWAY_RUNTIME/$socket" swaymsg -t get_outputs >/dev/null
+  }
+  wait_for 60 sway_ready || { echo "sway did not start: $(tail -5 "$SWAY_RUNTIME.log")"; exit 1; }
+  export XDG_RUNTIME_DIR=$SWAY_RUNTIME SWAYSOCK="$SWAY_RUNTIME/$socket"
+  export WAYLAND_DISPLAY=$(ls "$SWAY_RUNTIME" | grep -m1 '^wayland-[0-9]*$')
+  sway_msg output '*' mode "$size" >/dev/null
+  wait_for 30 sway_output_is "$size" ||
+    { echo "sway's output is $(sway_output_size), not $size"; exit 1; }
+  SWAY_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$SWAY_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
+}
+
+# The size of sway's first output (WxH).
+sway_output_size() {
+  sway_msg -t get_outputs | python3 -c 'import json, sys
+o = json.load(sys.stdin)[0]["rect"]; print("%dx%d" % (o["width"], o["height"]))'
+}
+sway_output_is() { [ "$(sway_output_size)" = "$1" ]; }
+
+stop_sway() {
+  [ -n "$SWAY_PID" ] && kill "$SWAY_PID" 2>/dev/null && wait "$SWAY_PID" 2>/dev/null
+  [ -n "$SWAY_RUNTIME" ] && rm -rf "$SWAY_RUNTIME" "$SWAY_RUNTIME.log"
+  SWAY_PID=""
+  SWAY_RUNTIME=""
+}
+
+# What sway's tree says of the first window with the given app_id: "FOCUSED VISIBLE
+# FULLSCREEN_MODE FLOATING WxH+X+Y" (FLOATING: 1 when it floats); fails when there is none.
+sway_window() {
+  sway_msg -t get_tree | python3 -c 'import json, sys
+want = sys.argv[1]
+def walk(n, floating):
+    if n.get("app_id") == want:
+        r = n["rect"]
+        print(int(n["focused"]), int(bool(n.get("visible"))), n.get("fullscreen_mode", 0),
+              int(floating), "%dx%d+%d+%d" % (r["width"], r["height"], r["x"], r["y"]))
+        sys.exit(0)
+    for c in n.get("nodes", []): walk(c, floating)
+    for c in n.get("floating_nodes", []): walk(c, True)
+walk(json.load(sys.stdin), False)
+sys.exit(1)' "$1"
+}
