@@ -105,9 +105,16 @@ std::atomic<bool> gKeysMoved{false};
 // The game's window that has the keyboard focus (0 for none), and the last one to lose it with
 // the serial of that event, as SDL's connection tells them: a window handed back to the root
 // loses the focus in the same moment, and only one that had it before is watched after.
+// That loss comes right after the window's unmap (the server unmaps it to move it, and the focus
+// leaves a window that is no longer shown); one that came before is another window's taking of
+// the keys. The serial alone does not tell them apart: the game's connection sends nothing for
+// long stretches of play, and a loss seconds before the hand-back can carry the same serial.
 std::atomic<unsigned long> gFocused{0};
 std::atomic<unsigned long> gFocusLost{0};
 std::atomic<unsigned long> gFocusLostSerial{0};
+std::atomic<bool> gFocusLostAtUnmap{false};
+// The game's window last unmapped, until the next focus event of the game's windows.
+std::atomic<unsigned long> gUnmapped{0};
 
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
@@ -121,8 +128,8 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
-    if (gFocused.load() == id ||
-        (gFocusLost.load() == id && gFocusLostSerial.load() == event->xreparent.serial))
+    if (gFocused.load() == id || (gFocusLost.load() == id && gFocusLostAtUnmap.load() &&
+                                  gFocusLostSerial.load() == event->xreparent.serial))
       gKeysMoved.store(true);
   } else {
     gFramedWindows.Add(id);
@@ -233,6 +240,7 @@ void NoteFocus(const XFocusChangeEvent& focus) {
       focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
       !IsGameWindow(focus.window))
     return;
+  const bool afterUnmap = gUnmapped.exchange(0) == focus.window;
   if (focus.type == FocusIn) {
     gFocused.store(focus.window);
     return;
@@ -241,6 +249,7 @@ void NoteFocus(const XFocusChangeEvent& focus) {
   gFocused.compare_exchange_strong(had, 0);
   gFocusLost.store(focus.window);
   gFocusLostSerial.store(focus.serial);
+  gFocusLostAtUnmap.store(afterUnmap);
 }
 
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
@@ -273,8 +282,10 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
   // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
   // the error handler takes should the look read an error).
-  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window)) {
+    gUnmapped.store(x.xunmap.window);
     XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
+  }
   BeginHandling(x);
   return 0;
 }
