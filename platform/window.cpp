@@ -342,6 +342,11 @@ bool ScreenShowsTheColours(std::string* reason) {
   return false;
 }
 
+// The line for a window that another program destroyed before the game showed it.
+void SayDestroyedBeforeShown() {
+  std::fprintf(stderr, "window: another program destroyed the window before it was shown\n");
+}
+
 }  // namespace
 
 bool DisplayReachable(std::string* reason) {
@@ -401,6 +406,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
     SDL_Rect screen;
     bool keptFromWindowManager = false;
     bool askedForFullScreen = false;
+    bool fullScreenOnceMade = false;
     if (config.fullScreen) {
       // A window manager makes the window cover the screen when asked; with none (a kiosk,
       // a bare X session) the X server keeps the size the window was made with, while SDL
@@ -425,6 +431,11 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
           // One that cannot be asked would frame the window and move it off the screen's
           // corner: the window is kept from it, and stays as it was made.
           keptFromWindowManager = true;
+          break;
+        case XWindowManager::FullScreen:
+          // Asked of SDL once the window is known to be there (see below).
+          fullScreenOnceMade = true;
+          askedForFullScreen = true;
           break;
         default:
           flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -464,6 +475,21 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
       return 0;
     }
     WatchWaylandDisplay(gWin.window);
+    // Another client may destroy the window the moment the X server has made it, before SDL
+    // reads its attributes: what SDL then keeps of it is garbage (its visual, its size, whether
+    // it is shown), and SDL's full screen or its window image would act on that and crash. Where
+    // the window is there now, SDL read it whole. So a window manager's full screen is asked of
+    // SDL only after this look: the same call SDL would make at the end of the window's making.
+    if (XWindowGoneNow(gWin.window)) {
+      if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
+      waiting.Done();
+      SayDestroyedBeforeShown();
+      DestroyGameWindow(gWin.window);
+      gWin.window = nullptr;
+      gWin.failed = true;
+      return 0;
+    }
+    if (fullScreenOnceMade) SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     std::string reason;
     const bool presentStarted = StartPresent(plan, gWin.window, config.fullScreen,
                                              config.clientWidth, config.clientHeight, &reason);
@@ -510,8 +536,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
                        "screen %d s after the game asked for it)\n",
                        kShowMillis / 1000);
         } else {
-          std::fprintf(stderr,
-                       "window: another program destroyed the window before it was shown\n");
+          SayDestroyedBeforeShown();
         }
         DestroyGameWindow(gWin.window);
         gWin.window = nullptr;

@@ -63,11 +63,13 @@ void ForgetWindowDestroyedTold() { gDestroyedTold = false; }
 // Whether a window that another program destroyed while the game waited for its first map had
 // been mapped before: the map came while the game looked elsewhere (a window manager mapped it,
 // and the player may have seen it, a moment before it went). The round trip of the look that
-// met the destroy read every event that came before it; SDL's pump turns the map into its word
-// that the window was shown (and the destroy's unmap into one that it was hidden). They stay in
-// SDL's queue, and the destroy is told at the game's first pass, as during play.
+// met the destroy read every event that came before it: the server's word of the map waits in
+// the connection's queue, or SDL read it already and its word that the window was shown waits in
+// SDL's. SDL's events are not pumped here: the window's state can no longer be read, and SDL
+// would take a change of its properties (the full screen asked for before the map) for its
+// showing. Where it was shown the destroy is told at the game's first pass, as during play.
 bool ShownBeforeItWasDestroyed(SDL_Window* window) {
-  SDL_PumpEvents();
+  if (XMapNoticeQueued(window)) return true;
   SDL_Event events[256];
   const int count = SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
   const uint32_t id = SDL_GetWindowID(window);

@@ -66,9 +66,16 @@ constexpr int64_t kHoldMillis = 500;
 struct HeldLine {
   int64_t at;  // when the error was read, in ms of the monotonic clock
   // The game's window whose event SDL was handling when the error came (0 for none): the line
-  // is dropped if that window turns out to have been destroyed by another client meanwhile, and
-  // only a line that is written counts for its kind.
+  // is dropped if that window turns out to have been destroyed by another client meanwhile.
   unsigned long window;
+  // What the error named and its code: the line is dropped too where it names a window of the
+  // game's that is known gone by the time it is written (a window the game took as its own, or
+  // saw destroyed, only after the error came: SDL's requests as it makes a window).
+  unsigned long resource;
+  int code;
+  // Whether the line counts for its kind only when it is written (it may yet be dropped), not
+  // when its error came.
+  bool countedWhenWritten;
   ErrorKind* kind;
   bool last;       // the last line of its kind to be written: it says so
   char text[288];  // "X error (the program goes on): KIND, resource ID, serial N"
@@ -83,10 +90,9 @@ std::atomic<bool> gAnyHeld{false};
 // maintainer could do. Where the display ends its one line says so; where another client
 // destroyed the window the game says that in its own line (see XWindowDestroyed). The errors
 // are dropped, neither written nor counted.
-bool NamesAGoneWindow(const XErrorEvent& error) {
-  if (IsDestroyedWindow(error.resourceid)) return true;
-  return (error.error_code == BadWindow || error.error_code == BadDrawable) &&
-         IsGameWindow(error.resourceid);
+bool NamesAGoneWindow(int code, unsigned long resource) {
+  if (IsDestroyedWindow(resource)) return true;
+  return (code == BadWindow || code == BadDrawable) && IsGameWindow(resource);
 }
 
 // The game's window whose event SDL is handling now, on its connection, from the serial of its
@@ -102,12 +108,19 @@ struct Handling {
 };
 Handling gHandling;
 
+// Whether an error may yet turn out to say only that a window of the game's is gone, once the
+// game knows the window as its own or sees it destroyed (`handled`: the game's window whose
+// event SDL was handling as it came, 0 for none): its line is held uncounted until then.
+bool MayNameAGoneWindow(int code, unsigned long handled) {
+  return handled != 0 || code == BadWindow || code == BadDrawable;
+}
+
 // Writes a held line, unless SDL's handling of an event of a window that another client has
-// since destroyed caused its error; such a line counts for its kind only now. Called with gMutex
-// held.
+// since destroyed caused its error, or it names such a window itself; a line that may be
+// dropped so counts for its kind only now. Called with gMutex held.
 void WriteLineLocked(HeldLine& held) {
-  if (held.window != 0) {
-    if (IsDestroyedWindow(held.window)) return;
+  if (IsDestroyedWindow(held.window) || NamesAGoneWindow(held.code, held.resource)) return;
+  if (held.countedWhenWritten) {
     ErrorKind& kind = *held.kind;
     if (kind.shown >= kShownOfEachKind && !gCountsWritten) {
       ++kind.hidden;
@@ -196,7 +209,7 @@ int OnXError(Display* display, XErrorEvent* error) {
         return 0;
       }
     }
-    if (NamesAGoneWindow(*error)) {
+    if (NamesAGoneWindow(error->error_code, error->resourceid)) {
       // It is: so may be those of SDL's requests for it that came before this one.
       MarkDestroyed(error->resourceid);
       return 0;
@@ -211,8 +224,9 @@ int OnXError(Display* display, XErrorEvent* error) {
   std::lock_guard<std::mutex> lock(gMutex);
   ErrorKind& kind = KindOf(*error, text);
   bool last = false;
-  if (window == 0) {
-    // Counted now; one that SDL's handling of a window's event caused is counted when written.
+  const bool countedWhenWritten = MayNameAGoneWindow(error->error_code, window);
+  if (!countedWhenWritten) {
+    // Counted now; one that may yet be dropped is counted when written.
     if (kind.shown >= kShownOfEachKind && !gCountsWritten) {
       ++kind.hidden;
       return 0;
@@ -220,7 +234,10 @@ int OnXError(Display* display, XErrorEvent* error) {
     ++kind.shown;
     last = kind.shown == kShownOfEachKind && !gCountsWritten;
   }
-  WriteHeldLocked(gCountsWritten);
+  // Lines held long enough are written at the game's next pass, not here: an error may come
+  // well after others that the game has yet to find said only that a window of its own was gone
+  // (SDL's requests as it makes a window that another client destroyed at once, on a loaded
+  // machine).
   if (gHeldCount == static_cast<int>(std::size(gHeld))) {
     // The oldest goes out early rather than be lost: it would come out soon anyway.
     WriteLineLocked(gHeld[0]);
@@ -229,6 +246,9 @@ int OnXError(Display* display, XErrorEvent* error) {
   HeldLine& held = gHeld[gHeldCount++];
   held.at = MonotonicMillis();
   held.window = window;
+  held.resource = error->resourceid;
+  held.code = error->error_code;
+  held.countedWhenWritten = countedWhenWritten;
   held.kind = &kind;
   held.last = last;
   std::snprintf(held.text, sizeof held.text,

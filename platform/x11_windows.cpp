@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace pf {
 
@@ -312,6 +313,39 @@ bool XWindowDestroyed(SDL_Window* window) {
   return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
 }
 
+bool XWindowGoneNow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  XWindowAttributes attributes{};
+  if (CatchXErrors(display, [&] { XGetWindowAttributes(display, xwindow, &attributes); }) == 0)
+    return false;
+  x11::MarkDestroyed(xwindow);
+  return true;
+}
+
+namespace {
+
+// Notes a MapNotify of the window whose id `window` points to; leaves every event where it is.
+// Called with Xlib's queue locked (XCheckIfEvent): it calls no Xlib function.
+Bool NoteMapOf(Display*, XEvent* event, XPointer window) {
+  auto* seen = reinterpret_cast<std::pair<Window, bool>*>(window);
+  if (event->type == MapNotify && event->xmap.window == seen->first) seen->second = true;
+  return False;
+}
+
+}  // namespace
+
+bool XMapNoticeQueued(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  std::pair<Window, bool> seen{info.info.x11.window, false};
+  XEvent unused;
+  XCheckIfEvent(info.info.x11.display, &unused, NoteMapOf, reinterpret_cast<XPointer>(&seen));
+  return seen.second;
+}
+
 bool XWindowManagerEndedWith(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!OnX11(window, &info)) return false;
@@ -403,8 +437,10 @@ XMapWait XMapWithin(SDL_Window* window, int boundMillis, const std::function<boo
   for (;;) {
     // Read on SDL's connection, whose events (the map's among them) stay queued for SDL.
     XWindowAttributes attributes{};
-    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, xwindow, &attributes); }))
+    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, xwindow, &attributes); })) {
+      x11::MarkDestroyed(xwindow);
       return XMapWait::Gone;
+    }
     if (attributes.map_state != IsUnmapped) return XMapWait::Mapped;
     if (stop()) return XMapWait::Stopped;
     const int64_t now = MonotonicMillis();

@@ -35,6 +35,15 @@ bool XKeysMayHaveMoved(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
 bool XWindowDestroyed(SDL_Window* window);
+// Asks the X server whether another client has destroyed the window (a round trip on the
+// window's connection); one that is gone is noted as destroyed from now on (see XWindowDestroyed).
+// SDL reads a window's attributes once, as it makes it: where the window was destroyed before
+// that, what SDL keeps of it is garbage, and SDL's window image of it would crash. False for a
+// window not on X11.
+bool XWindowGoneNow(SDL_Window* window);
+// Whether the server's word that it mapped the window waits in the window's connection's queue,
+// not yet read by SDL (it is left there). False for a window not on X11.
+bool XMapNoticeQueued(SDL_Window* window);
 // Waits for the X server to have handled every request so far on the window's connection (a
 // round trip; where the server has gone, the program ends there with the display's line), and
 // then says whether the screen's window manager has ended with the window in its frame: its end

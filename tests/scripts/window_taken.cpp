@@ -14,6 +14,15 @@
 // waits until the window is viewable, destroys it, and only then lets the game look. So the
 // game meets a window destroyed once it was on the screen, before it saw the map: as when the
 // player closes a window that has just appeared, with the game slow to look (a loaded machine).
+// With TAKE_WINDOW_AT_START set instead it destroys the game's first window at one moment of the
+// start, before the window is shown, and writes its id in the log:
+// - "create": as the X server has made it, before SDL has read anything of it (SDL then reads
+//   the attributes of a window that is gone);
+// - "made": as SDL_CreateWindow returns it;
+// - "sender": as the next X connection the game opens after it (its present's) is open;
+// - "map": just before the game asks for it to be mapped.
+// Each destroy is a request of a connection of the helper's own, and the game goes on only once
+// the server has carried it out: the moment is certain.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -25,6 +34,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +76,15 @@ bool Viewable(xcb_connection_t* connection, xcb_window_t window) {
   const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(attributes);
   return viewable;
+}
+
+// Destroys the window over a connection of its own, and returns once the server has done it.
+void DestroyNow(const char* displayName, Window window) {
+  int screen = 0;
+  xcb_connection_t* other = xcb_connect(displayName, &screen);
+  if (!xcb_connection_has_error(other))
+    std::free(xcb_request_check(other, xcb_destroy_window_checked(other, window)));
+  xcb_disconnect(other);
 }
 
 // Writes the window's id in the log named by TAKE_WINDOW_LOG.
@@ -152,10 +171,65 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window,
   return status;
 }
 
+// With TAKE_WINDOW_AT_START: the game's first window (the first made on a root window), and
+// whether it was taken already.
+std::atomic<Window> gFirstMade{None};
+std::atomic<bool> gTakenAtStart{false};
+
+// Takes the first window at the start's moment `moment`, where TAKE_WINDOW_AT_START names it.
+void TakeAtStart(Display* display, const char* moment) {
+  const char* at = std::getenv("TAKE_WINDOW_AT_START");
+  const char* log = std::getenv("TAKE_WINDOW_LOG");
+  const Window window = gFirstMade.load();
+  if (!at || !log || std::strcmp(at, moment) != 0 || window == None || gTakenAtStart.exchange(true))
+    return;
+  DestroyNow(DisplayString(display), window);
+  Log(log, window);
+}
+
 extern "C" int XMapRaised(Display* display, Window window) {
   using Map = int (*)(Display*, Window);
   static const Map map = Next<Map>("XMapRaised");
   Window none = None;
   gFirstMapped.compare_exchange_strong(none, window);
+  if (window == gFirstMade.load()) TakeAtStart(display, "map");
   return map(display, window);
+}
+
+extern "C" Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned width,
+                                unsigned height, unsigned border, int depth, unsigned kind,
+                                Visual* visual, unsigned long mask,
+                                XSetWindowAttributes* attributes) {
+  using Create = Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned,
+                            Visual*, unsigned long, XSetWindowAttributes*);
+  static const Create create = Next<Create>("XCreateWindow");
+  const Window window =
+      create(display, parent, x, y, width, height, border, depth, kind, visual, mask, attributes);
+  Window none = None;
+  if (window != None && kind != InputOnly && parent == DefaultRootWindow(display) &&
+      gFirstMade.compare_exchange_strong(none, window)) {
+    XSync(display, False);  // the server has made it before it is destroyed
+    TakeAtStart(display, "create");
+  }
+  return window;
+}
+
+extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h,
+                                        Uint32 flags) {
+  using Create = SDL_Window* (*)(const char*, int, int, int, int, Uint32);
+  static const Create create = Next<Create>("SDL_CreateWindow");
+  SDL_Window* window = create(title, x, y, w, h, flags);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    TakeAtStart(info.info.x11.display, "made");
+  return window;
+}
+
+extern "C" Display* XOpenDisplay(const char* name) {
+  using Open = Display* (*)(const char*);
+  static const Open open = Next<Open>("XOpenDisplay");
+  Display* display = open(name);
+  if (display && gFirstMade.load() != None) TakeAtStart(display, "sender");
+  return display;
 }

@@ -314,10 +314,15 @@ game_folder() {
   cp "$bin" "$folder/"
 }
 
-# The shared-memory segments made by the given process that are still in the system: their ids
-# (ipcs's -p lists each one's creator).
+# The shared-memory segments made by the given process that are still in the system and not
+# marked for removal: their ids (ipcs's -p lists each one's creator). A marked one goes by itself
+# once its last user lets go of it: the X server may still hold it for a moment after the
+# program's connection closed, since the server handles that close in its own time.
 segments_of() {
-  ipcs -m -p | awk -v pid="$1" '$1 ~ /^[0-9]+$/ && $3 == pid {print $1}'
+  local marked
+  marked=" $(ipcs -m | awk '$2 ~ /^[0-9]+$/ && $NF == "dest" {printf "%s ", $2}')"
+  ipcs -m -p | awk -v pid="$1" -v marked="$marked" \
+    '$1 ~ /^[0-9]+$/ && $3 == pid && index(marked, " " $1 " ") == 0 {print $1}'
 }
 
 # What is wrong with how a program ended once its display went away during its start (nothing

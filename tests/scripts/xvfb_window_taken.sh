@@ -11,7 +11,11 @@
 # 4. The game's window destroyed the moment it is on the screen, before the game has seen it
 #    mapped (window_taken, as a loaded machine leaves the game's look late): the game ends as
 #    in 1, not as for a window destroyed before it was shown (with 1 and that line).
-# 5. Under a window manager only: the manager ends while the game plays (it hands the window
+# 5. The game's window destroyed at each moment of its start before it is shown (window_taken:
+#    as the server has made it, as SDL returns it, as the present's connection opens, just before
+#    its map): the game ends with 1 and the one line for a window destroyed before it was shown,
+#    nothing else on stderr (no X error line, no crash), its lock free.
+# 6. Under a window manager only: the manager ends while the game plays (it hands the window
 #    back to the root), and then the game's window is destroyed: the game ends, as in 1, with
 #    the line for a window destroyed by another program (not the one for a window that went
 #    with its manager's end).
@@ -120,7 +124,27 @@ wait_for 120 test -s "$work/taken" ||
 ends_with_its_line "shown, then destroyed" "$work/err4"
 echo "$manager: the window destroyed once on the screen, before the game saw it: ended with 0"
 
-# 5. The window manager ends first, handing the window back to the root; then the window is
+# 5. The game's window destroyed at each moment of its start, before it is shown.
+unshown="window: another program destroyed the window before it was shown"
+for moment in create made sender map; do
+  : >"$work/taken"
+  env LD_PRELOAD="$shim" TAKE_WINDOW_LOG="$work/taken" TAKE_WINDOW_AT_START=$moment "$bin" \
+    2>"$work/err-$moment" &
+  pid=$!
+  wait_exit $pid 60
+  code=$?
+  [ -s "$work/taken" ] || fail "destroyed at '$moment': the moment never came: $(cat "$work/err-$moment")"
+  [ $code -ne 124 ] || fail "destroyed at '$moment': the game went on without its window"
+  [ $code -eq 1 ] || fail "destroyed at '$moment': the game ended with $code: $(cat "$work/err-$moment")"
+  [ "$(cat "$work/err-$moment")" = "$unshown" ] ||
+    fail "destroyed at '$moment': not its one line: $(cat "$work/err-$moment")"
+  for lock in "$SHOOTER_LOCK_DIR"/*.lock; do
+    [ ! -f "$lock" ] || flock -n "$lock" true || fail "destroyed at '$moment': its lock is held"
+  done
+  echo "$manager: the window destroyed at '$moment' of the start: ended with 1 and its one line"
+done
+
+# 6. The window manager ends first, handing the window back to the root; then the window is
 #    destroyed.
 [ "$manager" = none ] && exit 0
 "$bin" 2>"$work/err5" & pid=$!
