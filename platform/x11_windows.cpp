@@ -107,9 +107,16 @@ std::atomic<bool> gKeysMoved{false};
 // The game's window that has the keyboard focus (0 for none), and the last one to lose it with
 // the serial of that event, as SDL's connection tells them: a window handed back to the root
 // loses the focus in the same moment, and only one that had it before is watched after.
+// That loss comes right after the window's unmap (the server unmaps it to move it, and the focus
+// leaves a window that is no longer shown); one that came before is another window's taking of
+// the keys. The serial alone does not tell them apart: the game's connection sends nothing for
+// long stretches of play, and a loss seconds before the hand-back can carry the same serial.
 std::atomic<unsigned long> gFocused{0};
 std::atomic<unsigned long> gFocusLost{0};
 std::atomic<unsigned long> gFocusLostSerial{0};
+std::atomic<bool> gFocusLostAtUnmap{false};
+// The game's window last unmapped, until the next focus event of the game's windows.
+std::atomic<unsigned long> gUnmapped{0};
 
 // Where the keys went as a game window last lost them, as SDL's connection tells it. A window's
 // focus-out comes first; where the keys go to no window (the root, PointerRoot or None), the
@@ -137,8 +144,8 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
-    if (gFocused.load() == id ||
-        (gFocusLost.load() == id && gFocusLostSerial.load() == event->xreparent.serial))
+    if (gFocused.load() == id || (gFocusLost.load() == id && gFocusLostAtUnmap.load() &&
+                                  gFocusLostSerial.load() == event->xreparent.serial))
       gKeysMoved.store(true);
   } else {
     gFramedWindows.Add(id);
@@ -267,6 +274,7 @@ void NoteFocus(const XEvent& event) {
   if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
       !IsGameWindow(focus.window))
     return;
+  const bool afterUnmap = gUnmapped.exchange(0) == focus.window;
   if (focus.type == FocusIn) {
     gFocused.store(focus.window);
     gKeysWent.store(kKeysHeld);
@@ -276,6 +284,7 @@ void NoteFocus(const XEvent& event) {
   gFocused.compare_exchange_strong(had, 0);
   gFocusLost.store(focus.window);
   gFocusLostSerial.store(focus.serial);
+  gFocusLostAtUnmap.store(afterUnmap);
   gKeysWent.store(kKeysLeaving);
 }
 
@@ -314,8 +323,10 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
   // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
   // the error handler takes should the look read an error).
-  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window)) {
+    gUnmapped.store(x.xunmap.window);
     XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
+  }
   BeginHandling(x);
   return 0;
 }

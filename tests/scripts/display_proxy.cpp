@@ -14,7 +14,9 @@
 //
 // LIMIT is k, or C/j (the end after connection C's j-th message: the steps of one connection do
 // not move with how another thread's requests fall between them), or "count": nothing is ended,
-// and the proxy runs until SIGTERM or SIGINT.
+// and the proxy runs until SIGTERM or SIGINT. SIGUSR1 ends the server at once, wherever the
+// program is: a test sends it once the program is past the step it named (it went on without
+// meeting it), and the program meets that end instead.
 // The messages counted are what the program sends: on X a connection's setup (the server may
 // end between it and its answer) and each request after it (its length in the header's 16 bits
 // in 4-byte units, or, where those are 0, BIG-REQUESTS' 32 bits after them); on Wayland each
@@ -37,6 +39,7 @@
 //                                  object's interface where it was bound from the registry, else
 //                                  its id, then "." and the opcode (wl_compositor.0 makes a
 //                                  surface, xdg_wm_base.2 an xdg surface)
+//   unreached                      before the end that SIGUSR1 asked for (LIMIT not reached)
 //   ended after N = C/j            the end (LIMIT reached): N messages counted in all, the last
 //                                  connection C's j-th (0/0 at the first connection for k = 0;
 //                                  C/0 for a C never accepted)
@@ -63,8 +66,10 @@
 namespace {
 
 volatile sig_atomic_t gStop = 0;
+volatile sig_atomic_t gEndNow = 0;
 
 void OnStop(int) { gStop = 1; }
+void OnEndNow(int) { gEndNow = 1; }
 
 sigset_t gWaitMask;  // the signals blocked while the proxy waits: the stop signals let through
 
@@ -497,6 +502,11 @@ bool Serve(Proxy& proxy, Connection& c, short clientEvents, short serverEvents) 
 
 void Run(Proxy& proxy) {
   while (!gStop && !proxy.ended) {
+    if (gEndNow) {
+      std::printf("unreached\n");
+      End(proxy);
+      break;
+    }
     std::vector<pollfd> polled;
     for (int fd : proxy.listeners) polled.push_back({fd, POLLIN, 0});
     for (auto& c : proxy.connections) {
@@ -569,15 +579,20 @@ int main(int argc, char** argv) {
   stop.sa_handler = OnStop;
   sigaction(SIGTERM, &stop, nullptr);
   sigaction(SIGINT, &stop, nullptr);
-  // The stop signals come only while the proxy waits in ppoll, which they end: one that came
-  // between the check of the flag and the wait would be missed for as long as it waits.
+  struct sigaction endNow {};
+  endNow.sa_handler = OnEndNow;
+  sigaction(SIGUSR1, &endNow, nullptr);
+  // These signals come only while the proxy waits in ppoll, which they end: one that came
+  // between the check of the flags and the wait would be missed for as long as it waits.
   sigset_t stops;
   sigemptyset(&stops);
   sigaddset(&stops, SIGTERM);
   sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGUSR1);
   sigprocmask(SIG_BLOCK, &stops, &gWaitMask);
   sigdelset(&gWaitMask, SIGTERM);
   sigdelset(&gWaitMask, SIGINT);
+  sigdelset(&gWaitMask, SIGUSR1);
   if (proxy.kind == Kind::X) {
     const std::string number = argv[2];
     proxy.target = std::string("/tmp/.X11-unix/X") + argv[3];

@@ -13,7 +13,10 @@
 # first request), the game's surface and window made (the end after each request that makes a
 # surface or an xdg surface, and the two after), and steps spread evenly from 0 to the count.
 # Every k runs (but after three runs that hung: the later ones would hang too); any fault fails
-# the test, and every run must have met its end (the proxy ended after exactly k).
+# the test, and every step must be met (the proxy ended after exactly k). A run whose demo is
+# shown before connection C came (step C/0) will not meet that step: its display is ended at
+# once, that end is judged as the others, and the step runs again, at most three times in all;
+# a step never met fails the test with one line that says so.
 # Arguments: program, screen_probe, display_proxy, weston's output size (W H), how many evenly
 # spread steps.
 set -u
@@ -83,39 +86,59 @@ echo "$name: k = $(echo $table)"
 failures=0
 hung=0
 runs=0
+unmet=0
 expected_gone="$name: the Wayland display \"PROXY\" went away (its compositor ended or the \
 connection broke)"
 expected_unreached="$name: a display is needed to play: cannot open the Wayland display \"PROXY\""
 for k in $table; do
-  # A program that hung three times would hang at the later steps too: the rest are not run.
+  met=""
+  for try in 1 2 3; do
+    # A program that hung three times would hang at the later steps too: the rest are not run.
+    [ $hung -lt 3 ] || break
+    runs=$((runs + 1))
+    start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" "$k" "$work/proxy"
+    env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
+    # A connection's coming is part of the start: the demo shown without it says that it will
+    # not come.
+    past=()
+    [ "${k#*/}" = "$k" ] || past=(demo_shown)
+    wait_exit_after_end "$pid" "$work/proxy" 300 60 "${past[@]}"
+    code=$?
+    pid=""
+    wait_for 10 ended "$PROXY_PID"
+    stop_proxy
+    lines=$(cat "$work/err")
+    fault=""
+    if [ $code -eq 124 ]; then
+      fault="still running 60 s after its compositor ended at its message $k"
+      hung=$((hung + 1))
+    elif [ $code -ne 1 ]; then
+      fault="exit code $code (not 1)"
+    elif [ "$(grep -c . "$work/err")" -ne 1 ]; then
+      fault="not one line"
+    elif [ "$lines" != "${expected_gone/PROXY/$PROXY_NAME}" ] &&
+      [ "$lines" != "${expected_unreached/PROXY/$PROXY_NAME}" ]; then
+      fault="the line does not say the Wayland display went away"
+    elif ! grep -qx unreached "$work/proxy" &&
+      ! grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy"; then
+      fault="the program ended before its request $k"
+    else
+      fault=$(locks_free)
+    fi
+    step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
+    if grep -qx unreached "$work/proxy"; then
+      report_end "$name, k=$k not reached, ended at $step" "$fault" $code "$work/err"
+    else
+      report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
+      met=yes
+      break
+    fi
+  done
   [ $hung -lt 3 ] || { echo "$name, k=$k and later: not run after three hung"; break; }
-  runs=$((runs + 1))
-  start_proxy "$proxy" wayland "$WAYLAND_DISPLAY" "$k" "$work/proxy"
-  env "${WESTON_ENV[@]}" WAYLAND_DISPLAY="$PROXY_NAME" "$bin" 2>"$work/err" & pid=$!
-  wait_exit_after_end "$pid" "$work/proxy" 300 60
-  code=$?
-  pid=""
-  wait_for 10 ended "$PROXY_PID"
-  stop_proxy
-  lines=$(cat "$work/err")
-  fault=""
-  if [ $code -eq 124 ]; then
-    fault="still running 60 s after its compositor ended at its message $k"
-    hung=$((hung + 1))
-  elif [ $code -ne 1 ]; then
-    fault="exit code $code (not 1)"
-  elif [ "$(grep -c . "$work/err")" -ne 1 ]; then
-    fault="not one line"
-  elif [ "$lines" != "${expected_gone/PROXY/$PROXY_NAME}" ] &&
-    [ "$lines" != "${expected_unreached/PROXY/$PROXY_NAME}" ]; then
-    fault="the line does not say the Wayland display went away"
-  elif ! grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy"; then
-    fault="the program ended before its request $k"
-  else
-    fault=$(locks_free)
+  if [ -z "$met" ]; then
+    unmet=$((unmet + 1))
+    echo "$name: step $k was not reached in $try runs"
   fi
-  step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
-  report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
 done
-echo "$name: $failures of $runs ends failed"
-[ $failures -eq 0 ]
+echo "$name: $failures of $runs ends failed; $unmet steps not met"
+[ $failures -eq 0 ] && [ $unmet -eq 0 ]

@@ -164,12 +164,19 @@ wait_exit() {
 # it must end within SECONDS of the proxy's end. Reaching that end may take long on a busy
 # machine (a sanitizer build's start up to a late step), which counts against no bound here but
 # REACH seconds (a program that never reaches it runs on there, or has ended another way, which
-# the caller's check of the proxy's log tells). Returns the program's exit code, or 124 when it
-# was still running at the bound and was killed.
+# the caller's check of the proxy's log tells). Where a command PAST follows, a program that it
+# finds past the proxy's step without having met it (the step will not come in this run) has
+# its display ended at once instead (SIGUSR1 to the proxy, which writes "unreached"). Returns
+# the program's exit code, or 124 when it was still running at the bound and was killed.
 wait_exit_after_end() {
   local pid=$1 log=$2 reach=$3 seconds=$4
+  shift 4
   local end=$((SECONDS + reach))
   while [ $SECONDS -lt $end ] && ! grep -q '^ended after' "$log" && ! ended "$pid"; do
+    if [ $# -gt 0 ] && "$@" >/dev/null 2>&1; then
+      kill -USR1 "$PROXY_PID" 2>/dev/null
+      set --
+    fi
     sleep 0.1
   done
   wait_exit "$pid" "$seconds"

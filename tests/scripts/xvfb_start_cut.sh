@@ -13,7 +13,14 @@
 # attach, the window's creation and mapping (after each and the one after, and the one before
 # the mapping), and steps spread evenly from 0 (the end at the first connection) to the third
 # put; the steps within one connection as its j-th message. Every k runs; any fault
-# fails the test, and every run must have met its end (the proxy ended after exactly k).
+# fails the test, and every step must be met (the proxy ended after exactly k).
+# A step within one connection names the connection by its part in the program's start: the
+# window's (it makes the window), the picture thread's (it attaches a segment), or the n-th of
+# the others; each run finds its number in the last run that went past its start (the count
+# first), and meets the step only where that connection's messages up to it are those of the
+# count. A run that puts its third picture without having met such a step will not meet it:
+# its display is ended at once, that end is judged as the others, and the step runs again, at
+# most three times in all; a step never met fails the test with one line that says so.
 # Arguments: program, display_proxy, how many evenly spread steps.
 set -u
 bin="$1"
@@ -42,15 +49,15 @@ server=${XVFB_PID##* }
 # that attaches a shared-memory segment) has put its third picture on the screen (the first is
 # its check that the server reads the segment), then ended by SIGTERM.
 puts() {
-  awk '/ MIT-SHM:1$/ && !c {c = $2} c && $2 == c && $3 == "MIT-SHM:3" {print $1}' "$work/count"
+  awk '/ MIT-SHM:1$/ && !c {c = $2} c && $2 == c && $3 == "MIT-SHM:3" {print $1}' "$1"
 }
-puts_counted() { [ "$(puts | wc -l)" -ge 3 ]; }
+puts_counted() { [ "$(puts "$1" | wc -l)" -ge 3 ]; }
 start_proxy "$proxy" x "$target" count "$work/count"
 DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
-wait_for 120 puts_counted ||
+wait_for 120 puts_counted "$work/count" ||
   fail "no three pictures put through a shared-memory segment in 120 s: $(cat "$work/err")"
 end_counting_run "$work/err"
-last=$(puts | sed -n 3p)
+last=$(puts "$work/count" | sed -n 3p)
 echo "$name: $last messages up to the third picture put; connections opened after" \
   "$(awk '/^open / {printf "%s ", $4}' "$work/count")"
 
@@ -72,34 +79,100 @@ table=$(
 )
 echo "$name: k = $(echo $table)"
 
+# The part each connection of a log plays ("C part"): window (the first to make a window),
+# picture (the first to attach a segment), else otherN, the n-th of the rest as they opened.
+parts() {
+  awk '/^open / {order[++n] = $2}
+    / CreateWindow$/ && !w {w = $2}
+    / MIT-SHM:1$/ && !p {p = $2}
+    END {for (i = 1; i <= n; ++i) {
+      c = order[i]
+      print c, (c == w ? "window" : c == p ? "picture" : "other" ++o)}}' "$1"
+}
+# The names of connection C's first J messages in a log, one line.
+names() { awk -v c="$2" -v j="$3" '/^[0-9]+ / && $2 == c && ++n <= j {printf "%s ", $3}' "$1"; }
+
+# The table's steps within one connection by the part it plays (the count's numbers would not
+# hold where another run's connections open in another order).
+cp "$work/count" "$work/reference"
+steps=""
+for k in $table; do
+  case "$k" in
+    */*) steps="$steps $(parts "$work/count" | awk -v c="${k%/*}" '$1 == c {print $2}')/${k#*/}" ;;
+    *) steps="$steps $k" ;;
+  esac
+done
+
 failures=0
 runs=0
-for k in $table; do
-  runs=$((runs + 1))
-  # Xvfb has been seen to abort as a connection closes in the middle of the program's start: the
-  # next end then meets a new server, not a refusal at the program's first connect.
-  if ended "$server"; then
-    echo "$name: the X server ended by itself after the end before; a new one serves from here"
-    start_xvfb 1024x768
-    target=${DISPLAY#:}
-    server=${XVFB_PID##* }
+unmet=0
+for wanted in $steps; do
+  met=""
+  for try in 1 2 3; do
+    k=$wanted
+    if [ "${wanted#*/}" != "$wanted" ]; then
+      part=${wanted%/*}
+      number=$(parts "$work/reference" | awk -v part="$part" '$2 == part {print $1}')
+      k="$number/${wanted#*/}"
+    fi
+    runs=$((runs + 1))
+    # Xvfb has been seen to abort as a connection closes in the middle of the program's start:
+    # the next end then meets a new server, not a refusal at the program's first connect.
+    if ended "$server"; then
+      echo "$name: the X server ended by itself after the end before; a new one serves from here"
+      start_xvfb 1024x768
+      target=${DISPLAY#:}
+      server=${XVFB_PID##* }
+    fi
+    start_proxy "$proxy" x "$target" "$k" "$work/proxy"
+    DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
+    # A step within one connection comes before the frames: the third picture put without it
+    # says that it will not come.
+    past=()
+    [ "$k" = "$wanted" ] || past=(puts_counted "$work/proxy")
+    wait_exit_after_end "$pid" "$work/proxy" 300 60 "${past[@]}"
+    code=$?
+    left=$(segments_of "$pid")
+    # A segment left by a program killed for running on is still removed.
+    for id in $left; do ipcrm -m "$id" 2>/dev/null; done
+    pid=""
+    # The proxy ends by itself at the end; one still running was never reached.
+    wait_for 10 ended "$PROXY_PID"
+    stop_proxy
+    fault=$(start_end_fault $code "$work/err" "$name" "$left" 60)
+    step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
+    if grep -qx unreached "$work/proxy"; then
+      label="$name, k=$k ($wanted) not reached, ended at $step"
+    else
+      label="$name, k=$k ($step)"
+    fi
+    report_end "$label" "$fault" $code "$work/err"
+    # Met: the proxy ended after exactly k, and, within one connection, after the messages the
+    # count had there.
+    at_k=""
+    ! grep -qx unreached "$work/proxy" &&
+      grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy" && at_k=yes
+    if [ -n "$at_k" ] && { [ "$k" = "$wanted" ] ||
+      [ "$(names "$work/proxy" "${k%/*}" "${k#*/}")" = \
+        "$(names "$work/reference" "${k%/*}" "${k#*/}")" ]; }; then
+      met=yes
+      break
+    fi
+    # A run past its start tells the parts of its connections: the next run finds them there.
+    if puts_counted "$work/proxy"; then
+      cp "$work/proxy" "$work/reference"
+    elif [ -n "$at_k" ]; then
+      echo "$name, k=$k: connection ${k%/*} is not the $part one here; run again"
+    elif [ -z "$fault" ] && ! grep -qx unreached "$work/proxy"; then
+      # Nor met nor past the start: the program ended before its step.
+      report_end "$name, k=$k ($wanted)" "the program ended before its message $k" $code \
+        "$work/err"
+    fi
+  done
+  if [ -z "$met" ]; then
+    unmet=$((unmet + 1))
+    echo "$name: step $wanted ($k in the last run) was not reached in $try runs"
   fi
-  start_proxy "$proxy" x "$target" "$k" "$work/proxy"
-  DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
-  wait_exit_after_end "$pid" "$work/proxy" 300 60
-  code=$?
-  left=$(segments_of "$pid")
-  # A segment left by a program killed for running on is still removed.
-  for id in $left; do ipcrm -m "$id" 2>/dev/null; done
-  pid=""
-  # The proxy ends by itself at the end; one still running was never reached.
-  wait_for 10 ended "$PROXY_PID"
-  stop_proxy
-  fault=$(start_end_fault $code "$work/err" "$name" "$left" 60)
-  [ -n "$fault" ] || grep -qE "^ended after ($k =|[0-9]+ = $k$)" "$work/proxy" ||
-    fault="the program ended before its message $k"
-  step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
-  report_end "$name, k=$k ($step)" "$fault" $code "$work/err"
 done
-echo "$name: $failures of $runs ends failed"
-[ $failures -eq 0 ]
+echo "$name: $failures of $runs ends failed; $unmet steps not met"
+[ $failures -eq 0 ] && [ $unmet -eq 0 ]

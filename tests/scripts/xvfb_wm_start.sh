@@ -42,7 +42,8 @@
 #    screen by hand); openbox starts and adopts it: the window is then full screen, as under
 #    openbox started first (its state says so, and it covers the screen), and Esc ends the game;
 #  killed-elsewhere WM: as killed, with another window (xmessage) given the keys before the
-#    crash: the game leaves them alone (it draws on for over 4 s after it without the focus);
+#    crash, while the game is stopped (it reads the keys' move and the crash in one pass): the
+#    game leaves them alone (it draws on for over 4 s after it without the focus);
 #  framing-ended: the probe's framing-wm frames the game's window without a save-set and ends
 #    while the game plays: the game ends, never seen waiting for the display's end, with exit
 #    code 0 and one line that says its window went with the window manager, its lock free. With
@@ -534,26 +535,48 @@ case "$case" in
   killed-elsewhere)
     # As killed, but another window (xmessage) has the keys when the window manager is killed:
     # the game, which did not have them, leaves them alone; it draws on for over 4 s after the
-    # crash (its watch would last 3 s) without the focus. SIGTERM ends it with 0.
+    # crash (its watch would last 3 s) without the focus. The game has no pass between the
+    # other window's taking of the keys and the crash (stopped by SIGSTOP meanwhile, as a busy
+    # machine may leave it): it reads both at once, and its connection sent nothing between
+    # them. SIGTERM ends it with 0. What the test saw is written where it fails.
     "$signal" >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
     wait_for 60 manager_named_itself || fail "$signal did not start: $(cat "$work/wm")"
     start_game
+    wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
+      fail "the game's window never had the keys under $signal"
+    # The watch over the keys that the window's show started (3 s) is over, as in killed.
+    from=$(date +%s%3N)
+    "$probe" changes >"$work/changes" & watcher=$!
+    pids="$pids $watcher"
+    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
+    kill $watcher 2>/dev/null
+    saw() {
+      echo "focus $(xdotool getwindowfocus 2>&1 | tr '\n' ' ')(game $((win)), other" \
+        "$((other))); $(xprop -root _NET_ACTIVE_WINDOW 2>&1); windows made:" \
+        "$(xwininfo -root -children 2>&1 | grep -E '^ +0x' | tr -s ' ' | tr '\n' ';')"
+    }
+    other=0
+    kill -STOP $pid
     xmessage -geometry 200x60+0+0 -title other "another window" >/dev/null 2>&1 & pids="$pids $!"
-    other=$(find_window other 60) || fail "xmessage did not appear"
+    other=$(find_window other 60) || { kill -CONT $pid; fail "xmessage did not appear"; }
     to_other() { xdotool windowactivate "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
-    wait_for 60 to_other || fail "xmessage never got the keys"
+    wait_for 60 to_other || { kill -CONT $pid; fail "xmessage never got the keys: $(saw)"; }
+    before=$(saw)
     kill -KILL $wm
     wait $wm 2>/dev/null
+    kill -CONT $pid
     from=$(date +%s%3N)
     "$probe" changes >"$work/changes" & watcher=$!
     pids="$pids $watcher"
     wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s after the crash"
     kill $watcher 2>/dev/null
     [ "$(xdotool getwindowfocus 2>/dev/null)" != "$((win))" ] ||
-      fail "the game took the keys that another window had before $signal's crash"
+      fail "the game took the keys that another window had before $signal's crash; before the\
+ crash: $before; after: $(saw)"
     end_by_term $pid
-    echo "after $signal's crash the game left alone the keys another window had" ;;
+    echo "after $signal's crash the game left alone the keys another window had"
+    echo "before the crash: $before; after: $(saw)" ;;
 
   framing-ended)
     # A window manager that frames the game's window without a save-set ends while the game
