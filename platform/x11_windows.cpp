@@ -165,12 +165,15 @@ Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
   return False;
 }
 
-// Whether the server is XWayland, which names each of its outputs XWAYLANDn (RandR); no other X
-// server does. Asked at the start, while the outputs are there: weston takes them away as it
-// ends, after its window manager. A server without RandR is not XWayland; the errors of an
-// output gone meanwhile are caught.
+// Whether the server is XWayland. XWayland 23.1 and later offer an X extension named XWAYLAND,
+// the sign its developers name as the reliable one: asked first. Such a server may name its
+// outputs as the compositor does. An older one (Debian 12's 22.1.9) lacks the extension and
+// names each of its outputs XWAYLANDn (RandR), as no other X server does. Asked at the start,
+// while the outputs are there: weston takes them away as it ends, after its window manager. A
+// server with neither is not XWayland; the errors of an output gone meanwhile are caught.
 bool IsXWayland(Display* display) {
-  int events = 0, errors = 0;
+  int opcode = 0, events = 0, errors = 0;
+  if (XQueryExtension(display, "XWAYLAND", &opcode, &events, &errors)) return true;
   if (!XRRQueryExtension(display, &events, &errors)) return false;
   bool xwayland = false;
   CatchXErrors(display, [&] {

@@ -48,6 +48,11 @@
 #    while the game plays: the game ends, never seen waiting for the display's end, with exit
 #    code 0 and one line that says its window went with the window manager, its lock free. With
 #    unowned, the window manager takes no WM_S0 (as twm and fluxbox take none);
+#  framing-ended-xwayland LIBRARY: as framing-ended, with LIBRARY put before the game: the server
+#    answers that it offers the XWAYLAND extension, as XWayland 23.1 and later do, its outputs
+#    keeping Xvfb's names. The game asks for the extension, and once the window went with the
+#    manager it waits for the display's end; Xvfb then ends, and the game with one line naming
+#    the display and exit code 1, its lock free;
 #  ended WM: shooter_std under WM (twm, or fluxbox in its first-run home), its window kept from
 #    it: twm cannot make a window full screen, and fluxbox is held in its start (see
 #    hold_fluxbox) until the game's window is up, then let go. The game has the keys and plays;
@@ -71,7 +76,7 @@
 #    writes one line and goes on with the rest of its messages on stderr alone (no other box is
 #    made); SIGTERM then ends it with 0.
 # Arguments: program, screen_probe, case, signal (for the cases signal and box-signal; destroy
-# for box-signal too) or the window manager (for killed).
+# for box-signal too), the window manager (for killed) or the library (framing-ended-xwayland).
 set -u
 bin="$1"
 probe="$2"
@@ -269,7 +274,7 @@ start_box_refused() {
 
 case "$case" in
   adopted | other-named | openbox | fluxbox | killed | killed-elsewhere | framing-ended | \
-    full-screen-adopted | ended | user-window) ;;
+    framing-ended-xwayland | full-screen-adopted | ended | user-window) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -657,6 +662,37 @@ case "$case" in
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
     end_by_term $pid
     echo "the keys taken from the user's window by a starting manager stayed away from the game" ;;
+
+  framing-ended-xwayland)
+    # A window manager that frames the game's window without a save-set ends, on a server that
+    # says it is XWayland by its extension alone: the game waits for the display's end, as under
+    # XWayland, whose compositor ends it a moment after its window manager. Xvfb then ends.
+    "$probe" framing-wm >"$work/wm" 2>&1 & wm=$!
+    pids="$pids $wm"
+    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start"
+    export LD_PRELOAD="$signal" XWAYLAND_ASKED="$work/asked"
+    start_game
+    unset LD_PRELOAD XWAYLAND_ASKED
+    grep -q XWAYLAND "$work/asked" 2>/dev/null || fail "the game never asked for XWAYLAND"
+    wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
+    kill -TERM $wm
+    wait $wm 2>/dev/null
+    wait_for 120 gone_or_waits_for_display_end $pid ||
+      fail "the game neither ended nor waited: $(cat "$work/game.err")"
+    waits_for_display_end $pid ||
+      fail "the game did not wait for the display's end: $(cat "$work/game.err")"
+    [ -s "$work/game.err" ] && fail "the game wrote while it waited: $(cat "$work/game.err")"
+    display=$DISPLAY
+    stop_xvfb
+    wait_exit $pid 60
+    code=$?
+    [ $code -ne 124 ] || fail "the game still runs a minute after the display's end"
+    line="$(basename "$bin"): the X display \"$display\" went away"
+    line+=" (its server ended or the connection broke)"
+    ended_with_the_line $code "$work/game.err" 0 "$line" "the display's end"
+    locks_free || fail "the lock is still held"
+    echo "the window gone with its manager on a server with the XWAYLAND extension, the game" \
+      "waited for the display's end and ended with its line" ;;
 
   full-screen-adopted)
     # shooter_std made full screen by hand with no window manager; openbox starts once the game
