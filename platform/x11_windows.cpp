@@ -270,8 +270,13 @@ void NoteFocus(const XEvent& event) {
     const bool toNone = focus.type == FocusIn &&
                         (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
                          focus.detail == NotifyDetailNone);
+    // Watched at once only where they went to the root or PointerRoot, as a window manager that
+    // ends in order leaves them; not to None, which a client sets on purpose (the game pauses
+    // then, as it is meant to). A manager's start may still take them from None.
+    const bool leftByAManager = focus.detail != NotifyDetailNone;
     int leaving = kKeysLeaving;
-    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone)) gKeysMoved.store(true);
+    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone) && leftByAManager)
+      gKeysMoved.store(true);
     return;
   }
   if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||

@@ -670,7 +670,9 @@ case "$case" in
     "$probe" framing-wm >"$work/wm" 2>&1 & wm=$!
     pids="$pids $wm"
     wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start"
+    # Put before the sanitizers' runtime, in a sanitizer build.
     export LD_PRELOAD="$signal" XWAYLAND_ASKED="$work/asked"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
     start_game
     unset LD_PRELOAD XWAYLAND_ASKED
     grep -q XWAYLAND "$work/asked" 2>/dev/null || fail "the game never asked for XWAYLAND"
