@@ -32,8 +32,10 @@ using x11::OnX11;
 namespace {
 
 // A few X ids of the game's windows, 0 for a free slot: one helper for the three sets below. Any
-// thread may read them without a lock (the error handler, on whichever thread it runs); no two
-// threads write one set at once.
+// thread may read them without a lock (the error handler, on whichever thread it runs). No two
+// threads Add to or Forget from one set at once; AddOverOldest, which the error handler and the
+// game's thread may call together on the destroyed set, gives each call a slot of its own (an id
+// may then be in two slots, which costs nothing).
 class IdSet {
  public:
   bool Has(unsigned long id) const {
