@@ -153,6 +153,12 @@ void SpinPause() {
   SleepUntilNanos((now / 1000000 + 1) * 1000000);
 }
 
+int64_t MonotonicMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
 int64_t CalendarSeconds() {
   {
     std::lock_guard<std::mutex> lock(gClockLock);

@@ -33,6 +33,9 @@ uint64_t CounterSleepsEnded();
 // One turn of a wait on the millisecond clock: sleeps until its next tick. Under the manual clock
 // it moves the clock forward by a millisecond instead, so a loop that waits for the clock ends.
 void SpinPause();
+// Milliseconds of the monotonic clock, which the manual clock below does not move: for the waits
+// on the X server and the hold of its error lines.
+int64_t MonotonicMillis();
 int64_t CalendarSeconds();  // whole seconds since the epoch
 LocalTime GetLocalTime();
 

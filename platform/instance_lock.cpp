@@ -20,7 +20,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/system.h"
+#include "platform/signal_wake.h"
 #include "platform/window.h"
 
 // The lock is a file per display in a folder of the user's own. Its holder has it locked with

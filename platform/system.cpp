@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 #include <dirent.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +16,7 @@
 
 #include "platform/codes.h"
 #include "platform/message_box.h"
+#include "platform/signal_wake.h"
 #include "platform/window.h"
 
 namespace pf {
@@ -30,10 +29,6 @@ std::string gProgramFolderOverride;
 std::atomic<bool> gCloseRequested{false};
 // Stays set once a quit was asked, also after the game took the request: no box is made after.
 std::atomic<bool> gQuitAsked{false};
-// A pipe the signal handlers write a byte to, so that a wait in poll that watches its read end
-// ends at once, also for a signal that came just before the wait began or that another thread
-// of the process took. Made with the close signals' handler; -1 until then.
-int gWakePipe[2] = {-1, -1};
 void OnCloseSignal(int) {
   gQuitAsked.store(true);
   gCloseRequested.store(true);
@@ -88,28 +83,9 @@ void InstallCloseSignals() {
   sa.sa_handler = OnCloseSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  if (gWakePipe[0] < 0 && pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
-    gWakePipe[0] = gWakePipe[1] = -1;
+  MakeSignalWakePipe();
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
-}
-
-void WakeSignalWaits() {
-  if (gWakePipe[1] < 0) return;
-  const int saved = errno;
-  const char byte = 1;
-  // A full pipe wakes the wait as well as one byte more would.
-  [[maybe_unused]] const ssize_t written = write(gWakePipe[1], &byte, 1);
-  errno = saved;
-}
-
-int SignalWakeDescriptor() { return gWakePipe[0]; }
-
-void DrainSignalWakes() {
-  if (gWakePipe[0] < 0) return;
-  char bytes[64];
-  while (read(gWakePipe[0], bytes, sizeof bytes) > 0) {
-  }
 }
 
 void IgnoreBrokenPipes() {

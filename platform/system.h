@@ -24,14 +24,6 @@ void InstallCloseSignals();
 // From now on a write to a connection whose other end has gone (the X server ended) fails with
 // an error the connection's owner handles, rather than SIGPIPE ending the process unheard.
 void IgnoreBrokenPipes();
-// The read end of a pipe that every signal the program answers (SIGTERM, SIGINT, a second
-// copy's SIGUSR1) writes a byte to, -1 before InstallCloseSignals: a wait in poll that watches
-// it ends at once for such a signal, whichever thread took it and even when it came just before
-// the wait. DrainSignalWakes empties it before the caller looks at the flags the signals set.
-int SignalWakeDescriptor();
-void DrainSignalWakes();
-// Called by those signals' handlers (it is async-signal-safe).
-void WakeSignalWaits();
 // True once after such a signal arrived.
 bool TakeCloseRequest();
 // True while such a signal waits to be taken (a modal box gives way to it).

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/instance_lock.h"
+#include "platform/signal_wake.h"
 #include "platform/system.h"
 #include "platform/x11.h"
 

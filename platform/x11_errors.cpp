@@ -1,5 +1,6 @@
 #include "platform/x11_errors.h"
 
+#include "platform/clock.h"
 #include "platform/display_lost.h"
 #include "platform/x11_internal.h"
 
@@ -7,7 +8,6 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,7 +23,6 @@ namespace pf {
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::MarkDestroyed;
-using x11::MonotonicMillis;
 using x11::OnX11;
 
 namespace {
@@ -329,12 +328,6 @@ void OnOwnConnectionLost(Display*, void* lost) {
 }  // namespace
 
 namespace x11 {
-
-int64_t MonotonicMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
-}
 
 void BeginHandling(const XEvent& x) {
   std::lock_guard<std::mutex> lock(gMutex);

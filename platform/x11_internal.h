@@ -10,8 +10,6 @@
 namespace pf::x11 {
 
 // x11_errors.cpp
-// The monotonic clock, in milliseconds.
-int64_t MonotonicMillis();
 // Called by SDL's event filter as SDL takes an X event: a game window's DestroyNotify marks it
 // destroyed, and SDL's requests from now on count as its handling of the event's window, whose
 // errors are dropped where that window turns out to be gone.

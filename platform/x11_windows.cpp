@@ -1,5 +1,6 @@
 #include "platform/x11_windows.h"
 
+#include "platform/clock.h"
 #include "platform/x11_errors.h"
 #include "platform/x11_internal.h"
 
@@ -26,7 +27,6 @@ using x11::BeginHandling;
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::ManagerRuns;
-using x11::MonotonicMillis;
 using x11::OnX11;
 
 namespace {
