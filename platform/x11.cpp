@@ -33,34 +33,6 @@ Display* StartDisplay() {
 
 }  // namespace
 
-namespace x11 {
-
-// A property of 32-bit items (windows, atoms) of the given type; empty where the window has
-// none of that type.
-std::vector<unsigned long> ListProperty(Display* display, Window window, const char* name,
-                                        Atom type) {
-  Atom actual = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::vector<unsigned long> items;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
-                         &actual, &format, &count, &after, &data) == Success &&
-      data && actual == type && format == 32) {
-    const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib gives longs
-    items.assign(values, values + count);
-  }
-  if (data) XFree(data);
-  return items;
-}
-
-bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
-  SDL_VERSION(&info->version);
-  return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
-}
-
-}  // namespace x11
-
 using x11::ConventionsKept;
 using x11::ListProperty;
 using x11::ManagerRuns;

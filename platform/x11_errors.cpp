@@ -20,12 +20,21 @@
 
 namespace pf {
 
+using x11::IdSet;
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::MarkDestroyed;
 using x11::OnX11;
 
 namespace {
+
+// The game's windows that it has not destroyed itself (its main window and an open box's).
+IdSet gGameWindows;
+
+// The game's windows that another client destroyed (their DestroyNotify came to SDL's
+// connection), newest last. Kept after the game lets go of them: the requests it still sends on
+// them (its own destroy among them) fail, and say nothing.
+IdSet gDestroyedWindows;
 
 // A call of CatchXErrors: the connection and the serials of the requests it sent. Each lives on
 // its caller's stack, linked into gTraps while the call runs.
@@ -328,6 +337,28 @@ void OnOwnConnectionLost(Display*, void* lost) {
 }  // namespace
 
 namespace x11 {
+
+bool OnX11(SDL_Window* window, SDL_SysWMinfo* info) {
+  SDL_VERSION(&info->version);
+  return window && SDL_GetWindowWMInfo(window, info) && info->subsystem == SDL_SYSWM_X11;
+}
+
+unsigned long XIdOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return OnX11(window, &info) ? info.info.x11.window : 0;
+}
+
+bool IsGameWindow(unsigned long id) { return gGameWindows.Has(id); }
+
+bool IsDestroyedWindow(unsigned long id) { return gDestroyedWindows.Has(id); }
+
+bool AnyWindowDestroyed() { return gDestroyedWindows.AnyAdded(); }
+
+void MarkDestroyed(unsigned long id) { gDestroyedWindows.AddOverOldest(id); }
+
+void AddGameWindow(unsigned long id) { gGameWindows.Add(id); }
+
+void ForgetGameWindow(unsigned long id) { gGameWindows.Forget(id); }
 
 void BeginHandling(const XEvent& x) {
   std::lock_guard<std::mutex> lock(gMutex);

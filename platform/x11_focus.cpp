@@ -9,14 +9,49 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>  // the connection's resource mask: which bits of an id name its client
 
+#include <atomic>
 #include <vector>
 
 namespace pf {
 
+using x11::IsGameWindow;
 using x11::ListProperty;
 using x11::OnX11;
+using x11::XIdOf;
 
 namespace {
+
+// Whether something may have moved the keys from the game's windows since XKeysMayHaveMoved
+// last said so: a window manager started, or one that ended handed back a window that had them.
+std::atomic<bool> gKeysMoved{false};
+
+// The game's window that has the keyboard focus (0 for none), and the last one to lose it with
+// the serial of that event, as SDL's connection tells them: a window handed back to the root
+// loses the focus in the same moment, and only one that had it before is watched after.
+// That loss comes right after the window's unmap (the server unmaps it to move it, and the focus
+// leaves a window that is no longer shown); one that came before is another window's taking of
+// the keys. The serial alone does not tell them apart: the game's connection sends nothing for
+// long stretches of play, and a loss seconds before the hand-back can carry the same serial.
+std::atomic<unsigned long> gFocused{0};
+std::atomic<unsigned long> gFocusLost{0};
+std::atomic<unsigned long> gFocusLostSerial{0};
+std::atomic<bool> gFocusLostAtUnmap{false};
+// The game's window last unmapped, until the next focus event of the game's windows.
+std::atomic<unsigned long> gUnmapped{0};
+
+// Where the keys went as a game window last lost them, as SDL's connection tells it. A window's
+// focus-out comes first; where the keys go to no window (the root, PointerRoot or None), the
+// root's focus-in follows it at once, and where they go to another client's window, the root
+// hears nothing and the next event is of another kind. Only keys that a game window held, or
+// that went from it to no window, are the game's to take back when a window manager starts:
+// keys another client's window had are not, also once that manager moved them to the root.
+enum KeysWent : int {
+  kKeysHeld,       // a game window has them, or none has lost them yet
+  kKeysLeaving,    // a game window has just lost them: where to is told by the next event
+  kKeysToNone,     // they went from a game window to no window
+  kKeysToAnother,  // they went from a game window to another client's
+};
+std::atomic<int> gKeysWent{kKeysHeld};
 
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
@@ -26,6 +61,25 @@ bool Viewable(Display* display, Window window) {
 }  // namespace
 
 namespace x11 {
+
+// A property of 32-bit items (windows, atoms) of the given type; empty where the window has
+// none of that type.
+std::vector<unsigned long> ListProperty(Display* display, Window window, const char* name,
+                                        Atom type) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                         &actual, &format, &count, &after, &data) == Success &&
+      data && actual == type && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib gives longs
+    items.assign(values, values + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
 
 bool ManagerRuns(Display* display) {
   XWindowAttributes attributes{};
@@ -228,6 +282,69 @@ bool TakeFocus(const SDL_SysWMinfo& info) {
 
 }  // namespace
 
+namespace x11 {
+
+// Notes which game window has the keyboard focus, and where the keys went as one lost them
+// (see gKeysWent), from every event in turn: the focus-ins and focus-outs of the server's or a
+// window manager's making (not a grab's, nor the notes of the window under the pointer). Keys
+// that went from a game window to no window may have been left there by a window manager that
+// ended in order (twm and fluxbox leave them to PointerRoot): they are watched as after a raise.
+void NoteFocus(const XEvent& event, Window root) {
+  if (event.type != FocusIn && event.type != FocusOut) {
+    int leaving = kKeysLeaving;
+    gKeysWent.compare_exchange_strong(leaving, kKeysToAnother);
+    return;
+  }
+  const XFocusChangeEvent& focus = event.xfocus;
+  if (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) return;
+  if (focus.window == root) {
+    const bool toNone = focus.type == FocusIn &&
+                        (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
+                         focus.detail == NotifyDetailNone);
+    // Watched at once only where they went to the root or PointerRoot, as a window manager that
+    // ends in order leaves them; not to None, which a client sets on purpose (the game pauses
+    // then, as it is meant to). A manager's start may still take them from None.
+    const bool leftByAManager = focus.detail != NotifyDetailNone;
+    int leaving = kKeysLeaving;
+    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone) && leftByAManager)
+      gKeysMoved.store(true);
+    return;
+  }
+  if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
+      !IsGameWindow(focus.window))
+    return;
+  const bool afterUnmap = gUnmapped.exchange(0) == focus.window;
+  if (focus.type == FocusIn) {
+    gFocused.store(focus.window);
+    gKeysWent.store(kKeysHeld);
+    return;
+  }
+  unsigned long had = focus.window;
+  gFocused.compare_exchange_strong(had, 0);
+  gFocusLost.store(focus.window);
+  gFocusLostSerial.store(focus.serial);
+  gFocusLostAtUnmap.store(afterUnmap);
+  gKeysWent.store(kKeysLeaving);
+}
+
+void NoteGameWindowUnmapped(unsigned long window) { gUnmapped.store(window); }
+
+void NoteHandedBack(const XReparentEvent& reparent) {
+  const unsigned long id = reparent.window;
+  if (gFocused.load() == id || (gFocusLost.load() == id && gFocusLostAtUnmap.load() &&
+                                gFocusLostSerial.load() == reparent.serial))
+    gKeysMoved.store(true);
+}
+
+// A window manager began, or may have begun, to manage the screen or a game window, which may
+// leave the keys with no window: they are watched, unless another client's window had them (the
+// player or the desktop gave them there, and a manager's start moves them only for a moment).
+void NoteKeysAtManagerStart() {
+  if (gKeysWent.load() != kKeysToAnother) gKeysMoved.store(true);
+}
+
+}  // namespace x11
+
 bool FocusWindow(SDL_Window* window) {
   if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return false;
   SDL_RaiseWindow(window);  // raises it, and asks a window manager to activate it
@@ -297,6 +414,10 @@ XFocusNow XKeepFocus(SDL_Window* window) {
       (x11::ManagerRuns(display) && !PointedAt(display, xwindow)))
     return XFocusNow::Waiting;
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
+}
+
+bool XKeysMayHaveMoved(SDL_Window* window) {
+  return gKeysMoved.load() && XIdOf(window) != 0 && gKeysMoved.exchange(false);
 }
 
 bool XWindowActive(SDL_Window* window) {

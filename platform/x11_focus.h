@@ -52,5 +52,12 @@ enum class XFocusNow {
   Elsewhere,  // another client's window has it (or the window is not on X11)
 };
 XFocusNow XKeepFocus(SDL_Window* window);
+// Whether, since the last call that said so, something happened that may have left the keys
+// with no window: a window manager wrote a game window's WM_STATE (see XManagedAnew), handed a
+// game window that had the keys back to the root (it ended or crashed), or named its own window
+// or its list on the root (it started). A manager that starts may put the keys on the root or its
+// own window; one that crashes leaves them on none, or at PointerRoot. False for a window not on
+// X11. The caller watches the window it has now (the main window's, or a box's).
+bool XKeysMayHaveMoved(SDL_Window* window);
 
 }  // namespace pf

@@ -18,72 +18,26 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <utility>
 
 namespace pf {
 
+using x11::AddGameWindow;
+using x11::AnyWindowDestroyed;
 using x11::BeginHandling;
+using x11::ForgetGameWindow;
+using x11::IdSet;
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::ManagerRuns;
+using x11::NoteFocus;
+using x11::NoteGameWindowUnmapped;
+using x11::NoteHandedBack;
+using x11::NoteKeysAtManagerStart;
 using x11::OnX11;
+using x11::XIdOf;
 
 namespace {
-
-// A few X ids of the game's windows, 0 for a free slot: one helper for the three sets below. Any
-// thread may read them without a lock (the error handler, on whichever thread it runs). No two
-// threads Add to or Forget from one set at once; AddOverOldest, which the error handler and the
-// game's thread may call together on the destroyed set, gives each call a slot of its own (an id
-// may then be in two slots, which costs nothing).
-class IdSet {
- public:
-  bool Has(unsigned long id) const {
-    if (id == 0) return false;
-    for (const auto& slot : slots_)
-      if (slot.load() == id) return true;
-    return false;
-  }
-  // Into a free slot, where it is not in yet; nothing where every slot is taken.
-  void Add(unsigned long id) {
-    if (Has(id)) return;
-    for (auto& slot : slots_) {
-      unsigned long free = 0;
-      if (!slot.compare_exchange_strong(free, id)) continue;
-      ++added_;
-      return;
-    }
-  }
-  // Into the slot after the one written last, where it is not in yet: over the oldest id once
-  // every slot is taken.
-  void AddOverOldest(unsigned long id) {
-    if (Has(id)) return;
-    slots_[added_++ % std::size(slots_)].store(id);
-  }
-  // Whether an id was ever added: a look that costs nothing where none was.
-  bool AnyAdded() const { return added_.load() != 0; }
-  void Forget(unsigned long id) {
-    for (auto& slot : slots_) {
-      unsigned long noted = id;
-      slot.compare_exchange_strong(noted, 0);
-    }
-  }
-  void Clear() {
-    for (auto& slot : slots_) slot.store(0);
-  }
-
- private:
-  std::atomic<unsigned long> slots_[8] = {};
-  std::atomic<unsigned> added_{0};
-};
-
-// The game's windows that it has not destroyed itself (its main window and an open box's).
-IdSet gGameWindows;
-
-// The game's windows that another client destroyed (their DestroyNotify came to SDL's
-// connection), newest last. Kept after the game lets go of them: the requests it still sends on
-// them (its own destroy among them) fail, and say nothing.
-IdSet gDestroyedWindows;
 
 // The window manager's end, as SDL's connection is told of it: XFixes reports the owner of the
 // screen's manager selection (WM_Sn) closing its connection or losing its window. A manager that
@@ -102,38 +56,6 @@ Window gManagerRoot = None;
 std::atomic<bool> gManagerEnded{false};
 IdSet gFramedWindows;
 
-// Whether something may have moved the keys from the game's windows since XKeysMayHaveMoved
-// last said so: a window manager started, or one that ended handed back a window that had them.
-std::atomic<bool> gKeysMoved{false};
-
-// The game's window that has the keyboard focus (0 for none), and the last one to lose it with
-// the serial of that event, as SDL's connection tells them: a window handed back to the root
-// loses the focus in the same moment, and only one that had it before is watched after.
-// That loss comes right after the window's unmap (the server unmaps it to move it, and the focus
-// leaves a window that is no longer shown); one that came before is another window's taking of
-// the keys. The serial alone does not tell them apart: the game's connection sends nothing for
-// long stretches of play, and a loss seconds before the hand-back can carry the same serial.
-std::atomic<unsigned long> gFocused{0};
-std::atomic<unsigned long> gFocusLost{0};
-std::atomic<unsigned long> gFocusLostSerial{0};
-std::atomic<bool> gFocusLostAtUnmap{false};
-// The game's window last unmapped, until the next focus event of the game's windows.
-std::atomic<unsigned long> gUnmapped{0};
-
-// Where the keys went as a game window last lost them, as SDL's connection tells it. A window's
-// focus-out comes first; where the keys go to no window (the root, PointerRoot or None), the
-// root's focus-in follows it at once, and where they go to another client's window, the root
-// hears nothing and the next event is of another kind. Only keys that a game window held, or
-// that went from it to no window, are the game's to take back when a window manager starts:
-// keys another client's window had are not, also once that manager moved them to the root.
-enum KeysWent : int {
-  kKeysHeld,       // a game window has them, or none has lost them yet
-  kKeysLeaving,    // a game window has just lost them: where to is told by the next event
-  kKeysToNone,     // they went from a game window to no window
-  kKeysToAnother,  // they went from a game window to another client's
-};
-std::atomic<int> gKeysWent{kKeysHeld};
-
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
 // (twm and fluxbox, which take no WM_Sn, adopt a window as they start). A window handed back to
@@ -146,9 +68,7 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
-    if (gFocused.load() == id || (gFocusLost.load() == id && gFocusLostAtUnmap.load() &&
-                                  gFocusLostSerial.load() == event->xreparent.serial))
-      gKeysMoved.store(true);
+    NoteHandedBack(event->xreparent);
   } else {
     gFramedWindows.Add(id);
     gManagerEnded.store(false);
@@ -223,30 +143,14 @@ void WatchWindowManager(Display* display) {
                                  XFixesSelectionClientCloseNotifyMask);
 }
 
-// SDL's window's X id, 0 for none (or a window elsewhere than on X11).
-unsigned long XIdOf(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  return OnX11(window, &info) ? info.info.x11.window : 0;
-}
-
 }  // namespace
-
-namespace x11 {
-
-bool IsGameWindow(unsigned long id) { return gGameWindows.Has(id); }
-
-bool IsDestroyedWindow(unsigned long id) { return gDestroyedWindows.Has(id); }
-
-void MarkDestroyed(unsigned long id) { gDestroyedWindows.AddOverOldest(id); }
-
-}  // namespace x11
 
 void NoteGameWindow(SDL_Window* window) {
   const unsigned long id = XIdOf(window);
   if (id == 0 || IsGameWindow(id)) return;
   SDL_SysWMinfo info;
   if (OnX11(window, &info)) WatchWindowManager(info.info.x11.display);
-  gGameWindows.Add(id);
+  AddGameWindow(id);
 }
 
 namespace {
@@ -255,56 +159,13 @@ namespace {
 // out, since XManagedAnew last said so.
 std::atomic<bool> gManagedAnew{false};
 
-// Notes which game window has the keyboard focus, and where the keys went as one lost them
-// (see gKeysWent), from every event in turn: the focus-ins and focus-outs of the server's or a
-// window manager's making (not a grab's, nor the notes of the window under the pointer). Keys
-// that went from a game window to no window may have been left there by a window manager that
-// ended in order (twm and fluxbox leave them to PointerRoot): they are watched as after a raise.
-void NoteFocus(const XEvent& event) {
-  if (event.type != FocusIn && event.type != FocusOut) {
-    int leaving = kKeysLeaving;
-    gKeysWent.compare_exchange_strong(leaving, kKeysToAnother);
-    return;
-  }
-  const XFocusChangeEvent& focus = event.xfocus;
-  if (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) return;
-  if (focus.window == gManagerRoot) {
-    const bool toNone = focus.type == FocusIn &&
-                        (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
-                         focus.detail == NotifyDetailNone);
-    // Watched at once only where they went to the root or PointerRoot, as a window manager that
-    // ends in order leaves them; not to None, which a client sets on purpose (the game pauses
-    // then, as it is meant to). A manager's start may still take them from None.
-    const bool leftByAManager = focus.detail != NotifyDetailNone;
-    int leaving = kKeysLeaving;
-    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone) && leftByAManager)
-      gKeysMoved.store(true);
-    return;
-  }
-  if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
-      !IsGameWindow(focus.window))
-    return;
-  const bool afterUnmap = gUnmapped.exchange(0) == focus.window;
-  if (focus.type == FocusIn) {
-    gFocused.store(focus.window);
-    gKeysWent.store(kKeysHeld);
-    return;
-  }
-  unsigned long had = focus.window;
-  gFocused.compare_exchange_strong(had, 0);
-  gFocusLost.store(focus.window);
-  gFocusLostSerial.store(focus.serial);
-  gFocusLostAtUnmap.store(afterUnmap);
-  gKeysWent.store(kKeysLeaving);
-}
-
 // Notes that a window manager began, or may have begun, to manage the screen or a game window,
 // which may leave the keys with no window: they are watched, unless another client's window had
 // them (the player or the desktop gave them there, and a manager's start moves them only for a
 // moment).
 void NoteManagerStart() {
   gManagedAnew.store(true);
-  if (gKeysWent.load() != kKeysToAnother) gKeysMoved.store(true);
+  NoteKeysAtManagerStart();
 }
 
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
@@ -317,7 +178,7 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
-  NoteFocus(x);
+  NoteFocus(x, gManagerRoot);
   // Xlib keeps the atoms once it has asked for them: no round trip after the first.
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
       x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
@@ -334,7 +195,7 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
   // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
   // the error handler takes should the look read an error).
   if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window)) {
-    gUnmapped.store(x.xunmap.window);
+    NoteGameWindowUnmapped(x.xunmap.window);
     XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
   }
   BeginHandling(x);
@@ -355,12 +216,8 @@ bool XManagedAnew(SDL_Window* window) {
   return gManagedAnew.load() && XIdOf(window) != 0 && gManagedAnew.exchange(false);
 }
 
-bool XKeysMayHaveMoved(SDL_Window* window) {
-  return gKeysMoved.load() && XIdOf(window) != 0 && gKeysMoved.exchange(false);
-}
-
 bool XWindowDestroyed(SDL_Window* window) {
-  return gDestroyedWindows.AnyAdded() && IsDestroyedWindow(XIdOf(window));
+  return AnyWindowDestroyed() && IsDestroyedWindow(XIdOf(window));
 }
 
 bool XWindowGoneNow(SDL_Window* window) {
@@ -474,7 +331,7 @@ void DestroyGameWindow(SDL_Window* window) {
     SDL_DestroyWindow(window);
     XSync(display, False);
   }
-  gGameWindows.Forget(xwindow);
+  ForgetGameWindow(xwindow);
   gFramedWindows.Forget(xwindow);
 }
 

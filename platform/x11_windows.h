@@ -1,7 +1,8 @@
 #pragma once
 // The watch over the game's windows on X11: which are the game's, which another client destroyed,
 // which a window manager framed and took with it as it ended, and the first map within a bound.
-// For the window and the box; the error handler reads the same sets.
+// For the window and the box. The sets of the game's windows live with the error handler, which
+// reads them (x11_errors.cpp); the keys' notes live with the focus (x11_focus.cpp).
 #include <atomic>
 #include <functional>
 
@@ -25,13 +26,6 @@ void WatchWindowsDestroyed();
 // _NET_SUPPORTED), which it may do only after it adopted the windows already there. Read from
 // SDL's events, as XWindowDestroyed; false for a window not on X11.
 bool XManagedAnew(SDL_Window* window);
-// Whether, since the last call that said so, something happened that may have left the keys
-// with no window: a window manager wrote a game window's WM_STATE (see XManagedAnew), handed a
-// game window that had the keys back to the root (it ended or crashed), or named its own window
-// or its list on the root (it started). A manager that starts may put the keys on the root or its
-// own window; one that crashes leaves them on none, or at PointerRoot. False for a window not on
-// X11. The caller watches the window it has now (the main window's, or a box's).
-bool XKeysMayHaveMoved(SDL_Window* window);
 // Whether another client destroyed the window (SDL does not say so): its events are read as
 // SDL's are, at the game's pumps and a box's.
 bool XWindowDestroyed(SDL_Window* window);
