@@ -338,7 +338,7 @@ bool InitVideo() {
   if (skipWayland) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!ok) EndIfCompositorGone();  // a start that failed because the compositor ended
   if (ok) KeepXErrorsQuiet();
-  if (ok) WatchWindowsDestroyed();
+  if (ok) WatchXEvents();
   if (ok) StartCompositorWatch();
   return ok;
 }

@@ -78,7 +78,7 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
 
 // Notes a game window reparented and an event of the manager selection; passes over every other.
 // Called with Xlib's queue locked too (see XWindowManagerEndedWith).
-Bool NoteManagerEvent(Display* display, XEvent* event, XPointer) {
+Bool NoteReparentOrManagerSelection(Display* display, XEvent* event, XPointer) {
   NoteReparent(display, event, nullptr);
   if (gFixesEvents < 0 || event->type != gFixesEvents + XFixesSelectionNotify) return False;
   const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
@@ -168,17 +168,10 @@ void NoteManagerStart() {
   NoteKeysAtManagerStart();
 }
 
-// SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
-// SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
-// game nothing of a window that another client destroyed; the DestroyNotify of one of the
-// game's windows is noted here, and so are a window manager's writing of one's WM_STATE, and a
-// window manager that names its own window on the root.
-int NoteDestroyedWindows(void*, SDL_Event* event) {
-  if (event->type != SDL_SYSWMEVENT) return 1;
-  const SDL_SysWMmsg* message = event->syswm.msg;
-  if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
-  const XEvent& x = message->msg.x11.event;
-  NoteFocus(x, gManagerRoot);
+// Notes what a window manager writes: a game window's WM_STATE (it began to manage the window,
+// also one mapped before it started, or changed its state), or its own window or its list of
+// what it carries out on the root. Either may have moved the keys (see NoteManagerStart).
+void NoteManagerWrites(const XEvent& x) {
   // Xlib keeps the atoms once it has asked for them: no round trip after the first.
   if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
       x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
@@ -189,8 +182,23 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
       (x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTING_WM_CHECK", False) ||
        x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False)))
     NoteManagerStart();
+}
+
+// SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
+// SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
+// game nothing of what is noted here: the keyboard focus (NoteFocus), what a window manager
+// writes, a game window reparented or unmapped, the manager selection, and a game window that
+// another client destroyed (BeginHandling, which also counts SDL's requests from now on as its
+// handling of the event's window).
+int NoteXEvent(void*, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* message = event->syswm.msg;
+  if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& x = message->msg.x11.event;
+  NoteFocus(x, gManagerRoot);
+  NoteManagerWrites(x);
   XEvent copy = x;
-  NoteManagerEvent(x.xany.display, &copy, nullptr);
+  NoteReparentOrManagerSelection(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
   // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
   // the error handler takes should the look read an error).
@@ -204,10 +212,10 @@ int NoteDestroyedWindows(void*, SDL_Event* event) {
 
 }  // namespace
 
-void WatchWindowsDestroyed() {
+void WatchXEvents() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return;
-  SDL_SetEventFilter(NoteDestroyedWindows, nullptr);
+  SDL_SetEventFilter(NoteXEvent, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -261,7 +269,7 @@ bool XWindowManagerEndedWith(SDL_Window* window) {
   // The round trip read what came before its answer; SDL's filter sees it only at its next
   // pump. Each event waiting is looked at here, and left where it is.
   XEvent unused;
-  XCheckIfEvent(display, &unused, NoteManagerEvent, nullptr);
+  XCheckIfEvent(display, &unused, NoteReparentOrManagerSelection, nullptr);
   if (!gFramedWindows.Has(info.info.x11.window)) return false;
   // A manager that took no WM_Sn had its end reported nowhere: where it framed the window, and
   // no manager runs after the round trip, its end destroyed the frame. The server let go of the

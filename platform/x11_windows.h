@@ -16,10 +16,14 @@ namespace pf {
 // counted: only the display's end, or another client, destroys it, and each of those is told in
 // a line of its own.
 void NoteGameWindow(SDL_Window* window);
-// From now on a game window (see NoteGameWindow) that another client destroys is noted, and
-// every error that names it later is dropped too. Call it after every start of SDL's video
-// system; it does nothing on a video driver other than X11's. It takes SDL's event filter.
-void WatchWindowsDestroyed();
+// From now on every X event SDL reads is looked at as SDL reads it. A game window (see
+// NoteGameWindow) that another client destroys is noted, and every error that names it later is
+// dropped too. So are the keyboard focus, a window manager's writing of a game window's WM_STATE
+// or of its own window on the root (see XManagedAnew, XKeysMayHaveMoved), a game window
+// reparented, and the manager selection's owner (see XWindowManagerEndedWith). Call it after
+// every start of SDL's video system; it does nothing on a video driver other than X11's. It takes
+// SDL's event filter.
+void WatchXEvents();
 // Whether a window manager wrote a game window's WM_STATE since the last call that said so: it
 // began to manage one (also one mapped before it started), or changed its state; or it named its
 // own window or listed what it carries out on the root (_NET_SUPPORTING_WM_CHECK,
