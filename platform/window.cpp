@@ -41,6 +41,10 @@ struct WindowState {
   // Made to cover the screen with no window manager to ask: one that starts later and adopts
   // the window is asked to keep it so (it would frame it, and move it partly off the screen).
   bool fullScreenWhenManaged = false;
+  // Such a window adopted while another window had the keys: a manager asked for full screen
+  // would activate the game's window, taking the keys from the window the player types into.
+  // Asked once the game's window gets the focus (see AskFullScreenHeldBack).
+  bool fullScreenWhenActive = false;
   // Full screen on Wayland: asked for again whenever the window gets the focus back, where the
   // compositor ended it as the focus left (see ReturnToFullScreen).
   bool fullScreenOnWayland = false;
@@ -112,6 +116,20 @@ void ReturnToFullScreen() {
   SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// A window manager able to make the window full screen adopted it while another window had
+// the keys (see fullScreenWhenActive): the game's window now has them, and is asked for full
+// screen. Where that manager has gone meanwhile, the next one to adopt the window is asked.
+void AskFullScreenHeldBack() {
+  if (!gWin.fullScreenWhenActive || !gWin.window) return;
+  gWin.fullScreenWhenActive = false;
+  if (!XManagerTakesFullScreen(gWin.window)) {
+    gWin.fullScreenWhenManaged = true;
+    return;
+  }
+  XRequestsFor requests(gWin.window);
+  SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: Enqueue({gWin.handle, msg::Close, 0, 0}); break;
@@ -127,6 +145,7 @@ void TranslateSdlEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           ReturnToFullScreen();
+          AskFullScreenHeldBack();
           PointerFocusChanged(true);
           Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
           break;
@@ -225,8 +244,8 @@ void PumpSdl() {
       XManagerTakesFullScreen(gWin.window)) {
     // SDL's request also lifts the window's fixed size, without which a manager keeps it framed.
     gWin.fullScreenWhenManaged = false;
-    XRequestsFor requests(gWin.window);
-    SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    gWin.fullScreenWhenActive = true;
+    if (!XKeysElsewhere(gWin.window)) AskFullScreenHeldBack();
   }
   AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
@@ -407,6 +426,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   gWin.proc = proc;
   gWin.failed = false;
   gWin.fullScreenOnWayland = false;
+  gWin.fullScreenWhenActive = false;
   gWin.cursorCount = 0;
   int x = 0, y = 0;
   if (!IsHeadless()) {

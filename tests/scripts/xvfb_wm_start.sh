@@ -62,7 +62,11 @@
 #    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
 #    whose window no longer had the keys, leaves them there while it runs on for over 4 s after
-#    (its watch over the keys would last 3 s). SIGTERM ends it with 0.
+#    (its watch over the keys would last 3 s). SIGTERM ends it with 0. With a manager named for
+#    the signal (icewm), that manager starts instead and adopts both windows: the keys stay
+#    with the user's window while the game runs on for over 4 s, shooter_std not made full
+#    screen meanwhile; a click on the game's window gives it the keys, shooter_std is made full
+#    screen, covers the screen and plays, and Esc ends it with 0.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -88,7 +92,7 @@ case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
   killed | ended) need_tools "$signal" ;;
-  user-window) need_tools xmessage ;;
+  user-window) need_tools xmessage; [ "$signal" = - ] || need_tools "$signal" ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
 unset CI
@@ -651,17 +655,46 @@ case "$case" in
     xdotool mousemove $(point_in "$other" 0.5 0.5)
     to_other() { xdotool windowfocus "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
     wait_for 60 to_other || fail "xmessage never got the keys"
-    "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
-    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
-    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
-    own=$(sed -n 's/^keys on its own window //p' "$work/wm")
-    [ -n "$own" ] || fail "the keys were not put on the window manager's window"
-    from=$(date +%s%3N)
-    wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
-    [ "$(xdotool getwindowfocus)" = $((own)) ] ||
-      fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
-    end_by_term $pid
-    echo "the keys taken from the user's window by a starting manager stayed away from the game" ;;
+    if [ "$signal" = - ]; then
+      "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
+      wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+      grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+      own=$(sed -n 's/^keys on its own window //p' "$work/wm")
+      [ -n "$own" ] || fail "the keys were not put on the window manager's window"
+      from=$(date +%s%3N)
+      wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+      [ "$(xdotool getwindowfocus)" = $((own)) ] ||
+        fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+      end_by_term $pid
+      echo "the keys taken from the user's window by a starting manager stayed away from the game"
+    else
+      # A manager that carries out full screen ($signal) starts and adopts both windows, leaving
+      # the keys with the user's window: shooter_std, made to cover the screen with no manager,
+      # is made full screen only once the player gives it the keys (a click on it).
+      "$signal" >"$work/wm" 2>&1 & pids="$pids $!"
+      wait_for 60 manager_named_itself || fail "$signal did not start: $(cat "$work/wm")"
+      managed() { xprop -id "$win" WM_STATE | grep -q 'window state'; }
+      wait_for 60 managed || fail "$signal did not adopt the game's window"
+      from=$(date +%s%3N)
+      wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+      [ "$(xdotool getwindowfocus)" = $((other)) ] ||
+        fail "the keys left the user's window for $(xdotool getwindowfocus) (game $((win)))"
+      if [ "$(basename "$bin")" = shooter_std ]; then
+        full_screen() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+        full_screen && fail "the game's window was made full screen while the user's had the keys"
+      fi
+      xdotool mousemove $(point_in "$win" 0.5 0.5) click 1
+      if [ "$(basename "$bin")" = shooter_std ]; then
+        wait_for 60 full_screen || fail "the game's window was not made full screen once active"
+        covers() {
+          xwininfo -id "$win" | awk '/Absolute upper-left [XY]:|Width:|Height:/ {g = g $NF " "}
+            END {exit g != "0 0 1024 768 "}'
+        }
+        wait_for 60 covers || fail "the game does not cover the screen: $(xwininfo -id "$win")"
+      fi
+      keys_reach_the_game "$win" $pid named
+      echo "under $signal the user's window kept the keys; a click gave them to the game"
+    fi ;;
 
   framing-ended-xwayland)
     # A window manager that frames the game's window without a save-set ends, on a server that
