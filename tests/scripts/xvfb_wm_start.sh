@@ -33,8 +33,9 @@
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0;
 #  fluxbox: the same with fluxbox (which takes no WM_S0 and, where the game kept its window
-#    from it, puts the keys on the root and names no window active), three times, and more
-#    (eight at most) until the game kept its window from fluxbox once;
+#    from it, puts the keys on the root and names no window active), three times; where none
+#    of them met fluxbox half started, a fourth with fluxbox held there (see hold_fluxbox), so
+#    that the game keeps its window from fluxbox once;
 #  killed WM: the window manager WM runs and manages the game's window, which has the keys;
 #    the pointer goes off it (not under twm), and WM is killed (SIGKILL): the keys come back to
 #    the game's window, shooter_std plays, and Esc ends the game with 0;
@@ -472,16 +473,21 @@ case "$case" in
     # Fluxbox with the settings it writes at its first run (its toolbar with the clock and the
     # tray), the wallpaper setter alone quieted. Three starts: the race goes either way.
     fluxbox_home
-    # Three starts at least, and more (eight at most) until one has met fluxbox half started:
-    # the game's window kept from it (override-redirect), the case that left the keys on the
-    # root.
+    # Where none of the three met fluxbox half started (the game's window kept from it,
+    # override-redirect, the case that left the keys on the root), a fourth start holds fluxbox
+    # there until the game's window is up: a busy machine may never meet it by chance.
     kept=0
-    for run in 1 2 3 4 5 6 7 8; do
+    for run in 1 2 3 4; do
       [ $run -le 3 ] || [ $kept -eq 0 ] || break
       # A new server each time: nothing left on its root from the last fluxbox.
       [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
+      [ $run -le 3 ] || hold_fluxbox
       start_fluxbox
+      if [ $run -gt 3 ]; then
+        wait_for 60 "$probe" managed || fail "fluxbox did not start: $(cat "$work/wm")"
+      fi
       start_game
+      [ $run -le 3 ] || release_fluxbox
       wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
       # A window kept from fluxbox is one it never names active.
       named=named
@@ -498,7 +504,7 @@ case "$case" in
         echo "run $run: with fluxbox started beside it, the game had the keys (its window kept)"
       fi
     done
-    [ $kept -gt 0 ] || fail "in $run starts the game never met fluxbox half started" ;;
+    [ $kept -gt 0 ] || fail "the game's window was not kept from fluxbox held in its start" ;;
 
   killed)
     # The window manager given ($signal) runs, the game's window is managed and has the keys;
