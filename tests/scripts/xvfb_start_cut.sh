@@ -21,15 +21,21 @@
 # count. A run that puts its third picture without having met such a step will not meet it:
 # its display is ended at once, that end is judged as the others, and the step runs again, at
 # most three times in all; a step never met fails the test with one line that says so.
-# Arguments: program, display_proxy, how many evenly spread steps.
+# Every run has the reply fill (lost_reply_fill.cpp) put before the program: a call of Xlib's
+# that goes on reading a reply its lost connection never gave (an extension's query on a
+# connection watched too early) then writes a line of Xlib's, whatever its stack held.
+# Arguments: program, display_proxy, how many evenly spread steps, the reply fill library.
 set -u
 bin="$1"
 proxy="$2"
 spread="$3"
+fill="$4"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
 need_tools ipcs
 unset CI
+# The fill comes before the sanitizers' runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_proxy; stop_xvfb;
@@ -53,9 +59,10 @@ puts() {
 }
 puts_counted() { [ "$(puts "$1" | wc -l)" -ge 3 ]; }
 start_proxy "$proxy" x "$target" count "$work/count"
-DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
+DISPLAY=$PROXY_NAME LD_PRELOAD="$fill" "$bin" 2>"$work/err" & pid=$!
 wait_for 120 puts_counted "$work/count" ||
   fail "no three pictures put through a shared-memory segment in 120 s: $(cat "$work/err")"
+grep -q "$(basename "$fill")" "/proc/$pid/maps" || fail "the reply fill is not in the program"
 end_counting_run "$work/err"
 last=$(puts "$work/count" | sed -n 3p)
 echo "$name: $last messages up to the third picture put; connections opened after" \
@@ -125,7 +132,7 @@ for wanted in $steps; do
       server=${XVFB_PID##* }
     fi
     start_proxy "$proxy" x "$target" "$k" "$work/proxy"
-    DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
+    DISPLAY=$PROXY_NAME LD_PRELOAD="$fill" "$bin" 2>"$work/err" & pid=$!
     # A step within one connection comes before the frames: the third picture put without it
     # says that it will not come.
     past=()
