@@ -47,9 +47,13 @@ fail() {
   exit 1
 }
 
-start_xvfb 1024x768
-target=${DISPLAY#:}
-server=${XVFB_PID##* }
+# A new X server for the runs from here on.
+new_server() {
+  start_xvfb 1024x768
+  target=${DISPLAY#:}
+  server=${XVFB_PID##* }
+}
+new_server
 
 # The count: the program through the proxy until the picture thread's connection (the one
 # that attaches a shared-memory segment) has put its third picture on the screen (the first is
@@ -127,9 +131,7 @@ for wanted in $steps; do
     # the next end then meets a new server, not a refusal at the program's first connect.
     if ended "$server"; then
       echo "$name: the X server ended by itself after the end before; a new one serves from here"
-      start_xvfb 1024x768
-      target=${DISPLAY#:}
-      server=${XVFB_PID##* }
+      new_server
     fi
     start_proxy "$proxy" x "$target" "$k" "$work/proxy"
     DISPLAY=$PROXY_NAME LD_PRELOAD="$fill" "$bin" 2>"$work/err" & pid=$!
@@ -146,6 +148,17 @@ for wanted in $steps; do
     # The proxy ends by itself at the end; one still running was never reached.
     wait_for 10 ended "$PROXY_PID"
     stop_proxy
+    # A server that the proxy could not reach, its process still there, took no more
+    # connections: the program could not open its display, and no end of its own was met. Said
+    # in one line; a new server serves from here, and the step runs again. (At a load of 60,
+    # every run from one step on could not open its display, the server's process alive.)
+    if grep -q "^display_proxy: cannot reach" "$work/proxy"; then
+      echo "$name, k=$k: the proxy could not reach the X server (its process" \
+        "$(ended "$server" && echo gone || echo "in state $(process_state "$server")"));" \
+        "a new one serves from here"
+      new_server
+      continue
+    fi
     fault=$(start_end_fault $code "$work/err" "$name" "$left" 60)
     step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
     if grep -qx unreached "$work/proxy"; then
@@ -172,8 +185,8 @@ for wanted in $steps; do
       echo "$name, k=$k: connection ${k%/*} is not the $part one here; run again"
     elif [ -z "$fault" ] && ! grep -qx unreached "$work/proxy"; then
       # Nor met nor past the start: the program ended before its step.
-      report_end "$name, k=$k ($wanted)" "the program ended before its message $k" $code \
-        "$work/err"
+      report_end "$name, k=$k ($wanted)" "the program ended before its message $k (the proxy:\
+ $(grep -v '^[0-9]' "$work/proxy" | tr '\n' '|'))" $code "$work/err"
     fi
   done
   if [ -z "$met" ]; then
