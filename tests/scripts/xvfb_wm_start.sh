@@ -162,6 +162,16 @@ drew_on_since() {
     END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
 }
 
+# Waits until the game has drawn on for over 4 s since FROM (as drew_on_since, the screen's
+# changes watched from now on); fails saying "the game did not draw on for 4 s WHEN" otherwise.
+draws_on_4s() {
+  local from=$1 when=$2 watcher
+  "$probe" changes >"$work/changes" & watcher=$!
+  pids="$pids $watcher"
+  wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s $when"
+  kill $watcher 2>/dev/null
+}
+
 # Starts the game (stderr in $work/game.err) and waits for its window and its first frame;
 # leaves its pid in $pid and its window's id in $win.
 start_game() {
@@ -384,10 +394,7 @@ case "$case" in
     [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
     # The demo moves: a change of the screen later than 4 s after the start, and 20 at least
     # since, say that the game's loop ran throughout its watch.
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$started" ||
-      fail "the game did not draw on for 4 s after the window manager started"
+    draws_on_4s "$started" "after the window manager started"
     [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
     xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
@@ -525,11 +532,7 @@ case "$case" in
       fail "the game's window never had the keys under $signal"
     # The watch over the keys that the window's show started (3 s) is over: the game drew on for
     # over 4 s since (a change of the screen later than 4 s after, and 20 at least).
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "under $signal"
     # The pointer goes off the window, where a click would give it the keys; not under twm,
     # whose focus follows the pointer: there the player would give the keys away so.
     [ "$signal" = twm ] || xdotool mousemove 2 2
@@ -561,11 +564,7 @@ case "$case" in
     wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
       fail "the game's window never had the keys under $signal"
     # The watch over the keys that the window's show started (3 s) is over, as in killed.
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "under $signal"
     saw() {
       echo "focus $(xdotool getwindowfocus 2>&1 | tr '\n' ' ')(game $((win)), other" \
         "$((other))); $(xprop -root _NET_ACTIVE_WINDOW 2>&1); windows made:" \
@@ -581,11 +580,7 @@ case "$case" in
     kill -KILL $wm
     wait $wm 2>/dev/null
     kill -CONT $pid
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s after the crash"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "after the crash"
     [ "$(xdotool getwindowfocus 2>/dev/null)" != "$((win))" ] ||
       fail "the game took the keys that another window had before $signal's crash; before the\
  crash: $before; after: $(saw)"
