@@ -16,11 +16,26 @@
 //
 // SDL's other keyboard handlers look for its keymap themselves. A keyboard that gets a keymap
 // later is whole from then on.
+//
+// A keymap SDL cannot read is kept from it too. SDL maps the keymap's file and hands it to
+// xkbcommon as a string. A file shorter than the size the compositor gave faults as it is read
+// (SIGBUS); one with no terminating zero within that size is read past its end; and one that
+// xkbcommon cannot compile leaves SDL with no keyboard state, which its modifiers handler then
+// uses. So the keymap is first read and compiled here, on a mapping of our own. One that fails
+// is closed and never reaches SDL: SDL keeps the keymap it had, or none (its keys then go by
+// their codes), and one line says so. The next readable keymap makes the keyboard whole.
 
 #include <dlfcn.h>
+#include <errno.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -50,7 +65,51 @@ Keyboard Record(wl_keyboard* keyboard, bool markKeymap = false) {
   return Keyboard{keyboard, nullptr, false};  // never: ours is given only with a record
 }
 
+// Why SDL could not read an XKB keymap of the given size in the file given (nullptr: it could):
+// the file is read and the keymap compiled as SDL does it, with xkbcommon's own error lines off.
+const char* Unreadable(int fd, uint32_t size) {
+  struct stat file {};
+  if (size == 0) return "it is empty";
+  if (fstat(fd, &file) != 0) return "its file cannot be read";
+  if (file.st_size < static_cast<off_t>(size)) return "its file is shorter than its size";
+  void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  if (map == MAP_FAILED) return "its file cannot be read";
+  const char* why = nullptr;
+  xkb_context* context = nullptr;
+  xkb_keymap* keymap = nullptr;
+  xkb_state* state = nullptr;
+  if (!std::memchr(map, 0, size)) {
+    why = "it does not end within its size";
+  } else if (!(context = xkb_context_new(XKB_CONTEXT_NO_FLAGS))) {
+    why = "xkbcommon cannot start";
+  } else {
+    xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);
+    keymap = xkb_keymap_new_from_string(context, static_cast<const char*>(map),
+                                        XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (!keymap) why = "xkbcommon cannot compile it";
+    else if (!(state = xkb_state_new(keymap))) why = "xkbcommon cannot make a state of it";
+  }
+  if (state) xkb_state_unref(state);
+  if (keymap) xkb_keymap_unref(keymap);
+  if (context) xkb_context_unref(context);
+  munmap(map, size);
+  return why;
+}
+
 void OnKeymap(void* data, wl_keyboard* keyboard, uint32_t format, int32_t fd, uint32_t size) {
+  if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1) {
+    if (const char* why = Unreadable(fd, size)) {
+      close(fd);
+      // Said once: a compositor may send the same keymap again at every change of keyboard.
+      static std::atomic<bool> said{false};
+      if (!said.exchange(true))
+        std::fprintf(stderr,
+                     "%s: the Wayland keyboard's keymap cannot be read (%s) and is left out; the "
+                     "keys go on as before until a readable one comes\n",
+                     program_invocation_short_name, why);
+      return;
+    }
+  }
   const Keyboard k = Record(keyboard, format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1);
   if (k.owners && k.owners->keymap) k.owners->keymap(data, keyboard, format, fd, size);
 }

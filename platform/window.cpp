@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
+#include "platform/full_screen_again.h"
 #include "platform/instance_lock.h"
 #include "platform/pointer.h"
 #include "platform/present.h"
@@ -41,9 +42,14 @@ struct WindowState {
   // Made to cover the screen with no window manager to ask: one that starts later and adopts
   // the window is asked to keep it so (it would frame it, and move it partly off the screen).
   bool fullScreenWhenManaged = false;
-  // Full screen on Wayland: asked for again whenever the window gets the focus back, where the
-  // compositor ended it as the focus left (see ReturnToFullScreen).
-  bool fullScreenOnWayland = false;
+  // Such a window adopted while another window had the keys: a manager asked for full screen
+  // would activate the game's window, taking the keys from the window the player types into.
+  // Asked once the game's window gets the focus (see AskFullScreenHeldBack).
+  bool fullScreenWhenActive = false;
+  // Full screen asked of the desktop (a Wayland compositor, or an X window manager that carries
+  // it out): asked for again whenever the window gets the focus back, where the desktop ended it
+  // as the focus left (see ReturnToFullScreen).
+  bool fullScreenAskedAgain = false;
 };
 
 WindowState gWin;
@@ -101,14 +107,29 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
   }
 }
 
-// Some Wayland compositors end a window's full screen when the focus leaves it (sway does):
-// the window that took the focus is then shown, beside the game's. Given the focus back, the
-// game is asked for full screen again: SDL's flags say whether the compositor ended it.
+// Some desktops end a window's full screen when the focus leaves it (sway does, natively and
+// through its XWayland): the window that took the focus is then shown, beside the game's. Given
+// the focus back, the game is asked for full screen again. On X11 the state the window manager
+// wrote says whether it ended it; on Wayland, SDL's flags.
 void ReturnToFullScreen() {
-  if (!gWin.fullScreenOnWayland || !gWin.window ||
+  if (!gWin.fullScreenAskedAgain || !gWin.window || XAskFullScreenAgain(gWin.window) ||
       (SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_FULLSCREEN))
     return;
   CompositorWait waiting;
+  SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// A window manager able to make the window full screen adopted it while another window had
+// the keys (see fullScreenWhenActive): the game's window now has them, and is asked for full
+// screen. Where that manager has gone meanwhile, the next one to adopt the window is asked.
+void AskFullScreenHeldBack() {
+  if (!gWin.fullScreenWhenActive || !gWin.window) return;
+  gWin.fullScreenWhenActive = false;
+  if (!XManagerTakesFullScreen(gWin.window)) {
+    gWin.fullScreenWhenManaged = true;
+    return;
+  }
+  XRequestsFor requests(gWin.window);
   SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -127,6 +148,7 @@ void TranslateSdlEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           ReturnToFullScreen();
+          AskFullScreenHeldBack();
           PointerFocusChanged(true);
           Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
           break;
@@ -225,8 +247,8 @@ void PumpSdl() {
       XManagerTakesFullScreen(gWin.window)) {
     // SDL's request also lifts the window's fixed size, without which a manager keeps it framed.
     gWin.fullScreenWhenManaged = false;
-    XRequestsFor requests(gWin.window);
-    SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    gWin.fullScreenWhenActive = true;
+    if (!XKeysElsewhere(gWin.window)) AskFullScreenHeldBack();
   }
   AnswerFrontRequests(gWin.window);
   if (TakeCloseRequest() && gWin.handle) Enqueue({gWin.handle, msg::Close, 0, 0});
@@ -406,7 +428,8 @@ bool IsHeadless() { return gWin.headlessForced ? gWin.headless : HeadlessFromEnv
 WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   gWin.proc = proc;
   gWin.failed = false;
-  gWin.fullScreenOnWayland = false;
+  gWin.fullScreenWhenActive = false;
+  gWin.fullScreenAskedAgain = false;
   gWin.cursorCount = 0;
   int x = 0, y = 0;
   if (!IsHeadless()) {
@@ -452,6 +475,9 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
           // Asked of SDL once the window is known to be there (see below).
           fullScreenOnceMade = true;
           askedForFullScreen = true;
+          // Resizable, as below: sway's XWayland floats a window of a fixed size too.
+          flags |= SDL_WINDOW_RESIZABLE;
+          gWin.fullScreenAskedAgain = true;
           break;
         default:
           flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -462,7 +488,7 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
           if (const char* driver = SDL_GetCurrentVideoDriver();
               driver && std::strcmp(driver, "wayland") == 0) {
             flags |= SDL_WINDOW_RESIZABLE;
-            gWin.fullScreenOnWayland = true;
+            gWin.fullScreenAskedAgain = true;
           }
           break;
       }
@@ -597,7 +623,8 @@ void DestroyMainWindow() {
   gWin.window = nullptr;
   ForgetWindowDestroyedTold();
   gWin.fullScreenWhenManaged = false;
-  gWin.fullScreenOnWayland = false;
+  gWin.fullScreenWhenActive = false;
+  gWin.fullScreenAskedAgain = false;
   gWin.handle = 0;
 }
 

@@ -146,6 +146,11 @@ Window FocusNow(Display* display) {
   return focus;
 }
 
+// Whether the keys are where no one can type: PointerRoot, None or the root.
+bool NoOnesKeys(Display* display, Window focus) {
+  return focus == PointerRoot || focus == None || focus == DefaultRootWindow(display);
+}
+
 // The window's top-level: itself, or the frame a window manager put it in (the root's child it
 // is in), and its root in *root; None where it is gone (its error is left to the caller's catch).
 Window TopLevel(Display* display, Window window, Window* root) {
@@ -403,8 +408,7 @@ XFocusNow XKeepFocus(SDL_Window* window) {
     SDL_RaiseWindow(window);  // raises it, and asks the window manager to activate it
     return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
   }
-  if (focus != PointerRoot && focus != None && focus != DefaultRootWindow(display))
-    return XFocusNow::Elsewhere;
+  if (!NoOnesKeys(display, focus)) return XFocusNow::Elsewhere;
   // A window manager that names the active window has the last word: one that names another
   // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
   if (namesActive && named != xwindow) return XFocusNow::Waiting;
@@ -418,6 +422,15 @@ XFocusNow XKeepFocus(SDL_Window* window) {
 
 bool XKeysMayHaveMoved(SDL_Window* window) {
   return gKeysMoved.load() && XIdOf(window) != 0 && gKeysMoved.exchange(false);
+}
+
+bool XKeysElsewhere(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  const Window focus = FocusNow(display);
+  return focus != info.info.x11.window && !NoOnesKeys(display, focus) &&
+         focus != ManagersOwnWindow(display);
 }
 
 bool XWindowActive(SDL_Window* window) {

@@ -10,7 +10,7 @@ PACKAGES=(
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
-  libxcb1-dev libwayland-dev
+  libxcb1-dev libwayland-dev libxkbcommon-dev
   openbox twm fluxbox icewm weston xwayland sway sway-backgrounds wtype foot
   clang-format python3 gdb
 )

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# On sway without X, shooter_std full screen gives the focus to another window and gets it back,
-# as a player does with sway's own command (swaymsg focus). sway ends a window's full screen as
-# the focus leaves it. The window that took the focus (foot, started before the game) must then
-# be shown, and the game's window must not lie over it. Given the focus back, the game must be
-# full screen again, over the whole output. Esc then ends it with 0. What sway's tree says of
-# each window is the sign. A virtual keyboard (wtype) held open gives the seat a keyboard, so
-# that the focus reaches the game as on a desktop.
-# Arguments: program, runs.
+# On sway, shooter_std full screen gives the focus to another window and gets it back, as a
+# player does with sway's own command (swaymsg focus). sway ends a window's full screen as the
+# focus leaves it. The window that took the focus (foot, started before the game) must then be
+# shown, and the game's window must not lie over it. Given the focus back, the game must be full
+# screen again, over the whole output. Esc then ends it with 0. What sway's tree says of each
+# window is the sign. A virtual keyboard (wtype) held open gives the seat a keyboard, so that the
+# focus reaches the game as on a desktop.
+# The game runs without X (native) or through sway's XWayland (xwayland: the DISPLAY sway gives
+# its programs, no WAYLAND_DISPLAY), as sway's user: its XWayland admits no other.
+# Arguments: program, runs, native or xwayland.
 set -u
 bin="$1"
 runs="${2:-2}"
+how="${3:-native}"
 . "$(dirname "$0")/xvfb_lib.sh"
 . "$(dirname "$0")/sway_lib.sh"
 prepare_sway_test foot
 size=1024x768
 app=$(basename "$bin")
+key=app_id  # what sway's criteria name the game's window by: its app_id, or its X class
+[ "$how" = xwayland ] && key=class
 
 fail() {
   echo "run $run: $1"
@@ -53,14 +58,19 @@ for run in $(seq "$runs"); do
   terminal=$!
   SWAY_CLIENTS+=($held $terminal)
   wait_for 60 sway_window foot || fail "foot has no window: $(cat "$work/foot.err")"
-  env "${SWAY_ENV[@]}" "$bin" 2>"$work/err" &
+  if [ "$how" = xwayland ]; then
+    sway_xwayland
+    (exec_as_sway_user env -u WAYLAND_DISPLAY DISPLAY="$SWAY_X_DISPLAY" "$bin") 2>"$work/err" &
+  else
+    env "${SWAY_ENV[@]}" "$bin" 2>"$work/err" &
+  fi
   pid=$!
   SWAY_CLIENTS+=($pid)
   wait_for 120 game_full_screen || fail "the game is not full screen: $(cat "$work/err")"
   for turn in 1 2; do
     sway_msg '[app_id=foot] focus' >/dev/null || fail "swaymsg could not focus foot"
     wait_for 30 foot_shown || fail "turn $turn: foot took the focus but is not what is shown"
-    sway_msg "[app_id=$app] focus" >/dev/null || fail "swaymsg could not focus the game"
+    sway_msg "[$key=$app] focus" >/dev/null || fail "swaymsg could not focus the game"
     wait_for 30 game_full_screen || fail "turn $turn: given the focus back, not full screen"
   done
   wtype -P Escape -s 3000000 &
@@ -72,5 +82,5 @@ for run in $(seq "$runs"); do
   [ ! -s "$work/err" ] || fail "the game wrote: $(cat "$work/err")"
   kill "$terminal" "$held"
   stop_sway
-  echo "run $run: foot shown while it had the focus, twice; the game full screen again each time it came back; Esc ended it with 0"
+  echo "run $run ($how): foot shown while it had the focus, twice; the game full screen again each time it came back; Esc ended it with 0"
 done

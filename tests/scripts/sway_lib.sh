@@ -64,6 +64,17 @@ start_sway() {
   SWAY_ENV=(-u DISPLAY "XDG_RUNTIME_DIR=$SWAY_RUNTIME" "WAYLAND_DISPLAY=$WAYLAND_DISPLAY")
 }
 
+# The X display of sway's XWayland, which sway starts at its first X client, in SWAY_X_DISPLAY:
+# sway's own children have it in DISPLAY. XWayland admits clients of sway's user alone, so the X
+# clients of a test run as that user (exec_as_sway_user), with a lock folder it owns.
+sway_xwayland() {
+  local said=$SWAY_RUNTIME/display
+  sway_msg exec "'echo \$DISPLAY > $said'" >/dev/null || { echo "swaymsg could not start a program"; exit 1; }
+  wait_for 30 test -s "$said" || { echo "sway gave its programs no X display"; exit 1; }
+  SWAY_X_DISPLAY=$(cat "$said")
+  [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$SHOOTER_LOCK_DIR"
+}
+
 # The size of sway's first output (WxH).
 sway_output_size() {
   sway_msg -t get_outputs | python3 -c 'import json, sys
@@ -78,13 +89,14 @@ stop_sway() {
   SWAY_RUNTIME=""
 }
 
-# What sway's tree says of the first window with the given app_id: "FOCUSED VISIBLE
-# FULLSCREEN_MODE FLOATING WxH+X+Y" (FLOATING: 1 when it floats); fails when there is none.
+# What sway's tree says of the first window with the given app_id (a Wayland window's) or class
+# (an X window's): "FOCUSED VISIBLE FULLSCREEN_MODE FLOATING WxH+X+Y" (FLOATING: 1 when it
+# floats); fails when there is none.
 sway_window() {
   sway_msg -t get_tree | python3 -c 'import json, sys
 want = sys.argv[1]
 def walk(n, floating):
-    if n.get("app_id") == want:
+    if want in (n.get("app_id"), (n.get("window_properties") or {}).get("class")):
         r = n["rect"]
         print(int(n["focused"]), int(bool(n.get("visible"))), n.get("fullscreen_mode", 0),
               int(floating), "%dx%d+%d+%d" % (r["width"], r["height"], r["x"], r["y"]))

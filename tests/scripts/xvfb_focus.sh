@@ -351,16 +351,23 @@ case "$scenario" in
     stop_watching
     written=$(cat "$work/answer")
     # The demo's picture moves all the time, also while the first copy waits for the desktop's
-    # word: it moves in the two seconds before the answer is written (a game that waited
-    # for the desktop in its answer stood still from the request to the answer, two seconds at
-    # least), and never stands still for long.
+    # word. A game that waited for the desktop in its answer stood still from the request to
+    # the answer (over four seconds where the desktop keeps it behind): its picture is still
+    # through the two seconds before the answer, longer than at any time before while the
+    # second copy started and asked (the game's own pace at this load, where a busy machine
+    # may stop it for seconds).
     read -r still changes <<<"$(longest_still "$asked" "$answered")"
-    read -r _ before <<<"$(longest_still $((written - 2000)) "$written")"
+    last=$(awk -v to="$written" '/^[0-9]+$/ && $1 <= to {last = $1} END {print last == "" ? 0 : last}' \
+      "$work/changes")
+    read -r pace paced <<<"$(awk -v from="$asked" -v to="$last" '/^[0-9]+$/ && $1 >= from &&
+      $1 <= to {if (prev && $1 - prev > max) max = $1 - prev; prev = $1; n++}
+      END {printf "%d %d\n", max, n}' "$work/changes")"
     echo "while the first copy answered ($((answered - asked)) ms): $changes changes in its" \
-      "window, $before in the 2 s before the answer was written; the longest still time" \
-      "$still ms"
-    [ "$before" -ge 2 ] ||
-      fail "the picture stood still before the answer was written ($before changes in 2 s)"
+      "window, the last $((written - last)) ms before the answer was written; the longest" \
+      "still time $still ms, $pace ms before the last change ($paced changes)"
+    [ $((written - last)) -lt 2000 ] || [ $((written - last)) -le "$pace" ] ||
+      fail "the picture stood still for $((written - last)) ms before the answer was written,\
+ longer than at any time before ($pace ms over $paced changes since the second copy started)"
     said=$(grep "Stellar Vanguard" "$work/second.err")
     case "$said" in
       "Stellar Vanguard is already running: its window was brought to the front, and this copy ends")

@@ -144,14 +144,16 @@ hold_until() {
 # end: the system may take many seconds more on a busy machine to tear down the rest (the last
 # thread of a sanitizer build's game, Mesa's disk cache writer, was seen running on for over ten
 # seconds after the program's exit, freeing its vast mappings), and that is waited for without
-# a bound.
+# a bound. It looks at least once: SECONDS counts whole seconds, so a bound of 1 s ends at its
+# next tick, which may come before the first look (sooner still on a busy machine).
 wait_exit() {
   local pid=$1 end=$((SECONDS + $2))
-  while [ $SECONDS -lt $end ]; do
+  while :; do
     if ended "$pid" || [ "$(process_state "$pid")" = Z ]; then
       wait "$pid"
       return $?
     fi
+    [ $SECONDS -lt $end ] || break
     sleep 0.1
   done
   # Past the time: killed outright, since a program that hangs may not answer SIGTERM either.

@@ -9,12 +9,14 @@
 #   play:   stage 1, paused and then playing again (its picture moving);
 #   paused: stage 1 standing still: shooter_wide paused with S, shooter_std inactive;
 #   box:    one picture missing, the error box open (its text on stderr).
-# The end is timed from the kill: a program still running after 30 s hangs; one that ends
-# after the limit (5000 ms unless given) ends slowly, waiting on something. The limit holds on
-# a loaded two-core machine running the sanitizer build. The two-second target itself is
-# measured on the Release build by running this script by hand with many repetitions and a
-# limit of 2000 (each run prints its time), e.g. xvfb_server_gone.sh build/rel/shooter_std
-# build/rel/tests/screen_probe std box 20 2000.
+# A program still running 30 s after the kill hangs. One that ends slowly waits on something
+# (a timer, another thread) once its server has gone: it is looked at every 0.1 s until it ends,
+# and from the server's end on, its game's thread asleep in ten looks in a row fails the test.
+# That thread waits on the display's connection, which wakes it at the server's end: in a
+# program that is only slow (a loaded machine, the sanitizers) it runs or is ready to run. Each run prints its time from the kill and from the server's end. The two-second target
+# is measured on the Release build by running this script by hand with many repetitions and a
+# limit in ms (then a run that ends later fails), e.g. xvfb_server_gone.sh
+# build/rel/shooter_std build/rel/tests/screen_probe std box 20 2000.
 # Arguments: program, screen_probe, wide or std, state, repetitions[, limit in ms].
 set -u
 bin="$1"
@@ -22,7 +24,7 @@ probe="$2"
 kind="$3"
 state="$4"
 repetitions="$5"
-limit_ms="${6:-5000}"
+limit_ms="${6:-}"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
 need_tools cmp
@@ -35,6 +37,24 @@ name=$(basename "$bin")
 fail() {
   echo "$name, $state, run $run: $1"
   exit 1
+}
+
+# Whether the game's thread (the main one) of process PID sleeps (state S): it neither runs nor
+# is ready to run, nor ending. The other threads do not count: SDL's sound thread wakes
+# every few milliseconds whatever the game does.
+game_thread_asleep() {
+  local line state
+  read -r line 2>/dev/null <"/proc/$1/task/$1/stat" || return 1
+  state=${line##*) }
+  [ "${state%% *}" = S ]
+}
+
+# What each thread of PID waits in (its name, its kernel wait channel), one line.
+waits_of() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "$(cat "$task/comm" 2>/dev/null) in $(cat "$task/wchan" 2>/dev/null);"
+  done | tr '\n' ' '
 }
 
 # The program from a folder of its own with one picture missing: its error box opens.
@@ -77,17 +97,52 @@ for run in $(seq 1 "$repetitions"); do
     echo TERM)
   start=$(date +%s%N)
   kill -$signal $server
-  # Bounded: a program still running after 30 seconds is killed and fails.
-  wait_exit "$pid" 30
-  code=$?
-  ms=$((($(date +%s%N) - start) / 1000000))
-  [ $code -ne 124 ] || fail "still running 30 s after its X server was killed"
+  # Until the program ends, bounded: a program still running after 30 seconds is killed and
+  # fails. From the server's end on, a game's thread asleep in ten looks in a row waits.
+  end=$((SECONDS + 30))
+  gone=""
+  looks=0
+  while [ $SECONDS -lt $end ] && ! ended "$pid" && [ "$(process_state "$pid")" != Z ]; do
+    if [ -z "$gone" ] && { ended $server || [ "$(process_state $server)" = Z ]; }; then
+      gone=$(date +%s%N)
+    fi
+    looks=$([ -n "$gone" ] && game_thread_asleep "$pid" && echo $((looks + 1)) || echo 0)
+    if [ $looks -ge 10 ]; then
+      waits=$(waits_of "$pid")
+      ms=$((($(date +%s%N) - gone) / 1000000))
+      fail "its game's thread asleep in ten looks in a row (over $ms ms) after its X server\
+ ended: $waits"
+    fi
+    sleep 0.1
+  done
+  waits=$(waits_of "$pid")
+  if ended "$pid" || [ "$(process_state "$pid")" = Z ]; then
+    wait "$pid"
+    code=$?
+  else
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    code=124
+  fi
+  now=$(date +%s%N)
+  ms=$(((now - start) / 1000000))
+  if [ $code -eq 124 ]; then
+    [ -n "$gone" ] && server_was="ended" || server_was="still there ($(process_state $server))"
+    fail "still running 30 s after its X server was killed (the server $server_was; the\
+ program's threads: $waits)"
+  fi
   pid=""
   wait $server 2>/dev/null
   XVFB_PID=""
   ended_with_the_line $code "$work/err" "$before" \
     "$name: the X display \"$DISPLAY\" went away (its server ended or the connection broke)" \
     "SIG$signal to the server"
-  [ $ms -le "$limit_ms" ] || fail "ended $ms ms after its X server was killed (limit $limit_ms)"
-  echo "$name, $state, run $run: SIG$signal to the server, ended in $ms ms with 1: $lines"
+  if [ -n "$gone" ]; then
+    after="$(((now - gone) / 1000000)) ms after the server's end"
+  else
+    after="its server's end not yet seen"
+  fi
+  [ -z "$limit_ms" ] || [ $ms -le "$limit_ms" ] ||
+    fail "ended $ms ms after its X server was killed ($after; limit $limit_ms)"
+  echo "$name, $state, run $run: SIG$signal to the server, ended in $ms ms ($after) with 1: $lines"
 done

@@ -21,15 +21,21 @@
 # count. A run that puts its third picture without having met such a step will not meet it:
 # its display is ended at once, that end is judged as the others, and the step runs again, at
 # most three times in all; a step never met fails the test with one line that says so.
-# Arguments: program, display_proxy, how many evenly spread steps.
+# Every run has the reply fill (lost_reply_fill.cpp) put before the program: a call of Xlib's
+# that goes on reading a reply its lost connection never gave (an extension's query on a
+# connection watched too early) then writes a line of Xlib's, whatever its stack held.
+# Arguments: program, display_proxy, how many evenly spread steps, the reply fill library.
 set -u
 bin="$1"
 proxy="$2"
 spread="$3"
+fill="$4"
 . "$(dirname "$0")/xvfb_lib.sh"
 prepare_real_display
 need_tools ipcs
 unset CI
+# The fill comes before the sanitizers' runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; stop_proxy; stop_xvfb;
@@ -41,9 +47,13 @@ fail() {
   exit 1
 }
 
-start_xvfb 1024x768
-target=${DISPLAY#:}
-server=${XVFB_PID##* }
+# A new X server for the runs from here on.
+new_server() {
+  start_xvfb 1024x768
+  target=${DISPLAY#:}
+  server=${XVFB_PID##* }
+}
+new_server
 
 # The count: the program through the proxy until the picture thread's connection (the one
 # that attaches a shared-memory segment) has put its third picture on the screen (the first is
@@ -53,9 +63,10 @@ puts() {
 }
 puts_counted() { [ "$(puts "$1" | wc -l)" -ge 3 ]; }
 start_proxy "$proxy" x "$target" count "$work/count"
-DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
+DISPLAY=$PROXY_NAME LD_PRELOAD="$fill" "$bin" 2>"$work/err" & pid=$!
 wait_for 120 puts_counted "$work/count" ||
   fail "no three pictures put through a shared-memory segment in 120 s: $(cat "$work/err")"
+grep -q "$(basename "$fill")" "/proc/$pid/maps" || fail "the reply fill is not in the program"
 end_counting_run "$work/err"
 last=$(puts "$work/count" | sed -n 3p)
 echo "$name: $last messages up to the third picture put; connections opened after" \
@@ -120,12 +131,10 @@ for wanted in $steps; do
     # the next end then meets a new server, not a refusal at the program's first connect.
     if ended "$server"; then
       echo "$name: the X server ended by itself after the end before; a new one serves from here"
-      start_xvfb 1024x768
-      target=${DISPLAY#:}
-      server=${XVFB_PID##* }
+      new_server
     fi
     start_proxy "$proxy" x "$target" "$k" "$work/proxy"
-    DISPLAY=$PROXY_NAME "$bin" 2>"$work/err" & pid=$!
+    DISPLAY=$PROXY_NAME LD_PRELOAD="$fill" "$bin" 2>"$work/err" & pid=$!
     # A step within one connection comes before the frames: the third picture put without it
     # says that it will not come.
     past=()
@@ -139,6 +148,17 @@ for wanted in $steps; do
     # The proxy ends by itself at the end; one still running was never reached.
     wait_for 10 ended "$PROXY_PID"
     stop_proxy
+    # A server that the proxy could not reach, its process still there, took no more
+    # connections: the program could not open its display, and no end of its own was met. Said
+    # in one line; a new server serves from here, and the step runs again. (At a load of 60,
+    # every run from one step on could not open its display, the server's process alive.)
+    if grep -q "^display_proxy: cannot reach" "$work/proxy"; then
+      echo "$name, k=$k: the proxy could not reach the X server (its process" \
+        "$(ended "$server" && echo gone || echo "in state $(process_state "$server")"));" \
+        "a new one serves from here"
+      new_server
+      continue
+    fi
     fault=$(start_end_fault $code "$work/err" "$name" "$left" 60)
     step=$(awk '/^[0-9]+ / {step = $2 ":" $3} /^ended/ {print step}' "$work/proxy")
     if grep -qx unreached "$work/proxy"; then
@@ -165,8 +185,8 @@ for wanted in $steps; do
       echo "$name, k=$k: connection ${k%/*} is not the $part one here; run again"
     elif [ -z "$fault" ] && ! grep -qx unreached "$work/proxy"; then
       # Nor met nor past the start: the program ended before its step.
-      report_end "$name, k=$k ($wanted)" "the program ended before its message $k" $code \
-        "$work/err"
+      report_end "$name, k=$k ($wanted)" "the program ended before its message $k (the proxy:\
+ $(grep -v '^[0-9]' "$work/proxy" | tr '\n' '|'))" $code "$work/err"
     fi
   done
   if [ -z "$met" ]; then

@@ -33,8 +33,9 @@
 #    does): the game's window has the keys (and, where openbox manages it, is named active),
 #    shooter_std plays, and Esc ends the game with 0;
 #  fluxbox: the same with fluxbox (which takes no WM_S0 and, where the game kept its window
-#    from it, puts the keys on the root and names no window active), three times, and more
-#    (eight at most) until the game kept its window from fluxbox once;
+#    from it, puts the keys on the root and names no window active), three times; where none
+#    of them met fluxbox half started, a fourth with fluxbox held there (see hold_fluxbox), so
+#    that the game keeps its window from fluxbox once;
 #  killed WM: the window manager WM runs and manages the game's window, which has the keys;
 #    the pointer goes off it (not under twm), and WM is killed (SIGKILL): the keys come back to
 #    the game's window, shooter_std plays, and Esc ends the game with 0;
@@ -62,7 +63,11 @@
 #    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
 #    whose window no longer had the keys, leaves them there while it runs on for over 4 s after
-#    (its watch over the keys would last 3 s). SIGTERM ends it with 0.
+#    (its watch over the keys would last 3 s). SIGTERM ends it with 0. With a manager named for
+#    the signal (icewm), that manager starts instead and adopts both windows: the keys stay
+#    with the user's window while the game runs on for over 4 s, shooter_std not made full
+#    screen meanwhile; a click on the game's window gives it the keys, shooter_std is made full
+#    screen, covers the screen and plays, and Esc ends it with 0.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -88,7 +93,7 @@ case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
   killed | ended) need_tools "$signal" ;;
-  user-window) need_tools xmessage ;;
+  user-window) need_tools xmessage; [ "$signal" = - ] || need_tools "$signal" ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
 unset CI
@@ -155,6 +160,16 @@ keys_reach_the_game() {
 drew_on_since() {
   awk -v from="$1" '$1 ~ /^[0-9]+$/ && $1 >= from {n++; last = $1}
     END {exit !(n >= 20 && last >= from + 4000)}' "$work/changes"
+}
+
+# Waits until the game has drawn on for over 4 s since FROM (as drew_on_since, the screen's
+# changes watched from now on); fails saying "the game did not draw on for 4 s WHEN" otherwise.
+draws_on_4s() {
+  local from=$1 when=$2 watcher
+  "$probe" changes >"$work/changes" & watcher=$!
+  pids="$pids $watcher"
+  wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s $when"
+  kill $watcher 2>/dev/null
 }
 
 # Starts the game (stderr in $work/game.err) and waits for its window and its first frame;
@@ -379,10 +394,7 @@ case "$case" in
     [ -n "$own" ] || fail "the keys were not given to the window manager's own window"
     # The demo moves: a change of the screen later than 4 s after the start, and 20 at least
     # since, say that the game's loop ran throughout its watch.
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$started" ||
-      fail "the game did not draw on for 4 s after the window manager started"
+    draws_on_4s "$started" "after the window manager started"
     [ "$(xdotool getwindowfocus)" = "$((own))" ] ||
       fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
     xprop -root _NET_ACTIVE_WINDOW | grep -q "# $other\$" ||
@@ -468,16 +480,21 @@ case "$case" in
     # Fluxbox with the settings it writes at its first run (its toolbar with the clock and the
     # tray), the wallpaper setter alone quieted. Three starts: the race goes either way.
     fluxbox_home
-    # Three starts at least, and more (eight at most) until one has met fluxbox half started:
-    # the game's window kept from it (override-redirect), the case that left the keys on the
-    # root.
+    # Where none of the three met fluxbox half started (the game's window kept from it,
+    # override-redirect, the case that left the keys on the root), a fourth start holds fluxbox
+    # there until the game's window is up: a busy machine may never meet it by chance.
     kept=0
-    for run in 1 2 3 4 5 6 7 8; do
+    for run in 1 2 3 4; do
       [ $run -le 3 ] || [ $kept -eq 0 ] || break
       # A new server each time: nothing left on its root from the last fluxbox.
       [ $run -eq 1 ] || { stop_xvfb; start_xvfb 1024x768; }
+      [ $run -le 3 ] || hold_fluxbox
       start_fluxbox
+      if [ $run -gt 3 ]; then
+        wait_for 60 "$probe" managed || fail "fluxbox did not start: $(cat "$work/wm")"
+      fi
       start_game
+      [ $run -le 3 ] || release_fluxbox
       wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
       # A window kept from fluxbox is one it never names active.
       named=named
@@ -494,7 +511,7 @@ case "$case" in
         echo "run $run: with fluxbox started beside it, the game had the keys (its window kept)"
       fi
     done
-    [ $kept -gt 0 ] || fail "in $run starts the game never met fluxbox half started" ;;
+    [ $kept -gt 0 ] || fail "the game's window was not kept from fluxbox held in its start" ;;
 
   killed)
     # The window manager given ($signal) runs, the game's window is managed and has the keys;
@@ -515,11 +532,7 @@ case "$case" in
       fail "the game's window never had the keys under $signal"
     # The watch over the keys that the window's show started (3 s) is over: the game drew on for
     # over 4 s since (a change of the screen later than 4 s after, and 20 at least).
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "under $signal"
     # The pointer goes off the window, where a click would give it the keys; not under twm,
     # whose focus follows the pointer: there the player would give the keys away so.
     [ "$signal" = twm ] || xdotool mousemove 2 2
@@ -551,11 +564,7 @@ case "$case" in
     wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
       fail "the game's window never had the keys under $signal"
     # The watch over the keys that the window's show started (3 s) is over, as in killed.
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s under $signal"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "under $signal"
     saw() {
       echo "focus $(xdotool getwindowfocus 2>&1 | tr '\n' ' ')(game $((win)), other" \
         "$((other))); $(xprop -root _NET_ACTIVE_WINDOW 2>&1); windows made:" \
@@ -571,11 +580,7 @@ case "$case" in
     kill -KILL $wm
     wait $wm 2>/dev/null
     kill -CONT $pid
-    from=$(date +%s%3N)
-    "$probe" changes >"$work/changes" & watcher=$!
-    pids="$pids $watcher"
-    wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s after the crash"
-    kill $watcher 2>/dev/null
+    draws_on_4s "$(date +%s%3N)" "after the crash"
     [ "$(xdotool getwindowfocus 2>/dev/null)" != "$((win))" ] ||
       fail "the game took the keys that another window had before $signal's crash; before the\
  crash: $before; after: $(saw)"
@@ -651,17 +656,46 @@ case "$case" in
     xdotool mousemove $(point_in "$other" 0.5 0.5)
     to_other() { xdotool windowfocus "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
     wait_for 60 to_other || fail "xmessage never got the keys"
-    "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
-    wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
-    grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
-    own=$(sed -n 's/^keys on its own window //p' "$work/wm")
-    [ -n "$own" ] || fail "the keys were not put on the window manager's window"
-    from=$(date +%s%3N)
-    wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
-    [ "$(xdotool getwindowfocus)" = $((own)) ] ||
-      fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
-    end_by_term $pid
-    echo "the keys taken from the user's window by a starting manager stayed away from the game" ;;
+    if [ "$signal" = - ]; then
+      "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
+      wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
+      grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
+      own=$(sed -n 's/^keys on its own window //p' "$work/wm")
+      [ -n "$own" ] || fail "the keys were not put on the window manager's window"
+      from=$(date +%s%3N)
+      wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+      [ "$(xdotool getwindowfocus)" = $((own)) ] ||
+        fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+      end_by_term $pid
+      echo "the keys taken from the user's window by a starting manager stayed away from the game"
+    else
+      # A manager that carries out full screen ($signal) starts and adopts both windows, leaving
+      # the keys with the user's window: shooter_std, made to cover the screen with no manager,
+      # is made full screen only once the player gives it the keys (a click on it).
+      "$signal" >"$work/wm" 2>&1 & pids="$pids $!"
+      wait_for 60 manager_named_itself || fail "$signal did not start: $(cat "$work/wm")"
+      managed() { xprop -id "$win" WM_STATE | grep -q 'window state'; }
+      wait_for 60 managed || fail "$signal did not adopt the game's window"
+      from=$(date +%s%3N)
+      wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+      [ "$(xdotool getwindowfocus)" = $((other)) ] ||
+        fail "the keys left the user's window for $(xdotool getwindowfocus) (game $((win)))"
+      if [ "$(basename "$bin")" = shooter_std ]; then
+        full_screen() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+        full_screen && fail "the game's window was made full screen while the user's had the keys"
+      fi
+      xdotool mousemove $(point_in "$win" 0.5 0.5) click 1
+      if [ "$(basename "$bin")" = shooter_std ]; then
+        wait_for 60 full_screen || fail "the game's window was not made full screen once active"
+        covers() {
+          xwininfo -id "$win" | awk '/Absolute upper-left [XY]:|Width:|Height:/ {g = g $NF " "}
+            END {exit g != "0 0 1024 768 "}'
+        }
+        wait_for 60 covers || fail "the game does not cover the screen: $(xwininfo -id "$win")"
+      fi
+      keys_reach_the_game "$win" $pid named
+      echo "under $signal the user's window kept the keys; a click gave them to the game"
+    fi ;;
 
   framing-ended-xwayland)
     # A window manager that frames the game's window without a save-set ends, on a server that
