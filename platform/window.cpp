@@ -12,7 +12,6 @@
 
 #include "platform/clock.h"
 #include "platform/codes.h"
-#include "platform/full_screen_again.h"
 #include "platform/instance_lock.h"
 #include "platform/pointer.h"
 #include "platform/present.h"

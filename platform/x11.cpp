@@ -133,4 +133,37 @@ bool XManagerTakesFullScreen(SDL_Window* window) {
   return !managed.empty() && FullScreenListed(display);
 }
 
+bool XAskFullScreenAgain(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!OnX11(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  const Window xwindow = info.info.x11.window;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  bool listed = false, viewable = false;
+  // The window may have been destroyed by another program meanwhile: its errors are caught, and
+  // the game's own pass finds it gone.
+  CatchXErrors(display, [&] {
+    XWindowAttributes attributes{};
+    viewable = XGetWindowAttributes(display, xwindow, &attributes) &&
+               attributes.map_state == IsViewable;
+    for (const unsigned long atom : ListProperty(display, xwindow, "_NET_WM_STATE", XA_ATOM))
+      listed = listed || atom == fullScreen;
+  });
+  if (!viewable || listed) return true;
+  // _NET_WM_STATE_ADD, the state, no second state, a request from an application.
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = xwindow;
+  request.xclient.message_type = state;
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1;
+  request.xclient.data.l[1] = static_cast<long>(fullScreen);
+  request.xclient.data.l[3] = 1;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(display);
+  return true;
+}
+
 }  // namespace pf

@@ -58,5 +58,13 @@ void AskFullScreenWhenMapped(SDL_Window* window);
 // conventions and lists full screen: SDL may ask it to make the window cover the screen. For a
 // window made full screen by hand, with no manager, that a manager started later adopted.
 bool XManagerTakesFullScreen(SDL_Window* window);
+// Full screen asked for again where the desktop ended it as the window lost the focus (sway's
+// XWayland does); called as the window gets the focus back.
+// On X11: where the window is on the screen and its state (_NET_WM_STATE, written by the window
+// manager) no longer lists full screen, asks the window manager for it again, as the desktop
+// conventions let a client ask for a mapped window. SDL cannot: its window's flags still say full
+// screen, since SDL does not follow the state the window manager writes. True where the window is
+// on X11 (asked or not); false elsewhere.
+bool XAskFullScreenAgain(SDL_Window* window);
 
 }  // namespace pf
