@@ -185,6 +185,24 @@ start_game() {
 # as it does once it has started.
 manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
 
+# Ends the window manager ($wm, named in the argument) in order: SIGTERM. One still there a minute later
+# is said in one line, with what it waits in, and killed: the test then fails there, not at
+# ctest's limit with nothing said.
+end_wm_by_term() {
+  local end=$((SECONDS + 60)) how
+  kill -TERM $wm
+  while ! ended $wm && [ "$(process_state $wm)" != Z ]; do
+    if [ $SECONDS -ge $end ]; then
+      how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null)"
+      kill -KILL $wm 2>/dev/null
+      wait $wm 2>/dev/null
+      fail "$1 did not end within 60 s of SIGTERM ($how)"
+    fi
+    sleep 0.1
+  done
+  wait $wm 2>/dev/null
+}
+
 # Fluxbox's home, as fluxbox itself makes it at its first run: fluxbox runs once in a home of
 # the test's own, on a server of its own, and writes its files there (its settings with the
 # toolbar, its clock and tray shown). Only the wallpaper setter is quieted (a fbsetbg first on
@@ -196,8 +214,7 @@ fluxbox_home() {
   chmod +x "$work/bin/fbsetbg"
   start_fluxbox
   wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
-  kill -TERM $wm
-  wait $wm 2>/dev/null
+  end_wm_by_term fluxbox
   [ -s "$work/home/.fluxbox/init" ] || fail "fluxbox wrote no settings at its first run"
   grep -q "toolbar.visible:.*false" "$work/home/.fluxbox/init" &&
     fail "fluxbox's first settings hide the toolbar"
@@ -503,8 +520,7 @@ case "$case" in
         kept=$((kept + 1))
       fi
       keys_reach_the_game "$win" $pid "$named"
-      kill -TERM $wm
-      wait $wm 2>/dev/null
+      end_wm_by_term fluxbox
       if [ -n "$named" ]; then
         echo "run $run: with fluxbox started beside it, the game had the keys and was active"
       else
@@ -601,8 +617,7 @@ case "$case" in
     start_game
     wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
     start=$(date +%s%N)
-    kill -TERM $wm
-    wait $wm 2>/dev/null
+    end_wm_by_term "the window manager"
     # The game ends, and is never seen waiting for the display's end (in poll, up to 30 s, as
     # it does under XWayland: see xvfb_lib.sh).
     wait_for 120 gone_or_waits_for_display_end $pid ||
@@ -636,8 +651,7 @@ case "$case" in
     fi
     wait_for 60 game_has_keys || fail "the game's window never had the keys under $signal"
     wait_for 60 screen_moves || fail "shooter_std does not play under $signal"
-    kill -TERM $wm
-    wait $wm 2>/dev/null
+    end_wm_by_term "$signal"
     start=$(date +%s%N)
     wait_for 60 game_has_keys ||
       fail "the keys did not come back to the game's window after $signal ended: the focus is" \
@@ -711,8 +725,7 @@ case "$case" in
     unset LD_PRELOAD XWAYLAND_ASKED
     grep -q XWAYLAND "$work/asked" 2>/dev/null || fail "the game never asked for XWAYLAND"
     wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
-    kill -TERM $wm
-    wait $wm 2>/dev/null
+    end_wm_by_term "the window manager"
     wait_for 120 gone_or_waits_for_display_end $pid ||
       fail "the game neither ended nor waited: $(cat "$work/game.err")"
     waits_for_display_end $pid ||
