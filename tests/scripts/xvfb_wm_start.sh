@@ -57,8 +57,8 @@
 #  ended WM: shooter_std under WM (twm, or fluxbox in its first-run home), its window kept from
 #    it: twm cannot make a window full screen, and fluxbox is held in its start (see
 #    hold_fluxbox) until the game's window is up, then let go. The game has the keys and plays;
-#    WM ends in order (SIGTERM), leaving the keys to PointerRoot: they come back to the game's
-#    window, shooter_std plays on, and Esc ends it with 0;
+#    WM ends in order (SIGTERM; fluxbox by its Exit key), twm leaving the keys to PointerRoot:
+#    the game's window has them again, shooter_std plays on, and Esc ends it with 0;
 #  user-window: no window manager runs; the user's own window (xmessage) is shown beside the
 #    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
@@ -185,18 +185,44 @@ start_game() {
 # as it does once it has started.
 manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
 
-# Ends the window manager ($wm, named in the argument) in order: SIGTERM. One still there a minute later
-# is said in one line, with what it waits in, and killed: the test then fails there, not at
-# ctest's limit with nothing said.
-end_wm_by_term() {
-  local end=$((SECONDS + 60)) how
-  kill -TERM $wm
+# Presses fluxbox's Exit key (Control+Alt+Delete in the keys it writes at its first run). Fluxbox
+# takes it through a grab on the root, which a key typed with the keys at None never reaches.
+# After the game's end they were on no window in 3 of 24 runs of the fluxbox case (3 of 15 runs
+# lost the key before): then they are put on the root first.
+press_fluxbox_exit() {
+  local root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  xdotool getwindowfocus >/dev/null 2>&1 || xdotool windowfocus "$root"
+  xdotool key ctrl+alt+Delete
+}
+
+# Ends the window manager ($wm, named in the argument) in order: SIGTERM, or for fluxbox its own
+# Exit key, as its user ends it.
+# Fluxbox's SIGTERM handler calls Xlib: a signal that comes while its main code is inside Xlib
+# (a query of the window tree as it starts, a timer's redraw) locks it up for ever on Xlib's own
+# lock. At load 36 that was 8 of 60 SIGTERMs sent as it named itself, 1 of 60 sent while it
+# waited in its loop. One still there a minute later is said in one line, with what it waits
+# in, and killed: the test then fails there, not at ctest's limit with nothing said.
+end_wm_in_order() {
+  local end=$((SECONDS + 60)) how by=SIGTERM pressed=$SECONDS
+  if [ "$(cat /proc/$wm/comm 2>/dev/null)" = fluxbox ]; then
+    by="its Exit key"
+    press_fluxbox_exit
+  else
+    kill -TERM $wm
+  fi
   while ! ended $wm && [ "$(process_state $wm)" != Z ]; do
     if [ $SECONDS -ge $end ]; then
-      how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null)"
+      how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null), the keys"
+      how="$how on $(xdotool getwindowfocus 2>&1 | head -1)"
       kill -KILL $wm 2>/dev/null
       wait $wm 2>/dev/null
-      fail "$1 did not end within 60 s of SIGTERM ($how)"
+      fail "$1 did not end within 60 s of $by ($how)"
+    fi
+    # A fluxbox still starting may not have its keys yet: the key again every 5 s.
+    if [ "$by" != SIGTERM ] && [ $SECONDS -ge $((pressed + 5)) ]; then
+      press_fluxbox_exit
+      pressed=$SECONDS
     fi
     sleep 0.1
   done
@@ -214,7 +240,7 @@ fluxbox_home() {
   chmod +x "$work/bin/fbsetbg"
   start_fluxbox
   wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
-  end_wm_by_term fluxbox
+  end_wm_in_order fluxbox
   [ -s "$work/home/.fluxbox/init" ] || fail "fluxbox wrote no settings at its first run"
   grep -q "toolbar.visible:.*false" "$work/home/.fluxbox/init" &&
     fail "fluxbox's first settings hide the toolbar"
@@ -243,17 +269,37 @@ start_manager() {
 # Holds the next fluxbox's start where it manages the screen (it redirects the requests of the
 # root's children) but has not yet named its own window nor said that it can make a window full
 # screen, as it is for a moment at every start: its window menu, which it reads then, is a pipe
-# until release_fluxbox writes fluxbox's own file into it. A game that starts meanwhile takes
-# fluxbox for a manager without full screen, and keeps its window from it.
+# until release_fluxbox lets it go. A game that starts meanwhile takes fluxbox for a manager
+# without full screen, and keeps its window from it.
 hold_fluxbox() {
   mv "$work/home/.fluxbox/windowmenu" "$work/windowmenu"
   mkfifo "$work/home/.fluxbox/windowmenu"
 }
+
+# Whether fluxbox ($wm) waits in its own loop, past its start: its one thread asleep in pselect6,
+# where the loop waits for events and timers (a wait for one of the server's replies is a poll).
+fluxbox_in_its_loop() { [ "$(cut -d' ' -f1 /proc/$wm/syscall 2>/dev/null)" = 270 ]; }
+
+# Lets a held fluxbox go on: its own window menu is written into the pipe at each of its opens
+# until fluxbox waits in its loop, then the file is put back. Fluxbox reads the menu twice as it
+# starts; a pipe fed once left it waiting in the second open for ever. An open it closes before
+# the whole menu was written (a write to a pipe with no reader fails) is fed again at the next.
 release_fluxbox() {
-  timeout 60 sh -c "cat '$work/windowmenu' >'$work/home/.fluxbox/windowmenu'" ||
-    fail "fluxbox did not read its window menu"
-  rm "$work/home/.fluxbox/windowmenu"
-  mv "$work/windowmenu" "$work/home/.fluxbox/windowmenu"
+  local feeder
+  (while :; do
+    cat "$work/windowmenu" >"$work/home/.fluxbox/windowmenu" 2>/dev/null
+    echo read >>"$work/menu_reads"
+  done) & feeder=$!
+  pids="$pids $feeder"
+  wait_for 60 test -s "$work/menu_reads" || fail "fluxbox did not read its window menu"
+  wait_for 60 fluxbox_in_its_loop ||
+    fail "fluxbox never came to its loop: it waits in $(cat /proc/$wm/wchan 2>/dev/null)"
+  # Stopped first, so that it starts no other cat; the one that waits for the next open goes.
+  kill -STOP $feeder
+  pkill -P $feeder
+  kill -KILL $feeder
+  wait $feeder 2>/dev/null
+  mv -f "$work/windowmenu" "$work/home/.fluxbox/windowmenu"
 }
 
 # Whether the game's main thread (PID) woke from a wait later than 4 s after FROM (ms of the
@@ -520,7 +566,7 @@ case "$case" in
         kept=$((kept + 1))
       fi
       keys_reach_the_game "$win" $pid "$named"
-      end_wm_by_term fluxbox
+      end_wm_in_order fluxbox
       if [ -n "$named" ]; then
         echo "run $run: with fluxbox started beside it, the game had the keys and was active"
       else
@@ -617,7 +663,7 @@ case "$case" in
     start_game
     wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
     start=$(date +%s%N)
-    end_wm_by_term "the window manager"
+    end_wm_in_order "the window manager"
     # The game ends, and is never seen waiting for the display's end (in poll, up to 30 s, as
     # it does under XWayland: see xvfb_lib.sh).
     wait_for 120 gone_or_waits_for_display_end $pid ||
@@ -651,7 +697,7 @@ case "$case" in
     fi
     wait_for 60 game_has_keys || fail "the game's window never had the keys under $signal"
     wait_for 60 screen_moves || fail "shooter_std does not play under $signal"
-    end_wm_by_term "$signal"
+    end_wm_in_order "$signal"
     start=$(date +%s%N)
     wait_for 60 game_has_keys ||
       fail "the keys did not come back to the game's window after $signal ended: the focus is" \
@@ -725,7 +771,7 @@ case "$case" in
     unset LD_PRELOAD XWAYLAND_ASKED
     grep -q XWAYLAND "$work/asked" 2>/dev/null || fail "the game never asked for XWAYLAND"
     wait_for 60 grep -q "^framed $win " "$work/wm" || fail "the game's window was not framed"
-    end_wm_by_term "the window manager"
+    end_wm_in_order "the window manager"
     wait_for 120 gone_or_waits_for_display_end $pid ||
       fail "the game neither ended nor waited: $(cat "$work/game.err")"
     waits_for_display_end $pid ||
