@@ -98,8 +98,7 @@ case "$how" in
   *) kill -"$how" "$pid" ;;
 esac
 # What the display shows a minute after the quit, where the program still runs then.
-gone() { ended "$pid" || [ "$(process_state "$pid")" = Z ]; }
-wait_for 60 gone ||
+wait_for 60 has_ended "$pid" ||
   seen="$seen; a minute after: $(keys_seen), $(($(created) - before)) windows made, the box $(
     DISPLAY=$display xwininfo -id "$box" 2>/dev/null | awk '/Map State/ {print $3}')"
 wait_exit "$pid" 1

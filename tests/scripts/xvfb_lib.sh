@@ -149,7 +149,7 @@ hold_until() {
 wait_exit() {
   local pid=$1 end=$((SECONDS + $2))
   while :; do
-    if ended "$pid" || [ "$(process_state "$pid")" = Z ]; then
+    if has_ended "$pid"; then
       wait "$pid"
       return $?
     fi
@@ -191,6 +191,15 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # for a zombie ...); nothing once it is gone.
 process_state() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1; }
 
+# Whether process PID has made its end: it is gone, or a zombie (its main thread has ended, see
+# wait_exit). Its state is read before kill -0 looks: the shell that started it reaps it at any
+# moment, and a zombie reaped between the two looks the other way round seemed neither.
+has_ended() {
+  local state
+  state=$(process_state "$1")
+  [ -z "$state" ] || [ "$state" = Z ] || ended "$1"
+}
+
 # Whether process PID is stopped (SIGSTOP).
 stopped() { [ "$(process_state "$1")" = T ]; }
 
@@ -206,7 +215,7 @@ waits_for_display_end() {
 
 # Whether PID has ended (a zombie not yet waited for counts) or waits for the display's end.
 gone_or_waits_for_display_end() {
-  ended "$1" || [ "$(process_state "$1")" = Z ] || waits_for_display_end "$1"
+  has_ended "$1" || waits_for_display_end "$1"
 }
 
 # Requires how a program ended after its display was lost: exit code CODE must be 1, and what

@@ -102,8 +102,8 @@ for run in $(seq 1 "$repetitions"); do
   end=$((SECONDS + 30))
   gone=""
   looks=0
-  while [ $SECONDS -lt $end ] && ! ended "$pid" && [ "$(process_state "$pid")" != Z ]; do
-    if [ -z "$gone" ] && { ended $server || [ "$(process_state $server)" = Z ]; }; then
+  while [ $SECONDS -lt $end ] && ! has_ended "$pid"; do
+    if [ -z "$gone" ] && has_ended $server; then
       gone=$(date +%s%N)
     fi
     looks=$([ -n "$gone" ] && game_thread_asleep "$pid" && echo $((looks + 1)) || echo 0)
@@ -116,7 +116,7 @@ for run in $(seq 1 "$repetitions"); do
     sleep 0.1
   done
   waits=$(waits_of "$pid")
-  if ended "$pid" || [ "$(process_state "$pid")" = Z ]; then
+  if has_ended "$pid"; then
     wait "$pid"
     code=$?
   else

@@ -211,7 +211,7 @@ end_wm_in_order() {
   else
     kill -TERM $wm
   fi
-  while ! ended $wm && [ "$(process_state $wm)" != Z ]; do
+  while ! has_ended $wm; do
     if [ $SECONDS -ge $end ]; then
       how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null), the keys"
       how="$how on $(xdotool getwindowfocus 2>&1 | head -1)"
