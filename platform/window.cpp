@@ -291,8 +291,240 @@ void NoteTaken(const Message& m) {
 }
 
 // The line for a window that another program destroyed before the game showed it.
-void SayDestroyedBeforeShown() {
-  std::fprintf(stderr, "window: another program destroyed the window before it was shown\n");
+constexpr char kDestroyedBeforeShown[] = "another program destroyed the window before it was shown";
+
+// How the game's window is had on this desktop: decided once, before the window is made, and
+// handed to each step of its start.
+struct WindowPlan {
+  uint32_t flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  int left = SDL_WINDOWPOS_CENTERED, top = SDL_WINDOWPOS_CENTERED;
+  int width = 0, height = 0;
+  // Kept from the window manager (override-redirect): one that cannot make the window full
+  // screen would frame it, and move it off the screen's corner.
+  bool keptFromWindowManager = false;
+  // Full screen asked of SDL once the window is known to be whole (see MakeWholeWindow).
+  bool fullScreenOnceMade = false;
+  // Full screen asked of the desktop once the window is mapped.
+  bool askedForFullScreen = false;
+  // What the window's state keeps for later once the window is shown (see WindowState).
+  bool fullScreenWhenManaged = false;
+  bool fullScreenAskedAgain = false;
+  PresentPlan present;
+};
+
+// A full-screen window for this desktop. A window manager makes the window cover the screen
+// when asked; with none (a kiosk, a bare X session) the X server keeps the size the window was
+// made with, while SDL reports the screen's. So the window is made borderless over the whole
+// screen from the start: it covers the screen either way, and its reported size is its real one.
+// Who is asked for full screen, and when, depends on the desktop.
+void PlanFullScreen(WindowPlan* plan) {
+  SDL_Rect screen;
+  const bool bounds = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+  if (bounds) {
+    plan->flags |= SDL_WINDOW_BORDERLESS;
+    plan->left = screen.x;
+    plan->top = screen.y;
+    plan->width = screen.w;
+    plan->height = screen.h;
+  }
+  switch (bounds ? XWindowManagerNow() : XWindowManager::NotX11) {
+    case XWindowManager::Absent:
+      // Nobody to ask: SDL would ask all the same and wait a tenth of a second for an
+      // answer, when the window is shown and again when it goes. A window manager that
+      // starts later is asked once it manages the window.
+      plan->fullScreenWhenManaged = true;
+      break;
+    case XWindowManager::WithoutFullScreen:
+      // One that cannot be asked would frame the window and move it off the screen's
+      // corner: the window is kept from it, and stays as it was made.
+      plan->keptFromWindowManager = true;
+      break;
+    case XWindowManager::FullScreen:
+      // Asked of SDL once the window is known to be there (see MakeWholeWindow).
+      plan->fullScreenOnceMade = true;
+      plan->askedForFullScreen = true;
+      // Resizable, as below: sway's XWayland floats a window of a fixed size too.
+      plan->flags |= SDL_WINDOW_RESIZABLE;
+      plan->fullScreenAskedAgain = true;
+      break;
+    default:
+      plan->flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      plan->askedForFullScreen = true;
+      // A Wayland window of a fixed size is one a tiling compositor floats (sway does): the
+      // window that takes the focus from it would be shown beneath it. Resizable, it is laid
+      // out beside that window once its full screen ends; the picture stays whole in it.
+      if (const char* driver = SDL_GetCurrentVideoDriver();
+          driver && std::strcmp(driver, "wayland") == 0) {
+        plan->flags |= SDL_WINDOW_RESIZABLE;
+        plan->fullScreenAskedAgain = true;
+      }
+      break;
+  }
+}
+
+// The window's plan: its flags, size and place for this desktop, and its present. The start's
+// questions to the X server are all asked by then, and their connection closed.
+WindowPlan PlanWindow(const WindowConfig& config) {
+  WindowPlan plan;
+  plan.width = config.clientWidth;
+  plan.height = config.clientHeight;
+  if (config.fullScreen) PlanFullScreen(&plan);
+  if (config.topmost && !config.fullScreen) plan.flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  // The window is made hidden, its present started, and only then shown: it appears once,
+  // where it stays.
+  plan.flags |= SDL_WINDOW_HIDDEN;
+  plan.present = PlanPresent();
+  // The start's questions are all asked: the game runs without their connection.
+  EndXStartQuestions();
+  return plan;
+}
+
+// SDL reads its override-redirect hint whenever it makes the X window: as the window is made,
+// and again should a renderer need the window made anew. For a window kept from the window
+// manager it is set from the window's making until its present has started.
+class OverrideRedirectWhileMade {
+ public:
+  explicit OverrideRedirectWhileMade(bool kept) : kept_(kept) {
+    if (kept_) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
+  }
+  ~OverrideRedirectWhileMade() { Reset(); }
+  OverrideRedirectWhileMade(const OverrideRedirectWhileMade&) = delete;
+  OverrideRedirectWhileMade& operator=(const OverrideRedirectWhileMade&) = delete;
+  void Reset() {
+    if (kept_) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
+    kept_ = false;
+  }
+
+ private:
+  bool kept_;
+};
+
+// Makes the window as planned, hidden, and looks that it is whole. Where the present will try
+// OpenGL it is made for OpenGL from the start (SDL would make it again for its renderer); where
+// it cannot be, the renderer finds another way or none. False, with *failure, where no window
+// could be made or another program destroyed it at once.
+bool MakeWholeWindow(const WindowPlan& plan, const std::string& title, std::string* failure) {
+  const uint32_t flags = plan.flags;
+  gWin.window = SDL_CreateWindow(title.c_str(), plan.left, plan.top, plan.width, plan.height,
+                                 plan.present.openGlWindow ? flags | SDL_WINDOW_OPENGL : flags);
+  if (!gWin.window && plan.present.openGlWindow)
+    gWin.window =
+        SDL_CreateWindow(title.c_str(), plan.left, plan.top, plan.width, plan.height, flags);
+  if (!gWin.window) {
+    // On Wayland SDL makes every window for OpenGL: without it, no window. Nor without the
+    // compositor, which the line then names.
+    *failure = std::string("nothing can show the game here: no window can be made (") +
+               SDL_GetError() + ")";
+    return false;
+  }
+  WatchWaylandDisplay(gWin.window);
+  // Another client may destroy the window the moment the X server has made it, before SDL
+  // reads its attributes: what SDL then keeps of it is garbage (its visual, its size, whether
+  // it is shown), and SDL's full screen or its window image would act on that and crash. Where
+  // the window is there now, SDL read it whole. So a window manager's full screen is asked of
+  // SDL only after this look: the same call SDL would make at the end of the window's making.
+  if (XWindowGoneNow(gWin.window)) {
+    *failure = kDestroyedBeforeShown;
+    return false;
+  }
+  return true;
+}
+
+// Starts the present of the whole window, as planned (see StartPresent). False, with *failure,
+// where nothing can draw into the window: never a window that shows nothing, in which the game
+// would run unseen.
+bool StartWindowPresent(const WindowPlan& plan, const WindowConfig& config, std::string* failure) {
+  if (plan.fullScreenOnceMade) SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  std::string reason;
+  if (StartPresent(plan.present, gWin.window, config.fullScreen, config.clientWidth,
+                   config.clientHeight, &reason))
+    return true;
+  *failure = "nothing can show the game here: " + reason;
+  return false;
+}
+
+// How the window's start ended.
+enum class StartEnd {
+  Shown,    // the window is on the screen (or made hidden, as asked)
+  Stopped,  // SIGTERM or SIGINT came before the window was on the screen
+  Failed,   // the window cannot show the game
+};
+
+// Shows the window whose present has started. On X11 it is mapped first, and SDL's show then
+// finds it mapped: SDL's own map waits for the window manager with no limit (see XMapWithin).
+// A window on the screen before another program destroyed it counts as shown: the game's first
+// pass ends it, as during play (SDL's show would wait for ever for the map of a gone window).
+StartEnd ShowMadeWindow(std::string* failure) {
+  const XMapWait mapped = XMapWithin(gWin.window, kShowMillis, [] {
+    // A second copy that asks meanwhile hears that this one has no window on the screen.
+    AnswerFrontRequests(gWin.window);
+    return CloseRequestPending();
+  });
+  switch (mapped) {
+    case XMapWait::Mapped:
+    case XMapWait::NotX11: break;
+    case XMapWait::Stopped: return StartEnd::Stopped;
+    case XMapWait::NotShown:
+      *failure = "the window manager never showed the window (still not on the screen " +
+                 std::to_string(kShowMillis / 1000) + " s after the game asked for it)";
+      return StartEnd::Failed;
+    case XMapWait::Gone:
+      if (ShownBeforeItWasDestroyed(gWin.window)) return StartEnd::Shown;
+      *failure = kDestroyedBeforeShown;
+      return StartEnd::Failed;
+  }
+  XShowMapped(gWin.window);
+  PresentWindowExposed();  // black until the first picture
+  return StartEnd::Shown;
+}
+
+// The window's start on a display: planned, made hidden, its present started, then shown. From
+// the window's making until it is shown SDL may wait for a Wayland compositor with no end (a
+// window made again for a renderer, shown, full screen): its end is watched meanwhile. Where
+// the start fails or is stopped, gWin.window holds what is left to let go of.
+StartEnd StartWindow(const WindowConfig& config, std::string* failure) {
+  const WindowPlan plan = PlanWindow(config);
+  OverrideRedirectWhileMade keptFromManager(plan.keptFromWindowManager);
+  CompositorWait waiting;
+  if (!MakeWholeWindow(plan, config.title, failure) || !StartWindowPresent(plan, config, failure))
+    return StartEnd::Failed;
+  keptFromManager.Reset();
+  SetWindowNames(gWin.window, config.title);
+  NoteGameWindow(gWin.window);
+  // The window the present kept (a renderer may have made it anew) is the one mapped.
+  if (plan.askedForFullScreen) AskFullScreenWhenMapped(gWin.window);
+  const StartEnd end = config.hidden ? StartEnd::Shown : ShowMadeWindow(failure);
+  if (end == StartEnd::Shown) {
+    gWin.fullScreenWhenManaged = plan.fullScreenWhenManaged;
+    gWin.fullScreenAskedAgain = plan.fullScreenAskedAgain;
+  }
+  return end;
+}
+
+// Lets go of what a start that did not show the window made: its present and the window.
+void LetGoOfWindow() {
+  StopPresent();
+  DestroyGameWindow(gWin.window);
+  gWin.window = nullptr;
+}
+
+// Every failure of the start leaves by this path. Where the Wayland compositor's end explains
+// it, the display's line ends the program; otherwise the start's own line is said. What was made
+// is let go of, and the program's end says in its code that no game was played.
+WindowHandle FailStart(const std::string& line) {
+  EndIfCompositorGone();
+  std::fprintf(stderr, "window: %s\n", line.c_str());
+  LetGoOfWindow();
+  gWin.failed = true;
+  return 0;
+}
+
+// A start that SIGTERM or SIGINT stopped: the program ends as after a close, with its lock let
+// go of and no game played.
+WindowHandle StopStart() {
+  LetGoOfWindow();
+  ReleaseInstanceLock();
+  return 0;
 }
 
 }  // namespace
@@ -312,172 +544,14 @@ WindowHandle CreateMainWindow(const WindowConfig& config, WindowProcFn proc) {
   gWin.cursorCount = 0;
   int x = 0, y = 0;
   if (!IsHeadless()) {
-    if (!InitVideo()) {
-      std::fprintf(stderr, "window: %s\n", SDL_GetError());
-      gWin.failed = true;  // no game played: the program's end says so in its code
-      return 0;
-    }
+    if (!InitVideo()) return FailStart(SDL_GetError());
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    uint32_t flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    int left = SDL_WINDOWPOS_CENTERED, top = SDL_WINDOWPOS_CENTERED;
-    int width = config.clientWidth, height = config.clientHeight;
-    SDL_Rect screen;
-    bool keptFromWindowManager = false;
-    bool askedForFullScreen = false;
-    bool fullScreenOnceMade = false;
-    if (config.fullScreen) {
-      // A window manager makes the window cover the screen when asked; with none (a kiosk,
-      // a bare X session) the X server keeps the size the window was made with, while SDL
-      // reports the screen's. So the window is made borderless over the whole screen from
-      // the start: it covers the screen either way, and its reported size is its real one.
-      const bool bounds = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
-      if (bounds) {
-        flags |= SDL_WINDOW_BORDERLESS;
-        left = screen.x;
-        top = screen.y;
-        width = screen.w;
-        height = screen.h;
-      }
-      switch (bounds ? XWindowManagerNow() : XWindowManager::NotX11) {
-        case XWindowManager::Absent:
-          // Nobody to ask: SDL would ask all the same and wait a tenth of a second for an
-          // answer, when the window is shown and again when it goes. A window manager that
-          // starts later is asked once it manages the window.
-          gWin.fullScreenWhenManaged = true;
-          break;
-        case XWindowManager::WithoutFullScreen:
-          // One that cannot be asked would frame the window and move it off the screen's
-          // corner: the window is kept from it, and stays as it was made.
-          keptFromWindowManager = true;
-          break;
-        case XWindowManager::FullScreen:
-          // Asked of SDL once the window is known to be there (see below).
-          fullScreenOnceMade = true;
-          askedForFullScreen = true;
-          // Resizable, as below: sway's XWayland floats a window of a fixed size too.
-          flags |= SDL_WINDOW_RESIZABLE;
-          gWin.fullScreenAskedAgain = true;
-          break;
-        default:
-          flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-          askedForFullScreen = true;
-          // A Wayland window of a fixed size is one a tiling compositor floats (sway does): the
-          // window that takes the focus from it would be shown beneath it. Resizable, it is laid
-          // out beside that window once its full screen ends; the picture stays whole in it.
-          if (const char* driver = SDL_GetCurrentVideoDriver();
-              driver && std::strcmp(driver, "wayland") == 0) {
-            flags |= SDL_WINDOW_RESIZABLE;
-            gWin.fullScreenAskedAgain = true;
-          }
-          break;
-      }
+    std::string failure;
+    switch (StartWindow(config, &failure)) {
+      case StartEnd::Shown: break;
+      case StartEnd::Stopped: return StopStart();
+      case StartEnd::Failed: return FailStart(failure);
     }
-    if (config.topmost && !config.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    // The window is made hidden, its present started, and only then shown: it appears once,
-    // where it stays. Where the present will try OpenGL it is made for OpenGL from the start
-    // (SDL would make it again for its renderer); where it cannot be, the renderer finds
-    // another way or none.
-    flags |= SDL_WINDOW_HIDDEN;
-    const PresentPlan plan = PlanPresent();
-    // The start's questions are all asked: the game runs without their connection.
-    EndXStartQuestions();
-    const char* title = config.title.c_str();
-    // Read by SDL whenever it makes the X window: here, and again should a renderer need the
-    // window made anew; so it stays set until the present has started.
-    if (keptFromWindowManager) SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
-    // From here until the window is shown SDL may wait for a Wayland compositor with no end
-    // (a window made again for a renderer, shown, full screen): its end is watched meanwhile.
-    CompositorWait waiting;
-    gWin.window = SDL_CreateWindow(title, left, top, width, height,
-                                   plan.openGlWindow ? flags | SDL_WINDOW_OPENGL : flags);
-    if (!gWin.window && plan.openGlWindow)
-      gWin.window = SDL_CreateWindow(title, left, top, width, height, flags);
-    if (!gWin.window) {
-      if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
-      // On Wayland SDL makes every window for OpenGL: without it, no window. Nor without the
-      // compositor, which the line then names.
-      waiting.Done();
-      EndIfCompositorGone();
-      std::fprintf(stderr, "window: nothing can show the game here: no window can be made (%s)\n",
-                   SDL_GetError());
-      gWin.failed = true;
-      return 0;
-    }
-    WatchWaylandDisplay(gWin.window);
-    // Another client may destroy the window the moment the X server has made it, before SDL
-    // reads its attributes: what SDL then keeps of it is garbage (its visual, its size, whether
-    // it is shown), and SDL's full screen or its window image would act on that and crash. Where
-    // the window is there now, SDL read it whole. So a window manager's full screen is asked of
-    // SDL only after this look: the same call SDL would make at the end of the window's making.
-    if (XWindowGoneNow(gWin.window)) {
-      if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
-      waiting.Done();
-      SayDestroyedBeforeShown();
-      DestroyGameWindow(gWin.window);
-      gWin.window = nullptr;
-      gWin.failed = true;
-      return 0;
-    }
-    if (fullScreenOnceMade) SDL_SetWindowFullscreen(gWin.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    std::string reason;
-    const bool presentStarted = StartPresent(plan, gWin.window, config.fullScreen,
-                                             config.clientWidth, config.clientHeight, &reason);
-    if (keptFromWindowManager) SDL_ResetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT);
-    if (!presentStarted) {
-      // Never a window that shows nothing: the game would run unseen.
-      waiting.Done();
-      EndIfCompositorGone();
-      std::fprintf(stderr, "window: nothing can show the game here: %s\n", reason.c_str());
-      SDL_DestroyWindow(gWin.window);
-      gWin.window = nullptr;
-      gWin.failed = true;
-      return 0;
-    }
-    SetWindowNames(gWin.window, config.title);
-    NoteGameWindow(gWin.window);
-    // The window the present kept (a renderer may have made it anew) is the one mapped.
-    if (askedForFullScreen) AskFullScreenWhenMapped(gWin.window);
-    if (!config.hidden) {
-      // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
-      // waits for the window manager with no limit (see XMapWithin).
-      const XMapWait mapped = XMapWithin(gWin.window, kShowMillis, [] {
-        // A second copy that asks meanwhile hears that this one has no window on the screen.
-        AnswerFrontRequests(gWin.window);
-        return CloseRequestPending();
-      });
-      // A window on the screen before another program destroyed it ends the game at its first
-      // pass, as during play; SDL's show would wait for ever for the map of a gone window.
-      const bool shownThenGone = mapped == XMapWait::Gone && ShownBeforeItWasDestroyed(gWin.window);
-      if (mapped != XMapWait::Mapped && mapped != XMapWait::NotX11 && !shownThenGone) {
-        waiting.Done();
-        StopPresent();
-        if (mapped == XMapWait::Stopped) {
-          // SIGTERM or SIGINT came first: the program ends as after a close, with its lock
-          // let go and no game played.
-          DestroyGameWindow(gWin.window);
-          gWin.window = nullptr;
-          ReleaseInstanceLock();
-          return 0;
-        }
-        if (mapped == XMapWait::NotShown) {
-          std::fprintf(stderr,
-                       "window: the window manager never showed the window (still not on the "
-                       "screen %d s after the game asked for it)\n",
-                       kShowMillis / 1000);
-        } else {
-          SayDestroyedBeforeShown();
-        }
-        DestroyGameWindow(gWin.window);
-        gWin.window = nullptr;
-        gWin.failed = true;
-        return 0;
-      }
-      if (!shownThenGone) {
-        XShowMapped(gWin.window);
-        PresentWindowExposed();  // black until the first picture
-      }
-    }
-    waiting.Done();
     SDL_GetWindowPosition(gWin.window, &x, &y);
     gWin.cursorCount = 0;
   }
