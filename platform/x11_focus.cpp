@@ -1,5 +1,6 @@
 #include "platform/x11_focus.h"
 
+#include "platform/clock.h"
 #include "platform/x11_errors.h"
 #include "platform/x11_internal.h"
 
@@ -10,6 +11,7 @@
 #include <X11/Xlibint.h>  // the connection's resource mask: which bits of an id name its client
 
 #include <atomic>
+#include <cstdio>
 #include <vector>
 
 namespace pf {
@@ -22,36 +24,28 @@ using x11::XIdOf;
 namespace {
 
 // Whether something may have moved the keys from the game's windows since XKeysMayHaveMoved
-// last said so: a window manager started, or one that ended handed back a window that had them.
+// last said so: a window manager started.
 std::atomic<bool> gKeysMoved{false};
-
-// The game's window that has the keyboard focus (0 for none), and the last one to lose it with
-// the serial of that event, as SDL's connection tells them: a window handed back to the root
-// loses the focus in the same moment, and only one that had it before is watched after.
-// That loss comes right after the window's unmap (the server unmaps it to move it, and the focus
-// leaves a window that is no longer shown); one that came before is another window's taking of
-// the keys. The serial alone does not tell them apart: the game's connection sends nothing for
-// long stretches of play, and a loss seconds before the hand-back can carry the same serial.
+// Whether a window manager may have ended since XKeysMayHaveMoved last looked: the owner of the
+// manager selection went, a game window was handed back to the root, or the keys went from a
+// game window to the root or PointerRoot, as a manager that ends leaves them. Whether they are
+// the game's to take back is then asked (see KeysLastOurs).
+std::atomic<bool> gManagerMayHaveEnded{false};
+// The game's window that has the keyboard focus (0 for none), as SDL's connection tells it.
 std::atomic<unsigned long> gFocused{0};
-std::atomic<unsigned long> gFocusLost{0};
-std::atomic<unsigned long> gFocusLostSerial{0};
-std::atomic<bool> gFocusLostAtUnmap{false};
-// The game's window last unmapped, until the next focus event of the game's windows.
-std::atomic<unsigned long> gUnmapped{0};
 
-// Where the keys went as a game window last lost them, as SDL's connection tells it. A window's
-// focus-out comes first; where the keys go to no window (the root, PointerRoot or None), the
-// root's focus-in follows it at once, and where they go to another client's window, the root
-// hears nothing and the next event is of another kind. Only keys that a game window held, or
-// that went from it to no window, are the game's to take back when a window manager starts:
-// keys another client's window had are not, also once that manager moved them to the root.
+// Where the keys went as a game window last lost them. The focus-out of the game's window does
+// not tell where to: the server is asked as the loss is read (see KeysWentToAnother). Only keys
+// that a game window held last, or that went from it to no window, are the game's to take back
+// when a window manager starts or ends: keys another client's window had are not.
 enum KeysWent : int {
-  kKeysHeld,       // a game window has them, or none has lost them yet
-  kKeysLeaving,    // a game window has just lost them: where to is told by the next event
-  kKeysToNone,     // they went from a game window to no window
+  kKeysNeverHeld,  // no game window has had them yet
+  kKeysHeld,       // a game window has them
+  kKeysLeaving,    // a game window lost them, to no other client's window
+  kKeysToNone,     // the same, and the root's focus-in has told that they went to no window
   kKeysToAnother,  // they went from a game window to another client's
 };
-std::atomic<int> gKeysWent{kKeysHeld};
+std::atomic<int> gKeysWent{kKeysNeverHeld};
 
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
@@ -285,40 +279,81 @@ bool TakeFocus(const SDL_SysWMinfo& info) {
          }) == Success;
 }
 
+// Whether a window is the window manager's own and holds no client's window (see ManagersBar):
+// the manager is the client that names its own window on the root, or that owns the screen's
+// manager selection (WM_Sn). Metacity and mutter put the keys on such a window as they end.
+bool ManagersOwn(Display* display, Window window) {
+  char name[32];
+  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+  const Window owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
+  return ManagersBar(display, window, ManagersOwnWindow(display)) ||
+         ManagersBar(display, window, owner);
+}
+
+// Whether the keys that the game's window `lost` has just lost went to another client's window,
+// one that someone types into. Asked of the server as the loss is read: the focus-out does not
+// tell where they went. Not another's: no window, a game window or its frame, the window
+// manager's own, or a window gone meanwhile (its error is caught).
+bool KeysWentToAnother(Display* display, Window lost) {
+  bool another = false;
+  CatchXErrors(display, [&] {
+    const Window focus = FocusNow(display);
+    if (NoOnesKeys(display, focus) || IsGameWindow(focus)) return;
+    Window root = None;
+    const Window top = TopLevel(display, focus, &root);
+    if (top == None || top == TopLevel(display, lost, &root)) return;
+    another = !ManagersOwn(display, focus);
+  });
+  return another;
+}
+
+// Whether the game's window was the last to have the keys while the window manager that may
+// have ended ran, so that they are the game's to take back. The manager's last word says so
+// where it left one: the active window it named on the root stays there after its end. Where
+// that window still exists, it alone counts (the game may have read the loss of the keys too
+// late to ask where they went: stopped, or on a busy machine). Elsewhere the game's own record
+// counts: its window had them, and lost them to no other client's window.
+bool KeysLastOurs(Display* display) {
+  const Window named = WindowIn(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
+  if (named != None) {
+    XWindowAttributes attributes{};
+    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, named, &attributes); }) == 0)
+      return IsGameWindow(named);
+  }
+  const int went = gKeysWent.load();
+  return went != kKeysNeverHeld && went != kKeysToAnother;
+}
+
 }  // namespace
 
 namespace x11 {
 
 // Notes which game window has the keyboard focus, and where the keys went as one lost them
-// (see gKeysWent), from every event in turn: the focus-ins and focus-outs of the server's or a
-// window manager's making (not a grab's, nor the notes of the window under the pointer). Keys
-// that went from a game window to no window may have been left there by a window manager that
-// ended in order (twm and fluxbox leave them to PointerRoot): they are watched as after a raise.
+// (see gKeysWent), from the focus-ins and focus-outs of the server's or a window manager's
+// making (not a grab's, nor the notes of the window under the pointer). Keys that went from a
+// game window to the root or PointerRoot may have been left there by a window manager that
+// ended in order (twm and fluxbox leave them to PointerRoot): whether they are the game's is
+// asked at its next pass.
 void NoteFocus(const XEvent& event, Window root) {
-  if (event.type != FocusIn && event.type != FocusOut) {
-    int leaving = kKeysLeaving;
-    gKeysWent.compare_exchange_strong(leaving, kKeysToAnother);
-    return;
-  }
+  if (event.type != FocusIn && event.type != FocusOut) return;
   const XFocusChangeEvent& focus = event.xfocus;
   if (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) return;
   if (focus.window == root) {
     const bool toNone = focus.type == FocusIn &&
                         (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
                          focus.detail == NotifyDetailNone);
-    // Watched at once only where they went to the root or PointerRoot, as a window manager that
-    // ends in order leaves them; not to None, which a client sets on purpose (the game pauses
-    // then, as it is meant to). A manager's start may still take them from None.
+    // Asked about at once only where they went to the root or PointerRoot, as a window manager
+    // that ends in order leaves them; not to None, which a client sets on purpose (the game
+    // pauses then, as it is meant to). A manager's start or end may still take them from None.
     const bool leftByAManager = focus.detail != NotifyDetailNone;
     int leaving = kKeysLeaving;
     if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone) && leftByAManager)
-      gKeysMoved.store(true);
+      gManagerMayHaveEnded.store(true);
     return;
   }
   if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
       !IsGameWindow(focus.window))
     return;
-  const bool afterUnmap = gUnmapped.exchange(0) == focus.window;
   if (focus.type == FocusIn) {
     gFocused.store(focus.window);
     gKeysWent.store(kKeysHeld);
@@ -326,20 +361,10 @@ void NoteFocus(const XEvent& event, Window root) {
   }
   unsigned long had = focus.window;
   gFocused.compare_exchange_strong(had, 0);
-  gFocusLost.store(focus.window);
-  gFocusLostSerial.store(focus.serial);
-  gFocusLostAtUnmap.store(afterUnmap);
-  gKeysWent.store(kKeysLeaving);
+  gKeysWent.store(KeysWentToAnother(focus.display, focus.window) ? kKeysToAnother : kKeysLeaving);
 }
 
-void NoteGameWindowUnmapped(unsigned long window) { gUnmapped.store(window); }
-
-void NoteHandedBack(const XReparentEvent& reparent) {
-  const unsigned long id = reparent.window;
-  if (gFocused.load() == id || (gFocusLost.load() == id && gFocusLostAtUnmap.load() &&
-                                gFocusLostSerial.load() == reparent.serial))
-    gKeysMoved.store(true);
-}
+void NoteManagerMayHaveEnded() { gManagerMayHaveEnded.store(true); }
 
 // A window manager began, or may have begun, to manage the screen or a game window, which may
 // leave the keys with no window: they are watched, unless another client's window had them (the
@@ -420,8 +445,50 @@ XFocusNow XKeepFocus(SDL_Window* window) {
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }
 
+namespace {
+
+// A window manager's end, from the first sign of it until it is over: a manager hands the windows
+// back, and may put the keys on a window of its own, before it lets go of the root and closes its
+// connection (metacity lets go of the root first); one may take over meanwhile. So the game asks
+// where the keys are only once no manager runs, and they are on no window, or the manager's own
+// is gone. Where a manager still runs kManagerEndMillis after the sign, it is a new one (it
+// replaced the old one) or the old one stays: it decides where the keys go. Looked at every
+// kManagerEndLookMillis meanwhile: each look asks the server. Only the game's thread uses these.
+constexpr int64_t kManagerEndMillis = 10000;
+constexpr int64_t kManagerEndLookMillis = 40;
+int64_t gManagerEndSeen = -1;  // when the first sign came (-1: no end under way)
+int64_t gManagerEndLooked = 0;
+
+// Whether a window manager's end is over, and left the keys with no window for the game to take
+// back (see KeysLastOurs).
+bool KeysLeftByAnEndedManager(Display* display) {
+  const int64_t now = MonotonicMillis();
+  if (gManagerMayHaveEnded.exchange(false) && gManagerEndSeen < 0) {
+    gManagerEndSeen = now;
+    gManagerEndLooked = now - kManagerEndLookMillis;
+  }
+  if (gManagerEndSeen < 0 || now - gManagerEndLooked < kManagerEndLookMillis) return false;
+  gManagerEndLooked = now;
+  const Window focus = FocusNow(display);
+  if (x11::ManagerRuns(display) || !(NoOnesKeys(display, focus) || IsGameWindow(focus))) {
+    // A manager's own window that is not gone yet, or another client's: where the keys are not
+    // the game's anyway, nothing is waited for.
+    if (now - gManagerEndSeen >= kManagerEndMillis || !KeysLastOurs(display)) gManagerEndSeen = -1;
+    return false;
+  }
+  gManagerEndSeen = -1;
+  return !IsGameWindow(focus) && KeysLastOurs(display);
+}
+
+}  // namespace
+
 bool XKeysMayHaveMoved(SDL_Window* window) {
-  return gKeysMoved.load() && XIdOf(window) != 0 && gKeysMoved.exchange(false);
+  SDL_SysWMinfo info;
+  // The flags first: at nearly every pass nothing was noted, and SDL is not asked.
+  if (!gKeysMoved.load() && !gManagerMayHaveEnded.load() && gManagerEndSeen < 0) return false;
+  if (!OnX11(window, &info)) return false;
+  const bool started = gKeysMoved.exchange(false);
+  return KeysLeftByAnEndedManager(info.info.x11.display) || started;
 }
 
 bool XKeysElsewhere(SDL_Window* window) {

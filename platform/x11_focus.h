@@ -56,11 +56,18 @@ enum class XFocusNow {
 };
 XFocusNow XKeepFocus(SDL_Window* window);
 // Whether, since the last call that said so, something happened that may have left the keys
-// with no window: a window manager wrote a game window's WM_STATE (see XManagedAnew), handed a
-// game window that had the keys back to the root (it ended or crashed), or named its own window
-// or its list on the root (it started). A manager that starts may put the keys on the root or its
-// own window; one that crashes leaves them on none, or at PointerRoot. False for a window not on
-// X11. The caller watches the window it has now (the main window's, or a box's).
+// with no window, and they are the game's to take back. A window manager started: it wrote a game
+// window's WM_STATE (see XManagedAnew), or named its own window or its list on the root. Such a
+// manager may put the keys on the root or its own window; those are watched unless another
+// client's window had them. Or a window manager ended, in order or by a crash: the owner of the
+// manager selection went, a game window was handed back to the root, or the keys went from a game
+// window to the root or PointerRoot. A manager that ends may first put the keys on a window of
+// its own (metacity, mutter, icewm), then leave them at PointerRoot or None, in any order with
+// the rest of its end. So one rule holds for every manager's end: the keys are the game's where
+// its window was the last to have them while that manager ran (the active window the manager
+// left named on the root, where it still exists; else the game's own record of where they went).
+// The watch itself (XKeepFocus) takes them only from where nobody can type. False for a window
+// not on X11. The caller watches the window it has now (the main window's, or a box's).
 bool XKeysMayHaveMoved(SDL_Window* window);
 
 }  // namespace pf

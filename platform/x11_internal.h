@@ -94,13 +94,12 @@ bool ConventionsKept(Display* display);
 bool ManagerRuns(Display* display);
 // Called by SDL's event filter, for what may have moved the keys (see XKeysMayHaveMoved), on the
 // game's thread. NoteFocus takes every event SDL reads; `root` is the root window whose focus
-// events the watch of the window manager asked for (None before).
+// events the watch of the window manager asked for (None before). A game window's loss of the
+// keys asks the server where they went.
 void NoteFocus(const XEvent& event, Window root);
-// A game window was unmapped: a focus-out of it that comes next came with the unmap.
-void NoteGameWindowUnmapped(unsigned long window);
-// A game window was handed back to the root: keys it had went with its frame, to no window.
-// Called with Xlib's queue locked: it calls no Xlib function.
-void NoteHandedBack(const XReparentEvent& reparent);
+// A window manager may have ended: the owner of the manager selection went, or a game window was
+// handed back to the root. Called with Xlib's queue locked: it calls no Xlib function.
+void NoteManagerMayHaveEnded();
 // A window manager began, or may have begun, to manage the screen or a game window.
 void NoteKeysAtManagerStart();
 

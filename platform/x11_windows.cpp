@@ -31,9 +31,8 @@ using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::ManagerRuns;
 using x11::NoteFocus;
-using x11::NoteGameWindowUnmapped;
-using x11::NoteHandedBack;
 using x11::NoteKeysAtManagerStart;
+using x11::NoteManagerMayHaveEnded;
 using x11::OnX11;
 using x11::XIdOf;
 
@@ -68,7 +67,7 @@ Bool NoteReparent(Display*, XEvent* event, XPointer) {
   const unsigned long id = event->xreparent.window;
   if (event->xreparent.parent == gManagerRoot) {
     gFramedWindows.Forget(id);
-    NoteHandedBack(event->xreparent);
+    NoteManagerMayHaveEnded();
   } else {
     gFramedWindows.Add(id);
     gManagerEnded.store(false);
@@ -83,7 +82,9 @@ Bool NoteReparentOrManagerSelection(Display* display, XEvent* event, XPointer) {
   if (gFixesEvents < 0 || event->type != gFixesEvents + XFixesSelectionNotify) return False;
   const auto* notice = reinterpret_cast<const XFixesSelectionNotifyEvent*>(event);
   if (notice->selection != gManagerSelection) return False;
-  gManagerEnded.store(notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None);
+  const bool ended = notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None;
+  gManagerEnded.store(ended);
+  if (ended) NoteManagerMayHaveEnded();
   return False;
 }
 
@@ -202,10 +203,8 @@ int NoteXEvent(void*, SDL_Event* event) {
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue
   // unseen, with the MapNotify after it: it is looked at here first (without the lock, which
   // the error handler takes should the look read an error).
-  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window)) {
-    NoteGameWindowUnmapped(x.xunmap.window);
+  if (x.type == UnmapNotify && IsGameWindow(x.xunmap.window))
     XCheckIfEvent(x.xany.display, &copy, NoteReparent, nullptr);
-  }
   BeginHandling(x);
   return 0;
 }

@@ -54,11 +54,16 @@
 #    keeping Xvfb's names. The game asks for the extension, and once the window went with the
 #    manager it waits for the display's end; Xvfb then ends, and the game with one line naming
 #    the display and exit code 1, its lock free;
-#  ended WM: shooter_std under WM (twm, or fluxbox in its first-run home), its window kept from
-#    it: twm cannot make a window full screen, and fluxbox is held in its start (see
-#    hold_fluxbox) until the game's window is up, then let go. The game has the keys and plays;
-#    WM ends in order (SIGTERM; fluxbox by its Exit key), twm leaving the keys to PointerRoot:
-#    the game's window has them again, shooter_std plays on, and Esc ends it with 0;
+#  ended WM: the game under WM, which ends in order (SIGTERM; fluxbox by its Exit key). Under twm
+#    and fluxbox (in its first-run home) shooter_std's window is kept from it: twm cannot make a
+#    window full screen, and fluxbox is held in its start (see hold_fluxbox) until the game's
+#    window is up, then let go. Icewm, metacity and mutter manage the window. The game has the
+#    keys and plays. A manager that ends may put the keys on the root, PointerRoot or a window of
+#    its own first, in its own order (twm leaves them to PointerRoot; metacity and mutter move
+#    them to their own window, then let go of the root): the game's window has them again
+#    after, the game plays on, and Esc ends it with 0;
+#  ended-pointer-off WM: as ended, with shooter_wide's pointer moved off its window before WM
+#    ends: nothing the player points at gives it the keys;
 #  user-window: no window manager runs; the user's own window (xmessage) is shown beside the
 #    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
@@ -92,7 +97,7 @@ prepare_real_display
 case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
-  killed | ended) need_tools "$signal" ;;
+  killed | ended | ended-pointer-off) need_tools "$signal" ;;
   user-window) need_tools xmessage; [ "$signal" = - ] || need_tools "$signal" ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
@@ -103,7 +108,7 @@ trap 'for p in $pids; do kill -KILL $p 2>/dev/null; done; stop_xvfb;
   rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
 start_xvfb 1024x768
 
-fail() { echo "$1"; exit 1; }
+fail() { echo "$*"; exit 1; }
 
 # How many requests to map the window of the given id the window manager has refused.
 refused() { grep -c "^refused to map $1\$" "$work/wm"; }
@@ -256,15 +261,31 @@ start_fluxbox() {
 
 # Starts the window manager given (fluxbox as start_fluxbox does, another in an empty home of
 # the test's, with the settings it has where the user made none); leaves its pid in $wm.
+# Metacity and mutter are started as a desktop's session starts them, without its session
+# manager; mutter, which needs a session bus, on a bus of its own (dbus-run-session).
 start_manager() {
+  local session
   if [ "$1" = fluxbox ]; then
     start_fluxbox
     return
   fi
   mkdir -p "$work/empty"
-  HOME="$work/empty" "$1" >"$work/wm" 2>&1 & wm=$!
+  case "$1" in
+    metacity) HOME="$work/empty" metacity --replace --sm-disable >"$work/wm" 2>&1 & wm=$! ;;
+    mutter)
+      HOME="$work/empty" dbus-run-session -- mutter --x11 --replace --sm-disable >"$work/wm" 2>&1 &
+      session=$!
+      pids="$pids $session"
+      wait_for 60 pgrep -P $session -x mutter >/dev/null ||
+        fail "mutter did not start: $(cat "$work/wm")"
+      wm=$(pgrep -P $session -x mutter) ;;
+    *) HOME="$work/empty" "$1" >"$work/wm" 2>&1 & wm=$! ;;
+  esac
   pids="$pids $wm"
 }
+
+# Where the keys are, as the server says: a window's id, PointerRoot or None.
+focus_now() { xdpyinfo 2>/dev/null | awk '/^focus:/ {sub(/,$/, "", $3); print $2 == "window" ? $3 : $2}'; }
 
 # Holds the next fluxbox's start where it manages the screen (it redirects the requests of the
 # root's children) but has not yet named its own window nor said that it can make a window full
@@ -352,7 +373,7 @@ start_box_refused() {
 
 case "$case" in
   adopted | other-named | openbox | fluxbox | killed | killed-elsewhere | framing-ended | \
-    framing-ended-xwayland | full-screen-adopted | ended | user-window) ;;
+    framing-ended-xwayland | full-screen-adopted | ended | ended-pointer-off | user-window) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -679,9 +700,11 @@ case "$case" in
     locks_free || fail "the lock is still held"
     echo "the window gone with its manager, the game ended in $ms ms with 0 and its line" ;;
 
-  ended)
-    # shooter_std under the window manager given ($signal), its window kept from it; the game has
-    # the keys and plays; the manager ends in order, and the keys come back to the game's window.
+  ended | ended-pointer-off)
+    # The game under the window manager given ($signal): twm and fluxbox, which cannot make a
+    # window full screen, have shooter_std's window kept from them; the others manage it. The
+    # game has the keys and plays; with ended-pointer-off the pointer then goes off its window
+    # (shooter_wide). The manager ends in order, and the keys come back to the game's window.
     if [ "$signal" = fluxbox ]; then
       fluxbox_home
       hold_fluxbox
@@ -689,19 +712,31 @@ case "$case" in
     start_manager "$signal"
     wait_for 60 "$probe" managed || fail "$signal did not start: $(cat "$work/wm")"
     start_game
-    xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes" ||
-      fail "the game's window was not kept from $signal"
+    case "$signal" in
+      twm | fluxbox)
+        xwininfo -id "$win" -stats | grep -q "Override Redirect State: yes" ||
+          fail "the game's window was not kept from $signal" ;;
+      *)
+        wait_for 60 sh -c "xprop -id $win WM_STATE | grep -q 'window state'" ||
+          fail "$signal did not manage the game's window" ;;
+    esac
     if [ "$signal" = fluxbox ]; then
       release_fluxbox
       wait_for 60 manager_named_itself || fail "fluxbox did not start: $(cat "$work/wm")"
     fi
-    wait_for 60 game_has_keys || fail "the game's window never had the keys under $signal"
-    wait_for 60 screen_moves || fail "shooter_std does not play under $signal"
+    wait_for 60 game_has_keys ||
+      fail "the game's window never had the keys under $signal: the focus is on $(focus_now)"
+    wait_for 60 screen_moves || fail "the game does not play under $signal"
+    if [ "$case" = ended-pointer-off ]; then
+      xdotool mousemove 2 2
+      xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        END {exit !(x > 2 || y > 2)}' || fail "the pointer at (2, 2) is on the game's window"
+    fi
     end_wm_in_order "$signal"
     start=$(date +%s%N)
     wait_for 60 game_has_keys ||
-      fail "the keys did not come back to the game's window after $signal ended: the focus is" \
-        "on $(xdotool getwindowfocus 2>&1)"
+      fail "the keys did not come back to the game's window after $signal ended:" \
+        "the focus is on $(focus_now)"
     ms=$((($(date +%s%N) - start) / 1000000))
     keys_reach_the_game "$win" $pid ""
     echo "after $signal ended in order the keys came back to the game's window within $ms ms" ;;
