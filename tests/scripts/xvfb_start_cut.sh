@@ -207,7 +207,7 @@ for wanted in $table; do
     fi
     if [ -n "$at_k" ]; then
       echo "$name, k=$wanted: the program's connection $place ($number here) did not send the" \
-        "$part one's messages up to its $j-th; run again"
+        "$part one's messages up to its message $j; run again"
     elif [ -z "$fault" ] && ! grep -qx unreached "$work/proxy"; then
       # Nor met nor past the start: the program ended before its step.
       report_end "$name, k=$wanted" "the program ended before its message $wanted ($k; the proxy:\
