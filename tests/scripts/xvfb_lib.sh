@@ -321,17 +321,18 @@ still_in_stage1() {
   fi
 }
 
-# A folder holding a copy of the program with all its files but one picture (HAHEN.BMP, whose
-# loss opens the error box at the start), or with only the given picture.
+# A folder holding a copy of the program with all its files (all), with all but one picture
+# (one-missing: HAHEN.BMP, whose loss opens the error box at the start), or with only the given
+# picture (only:NAME).
 game_folder() {
   local bin="$1" folder="$2" dir
   dir=$(dirname "$bin")
   mkdir -p "$folder"
   case "$3" in
-    one-missing)
+    all | one-missing)
       cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$folder/"
       cp "$dir"/*.MID "$folder/" 2>/dev/null
-      rm "$folder/IMAGE/HAHEN.BMP" ;;
+      [ "$3" = all ] || rm "$folder/IMAGE/HAHEN.BMP" ;;
     only:*)
       mkdir -p "$folder/IMAGE"
       cp "$dir/IMAGE/${3#only:}" "$folder/IMAGE/" ;;
