@@ -5,18 +5,26 @@
 // sockets (a new connection is refused), as a server's end does, while the real server runs on
 // (see End for the order in which the program's connections meet it).
 //
-//   display_proxy x LISTEN TARGET LIMIT
+//   display_proxy x LISTEN TARGET LIMIT [PROGRAM]
 //     listens as X display :LISTEN (its socket file in /tmp/.X11-unix and the abstract socket
 //     of the same name, which libxcb tries first; a lock file claims the number) and forwards
 //     each connection to the X server :TARGET through its socket file.
-//   display_proxy wayland LISTEN TARGET LIMIT
+//   display_proxy wayland LISTEN TARGET LIMIT [PROGRAM]
 //     listens on the socket LISTEN in XDG_RUNTIME_DIR and forwards to the socket TARGET there.
 //
 // LIMIT is k, or C/j (the end after connection C's j-th message: the steps of one connection do
-// not move with how another thread's requests fall between them), or "count": nothing is ended,
-// and the proxy runs until SIGTERM or SIGINT. SIGUSR1 ends the server at once, wherever the
-// program is: a test sends it once the program is past the step it named (it went on without
-// meeting it), and the program meets that end instead.
+// not move with how another thread's requests fall between them), or pP/j (the end after the
+// j-th message of the program's P-th connection, j at least 1), or "count": nothing is ended,
+// and the proxy runs until SIGTERM or SIGINT.
+// PROGRAM, where given, is the program under test (its file): a connection whose peer (the
+// process that connected, as the kernel tells it) runs that file is the program's, and the
+// program's connections are also numbered among themselves, in the order they open. Other
+// processes may connect meanwhile, each at its own pace: where no session bus is known, libdbus
+// starts dbus-launch for the program, and it opens two connections of its own. So the program's
+// connections do not keep their numbers among all from one run to the next; where one thread
+// opens them all, as the game's does, they keep them among the program's own.
+// SIGUSR1 ends the server at once, wherever the program is: a test sends it once the program is
+// past the step it named (it went on without meeting it), and the program meets that end instead.
 // The messages counted are what the program sends: on X a connection's setup (the server may
 // end between it and its answer) and each request after it (its length in the header's 16 bits
 // in 4-byte units, or, where those are 0, BIG-REQUESTS' 32 bits after them); on Wayland each
@@ -30,7 +38,8 @@
 //
 // On stdout, a line for each thing the program does, so that a test can pick k over its start:
 //   listening                      once both sockets take connections
-//   open C after N                 connection C accepted, N messages counted before it
+//   open C after N                 connection C accepted, N messages counted before it; with
+//                                  PROGRAM, then "program P" (the program's P-th) or "other"
 //   N C setup                      the N-th message: connection C's setup (X)
 //   N C NAME                       the N-th message: a request of connection C. On X, NAME is
 //                                  the core request's name (CreateWindow, MapWindow, PutImage
@@ -54,6 +63,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +101,7 @@ struct Side {
 
 struct Connection {
   int number = 0;
+  int programNumber = 0;  // its place among the program's connections; 0: another process's
   Side client, server;
   bool setupDone = false;        // X: the client's setup has passed
   bool serverSetupDone = false;  // X: the server's answer to it has been read
@@ -108,6 +119,7 @@ struct Proxy {
   Kind kind = Kind::X;
   long limit = -1;          // -1: count only
   int limitConnection = 0;  // where not 0, the limit counts that connection's messages
+  int limitProgram = 0;     // where not 0, the limit counts the program's P-th connection's
   int lastConnection = 0;   // the connection of the last message counted
   long counted = 0;
   bool ended = false;
@@ -115,6 +127,8 @@ struct Proxy {
   std::string socketFile, lockFile, target;
   std::vector<std::unique_ptr<Connection>> connections;
   int nextNumber = 1;
+  std::string program;  // the file the program under test runs, its links resolved
+  int programConnections = 0;
   std::map<int, long> totals;  // connection -> requests, kept after it closes
 };
 
@@ -309,6 +323,7 @@ bool Count(Proxy& proxy, Connection& c, const std::string& what) {
   proxy.lastConnection = c.number;
   std::printf("%ld %d %s\n", proxy.counted, c.number, what.c_str());
   if (proxy.limitConnection) return c.number == proxy.limitConnection && c.messages >= proxy.limit;
+  if (proxy.limitProgram) return c.programNumber == proxy.limitProgram && c.messages >= proxy.limit;
   return proxy.limit >= 0 && proxy.counted >= proxy.limit;
 }
 
@@ -454,6 +469,19 @@ int Listen(const std::string& path) {
   return fd;
 }
 
+// Whether the process at the other end of an accepted connection runs the given file. It is
+// still there: it waits for the answer to its connection (X's setup, Wayland's first roundtrip),
+// which comes only through the proxy.
+bool RunsProgram(int fd, const std::string& program) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) return false;
+  char path[PATH_MAX];
+  const std::string link = "/proc/" + std::to_string(peer.pid) + "/exe";
+  const ssize_t n = readlink(link.c_str(), path, sizeof path - 1);
+  return n > 0 && std::string(path, static_cast<size_t>(n)) == program;
+}
+
 void Accept(Proxy& proxy, int listener) {
   if (proxy.limitConnection == proxy.nextNumber && proxy.limit == 0) {
     // C/0: the server ends while connection C waits to be taken, and its listeners close with C
@@ -474,10 +502,17 @@ void Accept(Proxy& proxy, int listener) {
   c->number = proxy.nextNumber++;
   c->client.fd = fd;
   c->server.fd = server;
-  std::printf("open %d after %ld\n", c->number, proxy.counted);
+  if (proxy.program.empty()) {
+    std::printf("open %d after %ld\n", c->number, proxy.counted);
+  } else {
+    if (RunsProgram(fd, proxy.program)) c->programNumber = ++proxy.programConnections;
+    std::printf(
+        "open %d after %ld %s\n", c->number, proxy.counted,
+        c->programNumber ? ("program " + std::to_string(c->programNumber)).c_str() : "other");
+  }
   proxy.totals[c->number] = 0;
   proxy.connections.push_back(std::move(c));
-  if (proxy.limit == 0 && !proxy.limitConnection) End(proxy);
+  if (proxy.limit == 0 && !proxy.limitConnection && !proxy.limitProgram) End(proxy);
 }
 
 // One connection's turn after poll: false when it has ended (either side gone).
@@ -550,29 +585,43 @@ void Run(Proxy& proxy) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: display_proxy x LISTEN TARGET LIMIT\n"
-               "       display_proxy wayland LISTEN TARGET LIMIT\n"
-               "LIMIT: the messages that pass before the end (k in all, or C/j: connection\n"
-               "C's j), or \"count\"\n");
+               "usage: display_proxy x LISTEN TARGET LIMIT [PROGRAM]\n"
+               "       display_proxy wayland LISTEN TARGET LIMIT [PROGRAM]\n"
+               "LIMIT: the messages that pass before the end (k in all, C/j: connection C's j,\n"
+               "pP/j: the program's P-th connection's j, j at least 1), or \"count\"\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return Usage();
+  if (argc != 5 && argc != 6) return Usage();
   Proxy proxy;
   const std::string kind = argv[1];
   if (kind != "x" && kind != "wayland") return Usage();
   proxy.kind = kind == "x" ? Kind::X : Kind::Wayland;
-  if (std::strcmp(argv[4], "count") != 0) {
-    char* end = nullptr;
-    proxy.limit = std::strtol(argv[4], &end, 10);
-    if (*end == '/' && proxy.limit > 0) {
-      proxy.limitConnection = static_cast<int>(proxy.limit);
-      proxy.limit = std::strtol(end + 1, &end, 10);
+  if (argc == 6) {
+    char* resolved = realpath(argv[5], nullptr);
+    if (!resolved) {
+      std::fprintf(stderr, "display_proxy: no program %s: %s\n", argv[5], std::strerror(errno));
+      return 1;
     }
-    if (*end || proxy.limit < 0) return Usage();
+    proxy.program = resolved;
+    std::free(resolved);
+  }
+  if (std::strcmp(argv[4], "count") != 0) {
+    const char* limit = argv[4];
+    const bool ofProgram = limit[0] == 'p';
+    if (ofProgram && proxy.program.empty()) return Usage();
+    char* end = nullptr;
+    proxy.limit = std::strtol(limit + (ofProgram ? 1 : 0), &end, 10);
+    if (*end == '/' && proxy.limit > 0) {
+      (ofProgram ? proxy.limitProgram : proxy.limitConnection) = static_cast<int>(proxy.limit);
+      proxy.limit = std::strtol(end + 1, &end, 10);
+    } else if (ofProgram) {
+      return Usage();
+    }
+    if (*end || proxy.limit < 0 || (ofProgram && proxy.limit == 0)) return Usage();
   }
   signal(SIGPIPE, SIG_IGN);
   struct sigaction stop {};

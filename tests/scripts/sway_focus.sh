@@ -7,7 +7,9 @@
 # window is the sign. A virtual keyboard (wtype) held open gives the seat a keyboard, so that the
 # focus reaches the game as on a desktop.
 # The game runs without X (native) or through sway's XWayland (xwayland: the DISPLAY sway gives
-# its programs, no WAYLAND_DISPLAY), as sway's user: its XWayland admits no other.
+# its programs, no WAYLAND_DISPLAY), as sway's user: its XWayland admits no other. For root that
+# is nobody, who runs a copy of the game (sway_user_program): the build may lie where nobody
+# cannot go.
 # Arguments: program, runs, native or xwayland.
 set -u
 bin="$1"
@@ -19,7 +21,10 @@ prepare_sway_test foot
 size=1024x768
 app=$(basename "$bin")
 key=app_id  # what sway's criteria name the game's window by: its app_id, or its X class
-[ "$how" = xwayland ] && key=class
+if [ "$how" = xwayland ]; then
+  key=class
+  sway_user_program "$bin"
+fi
 
 fail() {
   echo "run $run: $1"
@@ -60,7 +65,8 @@ for run in $(seq "$runs"); do
   wait_for 60 sway_window foot || fail "foot has no window: $(cat "$work/foot.err")"
   if [ "$how" = xwayland ]; then
     sway_xwayland
-    (exec_as_sway_user env -u WAYLAND_DISPLAY DISPLAY="$SWAY_X_DISPLAY" "$bin") 2>"$work/err" &
+    (exec_as_sway_user env -u WAYLAND_DISPLAY DISPLAY="$SWAY_X_DISPLAY" "$SWAY_PROGRAM") \
+      2>"$work/err" &
   else
     env "${SWAY_ENV[@]}" "$bin" 2>"$work/err" &
   fi

@@ -9,16 +9,19 @@
 SWAY_PID=""
 SWAY_RUNTIME=""
 SWAY_CLIENTS=()
+SWAY_COPY=""
 
 # What every sway test starts with: prepare_real_display, the tools given and wtype (a virtual
 # keyboard of its own gives sway's seat a keyboard), a folder of its own in $work, and no leak
 # check (Mesa's drivers, which draw here, are unloaded before it runs: see weston_game.sh). On
-# exit the processes noted in SWAY_CLIENTS are killed, sway is stopped and the folders removed.
+# exit the processes noted in SWAY_CLIENTS are killed, sway is stopped and the folders removed
+# (with the copy of the program that sway_user_program made).
 prepare_sway_test() {
   prepare_real_display
   need_tools wtype "$@"
   work=$(mktemp -d)
-  trap 'kill "${SWAY_CLIENTS[@]}" 2>/dev/null; stop_sway; rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+  trap 'kill "${SWAY_CLIENTS[@]}" 2>/dev/null; stop_sway
+    rm -rf "$SHOOTER_LOCK_DIR" "$work" ${SWAY_COPY:+"$SWAY_COPY"}' EXIT
   export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 }
 
@@ -29,6 +32,23 @@ exec_as_sway_user() {
   else
     exec "$@"
   fi
+}
+
+# The program BIN as sway's user may run it, in SWAY_PROGRAM: BIN itself where that user is the
+# caller. Root's clone may lie where nobody cannot go (root's home, any folder of mode 0700), so
+# for root it is a copy with the files it reads beside it (game_folder), in a folder of its own
+# that anyone may enter. Fails in one line where even that copy is out of the user's reach.
+sway_user_program() {
+  SWAY_PROGRAM=$1
+  [ "$(id -u)" -eq 0 ] || return 0
+  SWAY_COPY=$(mktemp -d)
+  chmod 0755 "$SWAY_COPY"
+  game_folder "$1" "$SWAY_COPY" all
+  SWAY_PROGRAM="$SWAY_COPY/$(basename "$1")"
+  (exec_as_sway_user test -x "$SWAY_PROGRAM") || {
+    echo "sway's user cannot run the program's copy $SWAY_PROGRAM (its folders are out of reach)"
+    exit 1
+  }
 }
 
 # swaymsg for the sway started here.
@@ -66,7 +86,8 @@ start_sway() {
 
 # The X display of sway's XWayland, which sway starts at its first X client, in SWAY_X_DISPLAY:
 # sway's own children have it in DISPLAY. XWayland admits clients of sway's user alone, so the X
-# clients of a test run as that user (exec_as_sway_user), with a lock folder it owns.
+# clients of a test run as that user (exec_as_sway_user), with a lock folder it owns and a
+# program it can reach (sway_user_program).
 sway_xwayland() {
   local said=$SWAY_RUNTIME/display
   sway_msg exec "'echo \$DISPLAY > $said'" >/dev/null || { echo "swaymsg could not start a program"; exit 1; }

@@ -321,17 +321,18 @@ still_in_stage1() {
   fi
 }
 
-# A folder holding a copy of the program with all its files but one picture (HAHEN.BMP, whose
-# loss opens the error box at the start), or with only the given picture.
+# A folder holding a copy of the program with all its files (all), with all but one picture
+# (one-missing: HAHEN.BMP, whose loss opens the error box at the start), or with only the given
+# picture (only:NAME).
 game_folder() {
   local bin="$1" folder="$2" dir
   dir=$(dirname "$bin")
   mkdir -p "$folder"
   case "$3" in
-    one-missing)
+    all | one-missing)
       cp -r "$dir/IMAGE" "$dir/SOUND" "$dir/MIDI" "$folder/"
       cp "$dir"/*.MID "$folder/" 2>/dev/null
-      rm "$folder/IMAGE/HAHEN.BMP" ;;
+      [ "$3" = all ] || rm "$folder/IMAGE/HAHEN.BMP" ;;
     only:*)
       mkdir -p "$folder/IMAGE"
       cp "$dir/IMAGE/${3#only:}" "$folder/IMAGE/" ;;
@@ -378,7 +379,8 @@ start_end_fault() {
 
 # Starts the display proxy (the program PROXY, see display_proxy.cpp) of the given KIND (x or
 # wayland) in front of the display TARGET (an X display's number, or a Wayland socket's name in
-# XDG_RUNTIME_DIR), ending it after LIMIT messages ("count": never), its lines in the file LOG.
+# XDG_RUNTIME_DIR), ending it after LIMIT messages ("count": never), its lines in the file LOG;
+# PROGRAM, where given, is the program under test, whose connections the proxy tells apart.
 # It listens on an X display number picked at random far above those servers pick for themselves
 # (the lowest free one), so that no server another test starts takes it once the proxy has
 # ended (the program would then run on there), or on a Wayland socket of a name of its own.
@@ -386,7 +388,7 @@ start_end_fault() {
 # through the caller's fail() when it does not start.
 PROXY_PID=""
 start_proxy() {
-  local proxy=$1 kind=$2 target=$3 limit=$4 log=$5 try
+  local proxy=$1 kind=$2 target=$3 limit=$4 log=$5 program=${6:-} try
   for try in $(seq 20); do
     if [ "$kind" = x ]; then
       PROXY_NAME=$((20000 + (RANDOM * 32768 + RANDOM) % 30000))
@@ -396,7 +398,7 @@ start_proxy() {
     fi
     # The log of the proxy before (its "listening") must not be read for this one's.
     rm -f "$log"
-    "$proxy" "$kind" "$PROXY_NAME" "$target" "$limit" >"$log" 2>&1 &
+    "$proxy" "$kind" "$PROXY_NAME" "$target" "$limit" ${program:+"$program"} >"$log" 2>&1 &
     PROXY_PID=$!
     wait_for 30 sh -c "grep -qx listening '$log' || ! kill -0 $PROXY_PID" 2>/dev/null
     if grep -qx listening "$log"; then
