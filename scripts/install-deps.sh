@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils xrestop libx11-dev libxext-dev libxfixes-dev libxrandr-dev
   libxcb1-dev libwayland-dev libxkbcommon-dev
-  openbox twm fluxbox icewm weston xwayland sway sway-backgrounds wtype foot
+  openbox twm fluxbox icewm xfwm4 dbus-daemon weston xwayland sway sway-backgrounds wtype foot
   clang-format python3 gdb
 )
 
