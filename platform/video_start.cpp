@@ -87,6 +87,7 @@ bool InitVideo() {
   if (!ok) EndIfCompositorGone();  // a start that failed because the compositor ended
   if (ok) KeepXErrorsQuiet();
   if (ok) WatchXEvents();
+  if (ok) XLetSdlAskForBorders();
   if (ok) StartCompositorWatch();
   return ok;
 }

@@ -99,6 +99,11 @@ XWindowManager XWindowManagerNow() {
   return FullScreenListed(display) ? XWindowManager::FullScreen : XWindowManager::WithoutFullScreen;
 }
 
+void XLetSdlAskForBorders() {
+  // One round trip; the atom stays on the server for as long as it runs.
+  if (Display* display = StartDisplay()) XInternAtom(display, "_MOTIF_WM_HINTS", False);
+}
+
 int XScreenDepth() {
   Display* display = StartDisplay();
   return display ? DefaultDepth(display, DefaultScreen(display)) : 0;

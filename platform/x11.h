@@ -34,6 +34,14 @@ enum class XWindowManager {
   WithoutFullScreen,
 };
 XWindowManager XWindowManagerNow();
+// Names the atom of the Motif window manager hints (_MOTIF_WM_HINTS) on that display, before SDL
+// makes any window. SDL asks a window manager for a window with or without borders through those
+// hints, but only where the atom is already there (some client named it: any window manager that
+// ran on the server did). Where none is, SDL makes the window transient for the root window
+// instead, which the desktop conventions read as a dialog of every window in its group: fluxbox,
+// started later, then gives the game's window the keys, taking them from the user's window. So
+// SDL writes the hints, and no WM_TRANSIENT_FOR. Does nothing where the video driver is not X11's.
+void XLetSdlAskForBorders();
 // The bits a pixel of that display's screen; 0 where the video driver is not X11's.
 int XScreenDepth();
 

@@ -69,10 +69,12 @@
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
 #    whose window no longer had the keys, leaves them there while it runs on for over 4 s after
 #    (its watch over the keys would last 3 s). SIGTERM ends it with 0. With a manager named for
-#    the signal (icewm), that manager starts instead and adopts both windows: the keys stay
-#    with the user's window while the game runs on for over 4 s, shooter_std not made full
-#    screen meanwhile; a click on the game's window gives it the keys, shooter_std is made full
-#    screen, covers the screen and plays, and Esc ends it with 0.
+#    the signal (icewm, or fluxbox in its first-run home), that manager starts instead and
+#    adopts both windows: the keys stay with the user's window while the game runs on for over
+#    4 s, shooter_std not made full screen meanwhile; a click on the game's window gives it the
+#    keys, shooter_std is made full screen, covers the screen and plays, and Esc ends it with 0.
+#    Fluxbox gives the keys to a window transient for the root, as SDL makes one where no
+#    window manager has run on the server yet, unless the game prevents it.
 # The box cases run a copy of the game without IMAGE/, which shows an error box for each of its
 # pictures. No window manager runs until the first box is up; then mapless-wm starts, and Esc
 # closes that box. The next box is refused:
@@ -743,6 +745,7 @@ case "$case" in
 
   user-window)
     # The user's window has the keys as a window manager starts: the game does not take them.
+    [ "$signal" = fluxbox ] && fluxbox_home
     start_game
     wait_for 60 game_has_keys || fail "the game's window never had the keys"
     xmessage -geometry 100x60+0+0 -title user "the user's window" >/dev/null 2>&1 &
@@ -767,7 +770,7 @@ case "$case" in
       # A manager that carries out full screen ($signal) starts and adopts both windows, leaving
       # the keys with the user's window: shooter_std, made to cover the screen with no manager,
       # is made full screen only once the player gives it the keys (a click on it).
-      "$signal" >"$work/wm" 2>&1 & pids="$pids $!"
+      start_manager "$signal"
       wait_for 60 manager_named_itself || fail "$signal did not start: $(cat "$work/wm")"
       managed() { xprop -id "$win" WM_STATE | grep -q 'window state'; }
       wait_for 60 managed || fail "$signal did not adopt the game's window"
