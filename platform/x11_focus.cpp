@@ -85,12 +85,14 @@ bool ManagerRuns(Display* display) {
 
 namespace {
 
-// The window a property of `owner` names (a WINDOW of 32 bits), or None when it has none. The
-// owner may be gone (a window manager's check window after it ended): that error is caught.
+// The window a property of `owner` names (a WINDOW of 32 bits): its first item, whatever follows
+// it (xfwm4 writes _NET_ACTIVE_WINDOW as two, the active window and None), or None when it has
+// none. The owner may be gone (a window manager's check window after it ended): that error is
+// caught.
 Window WindowIn(Display* display, Window owner, const char* name) {
   std::vector<unsigned long> named;
   CatchXErrors(display, [&] { named = ListProperty(display, owner, name, XA_WINDOW); });
-  return named.size() == 1 ? named[0] : None;
+  return named.empty() ? None : named[0];
 }
 
 // The window of its own that a window manager following the desktop conventions names on the

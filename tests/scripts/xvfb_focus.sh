@@ -16,6 +16,11 @@
 #  minimised-under-openbox: under openbox, with the first copy (shooter_wide) minimised, a
 #    second copy ends with 0 saying the first copy's window came to the front, and it did: it
 #    is mapped, the active window and has the focus;
+#  second-copy-under-xfwm4: under xfwm4 (Xfce's window manager, with the settings of its first
+#    run), which names the active window in two items (the window, then None), the first copy
+#    (shooter_wide) is active, then xmessage in front of it: a second copy ends with 0 saying
+#    the first copy's window came to the front, and it did: it is the active window and has
+#    the focus;
 #  second-copy-xwayland: under weston with XWayland, another X window (xmessage) in front of
 #    the first copy: the second copy ends with 0 and says what became of the first copy's
 #    window, and what it says is true (brought to the front: it is the active window; the
@@ -78,6 +83,7 @@ work=$(mktemp -d)
 pids=""
 cleanup() {
   local p
+  stop_xfwm4
   for p in $pids; do kill "$p" 2>/dev/null; done
   stop_weston
   stop_xvfb
@@ -129,9 +135,11 @@ other_window() {
   xdotool windowfocus --sync "$win"
 }
 
-# The window the window manager names as the active one, as a decimal id (empty when none).
+# The window the window manager names as the active one, as a decimal id (empty when none): the
+# property's first item, whatever follows it (xfwm4 writes a second one).
 active_window() {
-  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '/window id #/ {printf "%d\n", $NF}'
+  xprop -root _NET_ACTIVE_WINDOW 2>/dev/null |
+    awk '/window id #/ {sub(/,.*/, ""); printf "%d\n", $NF}'
 }
 is_active() { [ "$(active_window)" = "$(($1))" ]; }
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
@@ -177,6 +185,27 @@ start_twm() {
     fail "twm's own settings were not found"
   twm -f "$work/twmrc" >/dev/null 2>&1 & pids="$pids $!"
   wait_for 30 "$probe" managed || fail "twm did not start"
+}
+
+# xfwm4 with the settings it has at its first run: in a home of the test's own, reading them
+# from xfconf over a session bus of its own (dbus-run-session), without which it does not start.
+# Its session's pid in $xfwm4_session.
+xfwm4_session=""
+start_xfwm4() {
+  need_tools xfwm4 dbus-run-session
+  mkdir -p "$work/home"
+  HOME="$work/home" dbus-run-session -- xfwm4 >"$work/xfwm4" 2>&1 & xfwm4_session=$!
+  wait_for 60 window_manager_runs || fail "xfwm4 did not start: $(tail -5 "$work/xfwm4")"
+}
+
+# Ends xfwm4 and its session bus, which then ends the services it started (xfconf's): SIGTERM to
+# the session's children (the bus and xfwm4), after which dbus-run-session ends too. A
+# dbus-run-session killed itself would leave its bus running.
+stop_xfwm4() {
+  [ -n "$xfwm4_session" ] || return 0
+  pkill -TERM -P "$xfwm4_session"
+  wait "$xfwm4_session" 2>/dev/null
+  xfwm4_session=""
 }
 
 # Leaves the focus to PointerRoot the moment the game's window ($win) takes it, once, as twm does
@@ -323,6 +352,28 @@ case "$scenario" in
     is_active "$win" || fail "the first copy's window is not the active one ('$(active_window)')"
     has_focus "$win" || fail "the first copy's window has not the focus ('$(focus)')"
     echo "minimised first copy: brought back, active and focused, as the second copy said"
+    end_by_escape $first "the first copy" ;;
+
+  second-copy-under-xfwm4)
+    start_xfwm4
+    "$wide" 2>"$work/first.err" & first=$!
+    pids="$pids $first"
+    win=$(find_window "Stellar Vanguard" 90) || fail "the first copy shows no window"
+    wait_for 30 is_active "$win" || fail "xfwm4 did not make the first copy active"
+    xmessage -geometry +0+0 "another program" >/dev/null 2>&1 & xm=$!
+    pids="$pids $xm"
+    xmw=$(find_window xmessage 30) || fail "xmessage did not appear"
+    wait_for 30 is_active "$xmw" || fail "xfwm4 did not make xmessage active"
+    wait_for 30 has_focus "$xmw" || fail "xmessage did not get the focus ('$(focus)')"
+    # What the case is about: the active window named in two items.
+    xprop -root _NET_ACTIVE_WINDOW | grep -qE "# 0x[0-9a-f]+, 0x0\$" ||
+      fail "xfwm4 does not name the active window in two items: $(xprop -root _NET_ACTIVE_WINDOW)"
+    second_copy
+    grep -qx "$brought" "$work/second.err" || fail "the second copy says: $(cat "$work/second.err")"
+    is_active "$win" || fail "the first copy's window is not the active one ('$(active_window)')"
+    has_focus "$win" || fail "the first copy's window has not the focus ('$(focus)')"
+    echo "under xfwm4: the first copy brought to the front, active and focused, as the second" \
+      "copy said"
     end_by_escape $first "the first copy" ;;
 
   second-copy-xwayland)
