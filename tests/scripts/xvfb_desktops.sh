@@ -56,10 +56,10 @@ activate() {
 }
 
 # Another window (xmessage) takes the keys; leaves its id in $other.
-# I3 keeps the keys with a full-screen window while another window of its workspace asks to be
-# made active (its own rule, not the game's to change), and a fixed-size window (shooter_wide's)
-# floats over the others. Its user goes to another workspace instead, and starts a program
-# there; so does the test, and back to the game's workspace to give it the keys again.
+# I3 gives a window opened on the workspace of a full-screen one no room (its own rule, not the
+# game's to change): xmessage opened beside the full-screen shooter_std ended at once with an X
+# error. Its user runs another program on another workspace instead; so does the test, and goes
+# back to the game's workspace to give it the keys again.
 away_from_the_game() {
   [ "$manager" = i3 ] && { i3-msg -q workspace 2 >/dev/null || fail "i3 did not go to workspace 2"; }
   xmessage -geometry 300x100+100+100 -title other "another window" >"$work/xmessage" 2>&1 &
