@@ -442,3 +442,178 @@ report_end() {
     echo "$label: exit $code; stderr: $said"
   fi
 }
+
+# The game under window managers. These steps use the caller's $bin (the program), $probe (the
+# screen probe), $work (its folder), $pids (the processes it kills at its end) and fail().
+
+# What such a test starts with, after prepare_real_display: its folder ($work), no process of
+# its own yet ($pids), and an X server of 1024 x 768. At the script's exit its processes are
+# killed, the session buses ended, the server stopped and the folders removed. CI is unset: the
+# game's boxes must show.
+prepare_manager_test() {
+  unset CI
+  work=$(mktemp -d)
+  pids=""
+  trap 'for p in $pids; do kill -KILL $p 2>/dev/null; done; stop_sessions; stop_xvfb
+    rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
+  start_xvfb 1024x768
+}
+
+# Skips the test where the window manager given, or the session bus it runs on, is missing.
+need_manager() {
+  need_tools "$1"
+  case "$1" in mutter | xfwm4) need_tools dbus-run-session ;; esac
+}
+
+# Starts the game (stderr in $work/game.err) and waits for its window and its first frame;
+# leaves its pid in $pid and its window's id in $win.
+start_game() {
+  "$bin" 2>"$work/game.err" & pid=$!
+  pids="$pids $pid"
+  win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
+  wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
+}
+
+# Whether a window manager that keeps the desktop conventions names its own window on the root,
+# as it does once it has started.
+manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
+
+# Presses fluxbox's Exit key (Control+Alt+Delete in the keys it writes at its first run). Fluxbox
+# takes it through a grab on the root, which a key typed with the keys at None never reaches.
+# After the game's end they were on no window in 3 of 24 runs of the fluxbox case (3 of 15 runs
+# lost the key before): then they are put on the root first.
+press_fluxbox_exit() {
+  local root
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  xdotool getwindowfocus >/dev/null 2>&1 || xdotool windowfocus "$root"
+  xdotool key ctrl+alt+Delete
+}
+
+# Ends the window manager ($wm, named in the argument) in order: SIGTERM, or for fluxbox its own
+# Exit key, as its user ends it.
+# Fluxbox's SIGTERM handler calls Xlib: a signal that comes while its main code is inside Xlib
+# (a query of the window tree as it starts, a timer's redraw) locks it up for ever on Xlib's own
+# lock. At load 36 that was 8 of 60 SIGTERMs sent as it named itself, 1 of 60 sent while it
+# waited in its loop. One still there a minute later is said in one line, with what it waits
+# in, and killed: the test then fails there, not at ctest's limit with nothing said.
+end_wm_in_order() {
+  local end=$((SECONDS + 60)) how by=SIGTERM pressed=$SECONDS
+  if [ "$(cat /proc/$wm/comm 2>/dev/null)" = fluxbox ]; then
+    by="its Exit key"
+    press_fluxbox_exit
+  else
+    kill -TERM $wm
+  fi
+  while ! has_ended $wm; do
+    if [ $SECONDS -ge $end ]; then
+      how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null), the keys"
+      how="$how on $(xdotool getwindowfocus 2>&1 | head -1)"
+      kill -KILL $wm 2>/dev/null
+      wait $wm 2>/dev/null
+      fail "$1 did not end within 60 s of $by ($how)"
+    fi
+    # A fluxbox still starting may not have its keys yet: the key again every 5 s.
+    if [ "$by" != SIGTERM ] && [ $SECONDS -ge $((pressed + 5)) ]; then
+      press_fluxbox_exit
+      pressed=$SECONDS
+    fi
+    sleep 0.1
+  done
+  wait $wm 2>/dev/null
+}
+
+# Starts fluxbox in the test's home (see fluxbox_home); leaves its pid in $wm.
+start_fluxbox() {
+  HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/wm" 2>&1 & wm=$!
+  pids="$pids $wm"
+}
+
+# Starts the window manager given (fluxbox as start_fluxbox does, another in an empty home of
+# the test's, with the settings it has where the user made none); leaves its pid in $wm.
+# Metacity and mutter are started as a desktop's session starts them, without its session
+# manager. Mutter and xfwm4, which need a session bus (xfwm4 reads its settings over it), run on
+# a bus of their own (dbus-run-session), whose pid goes to $sessions for stop_sessions. I3 starts
+# its first-run window (i3-config-wizard, which offers to write the user's settings); a new user
+# says no with Esc, and i3 keeps the settings it read from /etc/i3/config. Returns once the
+# manager has named its own window on the root (its wizard answered).
+sessions=""
+start_manager() {
+  local session
+  if [ "$1" = fluxbox ]; then
+    start_fluxbox
+    return
+  fi
+  mkdir -p "$work/empty"
+  case "$1" in
+    metacity) HOME="$work/empty" metacity --replace --sm-disable >"$work/wm" 2>&1 & wm=$! ;;
+    mutter | xfwm4)
+      if [ "$1" = mutter ]; then
+        HOME="$work/empty" dbus-run-session -- mutter --x11 --replace --sm-disable \
+          >"$work/wm" 2>&1 &
+      else
+        HOME="$work/empty" dbus-run-session -- xfwm4 >"$work/wm" 2>&1 &
+      fi
+      session=$!
+      sessions="$sessions $session"
+      wait_for 60 pgrep -P $session -x "$1" >/dev/null ||
+        fail "$1 did not start: $(cat "$work/wm")"
+      wm=$(pgrep -P $session -x "$1") ;;
+    *) HOME="$work/empty" "$1" >"$work/wm" 2>&1 & wm=$! ;;
+  esac
+  pids="$pids $wm"
+  [ "$1" = twm ] && return
+  wait_for 60 manager_named_itself || fail "$1 did not start: $(cat "$work/wm")"
+  [ "$1" = i3 ] && answer_i3_wizard
+  return 0
+}
+
+# Says no to i3's first-run window, as a new user who keeps the defaults: Esc (which the wizard
+# takes through its grab of the keyboard) until the window is gone.
+answer_i3_wizard() {
+  local wizard
+  wizard=$(find_window "i3: first configuration" 60) || fail "i3 showed no first-run window"
+  wizard_gone() { [ -z "$(window_named "i3: first configuration")" ]; }
+  pressed_esc() { xdotool key Escape; wait_for 2 wizard_gone; }
+  wait_for 60 pressed_esc || fail "i3's first-run window did not go on Esc"
+}
+
+# Ends the session buses that start_manager started, with what runs on them: SIGKILL to each
+# one's children (the bus and the manager, where it still runs), then the session ends by itself.
+# A session killed itself would leave its bus running, with the services the bus started.
+stop_sessions() {
+  local session
+  for session in $sessions; do
+    pkill -KILL -P "$session" 2>/dev/null
+    wait "$session" 2>/dev/null
+  done
+  sessions=""
+}
+
+# Where the keys are, as the server says: a window's id, PointerRoot or None.
+focus_now() { xdpyinfo 2>/dev/null | awk '/^focus:/ {sub(/,$/, "", $3); print $2 == "window" ? $3 : $2}'; }
+
+# Whether the game's window ($win) has the keys.
+game_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((win))" ]; }
+
+# The game's window has the keys and, with "named", is the one the window manager names
+# active; shooter_std plays. Then Esc, sent to whichever window has the keys, ends the game
+# with 0.
+keys_reach_the_game() {
+  local win=$1 pid=$2 named=$3 code
+  wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
+    fail "the game's window never got the keys: the focus is on $(xdotool getwindowfocus)"
+  if [ "$named" = named ]; then
+    wait_for 30 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -q '# $win\$'" ||
+      fail "the game's window is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
+  fi
+  if [ "$(basename "$bin")" = shooter_std ]; then
+    wait_for 60 screen_moves || fail "shooter_std does not play"
+  fi
+  xdotool keydown Escape
+  wait_exit "$pid" 60
+  code=$?
+  xdotool keyup Escape
+  [ $code -ne 124 ] || fail "Esc did not end the game"
+  [ $code -eq 0 ] || fail "the game ended with $code: $(cat "$work/game.err")"
+  [ -s "$work/game.err" ] && fail "the program wrote: $(cat "$work/game.err")"
+}

@@ -36,9 +36,10 @@
 #    from it, puts the keys on the root and names no window active), three times; where none
 #    of them met fluxbox half started, a fourth with fluxbox held there (see hold_fluxbox), so
 #    that the game keeps its window from fluxbox once;
-#  killed WM: the window manager WM runs and manages the game's window, which has the keys;
-#    the pointer goes off it (not under twm), and WM is killed (SIGKILL): the keys come back to
-#    the game's window, shooter_std plays, and Esc ends the game with 0;
+#  killed WM: the window manager WM runs (in its first-run settings, as start_manager starts
+#    it) and manages the game's window, which has the keys; the pointer goes off it (not under
+#    twm), and WM is killed (SIGKILL): the keys come back to the game's window, shooter_std
+#    plays, and Esc ends the game with 0;
 #  full-screen-adopted: shooter_std runs with no window manager (its window made to cover the
 #    screen by hand); openbox starts and adopts it: the window is then full screen, as under
 #    openbox started first (its state says so, and it covers the screen), and Esc ends the game;
@@ -57,11 +58,11 @@
 #  ended WM: the game under WM, which ends in order (SIGTERM; fluxbox by its Exit key). Under twm
 #    and fluxbox (in its first-run home) shooter_std's window is kept from it: twm cannot make a
 #    window full screen, and fluxbox is held in its start (see hold_fluxbox) until the game's
-#    window is up, then let go. Icewm, metacity and mutter manage the window. The game has the
-#    keys and plays. A manager that ends may put the keys on the root, PointerRoot or a window of
-#    its own first, in its own order (twm leaves them to PointerRoot; metacity and mutter move
-#    them to their own window, then let go of the root): the game's window has them again
-#    after, the game plays on, and Esc ends it with 0;
+#    window is up, then let go. Icewm, metacity, mutter, xfwm4 and i3 manage the window. The
+#    game has the keys and plays. A manager that ends may put the keys on the root, PointerRoot
+#    or a window of its own first, in its own order (twm leaves them to PointerRoot; metacity
+#    and mutter move them to their own window, then let go of the root): the game's window has
+#    them again after, the game plays on, and Esc ends it with 0;
 #  ended-pointer-off WM: as ended, with shooter_wide's pointer moved off its window before WM
 #    ends: nothing the player points at gives it the keys;
 #  user-window: no window manager runs; the user's own window (xmessage) is shown beside the
@@ -99,16 +100,11 @@ prepare_real_display
 case "$case" in
   replaced | openbox | full-screen-adopted) need_tools openbox ;;
   fluxbox) need_tools fluxbox ;;
-  killed | ended | ended-pointer-off) need_tools "$signal" ;;
+  killed | ended | ended-pointer-off) need_manager "$signal" ;;
   user-window) need_tools xmessage; [ "$signal" = - ] || need_tools "$signal" ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
 esac
-unset CI
-work=$(mktemp -d)
-pids=""
-trap 'for p in $pids; do kill -KILL $p 2>/dev/null; done; stop_xvfb;
-  rm -rf "$SHOOTER_LOCK_DIR" "$work"' EXIT
-start_xvfb 1024x768
+prepare_manager_test
 
 fail() { echo "$*"; exit 1; }
 
@@ -138,29 +134,6 @@ end_by_term() {
   [ $code -eq 0 ] || fail "SIGTERM ended a copy with $code (124: it ran on)"
 }
 
-# The game's window has the keys and, with "named", is the one the window manager names
-# active; shooter_std plays. Then Esc, sent to whichever window has the keys, ends the game
-# with 0.
-keys_reach_the_game() {
-  local win=$1 pid=$2 named=$3 code
-  wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
-    fail "the game's window never got the keys: the focus is on $(xdotool getwindowfocus)"
-  if [ "$named" = named ]; then
-    wait_for 30 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -q '# $win\$'" ||
-      fail "the game's window is not named active: $(xprop -root _NET_ACTIVE_WINDOW)"
-  fi
-  if [ "$(basename "$bin")" = shooter_std ]; then
-    wait_for 60 screen_moves || fail "shooter_std does not play"
-  fi
-  xdotool keydown Escape
-  wait_exit "$pid" 60
-  code=$?
-  xdotool keyup Escape
-  [ $code -ne 124 ] || fail "Esc did not end the game"
-  [ $code -eq 0 ] || fail "the game ended with $code: $(cat "$work/game.err")"
-  [ -s "$work/game.err" ] && fail "the program wrote: $(cat "$work/game.err")"
-}
-
 # Whether the screen changed 20 times at least since FROM (ms of the system clock), the last
 # change over 4 s after it, as read by the probe's changes into $work/changes: the game's loop
 # ran on that long (the watch over its keys lasts 3 s).
@@ -177,63 +150,6 @@ draws_on_4s() {
   pids="$pids $watcher"
   wait_for 120 drew_on_since "$from" || fail "the game did not draw on for 4 s $when"
   kill $watcher 2>/dev/null
-}
-
-# Starts the game (stderr in $work/game.err) and waits for its window and its first frame;
-# leaves its pid in $pid and its window's id in $win.
-start_game() {
-  "$bin" 2>"$work/game.err" & pid=$!
-  pids="$pids $pid"
-  win=$(find_window "Stellar Vanguard" 60) || fail "no window appeared: $(cat "$work/game.err")"
-  wait_for 60 "$probe" drawn || fail "no frame was drawn: $(cat "$work/game.err")"
-}
-
-# Whether a window manager that keeps the desktop conventions names its own window on the root,
-# as it does once it has started.
-manager_named_itself() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q '# 0x'; }
-
-# Presses fluxbox's Exit key (Control+Alt+Delete in the keys it writes at its first run). Fluxbox
-# takes it through a grab on the root, which a key typed with the keys at None never reaches.
-# After the game's end they were on no window in 3 of 24 runs of the fluxbox case (3 of 15 runs
-# lost the key before): then they are put on the root first.
-press_fluxbox_exit() {
-  local root
-  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-  xdotool getwindowfocus >/dev/null 2>&1 || xdotool windowfocus "$root"
-  xdotool key ctrl+alt+Delete
-}
-
-# Ends the window manager ($wm, named in the argument) in order: SIGTERM, or for fluxbox its own
-# Exit key, as its user ends it.
-# Fluxbox's SIGTERM handler calls Xlib: a signal that comes while its main code is inside Xlib
-# (a query of the window tree as it starts, a timer's redraw) locks it up for ever on Xlib's own
-# lock. At load 36 that was 8 of 60 SIGTERMs sent as it named itself, 1 of 60 sent while it
-# waited in its loop. One still there a minute later is said in one line, with what it waits
-# in, and killed: the test then fails there, not at ctest's limit with nothing said.
-end_wm_in_order() {
-  local end=$((SECONDS + 60)) how by=SIGTERM pressed=$SECONDS
-  if [ "$(cat /proc/$wm/comm 2>/dev/null)" = fluxbox ]; then
-    by="its Exit key"
-    press_fluxbox_exit
-  else
-    kill -TERM $wm
-  fi
-  while ! has_ended $wm; do
-    if [ $SECONDS -ge $end ]; then
-      how="state $(process_state $wm), waiting in $(cat /proc/$wm/wchan 2>/dev/null), the keys"
-      how="$how on $(xdotool getwindowfocus 2>&1 | head -1)"
-      kill -KILL $wm 2>/dev/null
-      wait $wm 2>/dev/null
-      fail "$1 did not end within 60 s of $by ($how)"
-    fi
-    # A fluxbox still starting may not have its keys yet: the key again every 5 s.
-    if [ "$by" != SIGTERM ] && [ $SECONDS -ge $((pressed + 5)) ]; then
-      press_fluxbox_exit
-      pressed=$SECONDS
-    fi
-    sleep 0.1
-  done
-  wait $wm 2>/dev/null
 }
 
 # Fluxbox's home, as fluxbox itself makes it at its first run: fluxbox runs once in a home of
@@ -254,40 +170,6 @@ fluxbox_home() {
   stop_xvfb
   start_xvfb 1024x768
 }
-
-# Starts fluxbox in the test's home (see fluxbox_home); leaves its pid in $wm.
-start_fluxbox() {
-  HOME="$work/home" PATH="$work/bin:$PATH" fluxbox >"$work/wm" 2>&1 & wm=$!
-  pids="$pids $wm"
-}
-
-# Starts the window manager given (fluxbox as start_fluxbox does, another in an empty home of
-# the test's, with the settings it has where the user made none); leaves its pid in $wm.
-# Metacity and mutter are started as a desktop's session starts them, without its session
-# manager; mutter, which needs a session bus, on a bus of its own (dbus-run-session).
-start_manager() {
-  local session
-  if [ "$1" = fluxbox ]; then
-    start_fluxbox
-    return
-  fi
-  mkdir -p "$work/empty"
-  case "$1" in
-    metacity) HOME="$work/empty" metacity --replace --sm-disable >"$work/wm" 2>&1 & wm=$! ;;
-    mutter)
-      HOME="$work/empty" dbus-run-session -- mutter --x11 --replace --sm-disable >"$work/wm" 2>&1 &
-      session=$!
-      pids="$pids $session"
-      wait_for 60 pgrep -P $session -x mutter >/dev/null ||
-        fail "mutter did not start: $(cat "$work/wm")"
-      wm=$(pgrep -P $session -x mutter) ;;
-    *) HOME="$work/empty" "$1" >"$work/wm" 2>&1 & wm=$! ;;
-  esac
-  pids="$pids $wm"
-}
-
-# Where the keys are, as the server says: a window's id, PointerRoot or None.
-focus_now() { xdpyinfo 2>/dev/null | awk '/^focus:/ {sub(/,$/, "", $3); print $2 == "window" ? $3 : $2}'; }
 
 # Holds the next fluxbox's start where it manages the screen (it redirects the requests of the
 # root's children) but has not yet named its own window nor said that it can make a window full
@@ -337,9 +219,6 @@ woke_4s_after() {
   [ -n "${waits_at_4s:-}" ] || { waits_at_4s=$waits; return 1; }
   [ "$waits" -gt "$waits_at_4s" ]
 }
-
-# Whether the game's window ($win) has the keys.
-game_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((win))" ]; }
 
 # Starts the window manager, ending after the given count of requests (0: never).
 start_wm() {
@@ -603,16 +482,14 @@ case "$case" in
     # the pointer goes to the screen's corner, off shooter_wide's window (not under twm); then
     # the window manager is killed. The keys come back to the game's window (its watch starts at
     # the crash and takes them within about 3 s), shooter_std plays on, and Esc ends it.
-    "$signal" >"$work/wm" 2>&1 & wm=$!
-    pids="$pids $wm"
-    # One that keeps the desktop conventions has started once it names its own window on the
-    # root (twm names none: it adopts a window mapped during its start all the same).
-    [ "$signal" = twm ] || wait_for 60 manager_named_itself ||
-      fail "$signal did not start: $(cat "$work/wm")"
+    start_manager "$signal"
     start_game
     root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    # Managed: framed, or (metacity and mutter frame no window without borders, as shooter_std's
+    # full-screen one) given its WM_STATE.
     framed() { ! xwininfo -tree -id "$win" | grep -q "Parent window id: $root"; }
-    wait_for 60 framed || fail "$signal did not frame the game's window"
+    managed() { framed || xprop -id "$win" WM_STATE | grep -q 'window state'; }
+    wait_for 60 managed || fail "$signal did not manage the game's window"
     wait_for 60 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((win)) ]" ||
       fail "the game's window never had the keys under $signal"
     # The watch over the keys that the window's show started (3 s) is over: the game drew on for
