@@ -60,22 +60,13 @@ said() { grep -c "$1" "$work/err"; }
 took_it() {
   has_ended "$pid" || [ -s "$work/err" ] || [ "$(weston_window_of_game)" != "$1" ]
 }
-# weston's key that makes the active window full screen (Super+Shift+F), until the game took it,
-# three times at most: it was seen lost once in a few runs. The game is clicked first (in the middle of the output, where its window is), as a
-# player would: weston does not always make a new window active on a loaded machine. The game
-# does nothing with a click there. Fails through fail().
+# weston's full-screen key for the game (clicked in the middle of the output, where its window
+# is: it does nothing with a click there). Fails through fail().
 full_screen_key() {
-  local before try
+  local before
   before=$(weston_window_of_game) || fail "weston shows no window of the game"
-  for try in 1 2 3; do
-    xdotool mousemove 512 384 click 1
-    xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
-    xdotool keydown super keydown shift keydown f
-    sleep 0.5
-    xdotool keyup f keyup shift keyup super
-    wait_for 20 took_it "$before" && return 0
-  done
-  fail "weston's full-screen key changed nothing: the window stays at $before"
+  weston_full_screen_key 512 384 took_it "$before" ||
+    fail "weston's full-screen key changed nothing: the window stays at $before"
 }
 covers_output() { [ "$(weston_window_of_game)" = "0 0 ${size%x*} ${size#*x}" ]; }
 
@@ -186,17 +177,7 @@ case "$case" in
     exit 0
     ;;
 esac
-# Esc held until the game ends, the game clicked first each time (see full_screen_key): on a
-# fresh weston the keys were seen to reach no window after one click in about one run of three.
-for try in 1 2 3 4; do
-  xdotool mousemove 512 384 click 1
-  xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
-  xdotool keydown Escape
-  wait_for 15 has_ended "$pid"
-  xdotool keyup Escape
-  has_ended "$pid" && break
-done
-wait_exit "$pid" 1
+weston_click_and_escape 512 384 "$pid"
 code=$?
 pid=""
 [ $code -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
