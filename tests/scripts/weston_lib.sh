@@ -85,11 +85,11 @@ stop_weston() {
 
 # Where weston shows the game's window ("X Y W H" of its output, which is at the X screen's
 # corner), in weston's own words: its scene graph, read from its debug stream, names each
-# window by its title (the game's on Wayland, or through XWayland). Fails when no such window is
-# shown.
+# window by its title (the game's on Wayland, or through XWayland; another title where one is
+# given). Fails when no such window is shown.
 weston_window_of_game() {
   env -u DISPLAY XDG_RUNTIME_DIR="$WESTON_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
-    weston-debug scene-graph 2>/dev/null | awk -v title="window 'Stellar Vanguard'" '
+    weston-debug scene-graph 2>/dev/null | awk -v title="window '${1:-Stellar Vanguard}'" '
       /^\t*View / { game = index($0, title) > 0; next }
       game && /position:/ { gsub(/[(),]/, " "); print $2, $3, $5 - $2, $6 - $3; found = 1; exit }
       END { exit !found }'
