@@ -211,10 +211,6 @@ namespace {
 std::mutex gLiveLock;
 WaylandPicture::Impl* gLive = nullptr;
 
-}  // namespace
-
-namespace {
-
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
               uint32_t version) {
   auto* impl = static_cast<WaylandPicture::Impl*>(data);
