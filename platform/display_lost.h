@@ -21,6 +21,14 @@ enum class LostDisplay { X, Wayland };
 // the watch), it waits for the end and writes nothing.
 [[noreturn]] void EndForLostDisplay(LostDisplay kind, const char* name);
 
+// Where a Wayland connection broke with the error given (the connection's, wl_display_get_error):
+// for EMFILE or ENFILE, the program itself could not have a file descriptor it needed (libwayland
+// takes one for every descriptor it sends or receives), and its display is there still. Then the
+// line says so: "PROGRAM: the connection to the Wayland display "NAME" broke: the program ran out
+// of file descriptors (its limit is N)" (for ENFILE: "the system ran out ..."). For any other
+// error, EndForLostDisplay's line. Then _exit(1), as above.
+[[noreturn]] void EndForBrokenWaylandConnection(const char* name, int error);
+
 // Writes the parts as one line on stderr (cut to 511 bytes, always ending with its newline) and
 // calls _exit(1), with calls a signal handler may make: no stdio, nothing run at the exit.
 [[noreturn]] void EndWithLine(const char* const* parts, int count);

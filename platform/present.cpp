@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/display_lost.h"
 #include "platform/picture_sender.h"
 #include "platform/scale.h"
 #include "platform/wayland_picture.h"
@@ -237,6 +238,55 @@ bool StartWaylandPicture() {
   return s.wayland != nullptr;
 }
 
+// A renderer for the window, with the refresh's wait where it can have it.
+void MakeRenderer(SDL_Window* window) {
+  PresentState& s = gPresent;
+  s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
+}
+
+// The renderer's wait for the refresh as the choice asks, where the renderer offers one.
+void SetRendererVsync(const PresentChoice& choice) {
+  PresentState& s = gPresent;
+  s.vsync = s.rendererVsync = false;
+  if (!s.renderer) return;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(s.renderer, &info) == 0)
+    s.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  s.vsync = choice.vsync && s.rendererVsync;
+  // Presents sync only when the game waits for the vertical blank (see PresentPixels).
+  if (s.rendererVsync && !s.vsync && SDL_RenderSetVSync(s.renderer, 0) == 0)
+    s.rendererVsync = false;
+}
+
+// The Wayland picture's memory failed before it showed a picture: a renderer draws instead, kept
+// whatever draws it, as where the compositor takes no picture from shared memory. Where none
+// can be made, nothing can show the game: the program ends with its line and code 1.
+void WaylandPictureToRenderer(const std::string& why) {
+  PresentState& s = gPresent;
+  s.wayland.reset();  // its thread ends, and its surface goes
+  s.ownPresent = false;
+  MakeRenderer(s.place.window);
+  if (!s.renderer) {
+    const char* const parts[] = {"window: nothing can show the game here: the Wayland picture's "
+                                 "shared memory cannot be had (",
+                                 why.c_str(), "), and no renderer can draw into the window (",
+                                 SDL_GetError(), ")"};
+    EndWithLine(parts, 5);
+  }
+  SetRendererVsync(ChoosePresent(RefreshRate(s.place.window), Drawer::Hardware, true));
+  PlacePicture();
+}
+
+// The Wayland picture, unless its memory failed before it showed anything: then a renderer
+// takes over (or the program ends), and there is none.
+WaylandPicture* LiveWaylandPicture() {
+  PresentState& s = gPresent;
+  std::string why;
+  if (s.wayland && s.wayland->Failed(&why)) WaylandPictureToRenderer(why);
+  return s.wayland.get();
+}
+
 // The picture placed for the window's size now, once the window is shown (its surface takes
 // buffers only once the compositor has configured it).
 void PlaceWaylandPicture() {
@@ -246,13 +296,6 @@ void PlaceWaylandPicture() {
   SDL_GetWindowSize(s.place.window, &width, &height);
   SDL_GetWindowSizeInPixels(s.place.window, &pixelWidth, &pixelHeight);
   s.wayland->Place(width, height, pixelWidth, pixelHeight);
-}
-
-// A renderer for the window, with the refresh's wait where it can have it.
-void MakeRenderer(SDL_Window* window) {
-  PresentState& s = gPresent;
-  s.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(window, -1, 0);
 }
 
 // The renderer's picture texture drawn into the output: the whole picture, centred, at the
@@ -299,7 +342,8 @@ void ShowLastPicture(bool placed) {
   PresentState& s = gPresent;
   if (s.wayland) {
     PlaceWaylandPicture();  // the compositor keeps what it was given
-    return;
+    if (LiveWaylandPicture()) return;
+    placed = true;  // a renderer took over: it draws the whole window
   }
   if (PictureSender* sender = LiveSender()) {
     if (placed) {
@@ -408,16 +452,7 @@ bool StartPresent(const PresentPlan& plan, SDL_Window* window, bool fullScreen, 
       return false;
     }
   }
-  s.vsync = s.rendererVsync = false;
-  if (s.renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(s.renderer, &info) == 0)
-      s.rendererVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    s.vsync = choice.vsync && s.rendererVsync;
-    // Presents sync only when the game waits for the vertical blank (see PresentPixels).
-    if (s.rendererVsync && !s.vsync && SDL_RenderSetVSync(s.renderer, 0) == 0)
-      s.rendererVsync = false;
-  }
+  SetRendererVsync(choice);
   PlacePicture();
   return true;
 }
@@ -450,8 +485,8 @@ void PresentPixels(const uint16_t* pixels, int pitchBytes, int width, int height
     s.place.pictureHeight = height;
     PlacePicture();  // where the pointer's positions map from
   }
-  if (s.wayland) {
-    s.wayland->Send(pixels, pitchBytes, width, height);
+  if (WaylandPicture* wayland = LiveWaylandPicture()) {
+    wayland->Send(pixels, pitchBytes, width, height);
     return;
   }
   if (PictureSender* sender = LiveSender()) {

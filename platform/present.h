@@ -10,8 +10,10 @@
 // own over an X connection of its own (picture_sender.h), or into SDL's window image on the
 // game's thread; on Wayland from a thread of its own, in shared memory on a subsurface of the
 // window's (wayland_picture.h), or where the compositor cannot take that, through a renderer
-// whatever draws it. On other video drivers a renderer draws whatever draws it. All SDL calls
-// stay on the game's thread.
+// whatever draws it. So too where that shared memory cannot be had before the first picture is
+// shown; where no renderer can be made then, the program ends with its line "window: nothing
+// can show the game here: ..." and exit code 1. On other video drivers a renderer draws
+// whatever draws it. All SDL calls stay on the game's thread.
 #include <SDL.h>
 
 #include <string>

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "platform/display_lost.h"
+#include "platform/wayland_picture.h"
 
 namespace pf {
 namespace {
@@ -34,12 +35,17 @@ std::atomic<wl_display*> gDisplay{nullptr};
 // Called by SDL for every event it queues, on the thread that queues it: a quit event that
 // follows a broken connection comes from SDL's event pump, on the game's thread. The library
 // keeps the connection's error from the moment a read or a write on it failed (the compositor
-// closed its end, a protocol error), before SDL sends the quit; a player's quit finds none.
+// closed its end, a protocol error, or a descriptor the program could not have), before SDL
+// sends the quit; a player's quit finds none. The picture's thread is waited for first, which
+// has ended or ends at once with the connection.
 int OnSdlEvent(void*, SDL_Event* event) {
   if (event->type != SDL_QUIT) return 1;
   wl_display* display = gDisplay.load();
-  if (display && wl_display_get_error(display) != 0)
-    EndForLostDisplay(LostDisplay::Wayland, gName.c_str());
+  const int error = display ? wl_display_get_error(display) : 0;
+  if (error != 0) {
+    EndWaylandPictureThread();
+    EndForBrokenWaylandConnection(gName.c_str(), error);
+  }
   return 1;
 }
 
@@ -71,6 +77,7 @@ CompositorWatch& Watch() {
 }
 
 [[noreturn]] void EndForLostCompositor(const CompositorWatch& w) {
+  EndWaylandPictureThread();
   EndForLostDisplay(LostDisplay::Wayland, w.name.c_str());
 }
 

@@ -9,10 +9,15 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,23 +44,46 @@ bool HostIsLittleEndian() {
   return first == 1;
 }
 
-// A buffer of width x height pixels in `format`, every pixel `fill` (a fresh file reads as
-// zeros, so a fill of 0 writes nothing). False when the memory cannot be had.
-bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fill,
-                ShmBuffer* out) {
-  const size_t stride = static_cast<size_t>(width) * 4;
-  const size_t size = stride * static_cast<size_t>(height);
-  if (width <= 0 || height <= 0 || size > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-    return false;
-  const int fd = memfd_create("shooter-picture", MFD_CLOEXEC);
-  if (fd < 0) return false;
-  void* data = MAP_FAILED;
-  if (ftruncate(fd, static_cast<off_t>(size)) == 0)
-    data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (data == MAP_FAILED) {
-    close(fd);
+// The call that failed, with the system's reason ("mmap: Cannot allocate memory").
+std::string Failure(const char* call, int error) {
+  return std::string(call) + ": " + std::strerror(error);
+}
+
+// Shared memory of `size` bytes, mapped: its descriptor in *fd. False where it cannot be had
+// (*why then names the call that failed and the system's reason).
+bool TakeMemory(size_t size, int* fd, void** data, std::string* why) {
+  *fd = memfd_create("shooter-picture", MFD_CLOEXEC);
+  if (*fd < 0) {
+    *why = Failure("memfd_create", errno);
     return false;
   }
+  *data = MAP_FAILED;
+  if (ftruncate(*fd, static_cast<off_t>(size)) != 0) {
+    *why = Failure("ftruncate", errno);
+  } else {
+    *data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, *fd, 0);
+    if (*data == MAP_FAILED) *why = Failure("mmap", errno);
+  }
+  if (*data != MAP_FAILED) return true;
+  close(*fd);
+  *fd = -1;
+  return false;
+}
+
+// A buffer of width x height pixels in `format`, every pixel `fill` (a fresh file reads as
+// zeros, so a fill of 0 writes nothing). False when the memory cannot be had (*why says why).
+bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fill, ShmBuffer* out,
+                std::string* why) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  const size_t size = stride * static_cast<size_t>(height);
+  if (width <= 0 || height <= 0 ||
+      size > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    *why = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return false;
+  }
+  int fd = -1;
+  void* data = nullptr;
+  if (!TakeMemory(size, &fd, &data, why)) return false;
   if (fill != 0) std::fill_n(static_cast<uint32_t*>(data), size / 4, fill);
   wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(size));
   wl_buffer* buffer =
@@ -65,6 +93,7 @@ bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fi
   close(fd);
   if (!buffer) {
     munmap(data, size);
+    *why = "the compositor's buffer could not be made";
     return false;
   }
   *out = ShmBuffer{buffer, data, size, width, height, false};
@@ -92,6 +121,21 @@ bool PlaceIn(Area* area) {
                        &area->fit);
 }
 
+// The picture (rows packed) scaled into the whole of a buffer.
+void Draw(PictureScaler* scaler, const std::vector<uint16_t>& picture, int pictureWidth,
+          int pictureHeight, uint32_t fill, ShmBuffer* b) {
+  const int width = b->width, height = b->height;
+  const int factor = std::max(
+      {1, (width + pictureWidth - 1) / pictureWidth, (height + pictureHeight - 1) / pictureHeight});
+  scaler->ScaleTo(PictureFit{0, 0, width, height, factor}, picture.data(), pictureWidth,
+                  pictureHeight, ptrdiff_t{pictureWidth} * 2, static_cast<uint32_t*>(b->data),
+                  ptrdiff_t{width} * 4, PixelLayout32{16, 8, 0, fill});
+}
+
+// What stays on the screen where the memory fails once a picture was shown.
+constexpr const char* kKeptAtItsPlace = "the picture stays at its last size and place";
+constexpr const char* kLastStays = "the last picture stays on the screen";
+
 }  // namespace
 
 struct WaylandPicture::Impl {
@@ -111,6 +155,8 @@ struct WaylandPicture::Impl {
   wl_subsurface* subsurface = nullptr;
   int wake = -1;  // an eventfd: something was handed over
   std::thread thread;
+  bool ended = false;  // the thread has ended (under the lock)
+  std::condition_variable endedNow;
 
   // Handed over by the game's thread (under the lock).
   std::mutex lock;
@@ -119,16 +165,25 @@ struct WaylandPicture::Impl {
   bool hasPicture = false;
   Area area;  // the place the subsurface was last put at
   bool stop = false;
+  std::string failure;  // why the memory could not be had before any picture was shown
+
+  // Where the picture's memory could not be had: before any picture was shown (the window
+  // shows nothing of ours, and the caller presents another way), or after (one line, once).
+  std::atomic<bool> pictureShown{false};  // a picture, not only black, was committed
+  std::atomic<bool> failed{false};
+  std::atomic<bool> told{false};
 
   // The surfaces, taken by the game's thread while it places the picture, by the thread while
   // it attaches and commits.
   std::mutex surfaces;
   // The game's thread's own (and the generation's count, also written under the lock).
-  bool shown = false;  // Place was called: the window has been configured
-  Area placed;         // the place given to the subsurface
-  ShmBuffer back;      // the window's own buffer: black, its drawable size in pixels
-  ShmBuffer blank;     // black at the picture's place until the thread has drawn there
+  bool shown = false;       // Place was called: the window has been configured
+  Area placed;              // the place given to the subsurface
+  ShmBuffer back;           // the window's own buffer: black, its drawable size in pixels
+  ShmBuffer placedPicture;  // the last picture at its place, until the thread has drawn there
   int sentWidth = 0, sentHeight = 0;
+  std::vector<uint16_t> latest;  // the last picture handed over, rows packed (sentWidth wide)
+  PictureScaler placeScaler;
 
   // The thread's own.
   std::vector<uint16_t> picture;
@@ -140,15 +195,21 @@ struct WaylandPicture::Impl {
 
   bool Begin();
   void Release();
-  void PlaceLocked();
+  bool PlaceLocked(Area next, ShmBuffer* newBack);
+  void MemoryLost(const std::string& why, const char* whatStays);
   void Run();
   bool Wait();
   void Wake();
   void Show();
-  ShmBuffer* FreeBuffer(int width, int height);
+  ShmBuffer* FreeBuffer(int width, int height, std::string* why);
 };
 
 namespace {
+
+// The picture whose thread runs, for the display's loss (EndWaylandPictureThread): there is
+// one at most, the game's window's.
+std::mutex gLiveLock;
+WaylandPicture::Impl* gLive = nullptr;
 
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
               uint32_t version) {
@@ -236,7 +297,7 @@ void WaylandPicture::Impl::Release() {
   if (subsurface) wl_subsurface_destroy(subsurface);
   if (surface) wl_surface_destroy(surface);
   DropBuffer(&back);  // SDL's surface goes with the window, right after
-  DropBuffer(&blank);
+  DropBuffer(&placedPicture);
   if (subcompositor) wl_subcompositor_destroy(subcompositor);
   if (compositor) wl_compositor_destroy(compositor);
   if (shm) wl_shm_destroy(shm);
@@ -269,7 +330,14 @@ std::unique_ptr<WaylandPicture> WaylandPicture::Start(wl_display* display, wl_su
     return nullptr;
   }
   Impl* raw = impl.release();
-  raw->thread = std::thread([raw] { raw->Run(); });
+  std::lock_guard<std::mutex> live(gLiveLock);
+  raw->thread = std::thread([raw] {
+    raw->Run();
+    std::lock_guard<std::mutex> held(raw->lock);
+    raw->ended = true;
+    raw->endedNow.notify_all();
+  });
+  gLive = raw;
   return std::unique_ptr<WaylandPicture>(new WaylandPicture(raw));
 }
 
@@ -277,32 +345,45 @@ WaylandPicture::WaylandPicture(Impl* impl) : impl_(impl) {}
 
 WaylandPicture::~WaylandPicture() {
   {
-    std::lock_guard<std::mutex> held(impl_->lock);
-    impl_->stop = true;
+    std::lock_guard<std::mutex> live(gLiveLock);
+    if (gLive == impl_) gLive = nullptr;
+    {
+      std::lock_guard<std::mutex> held(impl_->lock);
+      impl_->stop = true;
+    }
+    impl_->Wake();
+    if (impl_->thread.joinable()) impl_->thread.join();
   }
-  impl_->Wake();
-  if (impl_->thread.joinable()) impl_->thread.join();
   impl_->Release();
   delete impl_;
 }
 
+bool WaylandPicture::Failed(std::string* why) const {
+  if (!impl_->failed.load()) return false;
+  std::lock_guard<std::mutex> held(impl_->lock);
+  *why = impl_->failure;
+  return true;
+}
+
 void WaylandPicture::Send(const uint16_t* pixels, int pitchBytes, int width, int height) {
   if (!pixels || width <= 0 || height <= 0) return;
-  if (width != impl_->sentWidth || height != impl_->sentHeight) {
+  Impl& p = *impl_;
+  PackRows(pixels, pitchBytes, width, height, &p.latest);
+  if (width != p.sentWidth || height != p.sentHeight) {
     // A picture of another size has another place (only the game's thread places it).
-    impl_->sentWidth = width;
-    impl_->sentHeight = height;
-    std::lock_guard<std::mutex> held(impl_->surfaces);
-    impl_->PlaceLocked();
+    p.sentWidth = width;
+    p.sentHeight = height;
+    std::lock_guard<std::mutex> held(p.surfaces);
+    p.PlaceLocked(p.placed, nullptr);
   }
   {
-    std::lock_guard<std::mutex> held(impl_->lock);
-    PackRows(pixels, pitchBytes, width, height, &impl_->pending);
-    impl_->pendingWidth = width;
-    impl_->pendingHeight = height;
-    impl_->hasPicture = true;
+    std::lock_guard<std::mutex> held(p.lock);
+    p.pending = p.latest;
+    p.pendingWidth = width;
+    p.pendingHeight = height;
+    p.hasPicture = true;
   }
-  impl_->Wake();
+  p.Wake();
 }
 
 void WaylandPicture::Place(int width, int height, int pixelWidth, int pixelHeight) {
@@ -315,57 +396,70 @@ void WaylandPicture::Place(int width, int height, int pixelWidth, int pixelHeigh
   const bool whole = pixelWidth % width == 0 && pixelHeight % height == 0 &&
                      pixelWidth / width == pixelHeight / height;
   const int scale = whole ? pixelWidth / width : 1;
-  if (p.back.width != pixelWidth || p.back.height != pixelHeight) {
-    ShmBuffer old = p.back;
-    if (!MakeBuffer(p.shm, p.format, pixelWidth, pixelHeight, p.fill, &p.back)) {
-      p.back = old;
-      return;
-    }
-    // Committed with the picture's new place below; the old buffer goes once replaced.
-    wl_surface_attach(p.window, p.back.buffer, 0, 0);
-    DamageAll(p.window);
-    p.placed.width = width;
-    p.placed.height = height;
-    p.placed.scale = scale;
-    p.PlaceLocked();
-    DropBuffer(&old);
+  const bool newBack = p.back.width != pixelWidth || p.back.height != pixelHeight;
+  // The same size: the compositor still shows the last picture.
+  if (!newBack && width == p.placed.width && height == p.placed.height && scale == p.placed.scale)
+    return;
+  Area next = p.placed;
+  next.width = width;
+  next.height = height;
+  next.scale = scale;
+  ShmBuffer back;
+  std::string why;
+  if (newBack && !MakeBuffer(p.shm, p.format, pixelWidth, pixelHeight, p.fill, &back, &why)) {
+    p.MemoryLost(why, kKeptAtItsPlace);
     return;
   }
-  // The same size: the compositor still shows the last picture.
-  if (width == p.placed.width && height == p.placed.height && scale == p.placed.scale) return;
-  p.placed.width = width;
-  p.placed.height = height;
-  p.placed.scale = scale;
-  p.PlaceLocked();
+  if (!p.PlaceLocked(next, newBack ? &back : nullptr)) DropBuffer(&back);
 }
 
-// The subsurface put at the picture's place for the window's size and the last picture's, and
-// the window's surface committed with it; the thread then shows the last picture there. On the
-// game's thread, holding `surfaces`.
-void WaylandPicture::Impl::PlaceLocked() {
-  if (!shown) return;
-  Area next = placed;
+// The subsurface put at the picture's place for the window's size (in `next`) and the last
+// picture's, and the window's surface committed with it, with its new buffer where one is
+// given (taken then). The subsurface shows the last picture there at once, drawn here, black
+// before the first; the thread draws the next ones. False where the memory for it cannot be
+// had: nothing changes then, and the thread goes on drawing at the last place. On the game's
+// thread, holding `surfaces`.
+bool WaylandPicture::Impl::PlaceLocked(Area next, ShmBuffer* newBack) {
+  if (!shown) return true;
   next.pictureWidth = sentWidth;
   next.pictureHeight = sentHeight;
   if (!PlaceIn(&next)) next.fit = PictureFit{0, 0, 0, 0, 1};
-  // The subsurface gets its new place and size together with the window's surface: black
-  // there until the thread has drawn the picture (the old picture, at its old size, could
-  // reach past a smaller window). A compositor may draw a subsurface only from a commit of its
-  // window's surface on (weston first gives it a place on the screen then), so it is committed
-  // with it, synchronised, and desynchronised again for the thread's pictures.
-  ShmBuffer old = blank;
-  const bool black = next.fit.width > 0 && MakeBuffer(shm, format, next.fit.width * next.scale,
-                                                      next.fit.height * next.scale, fill, &blank);
-  if (!black) blank = ShmBuffer{};
+  ShmBuffer picture;
+  bool drawn = false;
+  if (next.fit.width > 0) {
+    std::string why;
+    if (!MakeBuffer(shm, format, next.fit.width * next.scale, next.fit.height * next.scale, fill,
+                    &picture, &why)) {
+      MemoryLost(why, kKeptAtItsPlace);
+      return false;
+    }
+    // Drawn here, the picture is at its new place whatever becomes of the thread's next buffer.
+    drawn = !latest.empty();
+    if (drawn) Draw(&placeScaler, latest, sentWidth, sentHeight, fill, &picture);
+  }
+  // The old buffers go once replaced.
+  if (newBack) {
+    wl_surface_attach(window, newBack->buffer, 0, 0);
+    DamageAll(window);
+    DropBuffer(&back);
+    back = *newBack;
+    *newBack = ShmBuffer{};
+  }
+  // The subsurface gets its new place and size together with the window's surface. A
+  // compositor may draw a subsurface only from a commit of its window's surface on (weston
+  // first gives it a place on the screen then), so it is committed with it, synchronised, and
+  // desynchronised again for the thread's pictures.
   wl_subsurface_set_sync(subsurface);
   wl_surface_set_buffer_scale(surface, next.scale);
-  wl_surface_attach(surface, black ? blank.buffer : nullptr, 0, 0);
-  if (black) DamageAll(surface);
+  wl_surface_attach(surface, picture.buffer, 0, 0);
+  if (picture.buffer) DamageAll(surface);
   wl_surface_commit(surface);
   wl_subsurface_set_position(subsurface, next.fit.x, next.fit.y);
   wl_surface_commit(window);
   wl_subsurface_set_desync(subsurface);
-  DropBuffer(&old);
+  DropBuffer(&placedPicture);
+  placedPicture = picture;
+  if (drawn) pictureShown = true;
   {
     std::lock_guard<std::mutex> held(lock);
     next.generation = area.generation + 1;
@@ -374,6 +468,24 @@ void WaylandPicture::Impl::PlaceLocked() {
   placed = next;
   wl_display_flush(display);
   Wake();
+  return true;
+}
+
+// The picture's memory could not be had. Before any picture was shown, the caller is told
+// (Failed) and presents another way; after, one line says so, once, and what stays on the
+// screen. Nothing where the connection broke meanwhile (a descriptor it could not have): the
+// program then ends with the connection's own line. On either thread.
+void WaylandPicture::Impl::MemoryLost(const std::string& why, const char* whatStays) {
+  if (wl_display_get_error(display) != 0) return;
+  if (!pictureShown.load()) {
+    std::lock_guard<std::mutex> held(lock);
+    if (!failed.load()) failure = why;
+    failed = true;
+    return;
+  }
+  if (told.exchange(true)) return;
+  std::fprintf(stderr, "%s: the Wayland picture's shared memory cannot be had (%s); %s\n",
+               program_invocation_short_name, why.c_str(), whatStays);
 }
 
 void WaylandPicture::Impl::Run() {
@@ -438,15 +550,23 @@ void WaylandPicture::Impl::Wake() {
 }
 
 // A free buffer of width x height pixels: one let go of, else one made in a free slot (buffers
-// of another size go once free). Null while the compositor holds every one.
-ShmBuffer* WaylandPicture::Impl::FreeBuffer(int width, int height) {
+// of another size go once free). Null while the compositor holds every one; also where a new
+// one's memory cannot be had, and *why says so where no buffer of that size is left to wait
+// for.
+ShmBuffer* WaylandPicture::Impl::FreeBuffer(int width, int height, std::string* why) {
   ShmBuffer* empty = nullptr;
+  bool held = false;  // the compositor holds one of that size: it comes back
   for (ShmBuffer& b : buffers) {
     if (b.buffer && !b.busy && (b.width != width || b.height != height)) DropBuffer(&b);
     if (b.buffer && !b.busy) return &b;
+    if (b.buffer && b.width == width && b.height == height) held = true;
     if (!b.buffer && !empty) empty = &b;
   }
-  if (!empty || !MakeBuffer(shm, format, width, height, fill, empty)) return nullptr;
+  if (!empty) return nullptr;
+  if (!MakeBuffer(shm, format, width, height, fill, empty, why)) {
+    if (held) why->clear();
+    return nullptr;
+  }
   wl_buffer_add_listener(empty->buffer, &kBufferListener, empty);
   return empty;
 }
@@ -455,14 +575,13 @@ ShmBuffer* WaylandPicture::Impl::FreeBuffer(int width, int height) {
 void WaylandPicture::Impl::Show() {
   if (pictureWidth != showing.pictureWidth || pictureHeight != showing.pictureHeight) return;
   const PictureFit& fit = showing.fit;
-  const int width = fit.width * showing.scale, height = fit.height * showing.scale;
-  ShmBuffer* b = FreeBuffer(width, height);
-  if (!b) return;
-  const int factor = std::max(
-      {1, (width + pictureWidth - 1) / pictureWidth, (height + pictureHeight - 1) / pictureHeight});
-  scaler.ScaleTo(PictureFit{0, 0, width, height, factor}, picture.data(), pictureWidth,
-                 pictureHeight, ptrdiff_t{pictureWidth} * 2, static_cast<uint32_t*>(b->data),
-                 ptrdiff_t{width} * 4, PixelLayout32{16, 8, 0, fill});
+  std::string why;
+  ShmBuffer* b = FreeBuffer(fit.width * showing.scale, fit.height * showing.scale, &why);
+  if (!b) {
+    if (!why.empty()) MemoryLost(why, kLastStays);
+    return;
+  }
+  Draw(&scaler, picture, pictureWidth, pictureHeight, fill, b);
   std::lock_guard<std::mutex> held(surfaces);
   // Placed anew meanwhile: drawn again for the new place.
   if (placed.generation != showing.generation) return;
@@ -471,6 +590,22 @@ void WaylandPicture::Impl::Show() {
   wl_surface_commit(surface);
   b->busy = true;
   draw = false;
+  pictureShown = true;
+}
+
+void EndWaylandPictureThread() {
+  std::lock_guard<std::mutex> live(gLiveLock);
+  WaylandPicture::Impl* p = gLive;
+  if (!p) return;
+  std::unique_lock<std::mutex> held(p->lock);
+  p->stop = true;
+  p->Wake();
+  // Its end comes at once: it either waits on the connection that broke or on `wake`. The
+  // bound only keeps the program's end from waiting on anything else.
+  if (!p->endedNow.wait_for(held, std::chrono::seconds(2), [p] { return p->ended; })) return;
+  held.unlock();
+  p->thread.join();
+  gLive = nullptr;
 }
 
 }  // namespace pf

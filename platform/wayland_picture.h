@@ -17,10 +17,18 @@
 // into a buffer the compositor has let go of (three at most); one handed over while none is
 // free replaces the one still waiting.
 //
+// Where the shared memory cannot be had (memfd_create, ftruncate or mmap fail) before any
+// picture was shown (the window's first buffers among them), the caller is told and presents
+// another way. Once a picture was shown, it stays: at its last size and place where the game's
+// thread cannot place it anew, or the last one where the thread cannot draw the next; one line
+// on stderr says so, once.
+//
 // The compositor's end stops the thread; the game's thread sees it in SDL's events, and ends
-// the program with the display's line as before (wayland.h).
+// the program with the display's line as before (wayland.h), once the thread has ended
+// (EndWaylandPictureThread).
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct wl_display;
@@ -52,6 +60,10 @@ class WaylandPicture {
   // pixels. The window's surface gets its black buffer of that many pixels, the picture its
   // new place, and the last picture is shown there again (also when no new one comes).
   void Place(int width, int height, int pixelWidth, int pixelHeight);
+  // Whether the picture's shared memory could not be had before any picture was shown (*why
+  // says why): the window shows nothing of ours, and the caller must present another way. On
+  // the game's thread, after Place and before each Send.
+  bool Failed(std::string* why) const;
 
   struct Impl;
 
@@ -59,5 +71,10 @@ class WaylandPicture {
   explicit WaylandPicture(Impl* impl);
   Impl* impl_;
 };
+
+// Stops the thread of the picture that runs, and waits for its end (two seconds at most): for
+// the program's end on the display's loss, which runs no destructors. From any thread; nothing
+// where no picture runs.
+void EndWaylandPictureThread();
 
 }  // namespace pf

@@ -4,8 +4,8 @@
 # own; on Wayland the picture's thread uses SDL's connection through an event queue of its
 # own. Checked on their object files: each must send its own way (MIT-SHM; Wayland's shared
 # memory), so it is the right file, and refer to no SDL function. The functions they call
-# elsewhere in the platform (the scaler, the placement, the X error trap) make no SDL call
-# either.
+# elsewhere in the platform (the scaler, the placement, the X error trap) are checked while the
+# program runs (present_thread_sdl_calls.sh).
 # Arguments: the platform library's object files.
 set -u
 sender=""

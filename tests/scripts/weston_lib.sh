@@ -85,11 +85,11 @@ stop_weston() {
 
 # Where weston shows the game's window ("X Y W H" of its output, which is at the X screen's
 # corner), in weston's own words: its scene graph, read from its debug stream, names each
-# window by its title (the game's on Wayland, or through XWayland). Fails when no such window is
-# shown.
+# window by its title (the game's on Wayland, or through XWayland; another title where one is
+# given). Fails when no such window is shown.
 weston_window_of_game() {
   env -u DISPLAY XDG_RUNTIME_DIR="$WESTON_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
-    weston-debug scene-graph 2>/dev/null | awk -v title="window 'Stellar Vanguard'" '
+    weston-debug scene-graph 2>/dev/null | awk -v title="window '${1:-Stellar Vanguard}'" '
       /^\t*View / { game = index($0, title) > 0; next }
       game && /position:/ { gsub(/[(),]/, " "); print $2, $3, $5 - $2, $6 - $3; found = 1; exit }
       END { exit !found }'
@@ -164,4 +164,41 @@ weston_end_with_escape() {
   code=$?
   xdotool keyup Escape
   return $code
+}
+
+# weston's key that makes the active window full screen, or ends its full screen
+# (Super+Shift+F), pressed until the command after it succeeds (the caller's sign that the game
+# took it), polled for 20 s after each press, three presses at most: one press was seen lost in
+# a few runs. The game is clicked first (at X, Y of the output, in its window), as a player would:
+# weston does not always make a new window active on a loaded machine. Fails when the command
+# never succeeded.
+weston_full_screen_key() {
+  local x=$1 y=$2 try
+  shift 2
+  for try in 1 2 3; do
+    xdotool mousemove "$x" "$y" click 1
+    xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+    xdotool keydown super keydown shift keydown f
+    sleep 0.5
+    xdotool keyup f keyup shift keyup super
+    wait_for 20 "$@" && return 0
+  done
+  return 1
+}
+
+# As weston_end_with_escape, with the game clicked (at X, Y of the output) before Esc is held, up
+# to four times, 15 s each, until the program PID ends: on a fresh weston the keys were seen to
+# reach no window after one click in about one run of three. Returns its exit code, 124 when it
+# still ran after the last try (it is killed then).
+weston_click_and_escape() {
+  local x=$1 y=$2 pid=$3 try
+  for try in 1 2 3 4; do
+    xdotool mousemove "$x" "$y" click 1
+    xdotool windowfocus --sync "$WESTON_WINDOW" 2>/dev/null
+    xdotool keydown Escape
+    wait_for 15 has_ended "$pid"
+    xdotool keyup Escape
+    has_ended "$pid" && break
+  done
+  wait_exit "$pid" 1
 }
