@@ -498,8 +498,13 @@ bool XKeysElsewhere(SDL_Window* window) {
   if (!OnX11(window, &info)) return false;
   Display* display = info.info.x11.display;
   const Window focus = FocusNow(display);
-  return focus != info.info.x11.window && !NoOnesKeys(display, focus) &&
-         focus != ManagersOwnWindow(display);
+  if (focus == info.info.x11.window) return false;
+  // No window's keys, or the manager's own, are elsewhere still where the game's window lost
+  // them to another client's: a manager that adopts that window unmaps it for a moment, and the
+  // keys fall to the root until the manager gives them back.
+  if (NoOnesKeys(display, focus) || focus == ManagersOwnWindow(display))
+    return gKeysWent.load() == kKeysToAnother;
+  return true;
 }
 
 bool XWindowActive(SDL_Window* window) {

@@ -24,8 +24,9 @@ void XAskToShow(SDL_Window* window);
 // Raises a window on the screen and gives it the keyboard focus (a window manager is asked
 // too); false when it is not on the screen (the error that says so is expected and caught).
 bool XTakeFront(SDL_Window* window);
-// Whether another window than this one has the keys, one that someone types into: not the
-// root, None or PointerRoot, nor the window manager's own. False for a window not on X11.
+// Whether another window than this one has the keys, one that someone types into. The root,
+// None, PointerRoot and the window manager's own window count as elsewhere only where this
+// window last lost the keys to another client's window. False for a window not on X11.
 bool XKeysElsewhere(SDL_Window* window);
 // Whether the window is the active one: the one the window manager names in
 // _NET_ACTIVE_WINDOW where one runs that keeps it, else the one with the input focus.

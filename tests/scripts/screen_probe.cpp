@@ -44,7 +44,7 @@
 //     writes "watching" once it listens, then a line for every request for full screen sent
 //     to the root window (a _NET_WM_STATE message naming _NET_WM_STATE_FULLSCREEN), which a
 //     window manager carries out, if there is one. Runs until it is killed (ten minutes at most).
-//   screen_probe nobody-wm [WINDOW]
+//   screen_probe nobody-wm [WINDOW] [full-screen]
 //     a window manager that starts as openbox does after a program mapped its window: it adopts
 //     every window already mapped (WM_STATE Normal; "adopted 0xID" for each) and activates
 //     none. It keeps the desktop conventions, names no window in _NET_ACTIVE_WINDOW, and in the
@@ -53,7 +53,8 @@
 //     names that window active all the same (another client's, which the keys are for). From then
 //     on it maps every window asked for ("mapped 0xID"), and names the window it manages that gets
 //     the focus (not the pointer's focus-in) in _NET_ACTIVE_WINDOW ("active 0xID"). Runs until
-//     it is killed (ten minutes at most).
+//     it is killed (ten minutes at most). With full-screen, it lists full screen among what it
+//     carries out (_NET_SUPPORTED), as openbox does, but never carries it out.
 //   screen_probe framing-wm [unowned]
 //     a window manager that frames every window it is asked to map ("framed 0xID in 0xFRAME"),
 //     gives it the keys, and keeps no save-set, as weston's does for XWayland: when it ends
@@ -772,17 +773,22 @@ Window MakeCheckWindow(Display* display, bool shown) {
   return check;
 }
 
+// Full screen listed on the root among what the window manager carries out (_NET_SUPPORTED).
+void ListFullScreen(Display* display) {
+  const Atom supported[2] = {XInternAtom(display, "_NET_WM_STATE", False),
+                             XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
+  XChangeProperty(display, DefaultRootWindow(display),
+                  XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(supported), 2);
+}
+
 int MaplessWindowManager(int count) {
   int code = 0;
   Display* display = TakeManagement(&code);
   if (!display) return code;
-  const Window root = DefaultRootWindow(display);
   // The conventions' check window, and what is carried out.
   MakeCheckWindow(display, false);
-  const Atom supported[2] = {XInternAtom(display, "_NET_WM_STATE", False),
-                             XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
-  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
+  ListFullScreen(display);
   XSync(display, False);
   int refused = 0;
   ServeAsManager(display, [&](const XEvent& event) {
@@ -804,12 +810,13 @@ void Adopt(Display* display, Window w) {
   XSelectInput(display, w, FocusChangeMask);
 }
 
-int NobodyWindowManager(Window named) {
+int NobodyWindowManager(Window named, bool listsFullScreen) {
   int code = 0;
   Display* display = TakeManagement(&code);
   if (!display) return code;
   const Window root = DefaultRootWindow(display);
   const Window check = MakeCheckWindow(display, true);
+  if (listsFullScreen) ListFullScreen(display);
   const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   // The windows already mapped (the root's children from the bottom of the stack up).
   Window rootReturn = None, parent = None;
@@ -863,10 +870,7 @@ int FramingWindowManager(bool owned) {
   if (!display) return code;
   const Window root = DefaultRootWindow(display);
   const Window check = MakeCheckWindow(display, false);
-  const Atom supported[2] = {XInternAtom(display, "_NET_WM_STATE", False),
-                             XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)};
-  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(supported), 2);
+  ListFullScreen(display);
   if (owned) XSetSelectionOwner(display, XInternAtom(display, "WM_S0", False), check, CurrentTime);
   XSync(display, False);
   ServeAsManager(display, [&](const XEvent& event) {
@@ -914,9 +918,15 @@ int main(int argc, char** argv) {
     return MaplessWindowManager(argc == 3 ? std::atoi(argv[2]) : 0);
   if (command == "framing-wm" && argc <= 3)
     return FramingWindowManager(argc == 2 || std::string(argv[2]) != "unowned");
-  if (command == "nobody-wm" && argc <= 3)
-    return NobodyWindowManager(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0))
-                                         : None);
+  if (command == "nobody-wm" && argc <= 4) {
+    Window named = None;
+    bool listsFullScreen = false;
+    for (int i = 2; i < argc; ++i) {
+      if (std::string(argv[i]) == "full-screen") listsFullScreen = true;
+      else named = static_cast<Window>(std::strtoul(argv[i], nullptr, 0));
+    }
+    return NobodyWindowManager(named, listsFullScreen);
+  }
   ScreenImage screen;
   if (!Capture(&screen)) return 2;
   if (command == "drawn") {

@@ -69,8 +69,9 @@
 #    game with the pointer on it and given the keys; then the probe's nobody-wm starts, adopts
 #    both windows and puts the keys on its own window, as openbox does as it starts: the game,
 #    whose window no longer had the keys, leaves them there while it runs on for over 4 s after
-#    (its watch over the keys would last 3 s). SIGTERM ends it with 0. With a manager named for
-#    the signal (icewm, or fluxbox in its first-run home), that manager starts instead and
+#    (its watch over the keys would last 3 s). That manager lists full screen: shooter_std asks
+#    for it only once its window is given the keys. SIGTERM ends it with 0. With a manager named
+#    for the signal (icewm, or fluxbox in its first-run home), that manager starts instead and
 #    adopts both windows: the keys stay with the user's window while the game runs on for over
 #    4 s, shooter_std not made full screen meanwhile; a click on the game's window gives it the
 #    keys, shooter_std is made full screen, covers the screen and plays, and Esc ends it with 0.
@@ -632,7 +633,9 @@ case "$case" in
     to_other() { xdotool windowfocus "$other"; [ "$(xdotool getwindowfocus)" = $((other)) ]; }
     wait_for 60 to_other || fail "xmessage never got the keys"
     if [ "$signal" = - ]; then
-      "$probe" nobody-wm >"$work/wm" 2>&1 & pids="$pids $!"
+      "$probe" full-screen-requests >"$work/requests" & pids="$pids $!"
+      wait_for 30 grep -q watching "$work/requests" || fail "the full-screen watch did not start"
+      "$probe" nobody-wm full-screen >"$work/wm" 2>&1 & pids="$pids $!"
       wait_for 30 grep -q managing "$work/wm" || fail "the window manager did not start: $(cat "$work/wm")"
       grep -qx "adopted $win" "$work/wm" || fail "the game's window was not adopted: $(cat "$work/wm")"
       own=$(sed -n 's/^keys on its own window //p' "$work/wm")
@@ -641,6 +644,13 @@ case "$case" in
       wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
       [ "$(xdotool getwindowfocus)" = $((own)) ] ||
         fail "the keys left the window manager's window for $(xdotool getwindowfocus) (game $((win)))"
+      asked() { grep -q "^window $(printf 0x%x $((win))) asks to enter full screen" "$work/requests"; }
+      if [ "$(basename "$bin")" = shooter_std ]; then
+        # Full screen is asked for once the game's window has the keys, not before.
+        asked && fail "shooter_std asked for full screen while the user's window had the keys last"
+        xdotool windowfocus "$win"
+        wait_for 60 asked || fail "shooter_std did not ask for full screen once it had the keys"
+      fi
       end_by_term $pid
       echo "the keys taken from the user's window by a starting manager stayed away from the game"
     else
