@@ -25,8 +25,10 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_weston; stop_xvfb; rm -rf "
 image="$(dirname "$bin")/IMAGE"
 size=1024x768
 
+# The library's own line, where it aborted the program, says more than any later sign.
 fail() {
   echo "$how: $1"
+  grep sdl_thread_check "$work/err" 2>/dev/null
   exit 1
 }
 
@@ -42,26 +44,32 @@ if [ "$how" = wayland ]; then
 fi
 "${run[@]}" LD_PRELOAD="$library" SDL_THREAD_CHECK_LOG="$work/calls" "$bin" 2>"$work/err" &
 pid=$!
-# The demo, or the program's end (the library's abort among them).
-demo_or_end() { has_ended "$pid" || demo_shown; }
-wait_for 120 demo_or_end && ! has_ended "$pid" ||
-  fail "the demo's picture was not shown: $(cat "$work/err")"
+# Waits up to the seconds given for the sign after them, or for the program's end (the
+# library's abort among them), which fails at once.
+sign_or_end() {
+  local seconds=$1
+  shift
+  sign_or_ended() { has_ended "$pid" || "$@"; }
+  wait_for "$seconds" sign_or_ended "$@" && ! has_ended "$pid"
+}
+sign_or_end 120 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
 threads | grep -qx present || fail "no picture thread of the game's own: $(echo $(threads))"
 
 if [ "$how" = wayland ]; then
   covers_output() { [ "$(weston_window_of_game)" = "0 0 ${size%x*} ${size#*x}" ]; }
-  weston_full_screen_key 512 384 covers_output ||
+  covers_or_end() { has_ended "$pid" || covers_output; }
+  weston_full_screen_key 512 384 covers_or_end && ! has_ended "$pid" ||
     fail "not full screen after weston's key: $(weston_window_of_game)"
   # The picture's thread draws at the new size: the demo moves there.
-  wait_for 60 screen_moves || fail "the demo does not move at the new size"
+  sign_or_end 60 screen_moves || fail "the demo does not move at the new size"
   weston_click_and_escape 512 384 "$pid"
 else
   win=$(find_window "Stellar Vanguard") || fail "no window"
   for target in "1000 600" "800 480"; do
     xdotool windowsize "$win" $target
     is_size() { [ "$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')" = "$target" ]; }
-    wait_for 30 is_size || fail "the window was not resized to $target"
-    wait_for 60 screen_moves || fail "the demo does not move at $target"
+    sign_or_end 30 is_size || fail "the window was not resized to $target"
+    sign_or_end 60 screen_moves || fail "the demo does not move at $target"
   done
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool keydown --window "$win" Escape 2>/dev/null || xdotool keydown Escape

@@ -47,6 +47,7 @@ size=1024x768
 
 fail() {
   echo "$case $call $from $on: $1"
+  [ -s "$work/failed" ] && echo "the library: $(cat "$work/failed")"
   [ -n "$pid" ] && echo "threads: $(echo $(threads)); weston shows the game at $(weston_window_of_game)"
   "$probe" save /tmp/weston_picture_memory_failed.ppm >/dev/null 2>&1
   exit 1
@@ -55,10 +56,12 @@ fail() {
 threads() { cat /proc/"$pid"/task/*/comm 2>/dev/null; }
 demo_shown() { "$probe" shows "$image/BOSS1t3.BMP:0,0,400,300"; }
 said() { grep -c "$1" "$work/err"; }
-# Whether the game took weston's request for full screen: it has ended or said something, or
-# weston shows its window elsewhere than at the place given.
+# Whether the game took weston's request for full screen: it has ended or said something, the
+# library failed a call for the new size, or weston shows its window elsewhere than at the place
+# given.
 took_it() {
-  has_ended "$pid" || [ -s "$work/err" ] || [ "$(weston_window_of_game)" != "$1" ]
+  has_ended "$pid" || [ -s "$work/err" ] || [ -s "$work/failed" ] ||
+    [ "$(weston_window_of_game)" != "$1" ]
 }
 # weston's full-screen key for the game (clicked in the middle of the output, where its window
 # is: it does nothing with a click there). Fails through fail().
