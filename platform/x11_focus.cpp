@@ -1,6 +1,7 @@
 #include "platform/x11_focus.h"
 
 #include "platform/clock.h"
+#include "platform/keys_record.h"
 #include "platform/x11_errors.h"
 #include "platform/x11_internal.h"
 
@@ -27,25 +28,16 @@ namespace {
 // last said so: a window manager started.
 std::atomic<bool> gKeysMoved{false};
 // Whether a window manager may have ended since XKeysMayHaveMoved last looked: the owner of the
-// manager selection went, a game window was handed back to the root, or the keys went from a
-// game window to the root or PointerRoot, as a manager that ends leaves them. Whether they are
-// the game's to take back is then asked (see KeysLastOurs).
+// manager selection went, a game window was handed back to the root, or the keys fell from a
+// game window to the root or PointerRoot, as a manager that ends leaves them.
 std::atomic<bool> gManagerMayHaveEnded{false};
-// The game's window that has the keyboard focus (0 for none), as SDL's connection tells it.
-std::atomic<unsigned long> gFocused{0};
-
-// Where the keys went as a game window last lost them. The focus-out of the game's window does
-// not tell where to: the server is asked as the loss is read (see KeysWentToAnother). Only keys
-// that a game window held last, or that went from it to no window, are the game's to take back
-// when a window manager starts or ends: keys another client's window had are not.
-enum KeysWent : int {
-  kKeysNeverHeld,  // no game window has had them yet
-  kKeysHeld,       // a game window has them
-  kKeysLeaving,    // a game window lost them, to no other client's window
-  kKeysToNone,     // the same, and the root's focus-in has told that they went to no window
-  kKeysToAnother,  // they went from a game window to another client's
-};
-std::atomic<int> gKeysWent{kKeysNeverHeld};
+// Where the keys went (see keys_record.h), fed by every event of the keys that SDL's connection
+// reads, and by the game's own gift of them. Only the game's thread uses it: SDL's event filter
+// runs there, and so do the watch and the decision.
+keys::Record gRecord;
+// The window manager's own window, or the owner of the manager selection, as last seen while a
+// manager ran (see ManagersOwn). The game's thread only.
+Window gManagerSeen = None;
 
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes;
@@ -162,20 +154,27 @@ Window TopLevel(Display* display, Window window, Window* root) {
   }
 }
 
-// Whether the window, or one inside it (a few levels down), is a client's top-level: one with a
-// WM_STATE, as a window manager writes on every window it manages.
-bool HoldsClient(Display* display, Window window, int levels) {
-  const Atom state = XInternAtom(display, "WM_STATE", False);
-  if (!ListProperty(display, window, "WM_STATE", state).empty()) return true;
+// Whether the window, or one inside it (a few levels down), is one that `is` picks.
+template <typename Pick>
+bool Holds(Display* display, Window window, int levels, const Pick& is) {
+  if (is(window)) return true;
   Window root = None, parent = None;
   Window* children = nullptr;
   unsigned int count = 0;
   if (levels == 0 || !XQueryTree(display, window, &root, &parent, &children, &count)) return false;
   bool holds = false;
   for (unsigned int i = 0; i < count && !holds; ++i)
-    holds = HoldsClient(display, children[i], levels - 1);
+    holds = Holds(display, children[i], levels - 1, is);
   if (children) XFree(children);
   return holds;
+}
+
+// Whether the window, or one inside it (a few levels down), is a client's top-level: one with a
+// WM_STATE, as a window manager writes on every window it manages.
+bool HoldsClient(Display* display, Window window, int levels) {
+  const Atom state = XInternAtom(display, "WM_STATE", False);
+  return Holds(display, window, levels,
+               [&](Window w) { return !ListProperty(display, w, "WM_STATE", state).empty(); });
 }
 
 // Whether a window is the window manager's own and holds no client's window: its toolbar, its
@@ -227,13 +226,13 @@ bool OnTop(Display* display, Window window) {
 // Whether the player points at the window, so that under PointerRoot the keys are meant for it:
 // the pointer is on its screen, and the root's child under the pointer is the window's top-level
 // (itself or its frame), not the desktop's background nor another window (an override-redirect
-// one above it, say). Or the window covers its whole screen: then, with it on top, the pointer
+// one above it, say). Or the window covers its whole screen and is on top: then the pointer
 // can be elsewhere only on something unseen (an InputOnly window above it, or, where its own
 // top-level's input is cut away, what lies under it). The player sees only the game there, and
 // the keys would go to that unseen window or nowhere, so the game counts as pointed at. The
 // error of a window gone meanwhile is caught, and then the pointer is not on it.
 bool PointedAt(Display* display, Window window) {
-  bool pointed = false;
+  bool pointed = false, covers = false;
   CatchXErrors(display, [&] {
     Window root = None;
     const Window top = TopLevel(display, window, &root);
@@ -253,10 +252,9 @@ bool PointedAt(Display* display, Window window) {
         !XGetWindowAttributes(display, root, &screen) ||
         !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
       return;
-    pointed = x <= 0 && y <= 0 && x + ours.width >= screen.width &&
-              y + ours.height >= screen.height;
+    covers = x <= 0 && y <= 0 && x + ours.width >= screen.width && y + ours.height >= screen.height;
   });
-  return pointed;
+  return pointed || (covers && OnTop(display, window));
 }
 
 // Whether the window is the active one: the one the window manager names in
@@ -270,109 +268,149 @@ bool IsActive(Display* display, Window window) {
   return FocusNow(display) == window;
 }
 
-// Gives the keyboard focus to SDL's window on X11; false when it is not on the screen.
+// Notes the window manager that runs now: its own window, or else the owner of the manager
+// selection (WM_Sn), where either is there. Returns the one last seen (None for none yet).
+Window RememberManager(Display* display) {
+  Window now = ManagersOwnWindow(display);
+  if (now == None) {
+    char name[32];
+    std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+    now = XGetSelectionOwner(display, XInternAtom(display, name, False));
+  }
+  if (now != None) gManagerSeen = now;
+  return gManagerSeen;
+}
+
+// Gives the keyboard focus to SDL's window on X11; false when it is not on the screen. A window
+// the game gave the keys to is the last of the game's to have them (see gRecord).
 bool TakeFocus(const SDL_SysWMinfo& info) {
   Display* display = info.info.x11.display;
   const Window xwindow = info.info.x11.window;
   // Only a window on the screen can take the focus: one that has just left it (SDL may not
   // know yet) gives BadMatch, or BadWindow when it is gone, which is expected here.
-  return CatchXErrors(display, [&] {
-           XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
-         }) == Success;
+  const bool given = CatchXErrors(display, [&] {
+                       XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+                     }) == Success;
+  if (given) keys::NoteGiven(gRecord);
+  return given;
 }
 
 // Whether a window is the window manager's own and holds no client's window (see ManagersBar):
 // the manager is the client that names its own window on the root, or that owns the screen's
 // manager selection (WM_Sn). Metacity and mutter put the keys on such a window as they end.
+// A window manager ending may let go of both before it puts the keys on a window of its own
+// (metacity lets go of the root and destroys its own window first): a window of the manager
+// last seen counts as its own until its end is over (see KeysLeftByAnEndedManager). A window of
+// its client that still exists shows it connected: the server gives its ids to no other client.
 bool ManagersOwn(Display* display, Window window) {
+  const Window seen = RememberManager(display);
   char name[32];
   std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
   const Window owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
   return ManagersBar(display, window, ManagersOwnWindow(display)) ||
-         ManagersBar(display, window, owner);
+         ManagersBar(display, window, owner) || ManagersBar(display, window, seen);
 }
 
-// Whether the keys that the game's window `lost` has just lost went to another client's window,
-// one that someone types into. Asked of the server as the loss is read: the focus-out does not
-// tell where they went. Not another's: no window, a game window or its frame, the window
-// manager's own, or a window gone meanwhile (its error is caught).
-bool KeysWentToAnother(Display* display, Window lost) {
-  bool another = false;
+// Sorts a window, where the keys are or the one a window manager names active, for the keys'
+// rule (keys_record.h). A window gone meanwhile (its error is caught) is no one's.
+keys::Where Sort(Display* display, Window window) {
+  if (NoOnesKeys(display, window)) return keys::Where::NoOne;
+  if (IsGameWindow(window)) return keys::Where::Game;
+  keys::Where where = keys::Where::NoOne;
   CatchXErrors(display, [&] {
-    const Window focus = FocusNow(display);
-    if (NoOnesKeys(display, focus) || IsGameWindow(focus)) return;
     Window root = None;
-    const Window top = TopLevel(display, focus, &root);
-    if (top == None || top == TopLevel(display, lost, &root)) return;
-    another = !ManagersOwn(display, focus);
+    const Window top = TopLevel(display, window, &root);
+    if (top == None) return;
+    // A window manager's frame around one of ours holds it.
+    if (Holds(display, top, 3, [](Window w) { return IsGameWindow(w); }))
+      where = keys::Where::GameFrame;
+    else where = ManagersOwn(display, window) ? keys::Where::Managers : keys::Where::Another;
   });
-  return another;
+  return where;
 }
 
-// Whether the game's window was the last to have the keys while the window manager that may
-// have ended ran, so that they are the game's to take back. The manager's last word says so
-// where it left one: the active window it named on the root stays there after its end. Where
-// that window still exists, it alone counts (the game may have read the loss of the keys too
-// late to ask where they went: stopped, or on a busy machine). Elsewhere the game's own record
-// counts: its window had them, and lost them to no other client's window.
-bool KeysLastOurs(Display* display) {
-  const Window named = WindowIn(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW");
-  if (named != None) {
-    XWindowAttributes attributes{};
-    if (CatchXErrors(display, [&] { XGetWindowAttributes(display, named, &attributes); }) == 0)
-      return IsGameWindow(named);
+keys::Mode ModeOf(int mode) {
+  switch (mode) {
+    case NotifyGrab: return keys::Mode::Grab;
+    case NotifyUngrab: return keys::Mode::Ungrab;
+    case NotifyWhileGrabbed: return keys::Mode::WhileGrabbed;
+    default: return keys::Mode::Normal;
   }
-  const int went = gKeysWent.load();
-  return went != kKeysNeverHeld && went != kKeysToAnother;
+}
+
+keys::Detail DetailOf(int detail) {
+  switch (detail) {
+    case NotifyAncestor: return keys::Detail::Ancestor;
+    case NotifyVirtual: return keys::Detail::Virtual;
+    case NotifyInferior: return keys::Detail::Inferior;
+    case NotifyNonlinearVirtual: return keys::Detail::NonlinearVirtual;
+    case NotifyPointer: return keys::Detail::Pointer;
+    case NotifyPointerRoot: return keys::Detail::OfPointerRoot;
+    case NotifyDetailNone: return keys::Detail::OfNone;
+    default: return keys::Detail::Nonlinear;
+  }
+}
+
+keys::On OnWindow(Window window, Window root) {
+  if (window != None && window == root) return keys::On::Root;
+  return IsGameWindow(window) ? keys::On::Game : keys::On::Elsewhere;
+}
+
+// The X event in the keys' rule's terms; Kind::Other for every event it passes over. Xlib keeps
+// the atoms once it has asked for them: no round trip after the first.
+keys::Event KeysEventOf(const XEvent& x, Window root) {
+  keys::Event event;
+  if (x.type == FocusIn || x.type == FocusOut) {
+    event.kind = x.type == FocusIn ? keys::Kind::FocusGained : keys::Kind::FocusLost;
+    event.on = OnWindow(x.xfocus.window, root);
+    event.mode = ModeOf(x.xfocus.mode);
+    event.detail = DetailOf(x.xfocus.detail);
+  } else if (x.type == PropertyNotify) {
+    event.on = OnWindow(x.xproperty.window, root);
+    if (event.on == keys::On::Elsewhere) return event;
+    Display* display = x.xany.display;
+    const Atom atom = x.xproperty.atom;
+    event.kind = keys::Kind::Property;
+    event.gone = x.xproperty.state == PropertyDelete;
+    if (atom == XInternAtom(display, "WM_STATE", False)) event.name = keys::Name::WmState;
+    else if (atom == XInternAtom(display, "_NET_ACTIVE_WINDOW", False))
+      event.name = keys::Name::ActiveWindow;
+    else if (atom == XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False))
+      event.name = keys::Name::SupportingWmCheck;
+    else if (atom == XInternAtom(display, "_NET_SUPPORTED", False))
+      event.name = keys::Name::Supported;
+  }
+  return event;
+}
+
+void Signal(const keys::Signals& signals) {
+  if (signals.managerStarted) gKeysMoved.store(true);
+  if (signals.managerMayHaveEnded) gManagerMayHaveEnded.store(true);
 }
 
 }  // namespace
 
 namespace x11 {
 
-// Notes which game window has the keyboard focus, and where the keys went as one lost them
-// (see gKeysWent), from the focus-ins and focus-outs of the server's or a window manager's
-// making (not a grab's, nor the notes of the window under the pointer). Keys that went from a
-// game window to the root or PointerRoot may have been left there by a window manager that
-// ended in order (twm and fluxbox leave them to PointerRoot): whether they are the game's is
-// asked at its next pass.
-void NoteFocus(const XEvent& event, Window root) {
-  if (event.type != FocusIn && event.type != FocusOut) return;
-  const XFocusChangeEvent& focus = event.xfocus;
-  if (focus.mode != NotifyNormal && focus.mode != NotifyWhileGrabbed) return;
-  if (focus.window == root) {
-    const bool toNone = focus.type == FocusIn &&
-                        (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot ||
-                         focus.detail == NotifyDetailNone);
-    // Asked about at once only where they went to the root or PointerRoot, as a window manager
-    // that ends in order leaves them; not to None, which a client sets on purpose (the game
-    // pauses then, as it is meant to). A manager's start or end may still take them from None.
-    const bool leftByAManager = focus.detail != NotifyDetailNone;
-    int leaving = kKeysLeaving;
-    if (toNone && gKeysWent.compare_exchange_strong(leaving, kKeysToNone) && leftByAManager)
-      gManagerMayHaveEnded.store(true);
-    return;
-  }
-  if (focus.detail == NotifyInferior || focus.detail == NotifyPointer ||
-      !IsGameWindow(focus.window))
-    return;
-  if (focus.type == FocusIn) {
-    gFocused.store(focus.window);
-    gKeysWent.store(kKeysHeld);
-    return;
-  }
-  unsigned long had = focus.window;
-  gFocused.compare_exchange_strong(had, 0);
-  gKeysWent.store(KeysWentToAnother(focus.display, focus.window) ? kKeysToAnother : kKeysLeaving);
+keys::Signals NoteKeysEvent(const XEvent& x, Window root) {
+  const keys::Event event = KeysEventOf(x, root);
+  if (event.kind == keys::Kind::Other) return {};
+  // The server is asked as the event is read: the event itself does not tell where the keys went.
+  keys::Sample sample;
+  Display* display = x.xany.display;
+  if (keys::NeedsFocus(event)) sample.focus = Sort(display, FocusNow(display));
+  if (keys::NeedsNamed(event))
+    sample.named = Sort(display, WindowIn(display, root, "_NET_ACTIVE_WINDOW"));
+  const keys::Signals signals = keys::Feed(gRecord, event, sample);
+  if (signals.managerStarted) RememberManager(display);
+  Signal(signals);
+  return signals;
 }
 
-void NoteManagerMayHaveEnded() { gManagerMayHaveEnded.store(true); }
-
-// A window manager began, or may have begun, to manage the screen or a game window, which may
-// leave the keys with no window: they are watched, unless another client's window had them (the
-// player or the desktop gave them there, and a manager's start moves them only for a moment).
-void NoteKeysAtManagerStart() {
-  if (gKeysWent.load() != kKeysToAnother) gKeysMoved.store(true);
+keys::Signals NoteKeysSign(const keys::Event& event) {
+  const keys::Signals signals = keys::Feed(gRecord, event, keys::Sample{});
+  Signal(signals);
+  return signals;
 }
 
 }  // namespace x11
@@ -419,31 +457,41 @@ bool XTakeFront(SDL_Window* window) {
   return TakeFocus(info);
 }
 
+namespace {
+
+// What the server says now about the keys and the window, for the decision (keys::Decide). The
+// pointer is asked about only where the decision reads it.
+keys::Now KeysNow(Display* display, Window xwindow, bool managerEnding) {
+  keys::Now now;
+  const Window focus = FocusNow(display);
+  now.focus = focus == xwindow ? keys::Where::Game : Sort(display, focus);
+  now.managerRuns = x11::ManagerRuns(display);
+  Window named = None;
+  now.namesActive = ActiveNamed(display, &named);
+  now.named = named == xwindow ? keys::Where::Game : Sort(display, named);
+  now.viewable = Viewable(display, xwindow);
+  now.managerEnding = managerEnding;
+  now.pointed = now.focus == keys::Where::NoOne && now.managerRuns && now.viewable &&
+                PointedAt(display, xwindow);
+  return now;
+}
+
+}  // namespace
+
 XFocusNow XKeepFocus(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!OnX11(window, &info)) return XFocusNow::Elsewhere;
   Display* display = info.info.x11.display;
-  const Window xwindow = info.info.x11.window;
-  const Window focus = FocusNow(display);
-  if (focus == xwindow) return XFocusNow::Ours;
-  Window named = None;
-  const bool namesActive = ActiveNamed(display, &named);
-  if (focus != None && focus == ManagersOwnWindow(display)) {
-    // The window manager gave the keys to nobody (see x11_focus.h): they reach no window there,
-    // wherever the pointer is.
-    if ((namesActive && named != None) || !Viewable(display, xwindow)) return XFocusNow::Waiting;
-    SDL_RaiseWindow(window);  // raises it, and asks the window manager to activate it
-    return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
+  const keys::Now now = KeysNow(display, info.info.x11.window, false);
+  switch (keys::Decide(gRecord, now)) {
+    case keys::Choice::Have: return XFocusNow::Ours;
+    case keys::Choice::Leave: return XFocusNow::Elsewhere;
+    case keys::Choice::Wait: return XFocusNow::Waiting;
+    case keys::Choice::Take: break;
   }
-  if (!NoOnesKeys(display, focus)) return XFocusNow::Elsewhere;
-  // A window manager that names the active window has the last word: one that names another
-  // (a compositor whose own window, not an X one, has the keyboard) is not overruled.
-  if (namesActive && named != xwindow) return XFocusNow::Waiting;
-  // With no window manager (one that crashed left the keys at None or PointerRoot) nobody but
-  // the game gives them to a window, as it did at its start: the window need not be pointed at.
-  if (!Viewable(display, xwindow) || !OnTop(display, xwindow) ||
-      (x11::ManagerRuns(display) && !PointedAt(display, xwindow)))
-    return XFocusNow::Waiting;
+  // Keys on the window manager's own window reach no window, wherever the pointer is: the
+  // window is raised too, and the window manager asked to activate it.
+  if (now.focus == keys::Where::Managers) SDL_RaiseWindow(window);
   return TakeFocus(info) ? XFocusNow::Taken : XFocusNow::Waiting;
 }
 
@@ -451,9 +499,9 @@ namespace {
 
 // A window manager's end, from the first sign of it until it is over: a manager hands the windows
 // back, and may put the keys on a window of its own, before it lets go of the root and closes its
-// connection (metacity lets go of the root first); one may take over meanwhile. So the game asks
-// where the keys are only once no manager runs, and they are on no window, or the manager's own
-// is gone. Where a manager still runs kManagerEndMillis after the sign, it is a new one (it
+// connection (metacity lets go of the root first); one may take over meanwhile. So the end is
+// followed while a manager runs or the keys are on the manager's own window, for at most
+// kManagerEndMillis after the sign. Where a manager still runs then, it is a new one (it
 // replaced the old one) or the old one stays: it decides where the keys go. Looked at every
 // kManagerEndLookMillis meanwhile: each look asks the server. Only the game's thread uses these.
 constexpr int64_t kManagerEndMillis = 10000;
@@ -461,9 +509,9 @@ constexpr int64_t kManagerEndLookMillis = 40;
 int64_t gManagerEndSeen = -1;  // when the first sign came (-1: no end under way)
 int64_t gManagerEndLooked = 0;
 
-// Whether a window manager's end is over, and left the keys with no window for the game to take
-// back (see KeysLastOurs).
-bool KeysLeftByAnEndedManager(Display* display) {
+// Whether a window manager's end is over and may have left the keys for the game to take back:
+// the watch over them (XKeepFocus) then decides.
+bool KeysLeftByAnEndedManager(Display* display, Window xwindow) {
   const int64_t now = MonotonicMillis();
   if (gManagerMayHaveEnded.exchange(false) && gManagerEndSeen < 0) {
     gManagerEndSeen = now;
@@ -471,15 +519,15 @@ bool KeysLeftByAnEndedManager(Display* display) {
   }
   if (gManagerEndSeen < 0 || now - gManagerEndLooked < kManagerEndLookMillis) return false;
   gManagerEndLooked = now;
-  const Window focus = FocusNow(display);
-  if (x11::ManagerRuns(display) || !(NoOnesKeys(display, focus) || IsGameWindow(focus))) {
-    // A manager's own window that is not gone yet, or another client's: where the keys are not
-    // the game's anyway, nothing is waited for.
-    if (now - gManagerEndSeen >= kManagerEndMillis || !KeysLastOurs(display)) gManagerEndSeen = -1;
+  const keys::Now keys = KeysNow(display, xwindow, true);
+  const keys::Choice choice = keys::Decide(gRecord, keys);
+  const bool underWay = keys.managerRuns || keys.focus == keys::Where::Managers;
+  if (choice == keys::Choice::Wait && underWay && now - gManagerEndSeen < kManagerEndMillis)
     return false;
-  }
   gManagerEndSeen = -1;
-  return !IsGameWindow(focus) && KeysLastOurs(display);
+  // A manager that is gone is forgotten: its ids may go to a new client.
+  if (!keys.managerRuns) gManagerSeen = None;
+  return choice == keys::Choice::Take || (choice == keys::Choice::Wait && !underWay);
 }
 
 }  // namespace
@@ -490,7 +538,7 @@ bool XKeysMayHaveMoved(SDL_Window* window) {
   if (!gKeysMoved.load() && !gManagerMayHaveEnded.load() && gManagerEndSeen < 0) return false;
   if (!OnX11(window, &info)) return false;
   const bool started = gKeysMoved.exchange(false);
-  return KeysLeftByAnEndedManager(info.info.x11.display) || started;
+  return KeysLeftByAnEndedManager(info.info.x11.display, info.info.x11.window) || started;
 }
 
 bool XKeysElsewhere(SDL_Window* window) {
@@ -498,13 +546,7 @@ bool XKeysElsewhere(SDL_Window* window) {
   if (!OnX11(window, &info)) return false;
   Display* display = info.info.x11.display;
   const Window focus = FocusNow(display);
-  if (focus == info.info.x11.window) return false;
-  // No window's keys, or the manager's own, are elsewhere still where the game's window lost
-  // them to another client's: a manager that adopts that window unmaps it for a moment, and the
-  // keys fall to the root until the manager gives them back.
-  if (NoOnesKeys(display, focus) || focus == ManagersOwnWindow(display))
-    return gKeysWent.load() == kKeysToAnother;
-  return true;
+  return focus != info.info.x11.window && keys::KeysAnothers(gRecord, Sort(display, focus));
 }
 
 bool XWindowActive(SDL_Window* window) {

@@ -24,51 +24,47 @@ void XAskToShow(SDL_Window* window);
 // Raises a window on the screen and gives it the keyboard focus (a window manager is asked
 // too); false when it is not on the screen (the error that says so is expected and caught).
 bool XTakeFront(SDL_Window* window);
-// Whether another window than this one has the keys, one that someone types into. The root,
-// None, PointerRoot and the window manager's own window count as elsewhere only where this
-// window last lost the keys to another client's window. False for a window not on X11.
+// Whether another client's window has the keys, one that someone types into: there, or fallen
+// to no one (the root, None, PointerRoot, the window manager's own window) after another's
+// window had them last (see keys_record.h). False for a window not on X11.
 bool XKeysElsewhere(SDL_Window* window);
 // Whether the window is the active one: the one the window manager names in
 // _NET_ACTIVE_WINDOW where one runs that keeps it, else the one with the input focus.
 bool XWindowActive(SDL_Window* window);
 // What became of the keyboard focus a window of ours was given a moment ago (see KeepFocus in
-// raise.h), and what was done about it. The keys may have been left with no window: the focus
-// at PointerRoot (the keys go to the window under the pointer: a window manager whose focus
-// follows the pointer sets it so when the pointer seems to it to leave its windows, the one it
-// had a moment ago raised over, or closed), None, or the root. SDL then tells the game nothing
-// (it takes no focus-in of the pointer's kind for its window's), and the game would wait as if
-// another window had the keys. Where the window is shown, on top of the others where it is, no
-// window manager names another window active, and the player points at it (the pointer is on
-// the window or its frame, or the window covers the whole screen), it takes the focus itself;
-// with the pointer elsewhere (the background, another window) the keys are left to go there.
-// A window manager may also give the keys to nobody by putting them on its own window (the one
-// it names in _NET_SUPPORTING_WM_CHECK) and naming no window active: openbox does so as it
-// starts, adopting a window mapped before it without activating it. The keys then reach no
-// window, wherever the pointer is: the window, where it is shown, is raised, asks the window
-// manager to activate it, and takes the focus. Where no window manager runs (one that crashed
-// left the keys at None or PointerRoot), nobody else gives them to a window: the window takes
-// them where it is shown and on top, wherever the pointer is.
+// raise.h), or that a window manager's start or end may have moved, and what was done about it.
+// The decision is keys::Decide (keys_record.h), from the record of where the keys went and what
+// the server says now. The window takes the keys only where it was the last of those someone
+// types into to have them, and only from where nobody can type: PointerRoot, None, the root, or
+// the window manager's own window. SDL tells the game nothing of keys left there (it takes no
+// focus-in of the pointer's kind for its window's), and the game would wait as if another
+// window had them. Under a running window manager keys at PointerRoot are meant for the window
+// under the pointer: the window takes them only where the player points at it (the pointer is
+// on the window or its frame, or the window covers the whole screen and is on top). A window
+// manager that puts the keys on its own window and names no window active gave them to nobody
+// (openbox, as it adopts a window mapped before it started): the window is raised, asks the
+// window manager to activate it, and takes them. Where no window manager runs (one that ended
+// or crashed left the keys at None or PointerRoot), nobody else gives them to a window: the
+// window takes them wherever the pointer is, and whatever lies above it.
 enum class XFocusNow {
   Ours,       // the window has it
   Taken,      // no window had it: the window took it
-  Waiting,    // no window has it, but the window is not shown, not on top, not active, or
-              // not pointed at
+  Waiting,    // no window has it, but the window is not shown, another is named active, a
+              // window manager's end is under way, or the window is not pointed at
   Elsewhere,  // another client's window has it (or the window is not on X11)
 };
 XFocusNow XKeepFocus(SDL_Window* window);
 // Whether, since the last call that said so, something happened that may have left the keys
-// with no window, and they are the game's to take back. A window manager started: it wrote a game
-// window's WM_STATE (see XManagedAnew), or named its own window or its list on the root. Such a
-// manager may put the keys on the root or its own window; those are watched unless another
-// client's window had them. Or a window manager ended, in order or by a crash: the owner of the
-// manager selection went, a game window was handed back to the root, or the keys went from a game
-// window to the root or PointerRoot. A manager that ends may first put the keys on a window of
-// its own (metacity, mutter, icewm), then leave them at PointerRoot or None, in any order with
-// the rest of its end. So one rule holds for every manager's end: the keys are the game's where
-// its window was the last to have them while that manager ran (the active window the manager
-// left named on the root, where it still exists; else the game's own record of where they went).
-// The watch itself (XKeepFocus) takes them only from where nobody can type. False for a window
-// not on X11. The caller watches the window it has now (the main window's, or a box's).
+// with no window, and the watch over them (XKeepFocus) is to look. A window manager started: it
+// took the manager selection, framed a game window or wrote its WM_STATE (see XManagedAnew), or
+// named its own window or its list on the root (a deletion is no start). Or a window manager
+// ended, in order or by a crash: the owner of the manager selection went, a game window was
+// handed back to the root, or the keys fell from a game window to the root or PointerRoot. A
+// manager that ends may first put the keys on a window of its own (metacity, mutter, icewm),
+// then leave them at PointerRoot or None, in any order with the rest of its end: its end is
+// followed until no manager runs and the keys are off its window, then the watch decides. False
+// for a window not on X11. The caller watches the window it has now (the main window's, or a
+// box's).
 bool XKeysMayHaveMoved(SDL_Window* window);
 
 }  // namespace pf

@@ -6,6 +6,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "platform/keys_record.h"
+
 #include <atomic>
 #include <cstdint>
 #include <iterator>
@@ -92,15 +94,14 @@ bool ConventionsKept(Display* display);
 // Whether a window manager runs: the one client that redirects the root's children's requests
 // to itself.
 bool ManagerRuns(Display* display);
-// Called by SDL's event filter, for what may have moved the keys (see XKeysMayHaveMoved), on the
-// game's thread. NoteFocus takes every event SDL reads; `root` is the root window whose focus
-// events the watch of the window manager asked for (None before). A game window's loss of the
-// keys asks the server where they went.
-void NoteFocus(const XEvent& event, Window root);
-// A window manager may have ended: the owner of the manager selection went, or a game window was
-// handed back to the root. Called with Xlib's queue locked: it calls no Xlib function.
-void NoteManagerMayHaveEnded();
-// A window manager began, or may have begun, to manage the screen or a game window.
-void NoteKeysAtManagerStart();
+// The keys' record (keys_record.h), fed on the game's thread. NoteKeysEvent takes every event
+// SDL's event filter reads; `root` is the root window whose focus and property events the watch
+// of the window manager asked for (None before). Focus events ask the server where the keys are,
+// and the active window named anew which window that is. NoteKeysSign takes an event that needs
+// no such question (a game window reparented, the manager selection's owner): it calls no Xlib
+// function, so it may be called with Xlib's queue locked. Both return what the event may have
+// set going (see XKeysMayHaveMoved).
+keys::Signals NoteKeysEvent(const XEvent& event, Window root);
+keys::Signals NoteKeysSign(const keys::Event& event);
 
 }  // namespace pf::x11

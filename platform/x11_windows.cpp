@@ -30,9 +30,8 @@ using x11::IdSet;
 using x11::IsDestroyedWindow;
 using x11::IsGameWindow;
 using x11::ManagerRuns;
-using x11::NoteFocus;
-using x11::NoteKeysAtManagerStart;
-using x11::NoteManagerMayHaveEnded;
+using x11::NoteKeysEvent;
+using x11::NoteKeysSign;
 using x11::OnX11;
 using x11::XIdOf;
 
@@ -55,6 +54,16 @@ Window gManagerRoot = None;
 std::atomic<bool> gManagerEnded{false};
 IdSet gFramedWindows;
 
+// Whether a window manager began, or may have begun, to manage the screen or a game window since
+// XManagedAnew last said so: it wrote a game window's WM_STATE, named its own window or listed
+// what it carries out on the root, framed a game window, or took the manager selection.
+std::atomic<bool> gManagedAnew{false};
+
+// Notes what the keys' record says an event may have set going. Calls no Xlib function.
+void NoteManagerSigns(const keys::Signals& signals) {
+  if (signals.managerStarted) gManagedAnew.store(true);
+}
+
 // Notes a game window reparented: into a frame, or back to the root. A frame is a window
 // manager's, one that runs now: a manager whose end was reported is no longer the last word
 // (twm and fluxbox, which take no WM_Sn, adopt a window as they start). A window handed back to
@@ -65,13 +74,17 @@ IdSet gFramedWindows;
 Bool NoteReparent(Display*, XEvent* event, XPointer) {
   if (event->type != ReparentNotify || !IsGameWindow(event->xreparent.window)) return False;
   const unsigned long id = event->xreparent.window;
-  if (event->xreparent.parent == gManagerRoot) {
+  keys::Event reparented;
+  reparented.kind = keys::Kind::Reparented;
+  reparented.on = keys::On::Game;
+  reparented.gone = event->xreparent.parent == gManagerRoot;
+  if (reparented.gone) {
     gFramedWindows.Forget(id);
-    NoteManagerMayHaveEnded();
   } else {
     gFramedWindows.Add(id);
     gManagerEnded.store(false);
   }
+  NoteManagerSigns(NoteKeysSign(reparented));
   return False;
 }
 
@@ -84,7 +97,10 @@ Bool NoteReparentOrManagerSelection(Display* display, XEvent* event, XPointer) {
   if (notice->selection != gManagerSelection) return False;
   const bool ended = notice->subtype != XFixesSetSelectionOwnerNotify || notice->owner == None;
   gManagerEnded.store(ended);
-  if (ended) NoteManagerMayHaveEnded();
+  keys::Event owner;
+  owner.kind = keys::Kind::ManagerOwner;
+  owner.gone = ended;
+  NoteManagerSigns(NoteKeysSign(owner));
   return False;
 }
 
@@ -156,48 +172,18 @@ void NoteGameWindow(SDL_Window* window) {
 
 namespace {
 
-// Whether a window manager wrote a game window's WM_STATE, or the root's list of what it carries
-// out, since XManagedAnew last said so.
-std::atomic<bool> gManagedAnew{false};
-
-// Notes that a window manager began, or may have begun, to manage the screen or a game window,
-// which may leave the keys with no window: they are watched, unless another client's window had
-// them (the player or the desktop gave them there, and a manager's start moves them only for a
-// moment).
-void NoteManagerStart() {
-  gManagedAnew.store(true);
-  NoteKeysAtManagerStart();
-}
-
-// Notes what a window manager writes: a game window's WM_STATE (it began to manage the window,
-// also one mapped before it started, or changed its state), or its own window or its list of
-// what it carries out on the root. Either may have moved the keys (see NoteManagerStart).
-void NoteManagerWrites(const XEvent& x) {
-  // Xlib keeps the atoms once it has asked for them: no round trip after the first.
-  if (x.type == PropertyNotify && IsGameWindow(x.xproperty.window) &&
-      x.xproperty.atom == XInternAtom(x.xany.display, "WM_STATE", False))
-    NoteManagerStart();
-  // A window manager may adopt the windows already there before it names its own window and
-  // lists what it carries out.
-  if (x.type == PropertyNotify && x.xproperty.window == gManagerRoot &&
-      (x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTING_WM_CHECK", False) ||
-       x.xproperty.atom == XInternAtom(x.xany.display, "_NET_SUPPORTED", False)))
-    NoteManagerStart();
-}
-
 // SDL's event filter, on the thread that pumps SDL's events (the game's): it takes every X event
 // SDL reads, as a window-system event, and lets none of those into SDL's queue. SDL tells the
-// game nothing of what is noted here: the keyboard focus (NoteFocus), what a window manager
-// writes, a game window reparented or unmapped, the manager selection, and a game window that
-// another client destroyed (BeginHandling, which also counts SDL's requests from now on as its
+// game nothing of what is noted here: the keys' events and what a window manager writes
+// (NoteKeysEvent), a game window reparented or unmapped, the manager selection, and a game window
+// that another client destroyed (BeginHandling, which also counts SDL's requests from now on as its
 // handling of the event's window).
 int NoteXEvent(void*, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* message = event->syswm.msg;
   if (!message || message->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& x = message->msg.x11.event;
-  NoteFocus(x, gManagerRoot);
-  NoteManagerWrites(x);
+  NoteManagerSigns(NoteKeysEvent(x, gManagerRoot));
   XEvent copy = x;
   NoteReparentOrManagerSelection(x.xany.display, &copy, nullptr);
   // SDL takes the ReparentNotify that follows a shown window's UnmapNotify out of the queue

@@ -104,6 +104,7 @@ case "$case" in
   killed | ended | ended-pointer-off) need_manager "$signal" ;;
   user-window) need_tools xmessage; [ "$signal" = - ] || need_tools "$signal" ;;
   killed-elsewhere) need_tools "$signal" xmessage ;;
+  through-root | overlap) need_manager "$signal"; need_tools xmessage ;;
 esac
 prepare_manager_test
 
@@ -253,9 +254,23 @@ start_box_refused() {
   [ "$(window_named "エラー発生")" = "$box" ] || fail "the refused window $box is not a box"
 }
 
+# Starts the window manager given ($signal) and the game under it, which has the keys, then the
+# user's own window (xmessage, 200 x 60 at the place given); leaves its id in $other.
+game_beside_the_users_window() {
+  start_manager "$signal"
+  wait_for 60 "$probe" managed || fail "$signal did not start: $(cat "$work/wm")"
+  start_game
+  wait_for 60 game_has_keys ||
+    fail "the game's window never had the keys under $signal: the focus is on $(focus_now)"
+  xmessage -geometry "200x60$1" -title user "the user's window" >/dev/null 2>&1 &
+  pids="$pids $!"
+  other=$(find_window user 60) || fail "xmessage did not appear"
+}
+
 case "$case" in
   adopted | other-named | openbox | fluxbox | killed | killed-elsewhere | framing-ended | \
-    framing-ended-xwayland | full-screen-adopted | ended | ended-pointer-off | user-window) ;;
+    framing-ended-xwayland | full-screen-adopted | ended | ended-pointer-off | user-window | \
+    through-root | overlap) ;;
   box-*) need_tools flock ;;
   replaced) start_wm 2 ;;
   *) start_wm 0 ;;
@@ -620,6 +635,73 @@ case "$case" in
     ms=$((($(date +%s%N) - start) / 1000000))
     keys_reach_the_game "$win" $pid ""
     echo "after $signal ended in order the keys came back to the game's window within $ms ms" ;;
+
+  through-root)
+    # The game under the window manager given ($signal: twm or openbox) has the keys. The
+    # player moves them to the desktop first, then to their own window (xmessage): under twm,
+    # whose focus follows the pointer, by moving the pointer over the bare desktop (the keys go
+    # to PointerRoot), then onto the xmessage; under openbox by clicking the desktop's
+    # background (openbox puts the keys on its own window), then the xmessage. The manager ends
+    # in order: the game, whose window was not the last to have the keys, leaves them where
+    # they are while it runs on for over 4 s after (its watch would take them within 3 s).
+    game_beside_the_users_window +800+680
+    # Under openbox the new window takes the keys: the player gives them back to the game.
+    [ "$signal" = openbox ] && xdotool mousemove $(point_in "$win" 0.5 0.5) click 1
+    wait_for 60 game_has_keys || fail "the game's window did not get the keys back"
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    # A spot of the bare desktop: the pointer there is over no window.
+    spot=""
+    for at in "1015 5" "5 760" "1015 400" "5 5"; do
+      xdotool mousemove $at
+      if xdotool getmouselocation --shell | grep -qx "WINDOW=$((root))"; then spot=$at; break; fi
+    done
+    [ -n "$spot" ] || fail "no spot of the bare desktop was found"
+    [ "$signal" = openbox ] && xdotool click 1
+    off_game() { ! game_has_keys; }
+    wait_for 60 off_game || fail "the keys did not leave the game for the desktop"
+    through=$(focus_now)
+    case "$signal" in
+      twm) [ "$through" = PointerRoot ] || fail "twm put the keys on $through, not PointerRoot" ;;
+      openbox) [ "$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')" = "$through" ] ||
+        fail "openbox put the keys on $through, not its own window" ;;
+    esac
+    xdotool mousemove $(point_in "$other" 0.5 0.5)
+    [ "$signal" = openbox ] && xdotool click 1
+    to_other() { [ "$(xdotool getwindowfocus)" = $((other)) ]; }
+    wait_for 60 to_other || fail "xmessage never got the keys: the focus is on $(focus_now)"
+    end_wm_in_order "$signal"
+    from=$(date +%s%3N)
+    wait_for 120 woke_4s_after $pid "$from" || fail "the game did not run on for 4 s"
+    game_has_keys && fail "the game took the keys after $signal ended, though they had gone" \
+      "from it through the desktop ($through) to the user's window"
+    end_by_term $pid
+    echo "after $signal ended the game left the keys it had lost through $through to the user's window" ;;
+
+  overlap)
+    # Shooter_std under the window manager given ($signal) with the user's window (xmessage)
+    # over a corner of the screen. The player clicks the xmessage, then the game: the game has
+    # the keys. The manager ends in order; the user's window still lies above the game. The
+    # keys come back to the game, which plays on, and Esc ends it.
+    game_beside_the_users_window +900+700
+    xdotool mousemove $(point_in "$other" 0.5 0.5) click 1
+    to_other() { [ "$(xdotool getwindowfocus)" = $((other)) ]; }
+    wait_for 60 to_other || fail "xmessage never got the keys: the focus is on $(focus_now)"
+    xdotool mousemove 400 300 click 1
+    wait_for 60 game_has_keys || fail "a click did not give the game the keys"
+    end_wm_in_order "$signal"
+    # The root's children, top first (xwininfo lists them so): the user's window must lie
+    # above the game's, as after these managers' ends it does, or the case shows nothing.
+    stacking_seen=$(xwininfo -root -children | grep -E '^ +0x' | tr -s ' ' | tr '\n' ';')
+    printf '%s\n' "$stacking_seen" | tr ';' '\n' | awk -v game="$(printf 0x%x $((win)))" \
+      -v user="$(printf 0x%x $((other)))" '$1 == game {g = NR} $1 == user {u = NR}
+      END {exit !(g && u && u < g)}' ||
+      fail "the user's window is not above the game's after $signal ended: $stacking_seen"
+    wait_for 60 game_has_keys ||
+      fail "the keys did not come back to the game after $signal ended: the focus is on" \
+        "$(focus_now); the root's children: $stacking_seen"
+    keys_reach_the_game "$win" $pid ""
+    echo "after $signal ended the keys came back to shooter_std under the user's window;" \
+      "the root's children (top first): $stacking_seen" ;;
 
   user-window)
     # The user's window has the keys as a window manager starts: the game does not take them.
