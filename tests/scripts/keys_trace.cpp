@@ -80,8 +80,8 @@ Window WindowProperty(Window w, Atom name, bool* present = nullptr) {
   unsigned char* data = nullptr;
   Window value = 0;
   if (present) *present = false;
-  if (XGetWindowProperty(gDisplay, w, name, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(gDisplay, w, name, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                         &data) == Success &&
       type == XA_WINDOW && format == 32 && count == 1) {
     value = static_cast<Window>(reinterpret_cast<unsigned long*>(data)[0]);
     if (present) *present = true;
@@ -136,6 +136,15 @@ unsigned long ClientOf(Window w) {
   return w & ~static_cast<unsigned long>(reinterpret_cast<_XPrivDisplay>(gDisplay)->private4);
 }
 
+// The manager's check window and the selection's owner, as last seen (at each sample): a manager
+// that ends gives both up before its last windows go, which are still its own.
+Window gLastCheck = 0, gLastOwner = None;
+
+void NoteManager() {
+  if (const Window check = ManagersCheckWindow()) gLastCheck = check;
+  if (const Window owner = XGetSelectionOwner(gDisplay, gSelection)) gLastOwner = owner;
+}
+
 std::string Role(Window w) {
   if (w == None) return "none";
   if (w == PointerRoot) return "pointer-root";
@@ -146,10 +155,8 @@ std::string Role(Window w) {
     if (up == w) return "game-frame";
   const Window top = TopLevel(w);
   if (top != 0 && WithinDepth(top, 3, IsUsersWindow)) return "user";
-  const Window check = ManagersCheckWindow();
-  const Window owner = XGetSelectionOwner(gDisplay, gSelection);
-  const bool managers = (check != 0 && ClientOf(w) == ClientOf(check)) ||
-                        (owner != None && ClientOf(w) == ClientOf(owner));
+  const bool managers = (gLastCheck != 0 && ClientOf(w) == ClientOf(gLastCheck)) ||
+                        (gLastOwner != None && ClientOf(w) == ClientOf(gLastOwner));
   if (managers && !WithinDepth(w, 3, [](Window v) { return HasProperty(v, gWmState); }))
     return "manager";
   return "other";
@@ -157,6 +164,7 @@ std::string Role(Window w) {
 
 // What the server says now: "focus=... named=... wm=...".
 std::string Sample() {
+  NoteManager();
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(gDisplay, &focus, &revert);
@@ -213,8 +221,8 @@ bool Pointed() {
 
 std::string NowLine() {
   XWindowAttributes game{};
-  const bool viewable =
-      XGetWindowAttributes(gDisplay, gGame, &game) && game.map_state == IsViewable;
+  const bool viewable = XGetWindowAttributes(gDisplay, gGame, &game) &&
+                        game.map_state == IsViewable;
   return "now " + Sample() + " viewable=" + (viewable ? "1" : "0") +
          " pointed=" + (Pointed() ? "1" : "0");
 }
