@@ -11,8 +11,9 @@
 //     It selects what the game selects: focus and property events on the root, and XFixes
 //     events of the WM_S<screen> selection; focus, structure and property events on its window.
 //     For each event it writes an "ev" line with what the server says right after it was read.
-//     A line "now" on stdin writes the "now" line, "mark TEXT" a comment line "# TEXT" (both
-//     after the events the server sent before them); "quit" or the end of stdin ends it.
+//     A line "now" on stdin writes the "now" line, "mark TEXT" a comment line "# TEXT", and
+//     "state TEXT" one with what the server says now ("# TEXT: focus=..."), each after the
+//     events the server sent before it; "quit" or the end of stdin ends the program.
 //
 // The format of the lines is in tests/platform/keys_traces/README.md.
 #include <X11/Xatom.h>
@@ -440,11 +441,14 @@ int main(int argc, char** argv) {
           ReadEvents(std_kind);
           std::printf("%s\n", NowLine().c_str());
         }
-        // "mark TEXT": a comment line at this point of the trace, after the events before it.
-        if (line.rfind("mark ", 0) == 0) {
+        // "mark TEXT": a comment line at this point of the trace, after the events before it;
+        // "state TEXT" adds what the server says now.
+        const bool state = line.rfind("state ", 0) == 0;
+        if (line.rfind("mark ", 0) == 0 || state) {
           XSync(gDisplay, False);
           ReadEvents(std_kind);
-          std::printf("# %s\n", line.substr(5).c_str());
+          std::printf("# %s%s\n", line.substr(state ? 6 : 5).c_str(),
+                      state ? (": " + Sample()).c_str() : "");
         }
         if (line == "quit") quit = true;
       }

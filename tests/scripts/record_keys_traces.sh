@@ -60,8 +60,10 @@ version_of() {
 # than where the user clicks. Jwm's are "sloppy", and its root menu opens on a click.
 pointer_focus() { [ "$manager" = twm ] || [ "$manager" = jwm ]; }
 
-# A comment line in the trace, after the events the stand-in has read so far.
+# A comment line in the trace, after the events the stand-in has read so far; state() adds what
+# the server says then (as an ev line's part after '|').
 mark() { echo "mark $*" >&7; }
+state() { echo "state $*" >&7; }
 
 # The window that has the keys now: a window's id in hex, PointerRoot or None.
 keys_on() { focus_now; }
@@ -147,7 +149,7 @@ end_manager() {
     end_wm_in_order "$manager"
   fi
   ended=$(date +%s%N)
-  mark "the manager's process has ended"
+  state "the manager's process has ended"
 }
 
 # Starts the manager as start_manager does, and waits until it has named its own window (twm
@@ -186,7 +188,7 @@ run_scene() {
     exec 7>"$work/commands"
     win=$(find_window "Stellar Vanguard" 60) || fail "no stand-in window"
     wait_for 30 has_keys "$win" ||
-      mark "the stand-in's window did not get the keys at its start: they are on $(keys_on)"
+      state "the stand-in's window did not get the keys at its start"
   }
   case "$scene" in
     start)
@@ -239,7 +241,7 @@ run_scene() {
         mark "the pointer went over the bare desktop at $point$(pointer_focus || echo ' and clicked')"
       fi
       settle "$(date +%s%N)"
-      mark "the keys settled on $(keys_on)"
+      state "the keys settled"
       give_keys "$xm" || fail "the xmessage did not get the keys: they are on $(keys_on)"
       wait_named "$xm"
       mark "the xmessage was $(pointer_focus && echo pointed at || echo clicked) and has the keys"
@@ -251,7 +253,7 @@ run_scene() {
       start_xmessage +700+500
       # Fluxbox keeps a new window below a full-screen one, where no click reaches it.
       give_keys "$xm" ||
-        mark "the xmessage could not be given the keys: it is $(above_or_below) the stand-in"
+        state "the xmessage could not be given the keys: it is $(above_or_below) the stand-in"
       xdotool mousemove --sync 300 200
       pointer_focus || xdotool click 1
       wait_for 20 has_keys "$win" || fail "a click did not give the stand-in the keys: they are on $(keys_on)"
@@ -260,7 +262,7 @@ run_scene() {
       end_manager end ;;
   esac
   settle "$ended"
-  [ "$scene" = overlap ] && mark "the keys settled; the xmessage is $(above_or_below) the stand-in"
+  [ "$scene" = overlap ] && state "the keys settled; the xmessage is $(above_or_below) the stand-in"
   echo now >&7
   wait_for 10 grep -q '^now ' "$work/trace" || fail "the stand-in wrote no now line"
   echo quit >&7
