@@ -56,8 +56,10 @@ version_of() {
   echo "$package $(dpkg-query -W -f '${Version}' "$package" 2>/dev/null)"
 }
 
-# Whether the manager moves the keys where the pointer goes (its first-run settings) rather
-# than where the user clicks. Jwm's are "sloppy", and its root menu opens on a click.
+# Whether the manager moves the keys where the pointer goes (its first-run settings), so that
+# its user points at the desktop rather than click it. Jwm's are "sloppy", and its root menu
+# opens on a click there; the keys go to a window only on a click all the same (the pointer
+# moved by xdotool never gave them).
 pointer_focus() { [ "$manager" = twm ] || [ "$manager" = jwm ]; }
 
 # A comment line in the trace, after the events the stand-in has read so far; state() adds what
@@ -70,8 +72,7 @@ keys_on() { focus_now; }
 has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]; }
 
 # Gives the window of the given id the keys as its user does: the pointer moved onto it, and a
-# click where focus follows clicks (i3: its own command, as xvfb_desktops.sh does). Waits until
-# it has them.
+# click but under twm (i3: its own command, as xvfb_desktops.sh does). Waits until it has them.
 give_keys() {
   local try
   for try in 1 2 3 4 5; do
@@ -81,7 +82,7 @@ give_keys() {
       xdotool mousemove --sync $(point_in "$1" 0.5 0.5)
       # Fluxbox took a click that came at once after the pointer's move for none at times.
       sleep 0.3
-      pointer_focus || xdotool click 1
+      [ "$manager" = twm ] || xdotool click 1
     fi
     wait_for 4 has_keys "$1" && return 0
   done
@@ -129,12 +130,8 @@ settle() {
 }
 
 # Starts the xmessage of the user's, at the given place (+X+Y); leaves its window's id in $xm.
-# Its WM_HINTS say it takes no input, which jwm alone obeys: under jwm it asks for input, as a
-# window the user types in does.
 start_xmessage() {
-  local input=""
-  [ "$manager" = jwm ] && input="*input: true"
-  xmessage ${input:+-xrm "$input"} -geometry "$1" "the user's window" >"$work/xmessage" 2>&1 &
+  xmessage -geometry "$1" "the user's window" >"$work/xmessage" 2>&1 &
   pids="$pids $!"
   xm=$(find_window xmessage 60) || fail "xmessage did not appear: $(cat "$work/xmessage")"
 }
@@ -244,7 +241,7 @@ run_scene() {
       state "the keys settled"
       give_keys "$xm" || fail "the xmessage did not get the keys: they are on $(keys_on)"
       wait_named "$xm"
-      mark "the xmessage was $(pointer_focus && echo pointed at || echo clicked) and has the keys"
+      mark "the xmessage was $([ "$manager" = twm ] && echo pointed at || echo clicked) and has the keys"
       end_manager end ;;
     overlap)
       start_wm
@@ -255,7 +252,7 @@ run_scene() {
       give_keys "$xm" ||
         state "the xmessage could not be given the keys: it is $(above_or_below) the stand-in"
       xdotool mousemove --sync 300 200
-      pointer_focus || xdotool click 1
+      [ "$manager" = twm ] || xdotool click 1
       wait_for 20 has_keys "$win" || fail "a click did not give the stand-in the keys: they are on $(keys_on)"
       wait_named "$win"
       mark "the stand-in was clicked last and has the keys; the xmessage is $(above_or_below)"
