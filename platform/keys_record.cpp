@@ -28,13 +28,13 @@ bool NeedsFocus(const Event& event) {
   if (!OfFocus(event) || event.mode == Mode::Grab || event.mode == Mode::Ungrab) return false;
   // The game's window's loss does not tell where the keys went; the root's events tell that
   // they fell to no one, or left no one's for some window.
-  return event.on == On::Root || (event.on == On::Game && event.kind == Kind::FocusLost &&
-                                  KeysMoved(event));
+  return event.on == On::Root ||
+         (event.on == On::Game && event.kind == Kind::FocusLost && KeysMoved(event));
 }
 
 bool NeedsNamed(const Event& event) {
-  return event.kind == Kind::Property && event.on == On::Root &&
-         event.name == Name::ActiveWindow && !event.gone;
+  return event.kind == Kind::Property && event.on == On::Root && event.name == Name::ActiveWindow &&
+         !event.gone;
 }
 
 Signals Feed(Record& record, const Event& event, const Sample& sample) {
@@ -49,8 +49,9 @@ Signals Feed(Record& record, const Event& event, const Sample& sample) {
         // The keys fell to the root or PointerRoot from the game's window, as a window manager
         // that ends in order leaves them (twm, fluxbox): whether its end is over is followed.
         // Not to None, which a client sets on purpose (the game pauses then, as it is meant to).
-        const bool fell = event.kind == Kind::FocusGained && (event.detail == Detail::Inferior ||
-                                                          event.detail == Detail::OfPointerRoot);
+        const bool fell =
+            event.kind == Kind::FocusGained &&
+            (event.detail == Detail::Inferior || event.detail == Detail::OfPointerRoot);
         signals.managerMayHaveEnded = fell && record.last == Holder::Game &&
                                       sample.focus == Where::NoOne;
         Observe(record, sample.focus);
@@ -76,8 +77,7 @@ Signals Feed(Record& record, const Event& event, const Sample& sample) {
       signals.managerStarted = !event.gone;
       signals.managerMayHaveEnded = event.gone;
       break;
-    case Kind::Other:
-      break;
+    case Kind::Other: break;
   }
   return signals;
 }
@@ -108,14 +108,11 @@ Choice Decide(const Record& record, const Now& now) {
 
 bool KeysAnothers(const Record& record, Where focus) {
   switch (focus) {
-    case Where::Game:
-      return false;
+    case Where::Game: return false;
     case Where::Another:
-    case Where::GameFrame:
-      return true;
+    case Where::GameFrame: return true;
     case Where::NoOne:
-    case Where::Managers:
-      return record.last == Holder::Another;
+    case Where::Managers: return record.last == Holder::Another;
   }
   return false;
 }

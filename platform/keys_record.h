@@ -36,12 +36,12 @@ struct Record {
 
 // The X events the rule reads, in its own terms.
 enum class Kind {
-  FocusGained,    // FocusIn
-  FocusLost,      // FocusOut
-  Property,       // a property written or deleted
-  Reparented,     // a game window put into a frame, or handed back to the root
-  ManagerOwner,   // the screen's manager selection (WM_Sn) got an owner, or lost it
-  Other,          // anything else: the rule passes over it
+  FocusGained,   // FocusIn
+  FocusLost,     // FocusOut
+  Property,      // a property written or deleted
+  Reparented,    // a game window put into a frame, or handed back to the root
+  ManagerOwner,  // the screen's manager selection (WM_Sn) got an owner, or lost it
+  Other,         // anything else: the rule passes over it
 };
 enum class On { Game, Root, Elsewhere };
 enum class Mode { Normal, Grab, Ungrab, WhileGrabbed };
@@ -81,7 +81,7 @@ bool NeedsNamed(const Event& event);
 
 // What an event may have set going.
 struct Signals {
-  bool managerStarted = false;   // a window manager began to manage the screen or a game window
+  bool managerStarted = false;  // a window manager began to manage the screen or a game window
   bool managerMayHaveEnded = false;
 };
 
@@ -96,11 +96,11 @@ void NoteGiven(Record& record);
 struct Now {
   Where focus = Where::NoOne;
   bool managerRuns = false;    // a client redirects the root (a window manager runs)
-  bool namesActive = false;   // a window manager that names the active window runs
-  Where named = Where::NoOne; // the window it names (NoOne: none)
-  bool viewable = false;      // the game's window is on the screen
-  bool pointed = false;       // the player points at the game's window (see PointedAt)
-  bool managerEnding = false; // a sign of a window manager's end came, and is being followed
+  bool namesActive = false;    // a window manager that names the active window runs
+  Where named = Where::NoOne;  // the window it names (NoOne: none)
+  bool viewable = false;       // the game's window is on the screen
+  bool pointed = false;        // the player points at the game's window (see PointedAt)
+  bool managerEnding = false;  // a sign of a window manager's end came, and is being followed
 };
 
 enum class Choice {

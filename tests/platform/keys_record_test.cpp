@@ -72,8 +72,8 @@ TEST(KeysDecision, FromTheRecordAndTheServerNow) {
       {"nobody's, never the game's", Holder::Never, NowOf(Where::NoOne, false), Choice::Leave},
       {"nobody's after another's window had them", Holder::Another, NowOf(Where::NoOne, false),
        Choice::Leave},
-      {"the manager's own after another's had them", Holder::Another,
-       NowOf(Where::Managers, true), Choice::Leave},
+      {"the manager's own after another's had them", Holder::Another, NowOf(Where::Managers, true),
+       Choice::Leave},
       // No manager: nobody else gives the keys to a window, wherever the pointer is and whatever
       // window lies above the game.
       {"nobody's after the game's, no manager, pointer elsewhere", Holder::Game,
@@ -92,8 +92,7 @@ TEST(KeysDecision, FromTheRecordAndTheServerNow) {
        Named(NowOf(Where::NoOne, true, true), Where::Game), Choice::Take},
       {"a manager ending still runs", Holder::Game, Ending(NowOf(Where::Managers, true)),
        Choice::Wait},
-      {"a manager ending is gone", Holder::Game, Ending(NowOf(Where::NoOne, false)),
-       Choice::Take},
+      {"a manager ending is gone", Holder::Game, Ending(NowOf(Where::NoOne, false)), Choice::Take},
       {"the window is not on the screen", Holder::Game, Hidden(NowOf(Where::NoOne, false)),
        Choice::Wait},
   };
@@ -111,11 +110,11 @@ TEST(KeysDecision, AnothersKeysHoldTheGameBack) {
     bool anothers;
   };
   const Case cases[] = {
-      {Holder::Game, Where::Game, false},        {Holder::Another, Where::Game, false},
-      {Holder::Game, Where::Another, true},      {Holder::Never, Where::Another, true},
-      {Holder::Game, Where::GameFrame, true},    {Holder::Game, Where::NoOne, false},
-      {Holder::Never, Where::NoOne, false},      {Holder::Another, Where::NoOne, true},
-      {Holder::Another, Where::Managers, true},  {Holder::Game, Where::Managers, false},
+      {Holder::Game, Where::Game, false},       {Holder::Another, Where::Game, false},
+      {Holder::Game, Where::Another, true},     {Holder::Never, Where::Another, true},
+      {Holder::Game, Where::GameFrame, true},   {Holder::Game, Where::NoOne, false},
+      {Holder::Never, Where::NoOne, false},     {Holder::Another, Where::NoOne, true},
+      {Holder::Another, Where::Managers, true}, {Holder::Game, Where::Managers, false},
   };
   for (const Case& c : cases) {
     Record record;
@@ -166,9 +165,9 @@ TEST(KeysRecordFeed, EachEventOnItsOwn) {
       {"the game's loss to the user's window",
        focus(Kind::FocusLost, On::Game, Mode::Normal, Detail::Nonlinear), toUser, Holder::Another,
        false, false},
-      {"the game's loss to no one", focus(Kind::FocusLost, On::Game, Mode::Normal,
-                                          Detail::Nonlinear),
-       toNoOne, Holder::Game, false, false},
+      {"the game's loss to no one",
+       focus(Kind::FocusLost, On::Game, Mode::Normal, Detail::Nonlinear), toNoOne, Holder::Game,
+       false, false},
       {"a grab's loss", focus(Kind::FocusLost, On::Game, Mode::Grab, Detail::Nonlinear), toUser,
        Holder::Game, false, false},
       {"the pointer's note", focus(Kind::FocusLost, On::Game, Mode::Normal, Detail::Pointer),
@@ -179,9 +178,9 @@ TEST(KeysRecordFeed, EachEventOnItsOwn) {
       {"the keys fell to PointerRoot",
        focus(Kind::FocusGained, On::Root, Mode::Normal, Detail::OfPointerRoot), toNoOne,
        Holder::Game, false, true},
-      {"the keys fell to the root", focus(Kind::FocusGained, On::Root, Mode::Normal,
-                                          Detail::Inferior),
-       toNoOne, Holder::Game, false, true},
+      {"the keys fell to the root",
+       focus(Kind::FocusGained, On::Root, Mode::Normal, Detail::Inferior), toNoOne, Holder::Game,
+       false, true},
       {"the keys set to None", focus(Kind::FocusGained, On::Root, Mode::Normal, Detail::OfNone),
        toNoOne, Holder::Game, false, false},
       {"the manager names the user's window", property(On::Root, Name::ActiveWindow, false),
@@ -190,22 +189,22 @@ TEST(KeysRecordFeed, EachEventOnItsOwn) {
        property(On::Root, Name::ActiveWindow, true), namesUser, Holder::Game, false, false},
       {"the manager names its own window", property(On::Root, Name::SupportingWmCheck, false),
        toNoOne, Holder::Game, true, false},
-      {"the manager lists what it carries out", property(On::Root, Name::Supported, false),
-       toNoOne, Holder::Game, true, false},
+      {"the manager lists what it carries out", property(On::Root, Name::Supported, false), toNoOne,
+       Holder::Game, true, false},
       {"the manager takes its own window's name away",
        property(On::Root, Name::SupportingWmCheck, true), toNoOne, Holder::Game, false, false},
       {"the manager's list deleted", property(On::Root, Name::Supported, true), toNoOne,
        Holder::Game, false, false},
-      {"the game's state written", property(On::Game, Name::WmState, false), toNoOne,
-       Holder::Game, true, false},
+      {"the game's state written", property(On::Game, Name::WmState, false), toNoOne, Holder::Game,
+       true, false},
       {"the game's window framed", sign(Kind::Reparented, false), toNoOne, Holder::Game, true,
        false},
-      {"the game's window handed back", sign(Kind::Reparented, true), toNoOne, Holder::Game,
-       false, true},
-      {"the manager selection taken", sign(Kind::ManagerOwner, false), toNoOne, Holder::Game,
-       true, false},
-      {"the manager selection let go", sign(Kind::ManagerOwner, true), toNoOne, Holder::Game,
-       false, true},
+      {"the game's window handed back", sign(Kind::Reparented, true), toNoOne, Holder::Game, false,
+       true},
+      {"the manager selection taken", sign(Kind::ManagerOwner, false), toNoOne, Holder::Game, true,
+       false},
+      {"the manager selection let go", sign(Kind::ManagerOwner, true), toNoOne, Holder::Game, false,
+       true},
   };
   for (const Case& c : cases) {
     Record record;
@@ -238,9 +237,9 @@ TEST(KeysRecordFeed, FallenKeysSignAnEndOnlyWhereTheyWereTheGames) {
 
 const std::map<std::string, Where>& Roles() {
   static const std::map<std::string, Where> roles = {
-      {"game", Where::Game},       {"game-frame", Where::GameFrame}, {"root", Where::NoOne},
-      {"pointer-root", Where::NoOne}, {"none", Where::NoOne},        {"gone", Where::NoOne},
-      {"manager", Where::Managers}, {"user", Where::Another},        {"other", Where::Another},
+      {"game", Where::Game},          {"game-frame", Where::GameFrame}, {"root", Where::NoOne},
+      {"pointer-root", Where::NoOne}, {"none", Where::NoOne},           {"gone", Where::NoOne},
+      {"manager", Where::Managers},   {"user", Where::Another},         {"other", Where::Another},
   };
   return roles;
 }
@@ -440,8 +439,8 @@ void ExpectDecisions(const Trace& trace) {
     EXPECT_STREQ(ChoiceName(pf::keys::Decide(record, check.now)), ChoiceName(check.expected))
         << trace.name << ":" << check.line;
     if (check.expected == Choice::Take)
-      EXPECT_TRUE(check.signalled) << trace.name << ":" << check.line
-                                   << ": no event set the watch over the keys going";
+      EXPECT_TRUE(check.signalled)
+          << trace.name << ":" << check.line << ": no event set the watch over the keys going";
   }
 }
 
@@ -522,12 +521,11 @@ TEST(KeysTraces, ScenesThatDefeatedTheEarlierRule) {
 // A client that sets the focus to None on purpose (the game pauses then) sets nothing going: the
 // keys would be the game's to take, but no watch looks.
 TEST(KeysTraces, FocusSetToNoneSetsNoWatchGoing) {
-  std::istringstream text(
-      "ev focus-in game normal nonlinear | focus=game named=absent wm=0\n"
-      "ev focus-out game normal nonlinear | focus=none named=absent wm=0\n"
-      "ev focus-in root normal none | focus=none named=absent wm=0\n"
-      "now focus=none named=absent wm=0 viewable=1 pointed=1\n"
-      "expect take\n");
+  std::istringstream text("ev focus-in game normal nonlinear | focus=game named=absent wm=0\n"
+                          "ev focus-out game normal nonlinear | focus=none named=absent wm=0\n"
+                          "ev focus-in root normal none | focus=none named=absent wm=0\n"
+                          "now focus=none named=absent wm=0 viewable=1 pointed=1\n"
+                          "expect take\n");
   const Trace trace = FeedTrace("focus_set_to_none", text);
   ASSERT_TRUE(trace.error.empty()) << trace.error;
   ASSERT_EQ(trace.checks.size(), 1u);
@@ -536,7 +534,9 @@ TEST(KeysTraces, FocusSetToNoneSetsNoWatchGoing) {
 
 // ---- The managers' own traces ----
 
-std::string TraceFolder() { return std::string(SHOOTER_SOURCE_DIR) + "/tests/platform/keys_traces"; }
+std::string TraceFolder() {
+  return std::string(SHOOTER_SOURCE_DIR) + "/tests/platform/keys_traces";
+}
 
 std::vector<std::string> TraceFiles() {
   std::vector<std::string> files;
