@@ -189,6 +189,9 @@ class Box {
                                      SDL_TEXTUREACCESS_STREAMING, width_, height_);
       if (!texture_) return Opened::Failed;
     }
+    // The box is the game's window's dialog: shown over it, also over its full screen. On X11
+    // that is said before the map, which the window manager reads.
+    if (onX11) NameParentOf(window_);
     // On X11 the window is mapped first, and SDL's show then finds it mapped: SDL's own map
     // waits for the window manager with no limit (see XMapWithin). A quit asked meanwhile
     // ends the wait, and so does the game's window destroyed; a second copy's request
@@ -204,8 +207,22 @@ class Box {
       case XMapWait::NotX11: break;
     }
     XShowMapped(window_);
+    // On Wayland SDL's show gives the window its role, and its first picture maps it: the
+    // parent is named in between. A compositor places the box as it maps it.
+    if (!onX11) NameParentOf(window_);
     FocusWindow(window_);
     Draw();
+    // sway shows a dialog over a full-screen window but leaves the keys with that window, and
+    // no request of a client's moves them (an activation only marks the box urgent). Where the
+    // game's window kept them, it leaves full screen and the box is mapped again: sway gives a
+    // new window the keys.
+    if (!onX11 && !WaylandKeysWith(window_) && LeaveFullScreenForBox()) {
+      SDL_HideWindow(window_);
+      SDL_ShowWindow(window_);
+      NameParentOf(window_);
+      FocusWindow(window_);
+      Draw();
+    }
     return Opened::Shown;
   }
 

@@ -392,6 +392,13 @@ void ReadWaylandEvents(SDL_Window* window) {
   if (wl_display_read_events(display) == 0) wl_display_dispatch_pending(display);
 }
 
+bool WaylandKeysWith(SDL_Window* window) {
+  wl_display* display = WaylandDisplayOf(window);
+  if (!display) return true;
+  CompositorAnswers(display, 1000);
+  return SDL_GetKeyboardFocus() == window;
+}
+
 void EndIfCompositorGone() {
   CompositorWatch& w = Watch();
   std::lock_guard<std::mutex> held(w.lock);

@@ -112,4 +112,10 @@ void EndIfCompositorGone();
 // nothing.
 void ReadWaylandEvents(SDL_Window* window);
 
+// Whether the window has the keyboard now, as far as the compositor has told: a round trip on the
+// window's Wayland connection (within a second) hands SDL every event sent before its answer,
+// its keyboard focus among them. A compositor that gives a window the keys as it maps it has
+// said so by then. Elsewhere (X11) true.
+bool WaylandKeysWith(SDL_Window* window);
+
 }  // namespace pf

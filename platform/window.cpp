@@ -610,6 +610,20 @@ bool RaiseMainWindow() {
   return focused;
 }
 
+void NameParentOf(SDL_Window* box) {
+  if (!gWin.window || XWindowDestroyed(gWin.window)) return;
+  SDL_SetWindowModalFor(box, gWin.window);
+}
+
+bool LeaveFullScreenForBox() {
+  if (!gWin.window || !gWin.fullScreenAskedAgain || SDL_GetKeyboardFocus() != gWin.window ||
+      !(SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_FULLSCREEN))
+    return false;
+  CompositorWait waiting;
+  SDL_SetWindowFullscreen(gWin.window, 0);
+  return true;
+}
+
 bool MainWindowDestroyed(bool askServer) {
   if (!gWin.window) return false;
   // A request about a game window that another client destroyed fails, and its error marks the

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct SDL_Window;
+
 namespace pf {
 
 using WindowHandle = uintptr_t;  // 0: no window
@@ -52,6 +54,16 @@ void MinimizeMainWindow();
 // Brings the window to the front and gives it the keyboard focus (when a second copy of the
 // program starts, and when a box closes). False when there is no window on the screen.
 bool RaiseMainWindow();
+// Names the game's window as the parent of a box's window: desktops show such a dialog over its
+// parent, also over a full-screen one (sway shows no other window there). Nothing where the game
+// has no window on the screen. On X11 (WM_TRANSIENT_FOR) before the box is mapped; on Wayland
+// (xdg_toplevel.set_parent) once SDL has shown the box, before its first picture maps it.
+void NameParentOf(SDL_Window* box);
+// Ends the full screen the desktop gave the game's window where that window has the keys, so
+// that a box mapped now gets them (sway gives none to a dialog over a full-screen window). The
+// window asks for full screen again as it gets the keys back (see ReturnToFullScreen). False
+// where nothing was ended.
+bool LeaveFullScreenForBox();
 // Whether another program destroyed the game's window (read from SDL's events, at the message
 // loop's pumps and a box's). The loop's next pass then ends the game with its line for it.
 // With askServer, for a wait that reads no events (a box's map), the X server is asked too.

@@ -21,6 +21,7 @@ prepare_sway_test foot
 size=1024x768
 app=$(basename "$bin")
 key=app_id  # what sway's criteria name the game's window by: its app_id, or its X class
+SWAY_PROGRAM=$bin
 if [ "$how" = xwayland ]; then
   key=class
   sway_user_program "$bin"
@@ -63,15 +64,7 @@ for run in $(seq "$runs"); do
   terminal=$!
   SWAY_CLIENTS+=($held $terminal)
   wait_for 60 sway_window foot || fail "foot has no window: $(cat "$work/foot.err")"
-  if [ "$how" = xwayland ]; then
-    sway_xwayland
-    (exec_as_sway_user env -u WAYLAND_DISPLAY DISPLAY="$SWAY_X_DISPLAY" "$SWAY_PROGRAM") \
-      2>"$work/err" &
-  else
-    env "${SWAY_ENV[@]}" "$bin" 2>"$work/err" &
-  fi
-  pid=$!
-  SWAY_CLIENTS+=($pid)
+  sway_start_program "$how" "$work/err"
   wait_for 120 game_full_screen || fail "the game is not full screen: $(cat "$work/err")"
   for turn in 1 2; do
     sway_msg '[app_id=foot] focus' >/dev/null || fail "swaymsg could not focus foot"
@@ -79,11 +72,8 @@ for run in $(seq "$runs"); do
     sway_msg "[$key=$app] focus" >/dev/null || fail "swaymsg could not focus the game"
     wait_for 30 game_full_screen || fail "turn $turn: given the focus back, not full screen"
   done
-  wtype -P Escape -s 3000000 &
-  typing=$!
-  wait_exit "$pid" 60
+  sway_end_with_escape "$pid"
   code=$?
-  kill "$typing" 2>/dev/null
   [ "$code" -eq 0 ] || fail "Esc: exit code $code: $(cat "$work/err")"
   [ ! -s "$work/err" ] || fail "the game wrote: $(cat "$work/err")"
   kill "$terminal" "$held"

@@ -38,12 +38,13 @@ exec_as_sway_user() {
 # caller. Root's clone may lie where nobody cannot go (root's home, any folder of mode 0700), so
 # for root it is a copy with the files it reads beside it (game_folder), in a folder of its own
 # that anyone may enter. Fails in one line where even that copy is out of the user's reach.
+# With one-missing (game_folder's) the copy is made for every user, one picture left out.
 sway_user_program() {
   SWAY_PROGRAM=$1
-  [ "$(id -u)" -eq 0 ] || return 0
+  [ "$(id -u)" -eq 0 ] || [ "${2:-all}" != all ] || return 0
   SWAY_COPY=$(mktemp -d)
   chmod 0755 "$SWAY_COPY"
-  game_folder "$1" "$SWAY_COPY" all
+  game_folder "$1" "$SWAY_COPY" "${2:-all}"
   SWAY_PROGRAM="$SWAY_COPY/$(basename "$1")"
   (exec_as_sway_user test -x "$SWAY_PROGRAM") || {
     echo "sway's user cannot run the program's copy $SWAY_PROGRAM (its folders are out of reach)"
@@ -94,6 +95,34 @@ sway_xwayland() {
   wait_for 30 test -s "$said" || { echo "sway gave its programs no X display"; exit 1; }
   SWAY_X_DISPLAY=$(cat "$said")
   [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$SHOOTER_LOCK_DIR"
+}
+
+# Starts the program in SWAY_PROGRAM on the sway started here, its stderr in the file given:
+# without X (native), or through sway's XWayland (xwayland) as sway's user. Leaves its pid in
+# $pid, and notes it in SWAY_CLIENTS.
+sway_start_program() {
+  local how=$1 said=$2
+  if [ "$how" = xwayland ]; then
+    sway_xwayland
+    (exec_as_sway_user env -u WAYLAND_DISPLAY DISPLAY="$SWAY_X_DISPLAY" "$SWAY_PROGRAM") \
+      2>"$said" &
+  else
+    env "${SWAY_ENV[@]}" "$SWAY_PROGRAM" 2>"$said" &
+  fi
+  pid=$!
+  SWAY_CLIENTS+=($pid)
+}
+
+# Holds Esc on a virtual keyboard of its own until the program PID ends, 60 s at most (the game
+# sees a key only while a frame runs with it down). Returns its exit code, 124 when it still ran.
+sway_end_with_escape() {
+  local typing code
+  wtype -P Escape -s 3000000 &
+  typing=$!
+  wait_exit "$1" 60
+  code=$?
+  kill "$typing" 2>/dev/null
+  return $code
 }
 
 # The size of sway's first output (WxH).
