@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -260,12 +261,24 @@ void SetRendererVsync(const PresentChoice& choice) {
 }
 
 // The Wayland picture's memory failed before it showed a picture: a renderer draws instead, kept
-// whatever draws it, as where the compositor takes no picture from shared memory. Where none
-// can be made, nothing can show the game: the program ends with its line and code 1.
+// whatever draws it, as where the compositor takes no picture from shared memory. A renderer
+// drawn by the processor puts its pictures in shared memory too, and Mesa's software driver
+// crashes where it cannot have it: where no shared memory of the window's size can be had in
+// the process, no renderer is made. Where none can be made or none may be, nothing can show the
+// game: the program ends with its line and code 1.
 void WaylandPictureToRenderer(const std::string& why) {
   PresentState& s = gPresent;
   s.wayland.reset();  // its thread ends, and its surface goes
   s.ownPresent = false;
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(s.place.window, &width, &height);
+  std::string none;
+  if (!SharedMemoryAvailable(size_t(std::max(width, 1)) * size_t(std::max(height, 1)) * 4, &none)) {
+    const char* const parts[] = {"window: nothing can show the game here: the Wayland picture's "
+                                 "shared memory cannot be had (",
+                                 why.c_str(), "), nor any for a renderer (", none.c_str(), ")"};
+    EndWithLine(parts, 5);
+  }
   MakeRenderer(s.place.window);
   if (!s.renderer) {
     const char* const parts[] = {"window: nothing can show the game here: the Wayland picture's "

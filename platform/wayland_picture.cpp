@@ -1,6 +1,7 @@
 #include "platform/wayland_picture.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -14,6 +15,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -49,14 +51,34 @@ std::string Failure(const char* call, int error) {
   return std::string(call) + ": " + std::strerror(error);
 }
 
+// A file of shared memory, named `name` where it can be seen (/proc, a debugger): memfd_create's,
+// else an unlinked file in the user's runtime folder (XDG_RUNTIME_DIR), as Wayland clients
+// commonly make their buffers where memfd_create is refused (a sandbox, an old kernel). -1 where
+// neither can be had (*why then names what failed and the system's reason).
+int MemoryFile(const char* name, std::string* why) {
+  const int fd = memfd_create(name, MFD_CLOEXEC);
+  if (fd >= 0) return fd;
+  *why = Failure("memfd_create", errno);
+  const char* folder = std::getenv("XDG_RUNTIME_DIR");
+  if (!folder || !*folder) {
+    *why += ", and no XDG_RUNTIME_DIR for a file";
+    return -1;
+  }
+  std::string path = std::string(folder) + "/" + name + "-XXXXXX";
+  const int file = mkostemp(path.data(), O_CLOEXEC);
+  if (file < 0) {
+    *why += ", and no file in XDG_RUNTIME_DIR (" + Failure("mkostemp", errno) + ")";
+    return -1;
+  }
+  unlink(path.c_str());
+  return file;
+}
+
 // Shared memory of `size` bytes, mapped: its descriptor in *fd. False where it cannot be had
 // (*why then names the call that failed and the system's reason).
-bool TakeMemory(size_t size, int* fd, void** data, std::string* why) {
-  *fd = memfd_create("shooter-picture", MFD_CLOEXEC);
-  if (*fd < 0) {
-    *why = Failure("memfd_create", errno);
-    return false;
-  }
+bool TakeMemory(const char* name, size_t size, int* fd, void** data, std::string* why) {
+  *fd = MemoryFile(name, why);
+  if (*fd < 0) return false;
   *data = MAP_FAILED;
   if (ftruncate(*fd, static_cast<off_t>(size)) != 0) {
     *why = Failure("ftruncate", errno);
@@ -83,7 +105,7 @@ bool MakeBuffer(wl_shm* shm, uint32_t format, int width, int height, uint32_t fi
   }
   int fd = -1;
   void* data = nullptr;
-  if (!TakeMemory(size, &fd, &data, why)) return false;
+  if (!TakeMemory("shooter-picture", size, &fd, &data, why)) return false;
   if (fill != 0) std::fill_n(static_cast<uint32_t*>(data), size / 4, fill);
   wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<int32_t>(size));
   wl_buffer* buffer =
@@ -591,6 +613,15 @@ void WaylandPicture::Impl::Show() {
   b->busy = true;
   draw = false;
   pictureShown = true;
+}
+
+bool SharedMemoryAvailable(size_t size, std::string* why) {
+  int fd = -1;
+  void* data = nullptr;
+  if (!TakeMemory("shooter-memory", std::max<size_t>(size, 1), &fd, &data, why)) return false;
+  munmap(data, std::max<size_t>(size, 1));
+  close(fd);
+  return true;
 }
 
 void EndWaylandPictureThread() {

@@ -17,15 +17,17 @@
 // into a buffer the compositor has let go of (three at most); one handed over while none is
 // free replaces the one still waiting.
 //
-// Where the shared memory cannot be had (memfd_create, ftruncate or mmap fail) before any
-// picture was shown (the window's first buffers among them), the caller is told and presents
-// another way. Once a picture was shown, it stays: at its last size and place where the game's
-// thread cannot place it anew, or the last one where the thread cannot draw the next; one line
-// on stderr says so, once.
+// The shared memory is memfd_create's, or where that is refused, an unlinked file in the
+// user's runtime folder (XDG_RUNTIME_DIR), as Wayland clients commonly make it. Where it cannot
+// be had (neither of those, ftruncate or mmap fail) before any picture was shown (the window's
+// first buffers among them), the caller is told and presents another way. Once a picture was
+// shown, it stays: at its last size and place where the game's thread cannot place it anew, or
+// the last one where the thread cannot draw the next; one line on stderr says so, once.
 //
 // The compositor's end stops the thread; the game's thread sees it in SDL's events, and ends
 // the program with the display's line as before (wayland.h), once the thread has ended
 // (EndWaylandPictureThread).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +73,11 @@ class WaylandPicture {
   explicit WaylandPicture(Impl* impl);
   Impl* impl_;
 };
+
+// Whether shared memory of `size` bytes can be had now, made as the picture makes its own, and
+// let go of at once (*why says why not). A renderer drawn by the processor puts its pictures in
+// shared memory too.
+bool SharedMemoryAvailable(size_t size, std::string* why);
 
 // Stops the thread of the picture that runs, and waits for its end (two seconds at most): for
 // the program's end on the display's loss, which runs no destructors. From any thread; nothing

@@ -147,8 +147,14 @@ void TranslateSdlEvent(const SDL_Event& e) {
           Enqueue({gWin.handle, msg::Move, 0, MakeLParam(e.window.data1, e.window.data2)});
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          ReturnToFullScreen();
-          AskFullScreenHeldBack();
+          // SDL's events come in batches: the focus may have gone again before this one is
+          // read (the window's flags are SDL's state after the whole batch). Full screen is
+          // asked only while the window has the keys: a desktop asked for it gives the window
+          // the keys back from the one the player chose.
+          if (SDL_GetWindowFlags(gWin.window) & SDL_WINDOW_INPUT_FOCUS) {
+            ReturnToFullScreen();
+            AskFullScreenHeldBack();
+          }
           PointerFocusChanged(true);
           Enqueue({gWin.handle, msg::ActivateApp, 1, 0});
           break;
@@ -582,6 +588,8 @@ void DestroyMainWindow() {
 }
 
 WindowHandle MainWindow() { return gWin.handle; }
+
+void AskFullScreenAgainOnFocus() { gWin.fullScreenAskedAgain = gWin.window != nullptr; }
 
 bool MainWindowFailed() { return gWin.failed; }
 

@@ -87,6 +87,9 @@ void WaitMessage();
 bool WaitMessageTimeout(uint32_t ms);
 // Empties the queue and the key state (tests).
 void ResetMessageQueue();
+// Tests: the window made last asks for full screen again each time it gets the focus back, as
+// on a desktop that ends full screen as the focus leaves (sway), whatever the video driver.
+void AskFullScreenAgainOnFocus();
 
 // Key state as of the messages taken from the queue so far: 0xFF80 (negative) while down.
 int16_t GetKeyState(int virtualKey);

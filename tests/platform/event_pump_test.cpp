@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "engine/timer/timer.h"
 #include "platform/clock.h"
@@ -271,6 +272,49 @@ TEST_F(EventPump, OnlyTheGamesWindowActivatesOrClosesTheGame) {
     }
   }
   SDL_DestroyWindow(box);
+  pf::DestroyMainWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  pf::SetHeadless(true);
+}
+
+// A desktop that ends the window's full screen as the focus leaves (sway) has the game ask for
+// it again once the focus is back. SDL hands its events over in batches: a focus gained, the
+// desktop's end of full screen and the focus lost may be read together. The gain has gone by
+// then, and asking for full screen would give the game's window the keys back from the window
+// the player chose. The dummy driver's window never has the keys, as the game's has not once
+// the loss came.
+TEST_F(EventPump, AFocusGoneAgainByItsReadingAsksForNoFullScreen) {
+  pf::SetHeadless(false);
+  pf::WindowConfig config;
+  config.hidden = true;
+  ASSERT_NE(pf::CreateMainWindow(config, NoWindowProc), 0u) << SDL_GetError();
+  pf::AskFullScreenAgainOnFocus();
+  TakeMessages();
+  SDL_Window* game = nullptr;
+  for (uint32_t id = 1; id < 1000 && !game; ++id) game = SDL_GetWindowFromID(id);
+  ASSERT_NE(game, nullptr) << "the game's window is the only one";
+  const uint32_t gameId = SDL_GetWindowID(game);
+  const uint32_t before = SDL_GetWindowFlags(game);
+  ASSERT_FALSE(before & SDL_WINDOW_FULLSCREEN) << "the window starts out of full screen";
+  ASSERT_FALSE(before & SDL_WINDOW_INPUT_FOCUS) << "the window has not the keys";
+
+  for (const uint8_t event :
+       {uint8_t{SDL_WINDOWEVENT_FOCUS_GAINED}, uint8_t{SDL_WINDOWEVENT_SIZE_CHANGED},
+        uint8_t{SDL_WINDOWEVENT_FOCUS_LOST}}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = gameId;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  pf::AdvanceClockMicros(kReuseMicros);  // the next look pumps
+  std::vector<uintptr_t> activations;
+  pf::Message m;
+  while (pf::PeekMessage(&m, true))
+    if (m.message == pf::msg::ActivateApp) activations.push_back(m.wParam);
+  EXPECT_EQ(activations, (std::vector<uintptr_t>{1, 0})) << "the batch was read whole";
+  EXPECT_FALSE(SDL_GetWindowFlags(game) & SDL_WINDOW_FULLSCREEN)
+      << "full screen was asked for after the focus had gone";
   pf::DestroyMainWindow();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   pf::SetHeadless(true);

@@ -17,6 +17,13 @@
 #     and plays on (the demo moves, 1:1). Where the thread cannot draw it, the last picture
 #     stays, scaled to the new size: the game is paused in stage 1 first, so that the last
 #     picture is known. One line says why, and Esc ends the game with 0.
+#   every CALL: the call fails for every caller of the process from the start (Mesa's and
+#     SDL's memory too), as where the system is out of memory or a sandbox refuses
+#     memfd_create. memfd_create: the picture is made in a file of XDG_RUNTIME_DIR instead and
+#     its own thread shows the game; no renderer is made, the demo shows, Esc ends the game
+#     with 0, and nothing is said. ftruncate or mmap: no renderer is made (Mesa's software
+#     driver would crash without the memory), one line says that nothing can show the game,
+#     naming the failed call, and the exit code is 1.
 #   descriptors: with descriptors_run_out preloaded instead, one file descriptor is left as the
 #     window is made full screen, as under a low `ulimit -n`. The picture's memory takes it, the
 #     Wayland library cannot dup that memory to send it, and its connection breaks. One line
@@ -90,6 +97,10 @@ case "$case" in
       PICTURE_MEMORY_FAIL_WHEN="$trigger" PICTURE_MEMORY_FAIL_LOG="$work/failed"
       ${on:+PICTURE_MEMORY_FAIL_ON=$on})
     ;;
+  every)
+    run+=(LD_PRELOAD="$memory_library" PICTURE_MEMORY_FAIL="$call" PICTURE_MEMORY_FAIL_EVERY=1
+      PICTURE_MEMORY_FAIL_LOG="$work/failed")
+    ;;
   descriptors)
     run+=(LD_PRELOAD="$descriptors_library" DESCRIPTORS_RUN_OUT_WHEN="$trigger" DESCRIPTORS_LEFT=1
       DESCRIPTORS_RUN_OUT_LOG="$work/failed")
@@ -113,8 +124,33 @@ if [ "$case" = none ]; then
   exit 0
 fi
 
+# The call failed for the picture's memory, among the others of the process, and no renderer was
+# made.
+failed_every() {
+  grep -q "^$call failed for shared memory .*shooter-picture" "$work/failed" 2>/dev/null ||
+    fail "the library never failed $call for the picture's memory: $(cat "$work/failed" 2>/dev/null)"
+  ! grep -q "SDL_CreateRenderer" "$work/failed" || fail "a renderer was made"
+}
+
+if [ "$case" = every ] && [ "$call" != memfd_create ]; then
+  wait_exit "$pid" 90
+  code=$?
+  pid=""
+  [ $code -eq 1 ] || fail "exit code $code, not 1: $(cat "$work/err")"
+  failed_every
+  line="window: nothing can show the game here: the Wayland picture's shared memory cannot be had ($call: "
+  [ "$(said .)" -eq 1 ] && [ "$(said "$line")" -eq 1 ] ||
+    fail "not one line that nothing can show the game: $(cat "$work/err")"
+  echo "$call failing for every caller: no renderer, one line, exit code 1: $(cat "$work/err")"
+  exit 0
+fi
+
 wait_for 120 demo_shown || fail "the demo's picture was not shown: $(cat "$work/err")"
 case "$case" in
+  every)
+    failed_every
+    threads | grep -qx present || fail "no picture thread of the game's own: $(echo $(threads))"
+    ;;
   renderer)
     grep -q "^$call failed for the picture's memory $from " "$work/failed" 2>/dev/null ||
       fail "the library never failed $call for memory $from: $(cat "$work/failed" 2>/dev/null)"
@@ -136,7 +172,7 @@ case "$case" in
     fi
     ;;
 esac
-if [ "$case" != renderer ]; then
+if [ "$case" = resize ] || [ "$case" = descriptors ]; then
   touch "$trigger"
   full_screen_key
 fi
@@ -145,6 +181,10 @@ case "$case" in
   renderer)
     [ ! -s "$work/err" ] || fail "the game said: $(cat "$work/err")"
     echo "$call failing from memory $from: a renderer shows the game, nothing said"
+    ;;
+  every)
+    [ ! -s "$work/err" ] || fail "the game said: $(cat "$work/err")"
+    echo "$call failing for every caller: the picture in a file of XDG_RUNTIME_DIR shows the game, nothing said"
     ;;
   resize)
     wait_for 60 grep -q "shared memory cannot be had" "$work/err" ||

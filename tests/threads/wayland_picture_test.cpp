@@ -66,8 +66,9 @@ class WaylandPictureThread : public testing::Test {
     }
   }
 
-  // The window made and its first pictures on the screen, drawn by the picture's own thread:
-  // then "shown" on stdout, the script's sign.
+  // The window made, the picture's own thread running and the first pictures on the screen:
+  // then "shown" on stdout, the script's sign. The thread names itself "present" as it starts
+  // to run, which a loaded machine may put off for a while after the window is made.
   void ShowWindow() {
     ASSERT_TRUE(screen_.Open()) << "no X display to read the screen from";
     picture_.resize(static_cast<size_t>(kWidth) * kHeight);
@@ -76,13 +77,15 @@ class WaylandPictureThread : public testing::Test {
     config.clientWidth = kWidth;
     config.clientHeight = kHeight;
     ASSERT_NE(pf::CreateMainWindow(config, Proc), 0u);
-    ASSERT_TRUE(ThreadNamed("present")) << "the Wayland picture's own thread does not run";
     const auto end = Clock::now() + std::chrono::seconds(60);
+    bool runs = false;
     long shown = 0;
-    while (Clock::now() < end && shown < long{kWidth} * kHeight * 8 / 10) {
+    while (Clock::now() < end && !(runs && shown >= long{kWidth} * kHeight * 8 / 10)) {
       PresentFrames(0xF800, 10);
+      runs = runs || ThreadNamed("present");
       shown = screen_.CountColour(0xF800);
     }
+    ASSERT_TRUE(runs) << "the Wayland picture's own thread does not run";
     ASSERT_GE(shown, long{kWidth} * kHeight * 8 / 10) << "the first pictures were not shown";
     std::cout << "shown" << std::endl;
   }
