@@ -30,10 +30,20 @@ list(REMOVE_DUPLICATES suites)
 if(NOT suites)
   message(FATAL_ERROR "${TEST_PROGRAM} lists no tests")
 endif()
+# The suites that take long, in seconds of a run beside other work (suite, then seconds): ctest
+# starts them before the short ones (see the costs of the display tests in CMakeLists.txt).
+set(suite_costs Stages/ReplayTest 170 AssetGenerator 160 ExtraStages/ExtraStageFrame 130
+                Filters 80 Present 80 Blits 80 Music 70 ImagePack 70 LateSchedule 70)
 set(content "")
 foreach(suite IN LISTS suites)
+  set(cost 0)
+  list(FIND suite_costs "${suite}" at)
+  if(at GREATER_EQUAL 0)
+    math(EXPR at "${at} + 1")
+    list(GET suite_costs ${at} cost)
+  endif()
   string(APPEND content
     "add_test([=[${suite}]=] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([=[${suite}]=] PROPERTIES ENVIRONMENT \"\${shooter_test_environment}\")\n")
+    "set_tests_properties([=[${suite}]=] PROPERTIES ENVIRONMENT \"\${shooter_test_environment}\" COST ${cost})\n")
 endforeach()
 file(WRITE "${CTEST_FILE}" "${content}")

@@ -83,6 +83,15 @@ case "$how" in
     [ -n "$win" ] || fail "the game's window was not found" ;;
 esac
 if [ "$how" = close ]; then
+  # The first key xdotool types comes from the server's XTEST keyboard, not its own: the server
+  # tells every client that the keymap changed. Openbox then reads its Compose table again and
+  # takes its key grabs anew, 18 to 60 ms later. Alt+F4 typed in that gap reached the game as
+  # plain keys (1 of 20 runs with no LANG), which a player's keyboard never does. So a key
+  # nobody reads (Shift) goes first. Openbox handles its events in order: once it has made a
+  # window active that it was asked to after that key, it has taken its grabs again. One of the
+  # two asks below changes the active window, whichever was active before.
+  xdotool key shift
+  xdotool windowactivate --sync "$box" || fail "the box could not be made active"
   xdotool windowactivate --sync "$win" || fail "the game's window could not be made active"
 fi
 before=$(created)

@@ -40,6 +40,11 @@
 //   screen_probe managed
 //     exit 0 when a window manager runs (a client redirects the requests of the root's
 //     children).
+//   screen_probe shown NAME
+//     writes "watching" once it listens, then "0xID" for every window named NAME (its
+//     _NET_WM_NAME, else its WM_NAME) that is mapped as a child of the root from then on: it is
+//     on the screen then. A test that waits for each of many windows reads them from here, not
+//     by asking the server again and again. Runs until it is killed (ten minutes at most).
 //   screen_probe full-screen-requests
 //     writes "watching" once it listens, then a line for every request for full screen sent
 //     to the root window (a _NET_WM_STATE message naming _NET_WM_STATE_FULLSCREEN), which a
@@ -593,6 +598,54 @@ int Managed() {
   return managed ? 0 : 1;
 }
 
+// The window's name: its _NET_WM_NAME (UTF-8), else its WM_NAME; empty where it has none or is
+// gone (the error is ignored by the caller's handler).
+std::string NameOf(Display* display, Window window) {
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  for (const Atom property : {XInternAtom(display, "_NET_WM_NAME", False), XA_WM_NAME}) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 8 && (property == XA_WM_NAME || type == utf8))
+      name.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    if (!name.empty()) return name;
+  }
+  return "";
+}
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+int WatchShown(const std::string& name) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSetErrorHandler(IgnoreError);  // a window gone before its name was read is not the one
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  std::printf("watching\n");
+  std::fflush(stdout);
+  const long long end = NowMillis() + 600 * 1000;
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  while (NowMillis() < end) {
+    if (XPending(display) == 0) {
+      poll(&connection, 1, 1000);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(display)) continue;
+    if (NameOf(display, event.xmap.window) != name) continue;
+    std::printf("0x%lx\n", event.xmap.window);
+    std::fflush(stdout);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
 int WatchFullScreenRequests() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return 2;
@@ -910,6 +963,7 @@ int main(int argc, char** argv) {
                               argc >= 6 ? std::atoi(argv[5]) : 0, argc == 10 ? argv + 6 : nullptr);
   if (command == "destroy" && argc == 3)
     return Destroy(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+  if (command == "shown" && argc == 3) return WatchShown(argv[2]);
   if (command == "full-screen-requests") return WatchFullScreenRequests();
   if (command == "changes")
     return Changes(argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0);

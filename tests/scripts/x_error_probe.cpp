@@ -232,6 +232,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Window shown = info.info.x11.window;
+  // With no window manager SDL's show gives its window the focus itself: a SetInputFocus on
+  // SDL's connection, sent but maybe not yet handled. A loaded server handled it after the
+  // unmap below, from the other connection, once in a while: a BadMatch outside any catch, of
+  // SDL's making. A round trip on SDL's connection has it handled while the window is shown.
+  XSync(info.info.x11.display, False);
   Check(WaitViewable(display, shown, true), "SDL's window is on the screen");
   // Unmapped by another connection: SDL, whose events are not read, still counts it shown.
   XUnmapWindow(display, shown);

@@ -633,7 +633,13 @@ case "$scenario" in
     # game finds, so every other file brings a box, and the screen moves while it plays.
     alone="$work/alone"
     game_folder "$std" "$alone" only:BACK1.BMP
-    "$alone/$(basename "$std")" 2>"$work/alone.err" & pid=$!
+    # Each box is read from the probe as the server maps it: asking the server again and again
+    # for the window tree took a second a box at a load of 35, as long as the game's own work.
+    mkfifo "$work/shown"
+    exec 7<>"$work/shown"
+    "$probe" shown "エラー発生" >&7 & pids="$pids $!"
+    read -r -t 30 line <&7 && [ "$line" = watching ] || fail "the boxes cannot be watched"
+    "$alone/$(basename "$std")" 2>"$work/alone.err" 7>&- & pid=$!
     pids="$pids $pid"
     count=0
     last=""
@@ -644,23 +650,21 @@ case "$scenario" in
     # once). A start or a gap between two boxes may take a loaded machine long; only two
     # minutes with neither a new box nor play fail.
     while :; do
-      box=$(window_named "エラー発生")
-      if [ -z "$box" ] || [ "$box" = "$last" ]; then
+      if ! read -r -t 1 box <&7; then
         kill -0 $pid 2>/dev/null ||
           fail "the game ended after $count boxes: $(grep -v '^\[' "$work/alone.err")"
-        if [ -z "$box" ] && [ $((SECONDS - quiet_since)) -ge 3 ] && [ $count -gt 0 ] &&
+        if [ $((SECONDS - quiet_since)) -ge 3 ] && [ $count -gt 0 ] &&
           screen_moves 2 && screen_moves 2 && [ -z "$(window_named "エラー発生")" ]; then
           break
         fi
         [ $((SECONDS - quiet_since)) -lt 120 ] ||
           fail "no new box and no play for two minutes after $count boxes"
-        sleep 0.05
         continue
       fi
+      # A box mapped again is the same box, answered once.
+      [ "$box" = "$last" ] && continue
       # Answered once it is on the screen, as a player sees it: a click on a box not yet mapped
       # reaches the game's window under it, and that box would wait for ever.
-      wait_for 60 map_state_is "$box" IsViewable ||
-        fail "box $((count + 1)) was not shown: $(grep -v '^\[' "$work/alone.err")"
       answer_box "$box" "${ways[$((count % 4))]}"
       last=$box
       count=$((count + 1))
