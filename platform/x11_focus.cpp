@@ -268,17 +268,22 @@ bool IsActive(Display* display, Window window) {
   return FocusNow(display) == window;
 }
 
-// Notes the window manager that runs now: its own window, or else the owner of the manager
-// selection (WM_Sn), where either is there. Returns the one last seen (None for none yet).
-Window RememberManager(Display* display) {
-  Window now = ManagersOwnWindow(display);
-  if (now == None) {
-    char name[32];
-    std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
-    now = XGetSelectionOwner(display, XInternAtom(display, name, False));
-  }
-  if (now != None) gManagerSeen = now;
-  return gManagerSeen;
+// The window manager that runs now, as the server tells it: its own window (None for none) and
+// the owner of the screen's manager selection, WM_Sn (None for none). Either one, where there, is
+// noted as the manager last seen (see ManagersOwn).
+struct ManagerNow {
+  Window own = None;
+  Window owner = None;
+};
+
+ManagerNow RememberManager(Display* display) {
+  ManagerNow now;
+  now.own = ManagersOwnWindow(display);
+  char name[32];
+  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
+  now.owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
+  if (now.own != None || now.owner != None) gManagerSeen = now.own != None ? now.own : now.owner;
+  return now;
 }
 
 // Gives the keyboard focus to SDL's window on X11; false when it is not on the screen. A window
@@ -303,12 +308,9 @@ bool TakeFocus(const SDL_SysWMinfo& info) {
 // last seen counts as its own until its end is over (see KeysLeftByAnEndedManager). A window of
 // its client that still exists shows it connected: the server gives its ids to no other client.
 bool ManagersOwn(Display* display, Window window) {
-  const Window seen = RememberManager(display);
-  char name[32];
-  std::snprintf(name, sizeof name, "WM_S%d", DefaultScreen(display));
-  const Window owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
-  return ManagersBar(display, window, ManagersOwnWindow(display)) ||
-         ManagersBar(display, window, owner) || ManagersBar(display, window, seen);
+  const ManagerNow now = RememberManager(display);
+  return ManagersBar(display, window, now.own) || ManagersBar(display, window, now.owner) ||
+         ManagersBar(display, window, gManagerSeen);
 }
 
 // Sorts a window, where the keys are or the one a window manager names active, for the keys'
